@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks (not part of test.sh).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./tools/deps.sh
+cmake --preset bench >/dev/null
+cmake --build build/bench -j "$(nproc)"
+for b in build/bench/bench/bench_*; do
+    [ -x "$b" ] || continue
+    echo "== $(basename "$b")"
+    "$b"
+done

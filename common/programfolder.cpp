@@ -1,0 +1,35 @@
+#include "programfolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace ProgramFolder {
+
+QString trimmed(const QString& folder)
+{
+    QString f = QDir::fromNativeSeparators(folder);
+    if (f.endsWith(u'/'))
+        f.chop(1);
+    return f;
+}
+
+QString ofRunningProgram()
+{
+    return trimmed(QCoreApplication::applicationDirPath());
+}
+
+QString file(const QString& folder, const QString& name)
+{
+    return folder + u'/' + name;
+}
+
+QString editorProgramName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("pennick.exe");
+#else
+    return QStringLiteral("pennick");
+#endif
+}
+
+} // namespace ProgramFolder

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The folder that holds the running program, without a trailing separator. A program
+// in the root of the file system gives "" (on Windows, the drive: "C:"), so that
+// programFile() puts exactly one separator between folder and name.
+namespace ProgramFolder {
+
+QString trimmed(const QString& folder);
+// Needs a QCoreApplication.
+QString ofRunningProgram();
+QString file(const QString& folder, const QString& name);
+
+// Names of the files that live in the program folder.
+inline constexpr auto SettingsFileName = "quorrel.fil";
+inline constexpr auto AuthorizeCodeFileName = "quorrel.pws";
+inline constexpr auto AutoHelpFileName = "autohelp.fil";
+inline constexpr auto InstallSettingsFileName = "quorrel.ini";
+QString editorProgramName(); // "pennick", with the platform's executable suffix
+
+} // namespace ProgramFolder

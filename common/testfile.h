@@ -1,0 +1,58 @@
+#pragma once
+
+#include "testrecord.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Reading a whole test file the way the runner accepts it.
+namespace TestFile {
+
+inline constexpr int MaxQuestions = 32766; // the record counter is 16-bit: n + 1 <= 32767
+inline constexpr int DefaultFontSize = 20;
+inline constexpr int MinFontSize = 10;
+inline constexpr int MaxFontSize = 60;
+
+struct QuestionRow
+{
+    QString question;
+    std::array<QString, 4> answers; // [0] is the correct one
+    QString sound;
+};
+
+struct Content
+{
+    QString title;
+    std::int16_t fontSize = DefaultFontSize; // already brought into 10..60
+    QString introText;
+    QString helpText;
+    std::vector<QuestionRow> questions;
+    qint64 trailingBytes = 0; // a partial record at the end, ignored
+};
+
+struct Problem
+{
+    qint64 record = 0; // from 1; 0 for the file as a whole
+    int field = 0;     // from 1; 0 when no field is concerned
+    QString message;
+};
+
+struct LoadResult
+{
+    std::optional<Content> content; // set only when the runner would accept the file
+    std::vector<Problem> problems;  // why not; with stopAtFirst, at most one
+};
+
+// The editor's name for field f (1..11) of a header (record 1) or question record.
+QString fieldName(qint64 record, int field);
+
+// The Font Size rule: the 16-bit conversion, then 20 for anything outside 10..60.
+std::optional<std::int16_t> fontSizeOf(QStringView field2);
+
+LoadResult load(const QString& path, bool stopAtFirst = true);
+
+} // namespace TestFile

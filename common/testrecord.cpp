@@ -1,0 +1,109 @@
+#include "testrecord.h"
+
+#include "ansicodec.h"
+
+#include <QFileDevice>
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+static_assert(std::accumulate(TestRecord::Widths.begin(), TestRecord::Widths.end(), 0) == TestRecord::RecordLength);
+
+namespace {
+
+constexpr std::array<int, TestRecord::FieldCount> computeOffsets()
+{
+    std::array<int, TestRecord::FieldCount> offsets{};
+    int at = 0;
+    for (int i = 0; i < TestRecord::FieldCount; ++i) {
+        offsets[i] = at;
+        at += TestRecord::Widths[i];
+    }
+    return offsets;
+}
+
+constexpr auto Offsets = computeOffsets();
+
+} // namespace
+
+TestRecord::TestRecord()
+{
+    m_bytes.fill(' ');
+}
+
+int TestRecord::fieldOffset(int field)
+{
+    Q_ASSERT(field >= 1 && field <= FieldCount);
+    return Offsets[field - 1];
+}
+
+int TestRecord::fieldWidth(int field)
+{
+    Q_ASSERT(field >= 1 && field <= FieldCount);
+    return Widths[field - 1];
+}
+
+void TestRecord::setField(int field, QStringView text)
+{
+    const int width = fieldWidth(field);
+    const QByteArray encoded = AnsiCodec::encode(text); // one byte per character
+    char* dst = m_bytes.data() + fieldOffset(field);
+    const int n = std::min<int>(width, encoded.size());
+    std::memcpy(dst, encoded.constData(), n);
+    std::memset(dst + n, ' ', width - n);
+}
+
+QByteArrayView TestRecord::rawField(int field) const
+{
+    return {m_bytes.data() + fieldOffset(field), fieldWidth(field)};
+}
+
+QString TestRecord::field(int field) const
+{
+    QByteArrayView raw = rawField(field);
+    qsizetype begin = 0;
+    qsizetype end = raw.size();
+    while (begin < end && raw[begin] == ' ')
+        ++begin;
+    while (end > begin && raw[end - 1] == ' ')
+        --end;
+    return AnsiCodec::decode(raw.sliced(begin, end - begin));
+}
+
+bool TestRecord::setBytes(QByteArrayView bytes)
+{
+    if (bytes.size() != RecordLength)
+        return false;
+    std::memcpy(m_bytes.data(), bytes.data(), RecordLength);
+    return true;
+}
+
+bool TestRecord::read(QFileDevice& file, qint64 k)
+{
+    if (k < 1 || !file.seek(offsetOf(k)))
+        return false;
+    std::array<char, RecordLength> buffer;
+    if (file.read(buffer.data(), RecordLength) != RecordLength)
+        return false;
+    m_bytes = buffer;
+    return true;
+}
+
+bool TestRecord::write(QFileDevice& file, qint64 k) const
+{
+    if (k < 1 || !file.seek(offsetOf(k)))
+        return false;
+    return file.write(m_bytes.data(), RecordLength) == RecordLength;
+}
+
+QString stripSpaces(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin).toString();
+}

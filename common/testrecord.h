@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+class QFileDevice;
+
+// One 1382-byte record of a test file: eleven fixed-width text fields, one byte per
+// character (code page 1252), left-aligned and padded with spaces.
+class TestRecord
+{
+public:
+    static constexpr int RecordLength = 1382;
+    static constexpr int FieldCount = 11;
+    static constexpr std::array<int, FieldCount> Widths = {256, 20, 256, 20, 256, 20, 256, 20, 256, 20, 2};
+
+    // A blank record: every field all spaces.
+    TestRecord();
+
+    // Fields are numbered 1 to 11.
+    static int fieldOffset(int field);
+    static int fieldWidth(int field);
+
+    // Cuts the text to the field's width, or pads it with spaces.
+    void setField(int field, QStringView text);
+    // The field's text with leading and trailing spaces (only spaces) removed.
+    QString field(int field) const;
+    // The field's bytes as stored, padding included.
+    QByteArrayView rawField(int field) const;
+
+    QByteArrayView bytes() const { return {m_bytes.data(), RecordLength}; }
+    // Takes exactly RecordLength bytes; returns false (record unchanged) for any other size.
+    bool setBytes(QByteArrayView bytes);
+
+    // Record k (from 1) of an open file: bytes (k-1)*1382 to k*1382-1. A short read fails.
+    bool read(QFileDevice& file, qint64 k);
+    // Writing past the end extends the file.
+    bool write(QFileDevice& file, qint64 k) const;
+
+    static qint64 offsetOf(qint64 k) { return (k - 1) * RecordLength; }
+    // Whole records in a file of the given length; a partial record at the end does not count.
+    static qint64 recordsIn(qint64 fileLength) { return fileLength / RecordLength; }
+
+    // Field by field over the padded fields, which is comparing the bytes.
+    bool operator==(const TestRecord& other) const = default;
+
+private:
+    std::array<char, RecordLength> m_bytes;
+};
+
+// Removes leading and trailing spaces (0x20) only; tabs and zero bytes are text.
+QString stripSpaces(QStringView text);

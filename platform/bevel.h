@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QRect>
+
+class QPainter;
+
+enum class BevelStyle { Raised, Inset, None };
+
+// Light top-left and dark bottom-right edges, width pixels wide.
+void drawBevel(QPainter& painter, const QRect& rect, BevelStyle style, int width);

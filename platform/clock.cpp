@@ -1,0 +1,25 @@
+#include "clock.h"
+
+#include <chrono>
+
+namespace {
+
+class SystemClock : public Clock
+{
+public:
+    QTime timeOfDay() const override { return QTime::currentTime(); }
+    QDate today() const override { return QDate::currentDate(); }
+    qint64 steadyMilliseconds() const override
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Clock> makeSystemClock()
+{
+    return std::make_unique<SystemClock>();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+#include <QTime>
+
+#include <memory>
+
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QTime timeOfDay() const = 0;
+    virtual QDate today() const = 0;
+    // A steady count of milliseconds, for elapsed times that must survive midnight and clock changes.
+    virtual qint64 steadyMilliseconds() const = 0;
+};
+
+std::unique_ptr<Clock> makeSystemClock();

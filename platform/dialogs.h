@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Message boxes, input boxes and the Open dialog, as the forms use them. The Qt
+// implementation shows real dialogs; tests hand the forms a scripted fake.
+enum class MsgButtons { Ok, OkCancel, YesNo, RetryCancel };
+enum class MsgIcon { None, Information, Exclamation };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
+
+struct FileDialogRequest
+{
+    QString title;
+    // As the programs write it: "description|pattern|description|pattern"; "*.*" means every file.
+    QString filter;
+    // "c:\" as the programs write it means the root of the system drive.
+    QString initialFolder;
+    // The Save-like Open dialog of the editor accepts a name that does not exist yet.
+    bool allowNewFile = false;
+    bool save = false; // a Save dialog (the PDF fallback of printing)
+};
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // An empty title shows the program title.
+    virtual MsgAnswer message(QWidget* parent, const QString& text, const QString& title = {},
+                              MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None) = 0;
+    // Cancel gives the empty string, as does OK with an empty box.
+    virtual QString input(QWidget* parent, const QString& prompt, const QString& title = {},
+                          const QString& defaultText = {}) = 0;
+    // The chosen file's full path; empty when cancelled.
+    virtual QString openFile(QWidget* parent, const FileDialogRequest& request) = 0;
+};
+
+// The Qt name filters for a filter written as "description|pattern|...".
+QStringList nameFiltersFrom(const QString& filter);
+// "c:\" (and "C:\") is the system drive's root; any other folder is used as it is.
+QString resolveInitialFolder(const QString& folder);

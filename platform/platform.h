@@ -1,0 +1,39 @@
+#pragma once
+
+#include "clock.h"
+#include "dialogs.h"
+#include "mci.h"
+#include "printer.h"
+#include "process.h"
+#include "random.h"
+
+#include <memory>
+
+// The desktop facilities a form uses, handed to it as one bundle (not owned).
+struct Platform
+{
+    Dialogs& dialogs;
+    RandomSource& random;
+    Clock& clock;
+    ProcessLauncher& launcher;
+    WindowPrinter& printer;
+    MediaControl& media;
+};
+
+// The real facilities, owned together.
+class SystemPlatform
+{
+public:
+    explicit SystemPlatform(const QString& programTitle);
+    ~SystemPlatform();
+    Platform& platform() { return m_platform; }
+
+private:
+    std::unique_ptr<Dialogs> m_dialogs;
+    std::unique_ptr<RandomSource> m_random;
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<ProcessLauncher> m_launcher;
+    std::unique_ptr<WindowPrinter> m_printer;
+    std::unique_ptr<MediaControl> m_media;
+    Platform m_platform;
+};

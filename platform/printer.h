@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Printing the image of a window's client area on one page of the default printer.
+class WindowPrinter
+{
+public:
+    virtual ~WindowPrinter() = default;
+    // Scaled to fit the page and centred, no print dialog. False with a reason when no
+    // printer is installed or the job failed.
+    virtual bool printWindow(QWidget* window, QString* error) = 0;
+    // The same page as a PDF file.
+    virtual bool saveWindowAsPdf(QWidget* window, const QString& path, QString* error) = 0;
+};
+
+#include <memory>
+
+class Dialogs;
+std::unique_ptr<WindowPrinter> makeSystemPrinter();

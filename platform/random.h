@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+// The process-wide random source: uniform values in [0, 1), seeded from the time of day.
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+    virtual void seedFromTimeOfDay() = 0;
+    virtual double next() = 0; // 0 <= r < 1
+};
+
+std::unique_ptr<RandomSource> makeSystemRandom();

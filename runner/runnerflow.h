@@ -1,0 +1,19 @@
+#pragma once
+
+// How the runner's windows hand a run on to each other. The application object
+// implements it; tests hand the forms a recording fake.
+class RunnerFlow
+{
+public:
+    virtual ~RunnerFlow() = default;
+    // Continue has loaded a test and the count: show the question screen Form1, hide the
+    // main window, close a result screen left open from the run before.
+    virtual void startRun() = 0;
+    // NEXT QUESTION after the last question: show the result screen Form3, which closes
+    // Form1 and the main window.
+    virtual void showResults() = 0;
+    // "Do you want to run another session?" Yes: load the main window afresh.
+    virtual void reloadMainWindow() = 0;
+    // E&xit, EXIT, PRINT, No: every window closes and the process ends at once.
+    virtual void endProgram() = 0;
+};

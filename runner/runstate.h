@@ -1,0 +1,37 @@
+#pragma once
+
+#include "testfile.h"
+
+#include <QString>
+#include <QTime>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The runner's program-wide values and the values of the current test run. One
+// instance per process; LoadTest replaces the run's values at every Continue.
+struct RunState
+{
+    // Set by every load of the main window.
+    QString programFolder;
+    QString appTitle;
+    QString appVersion;
+
+    // The run.
+    QString testFileName;
+    std::int16_t testFontSize = TestFile::DefaultFontSize;
+    QString introText;
+    QString helpText;
+    int questionCount = 0;
+    std::vector<TestFile::QuestionRow> questionTable;
+    std::optional<int> questionsChosen; // empty: no run is to start
+    int questionOrdinal = 1;
+    int score = 0;
+    QTime startTime;                // time of day, to the second
+    qint64 startSteadyMs = 0;       // the same moment on a steady clock, for the elapsed time
+
+    static inline const QString DefaultAppTitle = QStringLiteral("Quorrel system #1");
+    static inline const QString DefaultAppVersion = QStringLiteral(" Ver. 2.00");
+    static inline const QString ProgramTitle = QStringLiteral("QUORREL SYSTEM #1");
+};

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless.
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$PWD
+
+./tools/deps.sh
+
+JOBS=$(nproc)
+
+echo "== shared code alone, with Qt Core only"
+cmake --preset common-only >/dev/null
+cmake --build build/common-only -j "$JOBS"
+ctest --test-dir build/common-only --output-on-failure -j "$JOBS"
+
+echo "== full build"
+cmake --preset default >/dev/null
+cmake --build build/default -j "$JOBS"
+
+source tools/services.sh
+trap services_stop EXIT
+export QUORREL_TEST_RUNTIME=$ROOT/build/test-runtime
+rm -rf "$QUORREL_TEST_RUNTIME"
+mkdir -p "$QUORREL_TEST_RUNTIME"
+services_start
+
+echo "== tests"
+ctest --test-dir build/default --output-on-failure -j "$JOBS"
+
+if [ -x tools/sanitize.sh ]; then
+    echo "== sanitizers"
+    tools/sanitize.sh
+fi
+if [ -x tools/fuzz-short.sh ]; then
+    echo "== fuzzing, short"
+    tools/fuzz-short.sh
+fi

@@ -1,0 +1,123 @@
+#include "testfile.h"
+#include "testfilebuilder.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_TestFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void accepted();
+    void refused_data();
+    void refused();
+    void partialRecordIgnored();
+    void notARegularFile();
+    void allProblemsCollected();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_TestFile::accepted()
+{
+    auto records = numberedTest(2);
+    records[0] = headerRecord(QStringLiteral("  Algebra  "), QStringLiteral("12.5"), QStringLiteral("Intro"),
+                              QStringLiteral("Help"));
+    const QString path = m_dir.filePath("ok.txt");
+    QVERIFY(writeTestFile(path, records));
+    QCOMPARE(QFileInfo(path).size(), 4146);
+
+    const auto result = TestFile::load(path);
+    QVERIFY(result.problems.empty());
+    QVERIFY(result.content);
+    const TestFile::Content& c = *result.content;
+    QCOMPARE(c.title, QStringLiteral("Algebra"));
+    QCOMPARE(int(c.fontSize), 12);
+    QCOMPARE(c.introText, QStringLiteral("Intro"));
+    QCOMPARE(c.helpText, QStringLiteral("Help"));
+    QCOMPARE(c.questions.size(), size_t(2));
+    QCOMPARE(c.questions[1].question, QStringLiteral("Question 2"));
+    QCOMPARE(c.questions[1].answers[0], QStringLiteral("Right 2"));
+    QCOMPARE(c.questions[1].answers[3], QStringLiteral("Wrong 2.3"));
+}
+
+void tst_TestFile::refused_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<QString>("fontSize");
+    QTest::addColumn<QString>("headerMark");
+    QTest::addColumn<QString>("secondNumber"); // field 11 of question 2
+    QTest::addColumn<int>("record");           // where the problem is
+    QTest::addColumn<int>("field");
+
+    QTest::newRow("header only") << 0 << "20" << "1" << "2" << 0 << 0;
+    QTest::newRow("blank font size") << 2 << "" << "1" << "2" << 1 << 2;
+    QTest::newRow("font size a word") << 2 << "big" << "1" << "2" << 1 << 2;
+    QTest::newRow("font size 40000") << 2 << "40000" << "1" << "2" << 1 << 2;
+    QTest::newRow("blank header mark") << 2 << "20" << "" << "2" << 1 << 11;
+    QTest::newRow("blank question number") << 2 << "20" << "1" << "" << 3 << 11;
+    QTest::newRow("lettered question number") << 2 << "20" << "1" << "ab" << 3 << 11;
+}
+
+void tst_TestFile::refused()
+{
+    QFETCH(int, questions);
+    QFETCH(QString, fontSize);
+    QFETCH(QString, headerMark);
+    QFETCH(QString, secondNumber);
+    QFETCH(int, record);
+    QFETCH(int, field);
+
+    auto records = numberedTest(questions, fontSize);
+    records[0].setField(11, headerMark);
+    if (questions >= 2)
+        records[2].setField(11, secondNumber);
+    const QString path = m_dir.filePath(QTest::currentDataTag());
+    QVERIFY(writeTestFile(path, records));
+
+    const auto result = TestFile::load(path);
+    QVERIFY(!result.content);
+    QCOMPARE(result.problems.size(), size_t(1));
+    QCOMPARE(result.problems[0].record, record);
+    QCOMPARE(result.problems[0].field, field);
+}
+
+void tst_TestFile::partialRecordIgnored()
+{
+    const QString path = m_dir.filePath("partial.txt");
+    QVERIFY(writeTestFile(path, numberedTest(3), QByteArray(700, 'z')));
+    const auto result = TestFile::load(path);
+    QVERIFY(result.content);
+    QCOMPARE(result.content->questions.size(), size_t(3));
+    QCOMPARE(result.content->trailingBytes, 700);
+}
+
+void tst_TestFile::notARegularFile()
+{
+    QVERIFY(!TestFile::load(m_dir.path()).content);                 // a folder
+    QVERIFY(!TestFile::load(m_dir.filePath("missing.txt")).content); // absent
+    QVERIFY(!TestFile::load(QString()).content);
+    QFile empty(m_dir.filePath("empty.txt"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QVERIFY(!TestFile::load(empty.fileName()).content);
+}
+
+void tst_TestFile::allProblemsCollected()
+{
+    auto records = numberedTest(3, QStringLiteral("x"));
+    records[1].setField(11, QStringLiteral("a"));
+    records[3].setField(11, QStringLiteral("b"));
+    const QString path = m_dir.filePath("many.txt");
+    QVERIFY(writeTestFile(path, records));
+    const auto result = TestFile::load(path, false);
+    QVERIFY(!result.content);
+    QCOMPARE(result.problems.size(), size_t(3));
+    QCOMPARE(result.problems[0].record, 1);
+    QCOMPARE(result.problems[1].record, 2);
+    QCOMPARE(result.problems[2].record, 4);
+}
+
+QTEST_APPLESS_MAIN(tst_TestFile)
+#include "tst_testfile.moc"

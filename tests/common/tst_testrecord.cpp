@@ -1,0 +1,125 @@
+#include "ansicodec.h"
+#include "testrecord.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_TestRecord : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layout();
+    void setAndGet_data();
+    void setAndGet();
+    void codePage1252();
+    void readWriteRecords();
+    void compareOverPaddedFields();
+};
+
+void tst_TestRecord::layout()
+{
+    const int offsets[] = {0, 256, 276, 532, 552, 808, 828, 1084, 1104, 1360, 1380};
+    for (int f = 1; f <= 11; ++f)
+        QCOMPARE(TestRecord::fieldOffset(f), offsets[f - 1]);
+    QCOMPARE(TestRecord::fieldWidth(11), 2);
+    QCOMPARE(TestRecord::recordsIn(4146), 3);
+    QCOMPARE(TestRecord::recordsIn(1382), 1);
+    QCOMPARE(TestRecord::recordsIn(1381), 0);
+    QCOMPARE(TestRecord().bytes(), QByteArray(1382, ' '));
+}
+
+void tst_TestRecord::setAndGet_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("stored"); // the field's bytes without the padding
+    QTest::addColumn<QString>("readBack");
+
+    QTest::newRow("spaces around kept, read back bare")
+        << 1 << "  Algebra  " << QByteArray("  Algebra") << "Algebra";
+    QTest::newRow("300 characters keep 256") << 1 << QString(300, u'x') << QByteArray(256, 'x') << QString(256, u'x');
+    QTest::newRow("sound name cut at 20") << 2 << "abcdefghijklmnopqrstuvwxyz.wav" << QByteArray("abcdefghijklmnopqrst")
+                                          << "abcdefghijklmnopqrst";
+    QTest::newRow("question number 123 keeps 12") << 11 << "123" << QByteArray("12") << "12";
+    QTest::newRow("tab and zero byte are text") << 3 << QString::fromLatin1("\tx\0", 3) << QByteArray("\tx\0", 3)
+                                                << QString::fromLatin1("\tx\0", 3);
+    QTest::newRow("empty") << 9 << "" << QByteArray() << "";
+}
+
+void tst_TestRecord::setAndGet()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, readBack);
+
+    TestRecord r;
+    r.setField(field, text);
+    const QByteArray raw = r.rawField(field).toByteArray();
+    QCOMPARE(raw.size(), TestRecord::fieldWidth(field));
+    QCOMPARE(raw.left(stored.size()), stored);
+    QCOMPARE(raw.mid(stored.size()), QByteArray(raw.size() - stored.size(), ' '));
+    QCOMPARE(r.field(field), readBack);
+    // the neighbours stay blank
+    for (int other = 1; other <= 11; ++other) {
+        if (other != field)
+            QCOMPARE(r.field(other), QString());
+    }
+}
+
+void tst_TestRecord::codePage1252()
+{
+    TestRecord r;
+    r.setField(1, QStringLiteral("Caf\u00e9 \u20ac5 \u201cquoted\u201d \u4e2d \U0001F600"));
+    const QByteArray raw = r.rawField(1).toByteArray().trimmed();
+    QCOMPARE(raw, QByteArray("Caf\xe9 \x80" "5 \x93quoted\x94 ? ?"));
+    QCOMPARE(r.field(1), QStringLiteral("Caf\u00e9 \u20ac5 \u201cquoted\u201d ? ?"));
+
+    // every byte reads back as itself
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    QCOMPARE(AnsiCodec::encode(AnsiCodec::decode(all)), all);
+    bool lost = false;
+    AnsiCodec::encode(u"\u4e2d", &lost);
+    QVERIFY(lost);
+}
+
+void tst_TestRecord::readWriteRecords()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("t.txt"));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    TestRecord a, b;
+    a.setField(1, QStringLiteral("first"));
+    b.setField(1, QStringLiteral("third"));
+    QVERIFY(a.write(file, 1));
+    QVERIFY(b.write(file, 3)); // past the end: the file grows
+    QCOMPARE(file.size(), 3 * 1382);
+
+    TestRecord got;
+    QVERIFY(got.read(file, 3));
+    QCOMPARE(got.field(1), QStringLiteral("third"));
+    QVERIFY(got.read(file, 1));
+    QCOMPARE(got, a);
+    QVERIFY(!got.read(file, 4)); // beyond the last record
+    QVERIFY(!got.read(file, 0));
+    QCOMPARE(got, a);            // a failed read leaves the record as it was
+
+    file.resize(3 * 1382 - 1); // a partial last record cannot be read
+    QVERIFY(!got.read(file, 3));
+}
+
+void tst_TestRecord::compareOverPaddedFields()
+{
+    TestRecord a, b;
+    a.setField(1, QStringLiteral("x"));
+    b.setField(1, QStringLiteral(" x"));
+    QCOMPARE(a.field(1), b.field(1));
+    QVERIFY(a != b); // leading spaces are stored, so the records differ
+    b.setField(1, QStringLiteral("x  "));
+    QVERIFY(a == b); // trailing spaces are padding
+}
+
+QTEST_APPLESS_MAIN(tst_TestRecord)
+#include "tst_testrecord.moc"
