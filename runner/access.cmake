@@ -1,0 +1,1 @@
+target_sources(quorrel_runner PRIVATE accesslock.h password.cpp)
