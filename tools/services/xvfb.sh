@@ -8,10 +8,13 @@
 # Exports DISPLAY, XAUTHORITY, DBUS_SESSION_BUS_ADDRESS, QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 # and QUORREL_E2E_DISPLAY (the display number; the end-to-end tests skip when it is unset).
 
+# The lock file says which displays are taken in this file system; the abstract socket,
+# which a chroot shares with its host, says which are taken on the machine.
 xvfb_free_display() {
     local n
-    for n in $(seq 90 199); do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+    for n in $(seq "${1:-90}" 199); do
+        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] &&
+            ! grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; then
             echo "$n"
             return 0
         fi
@@ -34,18 +37,25 @@ start_xvfb() {
 
     local runtime=${QUORREL_TEST_RUNTIME:-${TMPDIR:-/tmp}}/xvfb
     mkdir -p "$runtime"
-    local n
-    n=$(xvfb_free_display) || { echo "xvfb: no free display number" >&2; return 1; }
-
     export XAUTHORITY=$runtime/Xauthority
-    : >"$XAUTHORITY"
-    xauth -q -f "$XAUTHORITY" add ":$n" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
-
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset -auth "$XAUTHORITY" >"$runtime/Xvfb.log" 2>&1 &
-    service_started $!
-    export DISPLAY=:$n
-    if ! wait_until 15 xdpyinfo; then
-        echo "xvfb: the X server on :$n did not answer; see $runtime/Xvfb.log" >&2
+    local n=89 pid attempt up=""
+    # Another X server may take the number between the look and the start: try the next.
+    for attempt in 1 2 3; do
+        n=$(xvfb_free_display $((n + 1))) || { echo "xvfb: no free display number" >&2; return 1; }
+        : >"$XAUTHORITY"
+        xauth -q -f "$XAUTHORITY" add ":$n" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset -auth "$XAUTHORITY" >"$runtime/Xvfb.log" 2>&1 &
+        pid=$!
+        export DISPLAY=:$n
+        if wait_until 15 sh -c "kill -0 $pid && xdpyinfo"; then
+            service_started "$pid"
+            up=1
+            break
+        fi
+        kill "$pid" 2>/dev/null || true
+    done
+    if [ -z "$up" ]; then
+        echo "xvfb: no X server would start; see $runtime/Xvfb.log" >&2
         unset DISPLAY
         return 1
     fi
