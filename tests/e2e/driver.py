@@ -63,6 +63,8 @@ def poll(what, probe, timeout=WAIT, interval=0.1):
             result = probe()
             if result:
                 return result
+        except ScenarioFailure:
+            raise
         except Exception as error:  # the tree changes under us while windows come and go
             last_error = error
         if time.monotonic() >= end:
@@ -121,6 +123,54 @@ def find_all(root, roles=None, name=None, only_showing=True):
             continue
         found.append(node)
     return found
+
+
+def plain(name):
+    """A caption as read aloud: the access-letter ampersand dropped."""
+    return (name or "").replace("&&", "\0").replace("&", "").replace("\0", "&")
+
+
+def find_one(root, roles, name=None, what=None, timeout=WAIT, where=None):
+    """The first showing descendant with one of the roles whose name (ampersands dropped)
+    is name, and that passes the test where, if given."""
+    def probe():
+        for node in find_all(root, roles):
+            if name is not None and plain(node.name) != name and text_of(node) != name:
+                continue
+            if where is not None and not where(node):
+                continue
+            return node
+        return None
+    try:
+        return poll(what or f"{'/'.join(sorted(roles))} {name!r}", probe, timeout)
+    except ScenarioFailure as failure:
+        raise ScenarioFailure(f"{failure}\nin:\n{describe(root, 0, 5)}") from None
+
+
+def box_right_of(window, label_text, roles=("text", "password text"), timeout=WAIT):
+    """The text box a user finds to the right of a label, on the same line."""
+    label = find_one(window, {"label"}, label_text, timeout=timeout)
+    lx, ly, lw, lh = extents(label)
+
+    def probe():
+        best = None
+        for box in find_all(window, set(roles)):
+            x, y, w, h = extents(box)
+            if x + w <= lx + lw // 2 or y + h <= ly or y >= ly + max(lh, 1) + 8:
+                continue
+            if best is None or x < extents(best)[0]:
+                best = box
+        return best
+    return poll(f"the text box beside {label_text!r}", probe, timeout)
+
+
+def typing_into(box, text, what="the text box"):
+    """Clicks into a text box, empties it and types the text, as a user does."""
+    click(box, what)
+    key("ctrl+a", "BackSpace")
+    if text:
+        type_text(text)
+    poll(f"{text!r} in {what}", lambda: text_of(box) == text, 10)
 
 
 def describe(acc, depth=0, limit=6):
@@ -235,6 +285,21 @@ class Program:
     def message(self, title=RUNNER_TITLE, timeout=WAIT):
         return MessageBox(self, self.window(title, {"alert", "dialog"}, timeout))
 
+    def no_message(self, title=RUNNER_TITLE, seconds=2.0):
+        """Fails when a box with this title shows up within the given time."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            for w in self.windows():
+                if w.name == title and role(w) in ("alert", "dialog"):
+                    raise ScenarioFailure(f"unexpected box {title!r}: {MessageBox(self, w).texts()!r}")
+            time.sleep(0.2)
+
+    def any_message(self, timeout=WAIT):
+        """The next message box, whatever its title."""
+        return MessageBox(self, poll(f"a message box of {self.label}",
+                                     lambda: next((w for w in self.windows() if role(w) == "alert"), None),
+                                     timeout))
+
 
 class MessageBox:
     """A message box or an input box, read and answered through its buttons."""
@@ -251,11 +316,10 @@ class MessageBox:
         return texts[0] if texts else ""
 
     def button(self, name):
-        return poll(f"the button {name!r} in {self.window.name!r}",
-                    lambda: next(iter(find_all(self.window, {"push button"}, name)), None))
+        return find_one(self.window, {"push button"}, name, f"the button {name!r} in {self.window.name!r}")
 
     def buttons(self):
-        return sorted(b.name for b in find_all(self.window, {"push button"}))
+        return sorted(plain(b.name) for b in find_all(self.window, {"push button"}))
 
     def press(self, name):
         click(self.button(name), name)
@@ -278,12 +342,7 @@ class MessageBox:
                     lambda: next(iter(find_all(self.window, {"text", "password text"})), None))
 
     def replace_text(self, text):
-        field = self.field()
-        click(field, "the text box")
-        key("ctrl+a", "BackSpace")
-        if text:
-            type_text(text)
-        poll(f"{text!r} in the text box", lambda: text_of(field) == text, 5)
+        typing_into(self.field(), text)
 
 
 class FileDialog:
