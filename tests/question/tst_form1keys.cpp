@@ -11,7 +11,7 @@ class tst_Form1Keys : public QObject
 private slots:
     void key_data();
     void key();
-    void accessLetterPicksOnce();
+    void accessLetterPicksAtOnce();
     void shortHelpAndHeaderTexts();
     void keysReachMessageBoxShownByTheWindow();
     void questionSound_data();
@@ -68,18 +68,20 @@ void tst_Form1Keys::key()
     QVERIFY(!focused->isDown());
 }
 
-void tst_Form1Keys::accessLetterPicksOnce()
+void tst_Form1Keys::accessLetterPicksAtOnce()
 {
-    Form1Fixture f(1, 1);
-    f.open({0.0, rotationDraw(0), 0.5, 0.3});
+    Form1Fixture f(2, 2);
+    f.open({drawRow(0, 2), rotationDraw(0), 0.5, drawRow(1, 2), rotationDraw(1)});
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    f.button(5)->setFocus();
-    // Alt+A is the access letter of "&A": one pick, not a shortcut click on top of the key.
+    // Alt+A is also the access letter of "&A". It must pick there and then, like the key A,
+    // not as a delayed button click that would land on the question N brings up.
     QTest::keyClick(f.form.get(), Qt::Key_A, Qt::AltModifier);
-    QTest::qWait(300); // a shortcut's animated click lands after a delay
-    QCOMPARE(f.shownMarkers(), QList<int>{1});
-    QCOMPARE(f.fake.random.drawn(), 3);
+    QTest::keyClick(f.form.get(), Qt::Key_N);
+    QTest::qWait(300);
     QCOMPARE(f.state.score, 1);
+    QCOMPARE(f.state.questionOrdinal, 2);
+    QCOMPARE(f.shownMarkers(), QList<int>{});
+    QVERIFY(!f.form->firstPickDone());
 }
 
 void tst_Form1Keys::shortHelpAndHeaderTexts()
