@@ -64,9 +64,7 @@ ThreeDButton* makeButton(QWidget* parent, const QString& name, const QRect& plac
 } // namespace
 
 Form1::Form1(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_state(state),
-      m_platform(platform),
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_platform(platform),
       m_flow(flow)
 {
     buildWindow();
@@ -102,8 +100,8 @@ void Form1::buildControls()
     const QFont letterFont = platformFont(QuestionFace, 15.75, true);
     for (int i = 0; i < 4; ++i) {
         const Place& place = Places[size_t(i)];
-        QLabel* label = makeLabel(this, QStringLiteral("Label%1").arg(i + 2), place.label, windowText,
-                                  QColor(255, 255, 192));
+        QLabel* label =
+            makeLabel(this, QStringLiteral("Label%1").arg(i + 2), place.label, windowText, QColor(255, 255, 192));
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
         m_answerLabels[size_t(i)] = label;

@@ -92,10 +92,7 @@ struct Form1Fixture
     {
         return control<MarkerBox>(qPrintable(QStringLiteral("Picture%1").arg(place + 2)));
     }
-    QStringList answerTexts() const
-    {
-        return {label(2)->text(), label(3)->text(), label(4)->text(), label(5)->text()};
-    }
+    QStringList answerTexts() const { return {label(2)->text(), label(3)->text(), label(4)->text(), label(5)->text()}; }
     // The places (1..4) whose marker boxes show.
     QList<int> shownMarkers() const
     {

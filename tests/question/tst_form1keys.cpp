@@ -145,8 +145,8 @@ void tst_Form1Keys::questionSound()
     QCOMPARE(f.form->currentRow(), row);
     QTest::keyClick(f.form.get(), Qt::Key_Q);
     const QByteArray name = QStringLiteral("sound%1.wav").arg(row).toLatin1();
-    const QList<QByteArray> expected = plays ? QList<QByteArray>{"Open " + name, "Play " + name + " wait", "Close " + name}
-                                             : QList<QByteArray>{};
+    const QList<QByteArray> expected =
+        plays ? QList<QByteArray>{"Open " + name, "Play " + name + " wait", "Close " + name} : QList<QByteArray>{};
     QCOMPARE(f.fake.media.commands, expected);
 }
 

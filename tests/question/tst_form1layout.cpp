@@ -78,7 +78,8 @@ void tst_Form1Layout::window()
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QCOMPARE(form.windowTitle(), QStringLiteral("Geography"));
     QCOMPARE(form.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
-    QVERIFY(!(form.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(
+        !(form.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
     QVERIFY(!form.windowIcon().isNull());
     QCOMPARE(form.palette().color(QPalette::Window), QColor(0, 0, 128));
     QVERIFY(form.autoFillBackground());

@@ -20,10 +20,10 @@ void tst_Form1Order::everyQuestionOnceThenResults()
 {
     Form1Fixture f(5, 5);
     // Draws that land on shown rows are rejected and drawn again.
-    f.open({drawRow(2, 5), rotationDraw(0),                                           // question 1: row 2
-            drawRow(2, 5), drawRow(2, 5), drawRow(0, 5), rotationDraw(1),             // question 2: row 0
-            drawRow(0, 5), drawRow(4, 5), rotationDraw(2),                            // question 3: row 4
-            drawRow(4, 5), drawRow(1, 5), rotationDraw(3),                            // question 4: row 1
+    f.open({drawRow(2, 5), rotationDraw(0),                               // question 1: row 2
+            drawRow(2, 5), drawRow(2, 5), drawRow(0, 5), rotationDraw(1), // question 2: row 0
+            drawRow(0, 5), drawRow(4, 5), rotationDraw(2),                // question 3: row 4
+            drawRow(4, 5), drawRow(1, 5), rotationDraw(3),                // question 4: row 1
             drawRow(1, 5), drawRow(0, 5), drawRow(2, 5), drawRow(4, 5), drawRow(3, 5), rotationDraw(0)});
     const QList<int> expectedRows = {2, 0, 4, 1, 3};
     QStringList questions;

@@ -31,8 +31,8 @@ void tst_Wave::playWav_data()
         << "Cannot find the specified file." << QList<QByteArray>{"Open bell.wav"};
     QTest::newRow("play fails: still closed") << "bell.wav" << Failures{{"Play", 277}}
                                               << Texts{{277, "The device is busy."}} << "The device is busy. " << all;
-    QTest::newRow("close fails") << "bell.wav" << Failures{{"Close", 263}} << Texts{{263, "Not open."}}
-                                 << " Not open." << all;
+    QTest::newRow("close fails") << "bell.wav" << Failures{{"Close", 263}} << Texts{{263, "Not open."}} << " Not open."
+                                 << all;
     QTest::newRow("code without text") << "bell.wav" << Failures{{"Open", 999}} << Texts{} << "Unknown error"
                                        << QList<QByteArray>{"Open bell.wav"};
     QTest::newRow("long text cut to 128") << "bell.wav" << Failures{{"Open", 300}} << Texts{{300, longText}}
