@@ -1,0 +1,111 @@
+# The print spooler with a PDF printer as the default printer, for the tests that print for
+# real. Exports QUORREL_CUPS_PDF_DIR (where the printed pages arrive as PDF files) and
+# QUORREL_CUPS_PRINTER (the queue's name). The machine's CUPS set-up is put back as it was.
+
+QUORREL_CUPS_QUEUE=QuorrelPDF
+QUORREL_CUPS_PDF_CONF=/etc/cups/cups-pdf.conf
+# Kept beside the original, not in the test folder, so that a run that was killed before it
+# could tidy up still finds the original the next time.
+QUORREL_CUPS_SAVED=/etc/cups/.quorrel-saved
+QUORREL_CUPS_OWN_PID=
+
+_cups_running() { lpstat -r 2>/dev/null | grep -q 'is running'; }
+_cups_idle() { [ -z "$(lpstat -o 2>/dev/null)" ]; }
+
+# What cupsd writes when printers change; these go back to how they were once our cupsd stops.
+_cups_state_files() { echo printers.conf printers.conf.O classes.conf classes.conf.O subscriptions.conf subscriptions.conf.O; }
+
+_cups_save() {
+    local f
+    mkdir -p "$QUORREL_CUPS_SAVED"
+    # cupsd hands its folders to its own group when it starts.
+    [ -e "$QUORREL_CUPS_SAVED/owners" ] || stat -c '%U:%G %n' /etc/cups /etc/cups/ppd >"$QUORREL_CUPS_SAVED/owners"
+    cp -p "$QUORREL_CUPS_PDF_CONF" "$QUORREL_CUPS_SAVED/cups-pdf.conf"
+    for f in $(_cups_state_files); do
+        # Still kept from a run whose cupsd outlived it: that copy is the original.
+        [ -e "$QUORREL_CUPS_SAVED/$f" ] || [ -e "$QUORREL_CUPS_SAVED/$f.absent" ] && continue
+        if [ -e "/etc/cups/$f" ]; then cp -p "/etc/cups/$f" "$QUORREL_CUPS_SAVED/$f"; else touch "$QUORREL_CUPS_SAVED/$f.absent"; fi
+    done
+}
+
+# Puts back what _cups_save kept. The printer files only while no cupsd runs, or it would
+# write its own view over them.
+_cups_put_back() {
+    local f
+    [ -d "$QUORREL_CUPS_SAVED" ] || return 0
+    if [ -e "$QUORREL_CUPS_SAVED/cups-pdf.conf" ]; then
+        cp -p "$QUORREL_CUPS_SAVED/cups-pdf.conf" "$QUORREL_CUPS_PDF_CONF" && rm -f "$QUORREL_CUPS_SAVED/cups-pdf.conf"
+    fi
+    if ! pgrep -x cupsd >/dev/null 2>&1; then
+        for f in $(_cups_state_files); do
+            if [ -e "$QUORREL_CUPS_SAVED/$f" ]; then
+                cp -p "$QUORREL_CUPS_SAVED/$f" "/etc/cups/$f"
+            elif [ -e "$QUORREL_CUPS_SAVED/$f.absent" ]; then
+                rm -f "/etc/cups/$f"
+            fi
+        done
+        rm -f "/etc/cups/ppd/$QUORREL_CUPS_QUEUE.ppd" "/etc/cups/ppd/$QUORREL_CUPS_QUEUE.ppd.O"
+        local owner path
+        while read -r owner path; do chown "$owner" "$path"; done <"$QUORREL_CUPS_SAVED/owners"
+        rm -rf "$QUORREL_CUPS_SAVED"
+    fi
+}
+
+_cups_stop() {
+    local previous_default=$1
+    if _cups_running; then
+        wait_until 30 _cups_idle || cancel -a "$QUORREL_CUPS_QUEUE" 2>/dev/null
+        [ -n "$previous_default" ] && lpadmin -d "$previous_default" 2>/dev/null
+        lpadmin -x "$QUORREL_CUPS_QUEUE" 2>/dev/null
+    fi
+    if [ -n "$QUORREL_CUPS_OWN_PID" ]; then
+        kill "$QUORREL_CUPS_OWN_PID" 2>/dev/null
+        local _
+        for _ in $(seq 100); do kill -0 "$QUORREL_CUPS_OWN_PID" 2>/dev/null || break; sleep 0.1; done
+        QUORREL_CUPS_OWN_PID=
+    fi
+    _cups_put_back
+}
+
+start_cups() {
+    local tool
+    for tool in cupsd lpstat lpadmin lp pdfinfo; do
+        command -v "$tool" >/dev/null 2>&1 || { echo "cups: $tool is missing" >&2; return 1; }
+    done
+    [ -e "$QUORREL_CUPS_PDF_CONF" ] || { echo "cups: $QUORREL_CUPS_PDF_CONF is missing (printer-driver-cups-pdf)" >&2; return 1; }
+    [ "$(id -u)" -eq 0 ] || { echo "cups: setting up a printer needs root" >&2; return 1; }
+
+    # A run that was killed left its changes behind: undo them first.
+    _cups_put_back
+    _cups_save
+
+    local out=$QUORREL_TEST_RUNTIME/cups-pdf
+    mkdir -p "$out"
+    # cups-pdf writes as the job's user (or nobody for anonymous jobs).
+    chmod 1777 "$out"
+    sed -i '/^[[:space:]]*Out[[:space:]]/d' "$QUORREL_CUPS_PDF_CONF"
+    echo "Out $out" >>"$QUORREL_CUPS_PDF_CONF"
+
+    if ! _cups_running; then
+        cupsd -f >"$QUORREL_TEST_RUNTIME/cupsd.log" 2>&1 &
+        QUORREL_CUPS_OWN_PID=$!
+        service_started "$QUORREL_CUPS_OWN_PID"
+    fi
+
+    local previous_default
+    previous_default=$(lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p')
+    [ "$previous_default" = "$QUORREL_CUPS_QUEUE" ] && previous_default=
+    service_cleanup "_cups_stop '$previous_default'"
+
+    if ! wait_until 20 _cups_running; then
+        echo "cups: the scheduler did not start (see $QUORREL_TEST_RUNTIME/cupsd.log)" >&2
+        return 1
+    fi
+    if ! lpadmin -p "$QUORREL_CUPS_QUEUE" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd ||
+        ! lpadmin -d "$QUORREL_CUPS_QUEUE"; then
+        echo "cups: could not add the PDF printer" >&2
+        return 1
+    fi
+    export QUORREL_CUPS_PDF_DIR=$out
+    export QUORREL_CUPS_PRINTER=$QUORREL_CUPS_QUEUE
+}
