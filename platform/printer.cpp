@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QWidget>
@@ -48,8 +49,8 @@ bool drawPage(QPrinter& printer, const QPixmap& image, const QPageSize& pageSize
 {
     const QSizeF imageSize = image.deviceIndependentSize();
     const auto orientation = imageSize.width() > imageSize.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-    printer.setPageLayout(QPageLayout(pageSize, orientation, QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm),
-                                      QPageLayout::Millimeter));
+    printer.setPageLayout(
+        QPageLayout(pageSize, orientation, QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&printer))
         return fail(error, QStringLiteral("The page could not be started."));
@@ -92,7 +93,8 @@ public:
             return fail(error, QStringLiteral("The print command \"lp\" was not found."));
         QTemporaryFile file(QDir::tempPath() + QStringLiteral("/quorrel-certificate-XXXXXX.pdf"));
         if (!file.open())
-            return fail(error, QStringLiteral("No temporary file could be made for the page: %1").arg(file.errorString()));
+            return fail(error,
+                        QStringLiteral("No temporary file could be made for the page: %1").arg(file.errorString()));
         file.close();
         const QPageSize pageSize = printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
         if (!writePdf(window, file.fileName(), pageSize, error))
@@ -113,7 +115,9 @@ public:
             return fail(error, QStringLiteral("The printer \"%1\" did not answer.").arg(printer.printerName()));
         }
         if (job.exitStatus() != QProcess::NormalExit || job.exitCode() != 0) {
-            const QString said = QString::fromLocal8Bit(job.readAll()).trimmed();
+            // lp names itself first ("/usr/bin/lp: ..."); the learner needs only what follows.
+            QString said = QString::fromLocal8Bit(job.readAll()).trimmed();
+            said.remove(QRegularExpression(QStringLiteral("^\\S*lp:\\s*")));
             return fail(error, QStringLiteral("The printer \"%1\" did not take the page. %2")
                                    .arg(printer.printerName(), said)
                                    .trimmed());
@@ -130,7 +134,8 @@ public:
             !printer.isNull() && printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
         if (!writePdf(window, QDir::fromNativeSeparators(path), pageSize, error)) {
             if (error)
-                *error = QStringLiteral("The file could not be written. Check the folder exists and you may write in it.");
+                *error =
+                    QStringLiteral("The file could not be written. Check the folder exists and you may write in it.");
             return false;
         }
         return true;

@@ -28,22 +28,22 @@ struct PanelSpec
 
 // Panel3D1 .. Panel3D9, in twips.
 constexpr std::array<PanelSpec, 9> Panels = {{
-    {7440, 5520, 1815, 855, "MS Serif", 24, true},          // EXIT
+    {7440, 5520, 1815, 855, "MS Serif", 24, true},           // EXIT
     {3840, 4920, 1935, 1815, "Times New Roman", 76.5, true}, // grade letter
-    {360, 5520, 1815, 855, "MS Serif", 24, true},           // PRINT
-    {2280, 960, 4935, 615, "MS Serif", 18, false},          // date
-    {1200, 120, 7095, 735, "MS Serif", 24, false},          // test title
-    {1440, 2400, 6615, 645, "MS Serif", 18, false},         // number of questions
-    {1200, 3120, 6975, 855, "MS Serif", 24, false},         // learner's name
-    {1680, 1680, 6135, 615, "MS Serif", 18, false},         // elapsed time
+    {360, 5520, 1815, 855, "MS Serif", 24, true},            // PRINT
+    {2280, 960, 4935, 615, "MS Serif", 18, false},           // date
+    {1200, 120, 7095, 735, "MS Serif", 24, false},           // test title
+    {1440, 2400, 6615, 645, "MS Serif", 18, false},          // number of questions
+    {1200, 3120, 6975, 855, "MS Serif", 24, false},          // learner's name
+    {1680, 1680, 6135, 615, "MS Serif", 18, false},          // elapsed time
     {600, 4080, 8415, 735, "Times New Roman", 17.25, false}, // percentage
 }};
 
 } // namespace
 
 Form3::Form3(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state),
-      m_platform(platform), m_flow(flow)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_platform(platform),
+      m_flow(flow)
 {
     setObjectName(QStringLiteral("Form3"));
     setFixedSize(twips(9600), twips(6840));
@@ -162,9 +162,10 @@ void Form3::offerPdfInstead(const QString& reason)
     if (folder.isEmpty())
         folder = QDir::homePath();
     for (;;) {
-        const QString path = m_platform.dialogs.openFile(
-            this, FileDialogRequest{QStringLiteral("Save Certificate as PDF"), QStringLiteral("PDF files (*.pdf)|*.pdf"),
-                                    QDir::toNativeSeparators(folder), true, /*save*/ true});
+        const QString path =
+            m_platform.dialogs.openFile(this, FileDialogRequest{QStringLiteral("Save Certificate as PDF"),
+                                                                QStringLiteral("PDF files (*.pdf)|*.pdf"),
+                                                                QDir::toNativeSeparators(folder), true, /*save*/ true});
         if (path.isEmpty())
             return;
         QString error;

@@ -3,6 +3,7 @@
 #include "printer.h"
 #include "recordingflow.h"
 #include "runstate.h"
+#include "threedpanel.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,9 +40,8 @@ int pdfPages(const QString& path)
 {
     int code = 0;
     const QString info = output(QStringLiteral("pdfinfo"), {path}, &code);
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                                         QRegularExpression::MultilineOption)
-                                          .match(info);
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(info);
     return code == 0 && m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -50,9 +50,10 @@ bool showsResultScreen(const QString& pdf, const QString& workFolder)
 {
     const QString base = workFolder + QStringLiteral("/page");
     int code = 0;
-    output(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"),
-                                        QStringLiteral("-singlefile"), pdf, base},
-           &code);
+    output(
+        QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base},
+        &code);
     const QImage page(base + QStringLiteral(".png"));
     if (code != 0 || page.isNull())
         return false;
@@ -101,6 +102,7 @@ private slots:
     void initTestCase();
     void printsOnePage();
     void noPrinterSavesPdf();
+    void refusedJobSavesPdf();
 };
 
 void tst_CertificatePrint::initTestCase()
@@ -121,7 +123,8 @@ void tst_CertificatePrint::printsOnePage()
     s.fake.dialogs.answerInput(QStringLiteral("Ann Lee")).answerMessage(MsgAnswer::No);
     QTest::keyClick(s.form.get(), Qt::Key_F2);
     // No word of a failure: the name, then the question about another run.
-    QCOMPARE(s.fake.dialogs.shownTexts(), (QStringList{NamePrompt, Again}));
+    const QStringList asked = s.fake.dialogs.shownTexts();
+    QVERIFY2(asked == (QStringList{NamePrompt, Again}), qPrintable(asked.join(QStringLiteral(" | "))));
     QCOMPARE(s.flow.calls, QStringList{"endProgram"});
 
     // cups-pdf names the file after the job; it is complete once the queue is empty.
@@ -171,6 +174,29 @@ void tst_CertificatePrint::noPrinterSavesPdf()
     QVERIFY(!s.printer->saveWindowAsPdf(s.form.get(), folder.filePath(QStringLiteral("missing/cert.pdf")), &reason));
     QVERIFY(!reason.isEmpty());
     QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("missing/cert.pdf"))));
+}
+
+void tst_CertificatePrint::refusedJobSavesPdf()
+{
+    const QByteArray refusing = qgetenv("QUORREL_CUPS_REJECTING");
+    if (refusing.isEmpty())
+        QSKIP("QUORREL_CUPS_REJECTING is not set: ./test.sh adds a printer that refuses every job "
+              "(tools/services/cups.sh)");
+    // That printer becomes this process's default, and no one else's.
+    qputenv("PRINTER", refusing);
+    if (QPrinterInfo::defaultPrinter().printerName() != QString::fromLocal8Bit(refusing))
+        QSKIP("the refusing printer could not be made the default printer (no spooler reachable?)");
+
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("certificate.pdf"));
+    Screen s(QStringLiteral("Birds of Europe"));
+    s.fake.dialogs.answerInput(QString()).answerMessage(MsgAnswer::Yes).answerOpen(saved);
+    s.form->panel(3)->click();
+    const ShownDialog& offer = s.fake.dialogs.shown().at(1);
+    QVERIFY2(offer.text.contains(QStringLiteral("not accepting jobs")), qPrintable(offer.text));
+    QVERIFY(s.fake.dialogs.problems().isEmpty());
+    QCOMPARE(s.flow.calls, QStringList{"endProgram"});
+    QCOMPARE(pdfPages(saved), 1);
 }
 
 QTEST_MAIN(tst_CertificatePrint)

@@ -144,8 +144,8 @@ void tst_Form3::window()
     QCOMPARE(s.caption(1), QStringLiteral("EXIT"));
     QCOMPARE(s.caption(7), QString());
     QCOMPARE(s.caption(8), QStringLiteral("TOTAL TIME ELAPSED : 00:04:07"));
-    QCOMPARE(s.caption(4), QStringLiteral("TODAY'S DATE : ") +
-                               QLocale::system().toString(QDate(2026, 12, 22), QLocale::ShortFormat));
+    QCOMPARE(s.caption(4),
+             QStringLiteral("TODAY'S DATE : ") + QLocale::system().toString(QDate(2026, 12, 22), QLocale::ShortFormat));
     QVERIFY(s.fake.dialogs.shown().empty());
     QVERIFY(s.flow.calls.isEmpty());
 }
@@ -157,23 +157,39 @@ void tst_Form3::figures_data()
     QTest::addColumn<int>("ordinal");
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QString>("grade");
-    QTest::newRow("9 of 10") << 9 << 10 << 11 << "90%" << "A";
-    QTest::newRow("8 of 10") << 8 << 10 << 11 << "80%" << "B";
-    QTest::newRow("7 of 10") << 7 << 10 << 11 << "70%" << "C";
-    QTest::newRow("6 of 10") << 6 << 10 << 11 << "60%" << "D";
-    QTest::newRow("5 of 10") << 5 << 10 << 11 << "50%" << "F";
-    QTest::newRow("3 of 5 is 0.6 exactly") << 3 << 5 << 6 << "60%" << "D";
-    QTest::newRow("26 of 29 rounds to 90 but is a B") << 26 << 29 << 30 << "90%" << "B";
-    QTest::newRow("17 of 19") << 17 << 19 << 20 << "89%" << "B";
-    QTest::newRow("5 of 8 half up") << 5 << 8 << 9 << "63%" << "D";
-    QTest::newRow("1 of 8 half up") << 1 << 8 << 9 << "13%" << "F";
-    QTest::newRow("3 of 40") << 3 << 40 << 41 << "8%" << "F";
-    QTest::newRow("none right") << 0 << 12 << 13 << "0%" << "F";
-    QTest::newRow("all right") << 12 << 12 << 13 << "100%" << "A";
-    QTest::newRow("one question, right") << 1 << 1 << 2 << "100%" << "A";
+    QTest::newRow("9 of 10") << 9 << 10 << 11 << "90%"
+                             << "A";
+    QTest::newRow("8 of 10") << 8 << 10 << 11 << "80%"
+                             << "B";
+    QTest::newRow("7 of 10") << 7 << 10 << 11 << "70%"
+                             << "C";
+    QTest::newRow("6 of 10") << 6 << 10 << 11 << "60%"
+                             << "D";
+    QTest::newRow("5 of 10") << 5 << 10 << 11 << "50%"
+                             << "F";
+    QTest::newRow("3 of 5 is 0.6 exactly") << 3 << 5 << 6 << "60%"
+                                           << "D";
+    QTest::newRow("26 of 29 rounds to 90 but is a B") << 26 << 29 << 30 << "90%"
+                                                      << "B";
+    QTest::newRow("17 of 19") << 17 << 19 << 20 << "89%"
+                              << "B";
+    QTest::newRow("5 of 8 half up") << 5 << 8 << 9 << "63%"
+                                    << "D";
+    QTest::newRow("1 of 8 half up") << 1 << 8 << 9 << "13%"
+                                    << "F";
+    QTest::newRow("3 of 40") << 3 << 40 << 41 << "8%"
+                             << "F";
+    QTest::newRow("none right") << 0 << 12 << 13 << "0%"
+                                << "F";
+    QTest::newRow("all right") << 12 << 12 << 13 << "100%"
+                               << "A";
+    QTest::newRow("one question, right") << 1 << 1 << 2 << "100%"
+                                         << "A";
     // A run of no questions still shows one; there is nothing to grade.
-    QTest::newRow("no questions") << 0 << 0 << 2 << "0%" << "-";
-    QTest::newRow("no questions, the shown one right") << 1 << 0 << 2 << "0%" << "-";
+    QTest::newRow("no questions") << 0 << 0 << 2 << "0%"
+                                  << "-";
+    QTest::newRow("no questions, the shown one right") << 1 << 0 << 2 << "0%"
+                                                       << "-";
 }
 
 void tst_Form3::figures()

@@ -3,6 +3,9 @@
 # QUORREL_CUPS_PRINTER (the queue's name). The machine's CUPS set-up is put back as it was.
 
 QUORREL_CUPS_QUEUE=QuorrelPDF
+# A second queue that refuses every job, for the tests of a failed print job. A test picks
+# it as its default printer with PRINTER=QuorrelRejecting.
+QUORREL_CUPS_REFUSING_QUEUE=QuorrelRejecting
 QUORREL_CUPS_PDF_CONF=/etc/cups/cups-pdf.conf
 # Kept beside the original, not in the test folder, so that a run that was killed before it
 # could tidy up still finds the original the next time.
@@ -44,7 +47,7 @@ _cups_put_back() {
                 rm -f "/etc/cups/$f"
             fi
         done
-        rm -f "/etc/cups/ppd/$QUORREL_CUPS_QUEUE.ppd" "/etc/cups/ppd/$QUORREL_CUPS_QUEUE.ppd.O"
+        rm -f /etc/cups/ppd/"$QUORREL_CUPS_QUEUE".ppd* /etc/cups/ppd/"$QUORREL_CUPS_REFUSING_QUEUE".ppd*
         local owner path
         while read -r owner path; do chown "$owner" "$path"; done <"$QUORREL_CUPS_SAVED/owners"
         rm -rf "$QUORREL_CUPS_SAVED"
@@ -57,6 +60,7 @@ _cups_stop() {
         wait_until 30 _cups_idle || cancel -a "$QUORREL_CUPS_QUEUE" 2>/dev/null
         [ -n "$previous_default" ] && lpadmin -d "$previous_default" 2>/dev/null
         lpadmin -x "$QUORREL_CUPS_QUEUE" 2>/dev/null
+        lpadmin -x "$QUORREL_CUPS_REFUSING_QUEUE" 2>/dev/null
     fi
     if [ -n "$QUORREL_CUPS_OWN_PID" ]; then
         kill "$QUORREL_CUPS_OWN_PID" 2>/dev/null
@@ -105,6 +109,10 @@ start_cups() {
         ! lpadmin -d "$QUORREL_CUPS_QUEUE"; then
         echo "cups: could not add the PDF printer" >&2
         return 1
+    fi
+    if lpadmin -p "$QUORREL_CUPS_REFUSING_QUEUE" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd &&
+        cupsreject -r "paper jam" "$QUORREL_CUPS_REFUSING_QUEUE"; then
+        export QUORREL_CUPS_REJECTING=$QUORREL_CUPS_REFUSING_QUEUE
     fi
     export QUORREL_CUPS_PDF_DIR=$out
     export QUORREL_CUPS_PRINTER=$QUORREL_CUPS_QUEUE
