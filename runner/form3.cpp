@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QShowEvent>
 #include <QStandardPaths>
 
 namespace {
@@ -110,6 +111,14 @@ void Form3::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         QWidget::closeEvent(event);
+}
+
+void Form3::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A tool window is not always made active by the window manager; F1 and F2 must work at once.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Form3::showShortHelp()
