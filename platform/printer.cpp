@@ -132,7 +132,12 @@ public:
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
         const QPageSize pageSize =
             !printer.isNull() && printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
-        if (!writePdf(window, QDir::fromNativeSeparators(path), pageSize, error)) {
+        const QString file = QDir::fromNativeSeparators(path);
+        const bool existed = QFileInfo::exists(file);
+        if (!writePdf(window, file, pageSize, error)) {
+            // Leave no half-written file behind under a new name.
+            if (!existed)
+                QFile::remove(file);
             if (error)
                 *error =
                     QStringLiteral("The file could not be written. Check the folder exists and you may write in it.");
