@@ -1,5 +1,7 @@
 #include "form3.h"
 
+#include "shorthelp.h"
+
 #include "geometry.h"
 #include "grade.h"
 #include "platform.h"
@@ -99,7 +101,7 @@ void Form3::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
     if (event->key() == Qt::Key_F1)
-        showShortHelp();
+        ::showShortHelp(m_platform.dialogs, this);
     else if (event->key() == Qt::Key_F2)
         certificateWithName();
 }
@@ -119,11 +121,6 @@ void Form3::showEvent(QShowEvent* event)
     // A tool window is not always made active by the window manager; F1 and F2 must work at once.
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void Form3::showShortHelp()
-{
-    m_platform.dialogs.message(this, QStringLiteral("help"));
 }
 
 void Form3::certificateWithName()

@@ -28,7 +28,6 @@ protected:
 private:
     void createPanels();
     void setUp();
-    void showShortHelp();
     void certificateWithName(); // F2
     void printClicked();        // Panel3D3
     void printCertificate();
