@@ -146,14 +146,16 @@ void tst_RunnerAccess::temporaryCodeMessage()
     // Every opening while the code is temporary tells it again.
     for (int opening = 0; opening < 2; ++opening) {
         m_fake->dialogs.clearShown();
+        bool overLockedWindow = false;
         if (!message.isEmpty()) {
-            m_fake->dialogs.answerMessage([this](const ShownDialog&) {
-                // Over the open dialog, with the main window locked behind it.
-                return openDialog() && !m_mainWindow->isEnabled() ? MsgAnswer::Ok : MsgAnswer::Cancel;
+            m_fake->dialogs.answerMessage([&](const ShownDialog&) {
+                overLockedWindow = openDialog() && !m_mainWindow->isEnabled();
+                return MsgAnswer::Ok;
             });
         }
         QWidget* dialog = show(SelectionRequest::Enable);
         QVERIFY(dialog);
+        QCOMPARE(overLockedWindow, !message.isEmpty());
         if (message.isEmpty()) {
             QVERIFY(m_fake->dialogs.shown().empty());
         } else {
