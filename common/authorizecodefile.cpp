@@ -184,7 +184,8 @@ bool AuthorizeCodeFile::write(const QByteArray& digest, QString* error)
     // Through a temporary file renamed into place: a reader never sees half a line, and
     // when both programs write at once the last one wins whole.
     QSaveFile file(m_path);
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(digest + "\r\n") == digest.size() + 2 && file.commit();
+    const bool ok =
+        file.open(QIODevice::WriteOnly) && file.write(digest + "\r\n") == digest.size() + 2 && file.commit();
     if (!ok && error) {
         *error = QStringLiteral("The authorize-code file %1 could not be written: %2")
                      .arg(QDir::toNativeSeparators(m_path), file.errorString());
@@ -224,9 +225,9 @@ std::optional<AuthorizeCodeFile::DigestParameters> AuthorizeCodeFile::parseDiges
     };
 
     DigestParameters p;
-    const bool ok = literal(Marker) && literal("v=") && number(p.version) && literal("$m=") && number(p.memoryKiB)
-                    && literal(",t=") && number(p.iterations) && literal(",p=") && number(p.lanes) && literal("$")
-                    && base64() && literal("$") && base64() && rest.isEmpty();
+    const bool ok = literal(Marker) && literal("v=") && number(p.version) && literal("$m=") && number(p.memoryKiB) &&
+                    literal(",t=") && number(p.iterations) && literal(",p=") && number(p.lanes) && literal("$") &&
+                    base64() && literal("$") && base64() && rest.isEmpty();
     if (!ok)
         return std::nullopt;
     return p;
@@ -234,8 +235,8 @@ std::optional<AuthorizeCodeFile::DigestParameters> AuthorizeCodeFile::parseDiges
 
 bool AuthorizeCodeFile::withinLimits(const DigestParameters& p)
 {
-    return p.version == Argon2Version && p.lanes >= 1 && p.lanes <= MaxLanes && p.memoryKiB >= 8 * p.lanes
-           && p.memoryKiB <= MaxMemoryKiB && p.iterations >= 1 && p.iterations <= MaxIterations;
+    return p.version == Argon2Version && p.lanes >= 1 && p.lanes <= MaxLanes && p.memoryKiB >= 8 * p.lanes &&
+           p.memoryKiB <= MaxMemoryKiB && p.iterations >= 1 && p.iterations <= MaxIterations;
 }
 
 QByteArray AuthorizeCodeFile::digestOf(const QString& code)
@@ -246,8 +247,7 @@ QByteArray AuthorizeCodeFile::digestOf(const QString& code)
     const QByteArray utf8 = code.toUtf8();
     if (crypto_pwhash_str_alg(line, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
                               crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
-                              crypto_pwhash_ALG_ARGON2ID13)
-        != 0)
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
         return {};
     return QByteArray(line);
 }

@@ -11,7 +11,8 @@ namespace InstallSettings {
 QString initialAuthorizeCode(const QString& programFolder)
 {
     const QString shipped = QString::fromLatin1(ShippedInitialAuthorizeCode);
-    const QString path = ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::InstallSettingsFileName));
+    const QString path =
+        ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::InstallSettingsFileName));
     if (!QFileInfo(path).isFile())
         return shipped;
 

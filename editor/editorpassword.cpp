@@ -13,11 +13,8 @@
 
 EditorPassword::EditorPassword(QWidget* editorWindow, Platform& platform, QString programFolder, bool& codeAccepted,
                                std::function<void()> endProgram)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_editorWindow(editorWindow),
-      m_platform(platform),
-      m_programFolder(std::move(programFolder)),
-      m_codeAccepted(codeAccepted),
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_editorWindow(editorWindow),
+      m_platform(platform), m_programFolder(std::move(programFolder)), m_codeAccepted(codeAccepted),
       m_endProgram(std::move(endProgram))
 {
     // Not a child of the Record Editor: disabling that would disable this dialog as well.

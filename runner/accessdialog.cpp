@@ -17,12 +17,8 @@
 
 AccessDialog::AccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, SelectionRequest request,
                            std::function<void(bool disabled)> setMarks)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_mainWindow(mainWindow),
-      m_state(state),
-      m_platform(platform),
-      m_request(request),
-      m_setMarks(std::move(setMarks))
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_mainWindow(mainWindow),
+      m_state(state), m_platform(platform), m_request(request), m_setMarks(std::move(setMarks))
 {
     // Not a child of the main window: disabling that would disable this dialog as well.
     setObjectName(QStringLiteral("password"));

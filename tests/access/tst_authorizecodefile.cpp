@@ -23,7 +23,10 @@ private slots:
     void refusedDigestLine();
 
 private:
-    QString path() const { return ProgramFolder::file(m_dir->path(), QString::fromLatin1(ProgramFolder::AuthorizeCodeFileName)); }
+    QString path() const
+    {
+        return ProgramFolder::file(m_dir->path(), QString::fromLatin1(ProgramFolder::AuthorizeCodeFileName));
+    }
     void writeFile(const QByteArray& bytes) const;
     QByteArray readFile() const;
     QByteArray digestWith(const char* from, const char* to) const;

@@ -40,7 +40,10 @@ private slots:
 private:
     QString folder() const { return m_dir->path(); }
     QWidget* show();
-    template<class T> T* child(const char* name) const { return m_dialog ? m_dialog->findChild<T*>(QLatin1String(name)) : nullptr; }
+    template <class T> T* child(const char* name) const
+    {
+        return m_dialog ? m_dialog->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
     void click(const char* name) const { child<QPushButton>(name)->click(); }
     void type(const char* box, const QString& text) const { child<QLineEdit>(box)->setText(text); }
 
@@ -84,17 +87,28 @@ void tst_EditorAccess::controls_data()
     QTest::addColumn<QRect>("rect");
     QTest::addColumn<bool>("visible");
 
-    QTest::newRow("Label1") << "Label1" << "Type in your authorize number" << twipsRect(120, 120, 2295, 255) << true;
-    QTest::newRow("Text1") << "Text1" << "" << twipsRect(120, 360, 2895, 375) << true;
-    QTest::newRow("Command1") << "Command1" << "Changing your authorize number " << twipsRect(120, 840, 3975, 495) << true;
-    QTest::newRow("Label2") << "Label2" << "Old #" << twipsRect(120, 1560, 735, 255) << false;
-    QTest::newRow("Text2") << "Text2" << "" << twipsRect(840, 1440, 2895, 375) << false;
-    QTest::newRow("Label3") << "Label3" << "New #" << twipsRect(120, 2040, 735, 255) << false;
-    QTest::newRow("Text3") << "Text3" << "" << twipsRect(840, 1920, 2895, 375) << false;
-    QTest::newRow("Label4") << "Label4" << "Verify New #" << twipsRect(120, 2640, 735, 375) << false;
-    QTest::newRow("Text4") << "Text4" << "" << twipsRect(840, 2640, 2895, 375) << false;
-    QTest::newRow("Command3") << "Command3" << "Enter" << twipsRect(840, 3240, 1215, 375) << true;
-    QTest::newRow("Command2") << "Command2" << "Exit" << twipsRect(2520, 3240, 1215, 375) << true;
+    QTest::newRow("Label1") << "Label1"
+                            << "Type in your authorize number" << twipsRect(120, 120, 2295, 255) << true;
+    QTest::newRow("Text1") << "Text1"
+                           << "" << twipsRect(120, 360, 2895, 375) << true;
+    QTest::newRow("Command1") << "Command1"
+                              << "Changing your authorize number " << twipsRect(120, 840, 3975, 495) << true;
+    QTest::newRow("Label2") << "Label2"
+                            << "Old #" << twipsRect(120, 1560, 735, 255) << false;
+    QTest::newRow("Text2") << "Text2"
+                           << "" << twipsRect(840, 1440, 2895, 375) << false;
+    QTest::newRow("Label3") << "Label3"
+                            << "New #" << twipsRect(120, 2040, 735, 255) << false;
+    QTest::newRow("Text3") << "Text3"
+                           << "" << twipsRect(840, 1920, 2895, 375) << false;
+    QTest::newRow("Label4") << "Label4"
+                            << "Verify New #" << twipsRect(120, 2640, 735, 375) << false;
+    QTest::newRow("Text4") << "Text4"
+                           << "" << twipsRect(840, 2640, 2895, 375) << false;
+    QTest::newRow("Command3") << "Command3"
+                              << "Enter" << twipsRect(840, 3240, 1215, 375) << true;
+    QTest::newRow("Command2") << "Command2"
+                              << "Exit" << twipsRect(2520, 3240, 1215, 375) << true;
 }
 
 void tst_EditorAccess::controls()
@@ -108,7 +122,8 @@ void tst_EditorAccess::controls()
     QVERIFY(show());
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Password"));
     QCOMPARE(m_dialog->size(), QSize(twips(4170), twips(3810)));
-    QVERIFY(!(m_dialog->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(!(m_dialog->windowFlags() &
+              (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
     QVERIFY(!m_editor->isEnabled());
     QVERIFY(m_fake->dialogs.shown().empty());
 
@@ -178,21 +193,34 @@ void tst_EditorAccess::enter_data()
     QTest::addColumn<QString>("inForce");    // the code afterwards
 
     const QStringList none{"", "", ""};
-    QTest::newRow("right code") << "heron" << "heron" << false << none << 1 << "heron";
-    QTest::newRow("wrong code") << "heron" << "Heron" << false << none << 0 << "heron";
-    QTest::newRow("empty box") << "heron" << "" << false << none << 0 << "heron";
-    QTest::newRow("change") << "heron" << "" << true << QStringList{"heron", "Osprey 2", "Osprey 2"} << 2 << "Osprey 2";
-    QTest::newRow("change to the empty code") << "heron" << "" << true << QStringList{"heron", "", ""} << 2 << "";
-    QTest::newRow("empty code: every box empty changes it again") << "" << "" << false << none << 2 << "";
-    QTest::newRow("new differs from verify") << "heron" << "" << true << QStringList{"heron", "osprey", "ospray"} << 0 << "heron";
-    QTest::newRow("new differs from verify in case") << "heron" << "" << true << QStringList{"heron", "osprey", "Osprey"} << 0 << "heron";
-    QTest::newRow("wrong old code") << "heron" << "" << true << QStringList{"heron ", "osprey", "osprey"} << 0 << "heron";
+    QTest::newRow("right code") << "heron"
+                                << "heron" << false << none << 1 << "heron";
+    QTest::newRow("wrong code") << "heron"
+                                << "Heron" << false << none << 0 << "heron";
+    QTest::newRow("empty box") << "heron"
+                               << "" << false << none << 0 << "heron";
+    QTest::newRow("change") << "heron"
+                            << "" << true << QStringList{"heron", "Osprey 2", "Osprey 2"} << 2 << "Osprey 2";
+    QTest::newRow("change to the empty code") << "heron"
+                                              << "" << true << QStringList{"heron", "", ""} << 2 << "";
+    QTest::newRow("empty code: every box empty changes it again") << ""
+                                                                  << "" << false << none << 2 << "";
+    QTest::newRow("new differs from verify") << "heron"
+                                             << "" << true << QStringList{"heron", "osprey", "ospray"} << 0 << "heron";
+    QTest::newRow("new differs from verify in case")
+        << "heron"
+        << "" << true << QStringList{"heron", "osprey", "Osprey"} << 0 << "heron";
+    QTest::newRow("wrong old code") << "heron"
+                                    << "" << true << QStringList{"heron ", "osprey", "osprey"} << 0 << "heron";
     QTest::newRow("right code typed before, then wrong old")
-        << "heron" << "heron" << true << QStringList{"wrong", "osprey", "osprey"} << 1 << "heron";
+        << "heron"
+        << "heron" << true << QStringList{"wrong", "osprey", "osprey"} << 1 << "heron";
     QTest::newRow("right code typed before, then a change")
-        << "heron" << "heron" << true << QStringList{"heron", "osprey", "osprey"} << 2 << "osprey";
+        << "heron"
+        << "heron" << true << QStringList{"heron", "osprey", "osprey"} << 2 << "osprey";
     QTest::newRow("change boxes count while hidden")
-        << "heron" << "" << false << QStringList{"heron", "osprey", "osprey"} << 2 << "osprey";
+        << "heron"
+        << "" << false << QStringList{"heron", "osprey", "osprey"} << 2 << "osprey";
 }
 
 void tst_EditorAccess::enter()
@@ -229,7 +257,8 @@ void tst_EditorAccess::enter()
     if (outcome == 2) {
         QCOMPARE(m_fake->dialogs.shownTexts(), QStringList{Updated});
         QCOMPARE(m_fake->dialogs.shown()[0].title, Title);
-        QVERIFY(!read(path(folder(), ProgramFolder::AuthorizeCodeFileName)).contains(inForce.toUtf8()) || inForce.isEmpty());
+        QVERIFY(!read(path(folder(), ProgramFolder::AuthorizeCodeFileName)).contains(inForce.toUtf8()) ||
+                inForce.isEmpty());
     } else {
         QVERIFY(m_fake->dialogs.shown().empty());
         QCOMPARE(read(path(folder(), ProgramFolder::AuthorizeCodeFileName)), before);
@@ -254,8 +283,8 @@ void tst_EditorAccess::recentresOnMouseMove()
     // Over the dialog's own surface, clear of its controls.
     const QPoint spot(m_dialog->width() - 4, m_dialog->height() - 4);
     QVERIFY(!m_dialog->childAt(spot));
-    QMouseEvent move(QEvent::MouseMove, QPointF(spot), m_dialog->mapToGlobal(QPointF(spot)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(spot), m_dialog->mapToGlobal(QPointF(spot)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(m_dialog, &move);
     QCOMPARE(m_dialog->pos(), centre);
     const QRect screen = m_dialog->screen()->geometry();

@@ -85,7 +85,8 @@ void tst_RunnerAccess::dialogAsItOpens()
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Password"));
     QCOMPARE(dialog->size(), QSize(twips(3210), twips(1395)));
-    QVERIFY(!(dialog->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(!(dialog->windowFlags() &
+              (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
     QVERIFY(!m_mainWindow->isEnabled());
     QVERIFY(dialog->isEnabled());
     QVERIFY(m_fake->dialogs.shown().empty());
@@ -116,14 +117,15 @@ void tst_RunnerAccess::dialogAsItOpens()
 
 void tst_RunnerAccess::temporaryCodeMessage_data()
 {
-    QTest::addColumn<QByteArray>("content"); // "-": no code file
+    QTest::addColumn<QByteArray>("content");  // "-": no code file
     QTest::addColumn<QByteArray>("settings"); // installation settings file; empty: none
-    QTest::addColumn<QString>("message");    // empty: none shown
+    QTest::addColumn<QString>("message");     // empty: none shown
 
     const QString plover = QStringLiteral("Your temporary password is:  plover ");
     QTest::newRow("missing") << QByteArray("-") << QByteArray() << plover;
     QTest::newRow("zero bytes") << QByteArray() << QByteArray() << plover;
-    QTest::newRow("digest of the initial code") << AuthorizeCodeFile::digestOf("plover") + "\r\n" << QByteArray() << plover;
+    QTest::newRow("digest of the initial code") << AuthorizeCodeFile::digestOf("plover") + "\r\n"
+                                                << QByteArray() << plover;
     QTest::newRow("plain initial code") << QByteArray("\"plover\"\r\n") << QByteArray() << plover;
     QTest::newRow("another code") << AuthorizeCodeFile::digestOf("heron") + "\r\n" << QByteArray() << QString();
     QTest::newRow("initial code in another case") << QByteArray("Plover\r\n") << QByteArray() << QString();
