@@ -153,13 +153,15 @@ def box_right_of(window, label_text, roles=("text", "password text"), timeout=WA
     lx, ly, lw, lh = extents(label)
 
     def probe():
-        best = None
+        best, best_key = None, None
         for box in find_all(window, set(roles)):
             x, y, w, h = extents(box)
-            if x + w <= lx + lw // 2 or y + h <= ly or y >= ly + max(lh, 1) + 8:
+            overlap = min(y + h, ly + lh) - max(y, ly)
+            if x + w <= lx + lw // 2 or overlap <= 0:
                 continue
-            if best is None or x < extents(best)[0]:
-                best = box
+            rank = (-overlap, x)
+            if best is None or rank < best_key:
+                best, best_key = box, rank
         return best
     return poll(f"the text box beside {label_text!r}", probe, timeout)
 
