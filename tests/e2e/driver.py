@@ -283,6 +283,28 @@ class Program:
 
     def wait_exit(self, timeout=WAIT):
         poll(f"{self.label} to end", lambda: not self.running(), timeout)
+        if self.process is not None:
+            code = self.process.wait(timeout=5)
+            check(code >= 0, f"{self.label} was killed by signal {-code}")
+            return code
+        return None
+
+    def answer_messages(self, seconds=3.0, button="OK"):
+        """Answers every message box that comes up within the time (with the given button,
+        or its first one); gives [(title, text)] in order."""
+        seen = []
+        end = time.monotonic() + seconds
+        while time.monotonic() < end and self.running():
+            box = next((w for w in self.windows() if role(w) == "alert"), None)
+            if box is None:
+                time.sleep(0.2)
+                continue
+            message = MessageBox(self, box)
+            seen.append((box.name, message.text()))
+            log(f"{self.label} says ({box.name}): {message.text()!r}")
+            message.answer(button if button in message.buttons() else message.buttons()[0])
+            end = time.monotonic() + seconds
+        return seen
 
     def message(self, title=RUNNER_TITLE, timeout=WAIT):
         return MessageBox(self, self.window(title, {"alert", "dialog"}, timeout))
@@ -425,6 +447,7 @@ class Scenario:
         self.runtime = os.path.join(self.root, "xdg")
         os.makedirs(self.runtime, mode=0o700)
         self.programs = []
+        self.cleanups = []  # undone in reverse order once the programs have ended
         self.shots = 0
         self.deadline = deadline
         if self.screens:
@@ -533,6 +556,15 @@ class Scenario:
                 except subprocess.TimeoutExpired:
                     pass
         self.programs = []
+        for undo in reversed(self.cleanups):
+            try:
+                undo()
+            except Exception as error:
+                log(f"cleaning up failed: {error}")
+        self.cleanups = []
+
+    def on_cleanup(self, undo):
+        self.cleanups.append(undo)
 
     # evidence
 
