@@ -35,6 +35,8 @@ QString mciErrorText(std::uint32_t code)
         return QStringLiteral("The sound output failed while the sound was playing.");
     case MciError::Timeout:
         return QStringLiteral("The sound did not end in the expected time and was stopped.");
+    case MciError::OutputNotAnswering:
+        return QStringLiteral("The sound output does not answer.");
     }
     return {};
 }

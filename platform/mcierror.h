@@ -23,6 +23,7 @@ enum class MciError : std::uint32_t {
     NoAudioOutput,
     PlaybackFailed,
     Timeout,
+    OutputNotAnswering,
 };
 
 inline std::uint32_t code(MciError error)

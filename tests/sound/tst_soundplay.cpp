@@ -9,9 +9,14 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace WavBuilder;
 
@@ -26,6 +31,7 @@ private slots:
     void eventsGoOnWhilePlaying();
     void stalledPlaybackTimesOut();
     void noServerFailsAtOnce();
+    void hungServerDoesNotHang();
 
 private:
     QString writeTone(const QString& name, int channels, int rate, int bits, int ms);
@@ -141,6 +147,50 @@ void tst_SoundPlay::noServerFailsAtOnce()
     QVERIFY(!play[2].isEmpty());
     QVERIFY2(play[1].toInt() < 5000, play[1].constData());
     QVERIFY(lines[2].startsWith("0\t"));
+}
+
+// A server that takes the connection and never answers: the sound library waits for it
+// far longer than any sound lasts, so the play gives up after its margin and says so.
+void tst_SoundPlay::hungServerDoesNotHang()
+{
+    const QString path = writeTone(QStringLiteral("hung.wav"), 1, 22050, 16, 500);
+    const QByteArray socketPath = m_dir.filePath("mute-socket").toLocal8Bit();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
+    qstrcpy(address.sun_path, socketPath.constData());
+    const int mute = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(mute >= 0);
+    const auto closeMute = qScopeGuard([mute] { ::close(mute); });
+    QVERIFY(::bind(mute, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    QVERIFY(::listen(mute, 4) == 0);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PULSE_SERVER", "unix:" + QString::fromLocal8Bit(socketPath));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(MCIPLAY_PATH), {"--margin=500", "Open " + path, "Play " + path + " wait",
+                                               "Play " + path + " wait", "Close " + path});
+    QByteArray out;
+    QElapsedTimer timer;
+    timer.start();
+    while (out.count('\n') < 4 && timer.elapsed() < 10000 && child.state() != QProcess::NotRunning) {
+        child.waitForReadyRead(200);
+        out += child.readAllStandardOutput();
+    }
+    // The library ends its own wait for the server much later; the test does not wait for that.
+    child.kill();
+    child.waitForFinished(5000);
+    const QList<QByteArray> lines = out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 4);
+    for (int i : {1, 2}) {
+        const QList<QByteArray> play = lines[i].split('\t');
+        QCOMPARE(play.size(), 3);
+        QCOMPARE(play[0].toUInt(), code(MciError::OutputNotAnswering));
+        QVERIFY(!play[2].isEmpty());
+        QVERIFY2(play[1].toInt() < 4000, play[1].constData());
+    }
+    QVERIFY(lines[3].startsWith("0\t"));
 }
 
 QTEST_MAIN(tst_SoundPlay)
