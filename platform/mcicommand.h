@@ -12,7 +12,7 @@ struct MciCommand
     enum class Verb { Open, Play, Close };
 
     Verb verb = Verb::Open;
-    QString name;               // decoded from code page 1252, exactly as written
+    QString name;                    // decoded from code page 1252, exactly as written
     MciError error = MciError::None; // set when the command cannot be carried out as written
 
     // The command text in code page 1252. Verbs and keywords are case-insensitive.

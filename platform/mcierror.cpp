@@ -24,7 +24,8 @@ QString mciErrorText(std::uint32_t code)
     case MciError::InvalidWave:
         return QStringLiteral("The file is not a wave file, or it is damaged.");
     case MciError::UnsupportedWave:
-        return QStringLiteral("The wave file is in a format that cannot be played. Use PCM with 8 or 16 bits, mono or stereo.");
+        return QStringLiteral(
+            "The wave file is in a format that cannot be played. Use PCM with 8 or 16 bits, mono or stereo.");
     case MciError::NotOpen:
         return QStringLiteral("No sound device is open under this name.");
     case MciError::AlreadyOpen:

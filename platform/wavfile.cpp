@@ -62,8 +62,8 @@ WavFile WavFile::decode(QByteArrayView bytes)
     std::uint16_t tag = u16(format, 0);
     if (tag == FormatExtensible && format.size() >= 40) {
         const QByteArrayView guid = format.sliced(24, 16);
-        if (guid.sliced(2, 2) == QByteArrayView("\0\0", 2)
-            && guid.sliced(4) == QByteArrayView(reinterpret_cast<const char*>(GuidTail), sizeof GuidTail))
+        if (guid.sliced(2, 2) == QByteArrayView("\0\0", 2) &&
+            guid.sliced(4) == QByteArrayView(reinterpret_cast<const char*>(GuidTail), sizeof GuidTail))
             tag = u16(guid, 0);
     }
     if (tag != FormatPcm) {

@@ -19,7 +19,7 @@ public:
         NotPcm,          // compressed or floating-point samples
         UnsupportedBits, // PCM, but not 8 or 16 bits per sample
         UnsupportedChannels,
-        BadRate,         // 0, or beyond any sound output
+        BadRate, // 0, or beyond any sound output
     };
 
     static WavFile decode(QByteArrayView bytes);

@@ -30,8 +30,8 @@ void tst_MciCommand::parse_data()
         << QByteArray("  open\t sounds/q01.wav  ") << MciError::None << Verb::Open << "sounds/q01.wav";
     QTest::newRow("path kept as written")
         << QByteArray("Open C:\\QUORREL\\Q01.WAV") << MciError::None << Verb::Open << "C:\\QUORREL\\Q01.WAV";
-    QTest::newRow("code page 1252 name")
-        << QByteArray("Open caf\xe9\x80.wav") << MciError::None << Verb::Open << QString::fromUtf8("café€.wav");
+    QTest::newRow("code page 1252 name") << QByteArray("Open caf\xe9\x80.wav") << MciError::None << Verb::Open
+                                         << QString::fromUtf8("café€.wav");
 
     QTest::newRow("empty command") << QByteArray() << MciError::UnknownCommand << Verb::Open << "";
     QTest::newRow("blanks only") << QByteArray("   ") << MciError::UnknownCommand << Verb::Open << "";
@@ -39,21 +39,19 @@ void tst_MciCommand::parse_data()
     QTest::newRow("verb as prefix") << QByteArray("Opening q01.wav") << MciError::UnknownCommand << Verb::Open << "";
     QTest::newRow("open with empty name") << QByteArray("Open ") << MciError::MissingName << Verb::Open << "";
     QTest::newRow("open alone") << QByteArray("Open") << MciError::MissingName << Verb::Open << "";
-    QTest::newRow("play with empty name") << QByteArray("Play  wait") << MciError::MissingWait << Verb::Play
-                                          << "wait";
+    QTest::newRow("play with empty name") << QByteArray("Play  wait") << MciError::MissingWait << Verb::Play << "wait";
     QTest::newRow("close alone") << QByteArray("Close") << MciError::MissingName << Verb::Close << "";
-    QTest::newRow("blank in name") << QByteArray("Open my sound.wav") << MciError::UnexpectedWord << Verb::Open
-                                   << "my";
-    QTest::newRow("play blank in name")
-        << QByteArray("Play my sound.wav wait") << MciError::UnexpectedWord << Verb::Play << "my";
+    QTest::newRow("blank in name") << QByteArray("Open my sound.wav") << MciError::UnexpectedWord << Verb::Open << "my";
+    QTest::newRow("play blank in name") << QByteArray("Play my sound.wav wait") << MciError::UnexpectedWord
+                                        << Verb::Play << "my";
     QTest::newRow("play without wait") << QByteArray("Play q01.wav") << MciError::MissingWait << Verb::Play
                                        << "q01.wav";
-    QTest::newRow("play other keyword")
-        << QByteArray("Play q01.wav notify") << MciError::UnexpectedWord << Verb::Play << "q01.wav";
+    QTest::newRow("play other keyword") << QByteArray("Play q01.wav notify") << MciError::UnexpectedWord << Verb::Play
+                                        << "q01.wav";
     QTest::newRow("play word after wait")
         << QByteArray("Play q01.wav wait now") << MciError::UnexpectedWord << Verb::Play << "q01.wav";
-    QTest::newRow("close with keyword")
-        << QByteArray("Close q01.wav wait") << MciError::UnexpectedWord << Verb::Close << "q01.wav";
+    QTest::newRow("close with keyword") << QByteArray("Close q01.wav wait") << MciError::UnexpectedWord << Verb::Close
+                                        << "q01.wav";
 }
 
 void tst_MciCommand::parse()

@@ -114,9 +114,8 @@ void tst_MediaControl::commands_data()
                                        << R{E::None, E::MissingWait, E::None};
     QTest::newRow("double open") << C{"Open tone.wav", "Open tone.wav", "Close tone.wav", "Close tone.wav"}
                                  << R{E::None, E::AlreadyOpen, E::None, E::NotOpen};
-    QTest::newRow("open again after close")
-        << C{"Open tone.wav", "Close tone.wav", "Open tone.wav", "Close tone.wav"}
-        << R{E::None, E::None, E::None, E::None};
+    QTest::newRow("open again after close") << C{"Open tone.wav", "Close tone.wav", "Open tone.wav", "Close tone.wav"}
+                                            << R{E::None, E::None, E::None, E::None};
     QTest::newRow("names are distinct devices")
         << C{"Open tone.wav", "Open ./tone.wav", "Close tone.wav", "Close ./tone.wav"}
         << R{E::None, E::None, E::None, E::None};

@@ -75,8 +75,8 @@ void tst_SoundPlay::playWaitsForTheEnd()
     QFETCH(int, channels);
     QFETCH(int, rate);
     QFETCH(int, bits);
-    const QString path = writeTone(QStringLiteral("half%1.wav").arg(QTest::currentDataTag()).remove(' '), channels,
-                                   rate, bits, 500);
+    const QString path =
+        writeTone(QStringLiteral("half%1.wav").arg(QTest::currentDataTag()).remove(' '), channels, rate, bits, 500);
     QVERIFY(!path.isEmpty());
     const QByteArray name = path.toLocal8Bit();
 
@@ -135,8 +135,7 @@ void tst_SoundPlay::noServerFailsAtOnce()
     env.insert("PULSE_SERVER", "unix:" + m_dir.filePath("no-such-socket"));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     child.setProcessEnvironment(env);
-    child.start(QStringLiteral(MCIPLAY_PATH),
-                {"Open " + path, "Play " + path + " wait", "Close " + path});
+    child.start(QStringLiteral(MCIPLAY_PATH), {"Open " + path, "Play " + path + " wait", "Close " + path});
     QVERIFY(child.waitForFinished(15000));
     const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
     QCOMPARE(lines.size(), 3);
@@ -169,8 +168,8 @@ void tst_SoundPlay::hungServerDoesNotHang()
     env.insert("PULSE_SERVER", "unix:" + QString::fromLocal8Bit(socketPath));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     child.setProcessEnvironment(env);
-    child.start(QStringLiteral(MCIPLAY_PATH), {"--margin=500", "Open " + path, "Play " + path + " wait",
-                                               "Play " + path + " wait", "Close " + path});
+    child.start(QStringLiteral(MCIPLAY_PATH),
+                {"--margin=500", "Open " + path, "Play " + path + " wait", "Play " + path + " wait", "Close " + path});
     QByteArray out;
     QElapsedTimer timer;
     timer.start();

@@ -33,8 +33,7 @@ void tst_WavFile::decode_data()
     QTest::newRow("8-bit mono") << pcmFile(1, 8000, 8, hundred) << Problem::None << 1 << 8000 << 8 << 100LL << false;
     QTest::newRow("16-bit stereo") << pcmFile(2, 44100, 16, hundred) << Problem::None << 2 << 44100 << 16 << 25LL
                                    << false;
-    QTest::newRow("8-bit stereo") << pcmFile(2, 11025, 8, hundred) << Problem::None << 2 << 11025 << 8 << 50LL
-                                  << false;
+    QTest::newRow("8-bit stereo") << pcmFile(2, 11025, 8, hundred) << Problem::None << 2 << 11025 << 8 << 50LL << false;
     QTest::newRow("odd rate") << pcmFile(1, 7357, 16, hundred) << Problem::None << 1 << 7357 << 16 << 50LL << false;
     QTest::newRow("partial last frame dropped")
         << pcmFile(2, 22050, 16, QByteArray(103, '\x01')) << Problem::None << 2 << 22050 << 16 << 25LL << false;
@@ -42,20 +41,18 @@ void tst_WavFile::decode_data()
     QTest::newRow("fmt with extra bytes")
         << riff(chunk("fmt ", fmtBody(1, 1, 22050, 16) + le16(0)) + chunk("data", hundred)) << Problem::None << 1
         << 22050 << 16 << 50LL << false;
-    QTest::newRow("odd-sized chunk before fmt, padded")
-        << riff(chunk("LIST", "abc") + fmt16m + chunk("data", hundred)) << Problem::None << 1 << 22050 << 16 << 50LL
-        << false;
+    QTest::newRow("odd-sized chunk before fmt, padded") << riff(chunk("LIST", "abc") + fmt16m + chunk("data", hundred))
+                                                        << Problem::None << 1 << 22050 << 16 << 50LL << false;
     QTest::newRow("data before fmt") << riff(chunk("data", hundred) + fmt16m) << Problem::None << 1 << 22050 << 16
                                      << 50LL << false;
-    QTest::newRow("extensible PCM")
-        << riff(chunk("fmt ", extensibleFmtBody(1, 2, 48000, 16)) + chunk("data", hundred)) << Problem::None << 2
-        << 48000 << 16 << 25LL << false;
+    QTest::newRow("extensible PCM") << riff(chunk("fmt ", extensibleFmtBody(1, 2, 48000, 16)) + chunk("data", hundred))
+                                    << Problem::None << 2 << 48000 << 16 << 25LL << false;
     QTest::newRow("wrong RIFF size") << "RIFF" + le32(0xFFFFFFF0) + "WAVE" + fmt16m + chunk("data", hundred)
                                      << Problem::None << 1 << 22050 << 16 << 50LL << false;
-    QTest::newRow("truncated data") << riff(fmt16m + chunk("data", hundred, 1000)) << Problem::None << 1 << 22050
+    QTest::newRow("truncated data") << riff(fmt16m + chunk("data", hundred, 1000)) << Problem::None << 1 << 22050 << 16
+                                    << 50LL << true;
+    QTest::newRow("huge data size") << riff(fmt16m + chunk("data", hundred, 0xFFFFFFFF)) << Problem::None << 1 << 22050
                                     << 16 << 50LL << true;
-    QTest::newRow("huge data size") << riff(fmt16m + chunk("data", hundred, 0xFFFFFFFF)) << Problem::None << 1
-                                    << 22050 << 16 << 50LL << true;
 
     const auto bad = [](const char* name, const QByteArray& bytes, Problem p) {
         QTest::newRow(name) << bytes << p << 0 << 0 << 0 << 0LL << false;
@@ -114,8 +111,8 @@ void tst_WavFile::samplesKeptByteForByte()
     QByteArray samples;
     for (int i = 0; i < 64; ++i)
         samples += char(i * 3);
-    const WavFile wav = WavFile::decode(riff(chunk("LIST", "x") + chunk("fmt ", fmtBody(1, 2, 22050, 16))
-                                             + chunk("data", samples) + chunk("smpl", "trailing")));
+    const WavFile wav = WavFile::decode(riff(chunk("LIST", "x") + chunk("fmt ", fmtBody(1, 2, 22050, 16)) +
+                                             chunk("data", samples) + chunk("smpl", "trailing")));
     QVERIFY(wav.isValid());
     QCOMPARE(wav.samples(), samples);
 
@@ -127,8 +124,8 @@ void tst_WavFile::samplesKeptByteForByte()
 // sanitizers), and a prefix that cuts into the samples keeps what it holds.
 void tst_WavFile::everyTruncationIsSafe()
 {
-    const QByteArray full = riff(chunk("LIST", "abc") + chunk("fmt ", fmtBody(1, 2, 8000, 16))
-                                 + chunk("data", QByteArray(40, '\x22')));
+    const QByteArray full =
+        riff(chunk("LIST", "abc") + chunk("fmt ", fmtBody(1, 2, 8000, 16)) + chunk("data", QByteArray(40, '\x22')));
     const qsizetype dataStart = full.size() - 40;
     for (qsizetype n = 0; n <= full.size(); ++n) {
         const QByteArray prefix = full.left(n);

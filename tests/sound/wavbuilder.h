@@ -36,16 +36,16 @@ inline QByteArray chunk(const QByteArray& id, const QByteArray& body, qint64 cla
 inline QByteArray fmtBody(std::uint16_t tag, int channels, std::uint32_t rate, int bits)
 {
     const int block = channels * bits / 8;
-    return le16(tag) + le16(std::uint16_t(channels)) + le32(rate) + le32(rate * block) + le16(std::uint16_t(block))
-        + le16(std::uint16_t(bits));
+    return le16(tag) + le16(std::uint16_t(channels)) + le32(rate) + le32(rate * block) + le16(std::uint16_t(block)) +
+           le16(std::uint16_t(bits));
 }
 
 // WAVE_FORMAT_EXTENSIBLE with the given sub-format code.
 inline QByteArray extensibleFmtBody(std::uint16_t subFormat, int channels, std::uint32_t rate, int bits)
 {
     static const char tail[] = "\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71";
-    return fmtBody(0xFFFE, channels, rate, bits) + le16(22) + le16(std::uint16_t(bits)) + le32(0) + le16(subFormat)
-        + QByteArray(tail, 14);
+    return fmtBody(0xFFFE, channels, rate, bits) + le16(22) + le16(std::uint16_t(bits)) + le32(0) + le16(subFormat) +
+           QByteArray(tail, 14);
 }
 
 inline QByteArray riff(const QByteArray& chunks, const QByteArray& form = "WAVE")
