@@ -35,7 +35,6 @@ private slots:
 
 private:
     QString writeTone(const QString& name, int channels, int rate, int bits, int ms);
-    void needServer();
     QTemporaryDir m_dir;
 };
 
@@ -53,11 +52,16 @@ QString tst_SoundPlay::writeTone(const QString& name, int channels, int rate, in
     return path;
 }
 
-void tst_SoundPlay::needServer()
+namespace {
+
+bool serverReady()
 {
-    if (qEnvironmentVariable("QUORREL_PULSE_READY") != QLatin1String("1"))
-        QSKIP("No sound server: run the tests through ./test.sh, which starts a private PulseAudio");
+    return qEnvironmentVariable("QUORREL_PULSE_READY") == QLatin1String("1");
 }
+
+constexpr auto NoServer = "No sound server: run the tests through ./test.sh, which starts a private PulseAudio";
+
+} // namespace
 
 void tst_SoundPlay::playWaitsForTheEnd_data()
 {
@@ -71,7 +75,8 @@ void tst_SoundPlay::playWaitsForTheEnd_data()
 
 void tst_SoundPlay::playWaitsForTheEnd()
 {
-    needServer();
+    if (!serverReady())
+        QSKIP(NoServer);
     QFETCH(int, channels);
     QFETCH(int, rate);
     QFETCH(int, bits);
@@ -94,7 +99,8 @@ void tst_SoundPlay::playWaitsForTheEnd()
 // The wait is a local event loop, so the window can still repaint while the sound plays.
 void tst_SoundPlay::eventsGoOnWhilePlaying()
 {
-    needServer();
+    if (!serverReady())
+        QSKIP(NoServer);
     const QString path = writeTone(QStringLiteral("events.wav"), 1, 22050, 16, 500);
     const QByteArray name = path.toLocal8Bit();
     const std::unique_ptr<MediaControl> media = makeSystemMediaControl();
@@ -114,7 +120,8 @@ void tst_SoundPlay::eventsGoOnWhilePlaying()
 // hanging the program.
 void tst_SoundPlay::stalledPlaybackTimesOut()
 {
-    needServer();
+    if (!serverReady())
+        QSKIP(NoServer);
     const QString path = writeTone(QStringLiteral("long.wav"), 1, 22050, 16, 2000);
     const QByteArray name = path.toLocal8Bit();
     CommandMediaControl media(std::make_unique<SinkAudioPlayer>(-1900));
@@ -134,6 +141,9 @@ void tst_SoundPlay::noServerFailsAtOnce()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PULSE_SERVER", "unix:" + m_dir.filePath("no-such-socket"));
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // The sound library keeps its cookie and runtime folder here, not in the home folder.
+    env.insert("PULSE_COOKIE", m_dir.filePath("cookie"));
+    env.insert("XDG_RUNTIME_DIR", m_dir.path());
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(MCIPLAY_PATH), {"Open " + path, "Play " + path + " wait", "Close " + path});
     QVERIFY(child.waitForFinished(15000));
@@ -167,6 +177,9 @@ void tst_SoundPlay::hungServerDoesNotHang()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("PULSE_SERVER", "unix:" + QString::fromLocal8Bit(socketPath));
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // The sound library keeps its cookie and runtime folder here, not in the home folder.
+    env.insert("PULSE_COOKIE", m_dir.filePath("cookie"));
+    env.insert("XDG_RUNTIME_DIR", m_dir.path());
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(MCIPLAY_PATH),
                 {"--margin=500", "Open " + path, "Play " + path + " wait", "Play " + path + " wait", "Close " + path});
