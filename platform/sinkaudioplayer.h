@@ -20,9 +20,8 @@ public:
 
     MciError play(const WavFile& wav) override;
 
-    struct Job;
-
 private:
+    struct Job;
     int m_marginMs = DefaultMarginMs;
     QThread* m_thread = nullptr;  // owned, but left running at the end if the server hung it
     QObject* m_context = nullptr; // lives in m_thread; the sound output is used from there only
