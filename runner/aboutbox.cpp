@@ -4,6 +4,7 @@
 #include "pictures.h"
 #include "runstate.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -73,4 +74,13 @@ AboutBox::AboutBox(const RunState& state, QWidget* parent)
     lin_HorizontalLine1->setLineWidth(2);
     lin_HorizontalLine1->setGeometry(twips(240), twips(3045), twips(6900) - twips(240), 2);
     lin_HorizontalLine1->setPalette(withColour(lin_HorizontalLine1->palette(), QPalette::WindowText, Qt::black));
+}
+
+void AboutBox::closeEvent(QCloseEvent* event)
+{
+    // OK is the only way out, as the box has no control box.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
 }

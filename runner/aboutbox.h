@@ -17,6 +17,9 @@ public:
 
     static QColor backColour() { return {255, 255, 192}; }
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QLabel* Pic_ApplicationIcon = nullptr;
     QPushButton* Cmd_OK = nullptr;

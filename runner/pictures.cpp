@@ -139,10 +139,10 @@ QImage titlePicture()
     shadowText(p, QRect(0, 88, 637, 30), Qt::AlignCenter, QStringLiteral("SYSTEM #1"), White, Black, 2);
 
     drawAnswerSheet(p, QRect(40, 150, 300, 200));
-    drawPencil(p, QPoint(318, 330));
+    drawPencil(p, QPoint(330, 345));
 
     p.setFont(pixelFont(QStringLiteral("Times New Roman"), 30, true));
-    const QRect words(372, 150, 250, 200);
+    const QRect words(376, 140, 250, 90);
     shadowText(p, words, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Multiple choice tests, fast and easy"),
                Cyan, Black, 2);
     p.end();

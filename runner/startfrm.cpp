@@ -12,6 +12,7 @@
 #include "threedbutton.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -70,7 +71,10 @@ startfrm::startfrm(RunState& state, Platform& platform, RunnerFlow& flow, QWidge
     Command3D1->setCaption(QStringLiteral("WELCOME "));
 
     buildMenus();
+    // The menu bar keeps the desktop's look, not the window's dark blue.
     menuBar()->setFont(QApplication::font());
+    menuBar()->setPalette(QApplication::palette());
+    menuBar()->setAutoFillBackground(true);
     setFixedSize(clientSize().width(), clientSize().height() + menuBar()->sizeHint().height());
     setSelectionMarks(false);
 }
@@ -113,6 +117,15 @@ void startfrm::buildMenus()
     connect(autohelp, &QAction::triggered, this, &startfrm::autoHelpChosen);
     connect(mabout, &QAction::triggered, this, &startfrm::aboutRequested);
     connect(mcontinue, &QAction::triggered, this, [this] { Continue(m_state, m_platform, m_flow, this); });
+}
+
+void startfrm::closeEvent(QCloseEvent* event)
+{
+    // No closing from the title bar or the keyboard: the program would go on without a window.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QMainWindow::closeEvent(event);
 }
 
 void startfrm::setSelectionMarks(bool disabled)

@@ -32,6 +32,9 @@ public:
 signals:
     void aboutRequested();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildMenus();
     void editTestFile();
