@@ -73,7 +73,13 @@ startfrm::startfrm(RunState& state, Platform& platform, RunnerFlow& flow, QWidge
     buildMenus();
     // The menu bar keeps the desktop's look, not the window's dark blue.
     menuBar()->setFont(QApplication::font());
-    menuBar()->setPalette(QApplication::palette());
+    // Each role set one by one: a palette with nothing set of its own would inherit the window's.
+    QPalette menuPal = menuBar()->palette();
+    const QPalette desktop = QApplication::palette();
+    for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText, QPalette::Base,
+                      QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
+        menuPal.setColor(role, desktop.color(role));
+    menuBar()->setPalette(menuPal);
     menuBar()->setAutoFillBackground(true);
     setFixedSize(clientSize().width(), clientSize().height() + menuBar()->sizeHint().height());
     setSelectionMarks(false);
