@@ -7,6 +7,7 @@
 #include "threedbutton.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -72,6 +73,8 @@ void tst_startfrm::window()
     QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
     QVERIFY(flags.testFlag(Qt::Tool)); // out of the taskbar
     QCOMPARE(m_window->palette().color(QPalette::Window), QColor(0, 0, 128));
+    // The menu bar keeps the desktop's colours: black captions on dark blue cannot be read.
+    QCOMPARE(m_window->menuBar()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
     QVERIFY(!m_window->windowIcon().isNull());
     QCOMPARE(m_window->font().pointSizeF(), 8.25);
     QVERIFY(m_window->font().bold());
