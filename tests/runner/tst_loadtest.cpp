@@ -80,7 +80,7 @@ void tst_LoadTest::count_data()
     QTest::newRow("12, the default") << "12" << 12;
     QTest::newRow("blanks only") << "   " << -1;
     QTest::newRow("a word") << "five" << -1;
-    QTest::newRow("empty") << "" << -2;
+    QTest::newRow("empty, as Cancel gives it") << "" << -2;
 }
 
 void tst_LoadTest::count()

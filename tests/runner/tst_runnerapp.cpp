@@ -6,6 +6,7 @@
 #include "runstate.h"
 #include "startfor.h"
 #include "startfrm.h"
+#include "testfilebuilder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@ private slots:
     void cleanup();
     void loadSequence();
     void autoHelpAcrossLoads();
+    void continueStartsRun();
     void runFromStartToAnotherSession();
     void endProgramClosesEverything();
     void aboutBox();
@@ -111,6 +113,22 @@ void tst_RunnerApp::autoHelpAcrossLoads()
     m_app->reloadMainWindow();
     QCOMPARE(m_fake->dialogs.shown().size(), size_t(4));
     QVERIFY(action("autohelp")->isChecked());
+}
+
+void tst_RunnerApp::continueStartsRun()
+{
+    m_fake->dialogs.setAutoAcceptOk(true);
+    m_app->start();
+    const QString path = m_dir->filePath(QStringLiteral("five.txt"));
+    QVERIFY(writeTestFile(path, numberedTest(5)));
+    m_fake->dialogs.answerOpen(path).answerInput(QStringLiteral("3"));
+
+    action("mcontinue")->trigger();
+
+    QVERIFY(m_app->questionScreen() && m_app->questionScreen()->isVisible());
+    QVERIFY(!m_app->mainWindow()->isVisible());
+    QCOMPARE(m_state.questionsChosen, std::optional<int>(3));
+    QCOMPARE(m_state.appTitle, QStringLiteral("Numbered"));
 }
 
 void tst_RunnerApp::runFromStartToAnotherSession()
