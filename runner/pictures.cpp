@@ -8,8 +8,22 @@
 namespace {
 
 enum Colour {
-    Black = 0, Navy = 1, Green = 2, Teal = 3, Maroon = 4, Purple = 5, Olive = 6, Silver = 7,
-    Grey = 8, Blue = 9, Lime = 10, Cyan = 11, Red = 12, Magenta = 13, Yellow = 14, White = 15,
+    Black = 0,
+    Navy = 1,
+    Green = 2,
+    Teal = 3,
+    Maroon = 4,
+    Purple = 5,
+    Olive = 6,
+    Silver = 7,
+    Grey = 8,
+    Blue = 9,
+    Lime = 10,
+    Cyan = 11,
+    Red = 12,
+    Magenta = 13,
+    Yellow = 14,
+    White = 15,
 };
 
 QColor c(Colour number)

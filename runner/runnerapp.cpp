@@ -16,8 +16,7 @@
 namespace {
 
 // Windows are unloaded later, not at once: the caller is often a handler of the window itself.
-template <typename W>
-void unload(QPointer<W>& window)
+template <typename W> void unload(QPointer<W>& window)
 {
     if (window) {
         window->hide();

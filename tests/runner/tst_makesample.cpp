@@ -63,7 +63,8 @@ void tst_MakeSample::refused_data()
     const QString head = QStringLiteral("title: T\nfontsize: 20\n");
     const QString q = QStringLiteral("question: Q\ncorrect: a\nwrong: b\nwrong: c\n");
     QTest::newRow("two wrong answers") << head + q << "src:3: the question needs three wrong answers";
-    QTest::newRow("four wrong answers") << head + q + "wrong: d\nwrong: e\n" << "src:8: a fourth wrong answer";
+    QTest::newRow("four wrong answers") << head + q + "wrong: d\nwrong: e\n"
+                                        << "src:8: a fourth wrong answer";
     QTest::newRow("no correct answer") << head + "question: Q\nwrong: b\nwrong: c\nwrong: d\n"
                                        << "src:3: the question has no correct answer";
     QTest::newRow("question too long") << head + "question: " + QString(257, u'x') + "\ncorrect: a\n"
@@ -74,11 +75,13 @@ void tst_MakeSample::refused_data()
                                              << "src:8: a sound file name is one word";
     QTest::newRow("not in code page 1252") << head + "question: \u4e2d\ncorrect: a\n"
                                            << "src:3: question holds characters";
-    QTest::newRow("unknown key") << head + "colour: red\n" << "src:3: unknown key \"colour\"";
+    QTest::newRow("unknown key") << head + "colour: red\n"
+                                 << "src:3: unknown key \"colour\"";
     QTest::newRow("font size a word") << "title: T\nfontsize: big\n" + q + "wrong: d\n"
                                       << "src:2: the fontsize must be a whole number";
     QTest::newRow("no question") << head << "src: there is no question";
-    QTest::newRow("no key") << head + "just words\n" << "src:3: expected \"key: value\"";
+    QTest::newRow("no key") << head + "just words\n"
+                            << "src:3: expected \"key: value\"";
     QTest::newRow("continued line first") << "  more\n" + head + q + "wrong: d\n"
                                           << "src:1: a continued line with nothing above it";
 }

@@ -236,8 +236,7 @@ void tst_RunnerApp::aboutShowsTitleOfCancelledLoad()
     m_app->start();
     m_state.appTitle = QStringLiteral("Algebra"); // a test loaded, its count box cancelled
     action("mabout")->trigger();
-    QCOMPARE(m_app->aboutBox()->findChild<QLabel*>(QStringLiteral("Lbl_IconWorks"))->text(),
-             QStringLiteral("Algebra"));
+    QCOMPARE(m_app->aboutBox()->findChild<QLabel*>(QStringLiteral("Lbl_IconWorks"))->text(), QStringLiteral("Algebra"));
 }
 
 QTEST_MAIN(tst_RunnerApp)

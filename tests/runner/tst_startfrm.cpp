@@ -121,16 +121,36 @@ void tst_startfrm::menuTree_data()
     QTest::addColumn<QString>("under"); // "" for the menu bar
     QTest::addColumn<bool>("checkable");
 
-    QTest::newRow("mfile") << "mfile" << "&File" << "" << false;
-    QTest::newRow("editfile") << "editfile" << "Edit test file" << "mfile" << false;
-    QTest::newRow("sel") << "sel" << "Enable selecting test file" << "mfile" << true;
-    QTest::newRow("dissel") << "dissel" << "Disable selecting test file" << "mfile" << true;
-    QTest::newRow("mexit") << "mexit" << "E&xit" << "mfile" << false;
-    QTest::newRow("mhelp") << "mhelp" << "&Help" << "" << false;
-    QTest::newRow("mhelps") << "mhelps" << "&Help" << "mhelp" << false;
-    QTest::newRow("autohelp") << "autohelp" << "Auto help" << "mhelp" << true;
-    QTest::newRow("mabout") << "mabout" << "&About" << "mhelp" << false;
-    QTest::newRow("mcontinue") << "mcontinue" << "&Continue" << "" << false;
+    QTest::newRow("mfile") << "mfile"
+                           << "&File"
+                           << "" << false;
+    QTest::newRow("editfile") << "editfile"
+                              << "Edit test file"
+                              << "mfile" << false;
+    QTest::newRow("sel") << "sel"
+                         << "Enable selecting test file"
+                         << "mfile" << true;
+    QTest::newRow("dissel") << "dissel"
+                            << "Disable selecting test file"
+                            << "mfile" << true;
+    QTest::newRow("mexit") << "mexit"
+                           << "E&xit"
+                           << "mfile" << false;
+    QTest::newRow("mhelp") << "mhelp"
+                           << "&Help"
+                           << "" << false;
+    QTest::newRow("mhelps") << "mhelps"
+                            << "&Help"
+                            << "mhelp" << false;
+    QTest::newRow("autohelp") << "autohelp"
+                              << "Auto help"
+                              << "mhelp" << true;
+    QTest::newRow("mabout") << "mabout"
+                            << "&About"
+                            << "mhelp" << false;
+    QTest::newRow("mcontinue") << "mcontinue"
+                               << "&Continue"
+                               << "" << false;
 }
 
 void tst_startfrm::menuTree()
@@ -144,8 +164,8 @@ void tst_startfrm::menuTree()
     QVERIFY(item);
     QCOMPARE(item->text(), caption);
     QCOMPARE(item->isCheckable(), checkable);
-    QWidget* container = under.isEmpty() ? static_cast<QWidget*>(m_window->menuBar())
-                                         : m_window->findChild<QMenu*>(under);
+    QWidget* container =
+        under.isEmpty() ? static_cast<QWidget*>(m_window->menuBar()) : m_window->findChild<QMenu*>(under);
     QVERIFY(container);
     QVERIFY(container->actions().contains(item));
 }

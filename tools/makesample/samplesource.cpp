@@ -189,8 +189,8 @@ private:
         if (m_current.correct.isEmpty())
             error(m_current.line, QStringLiteral("the question has no correct answer"));
         if (m_current.wrong.size() != 3)
-            error(m_current.line, QStringLiteral("the question needs three wrong answers, not %1")
-                                      .arg(m_current.wrong.size()));
+            error(m_current.line,
+                  QStringLiteral("the question needs three wrong answers, not %1").arg(m_current.wrong.size()));
         while (m_current.wrong.size() < 3)
             m_current.wrong << QString();
         m_questions.push_back(m_current);
