@@ -137,8 +137,7 @@ LoadResult load(const QString& path, bool stopAtFirst)
                 row.sound = fieldOf(record, 2);
                 content.questions.push_back(std::move(row));
             }
-            if (!isNumber(record, 11) &&
-                fail(k, 11, QStringLiteral("'%1' is not a number").arg(fieldOf(record, 11))))
+            if (!isNumber(record, 11) && fail(k, 11, QStringLiteral("'%1' is not a number").arg(fieldOf(record, 11))))
                 return result;
         }
     }
