@@ -6,6 +6,7 @@
 #include "startfrm.h"
 #include "threedbutton.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -215,13 +216,24 @@ void tst_startfrm::refreshOfMarks()
 
 void tst_startfrm::selectionItemsKeepMarks()
 {
-    // Clicking an item flips nothing by itself; only the access dialog changes the marks.
-    action("dissel")->trigger();
-    QVERIFY(!action("dissel")->isChecked());
-    QVERIFY(action("sel")->isChecked());
-    action("sel")->trigger();
-    QVERIFY(action("sel")->isChecked());
-    QVERIFY(!action("dissel")->isChecked());
+    // Each item opens the access dialog over a disabled main window; Cancel there changes no mark.
+    for (const QString& item : {QStringLiteral("dissel"), QStringLiteral("sel")}) {
+        m_fake->dialogs.answerMessage(MsgAnswer::Ok); // the temporary code is in force
+        action(item)->trigger();
+        QWidget* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == u"password" && w->isVisible())
+                dialog = w;
+        }
+        QVERIFY2(dialog, qPrintable(item));
+        QVERIFY(!m_window->isEnabled());
+        auto* cancel = dialog->findChild<QAbstractButton*>(QStringLiteral("Command2"));
+        QVERIFY(cancel);
+        cancel->click();
+        QVERIFY(m_window->isEnabled());
+        QVERIFY(!action("dissel")->isChecked());
+        QVERIFY(action("sel")->isChecked());
+    }
 }
 
 void tst_startfrm::editTestFile()
