@@ -1,5 +1,6 @@
 #include "ansicodec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -29,6 +30,12 @@ namespace AnsiCodec {
 
 QString decode(QByteArrayView bytes)
 {
+    // Most text has no byte in 0x80..0x9F, and there code page 1252 is Latin-1, which Qt decodes fast.
+    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char b) {
+        return static_cast<unsigned char>(static_cast<unsigned char>(b) - 0x80u) < 0x20u;
+    });
+    if (latin1)
+        return QString::fromLatin1(bytes);
     QString out(bytes.size(), Qt::Uninitialized);
     QChar* dst = out.data();
     for (char b : bytes) {

@@ -1,9 +1,12 @@
 #include "testfile.h"
 
+#include "ansicodec.h"
 #include "numbers.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace TestFile {
 
@@ -20,6 +23,32 @@ constexpr std::array<const char*, TestRecord::FieldCount> QuestionNames = {
 
 // Records are read in blocks of this many, not one system call per record.
 constexpr qint64 BlockRecords = 1024;
+
+// Field f of the record at data, as TestRecord::field reads it, without copying the record first.
+QByteArrayView strippedField(const char* data, int f)
+{
+    const char* begin = data + TestRecord::fieldOffset(f);
+    const char* end = begin + TestRecord::fieldWidth(f);
+    while (begin < end && *begin == ' ')
+        ++begin;
+    while (end > begin && end[-1] == ' ')
+        --end;
+    return {begin, end - begin};
+}
+
+QString fieldOf(const char* data, int f)
+{
+    return AnsiCodec::decode(strippedField(data, f));
+}
+
+bool isNumber(const char* data, int f)
+{
+    const QByteArrayView text = strippedField(data, f);
+    // Plain digits, what every well-formed file holds, need no number parsing.
+    if (!text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return true;
+    return Numbers::parseDecimal(AnsiCodec::decode(text)).has_value();
+}
 
 } // namespace
 
@@ -79,38 +108,36 @@ LoadResult load(const QString& path, bool stopAtFirst)
 
     const qint64 toRead = std::min<qint64>(records, MaxQuestions + 1);
     content.questions.reserve(std::max<qint64>(0, toRead - 1));
-    QByteArray block;
-    TestRecord record;
+    // One buffer for every block: a fresh allocation per block costs more than the reading.
+    QByteArray block(std::min(BlockRecords, toRead) * TestRecord::RecordLength, Qt::Uninitialized);
     for (qint64 first = 1; first <= toRead; first += BlockRecords) {
         const qint64 count = std::min(BlockRecords, toRead - first + 1);
-        block = file.read(count * TestRecord::RecordLength);
-        if (block.size() != count * TestRecord::RecordLength) {
+        const qint64 wanted = count * TestRecord::RecordLength;
+        if (file.read(block.data(), wanted) != wanted) {
             fail(first, 0, QStringLiteral("it could not be read: %1").arg(file.errorString()));
             return result;
         }
         for (qint64 i = 0; i < count; ++i) {
             const qint64 k = first + i;
-            record.setBytes(QByteArrayView(block).sliced(i * TestRecord::RecordLength, TestRecord::RecordLength));
+            const char* record = block.constData() + i * TestRecord::RecordLength;
             if (k == 1) {
-                content.title = record.field(1);
-                const QString size = record.field(2);
+                content.title = fieldOf(record, 1);
+                const QString size = fieldOf(record, 2);
                 if (const auto points = fontSizeOf(size)) {
                     content.fontSize = *points;
                 } else if (fail(1, 2, QStringLiteral("'%1' is not a whole number from -32768 to 32767").arg(size))) {
                     return result;
                 }
-                content.introText = record.field(3);
-                content.helpText = record.field(7);
+                content.introText = fieldOf(record, 3);
+                content.helpText = fieldOf(record, 7);
             } else {
                 QuestionRow row;
-                row.question = record.field(1);
-                row.answers = {record.field(3), record.field(5), record.field(7), record.field(9)};
-                row.sound = record.field(2);
+                row.question = fieldOf(record, 1);
+                row.answers = {fieldOf(record, 3), fieldOf(record, 5), fieldOf(record, 7), fieldOf(record, 9)};
+                row.sound = fieldOf(record, 2);
                 content.questions.push_back(std::move(row));
             }
-            const QString mark = record.field(11);
-            if (!Numbers::parseDecimal(mark) &&
-                fail(k, 11, QStringLiteral("'%1' is not a number").arg(mark)))
+            if (!isNumber(record, 11) && fail(k, 11, QStringLiteral("'%1' is not a number").arg(fieldOf(record, 11))))
                 return result;
         }
     }

@@ -1,7 +1,24 @@
+#include "pictures.h"
+#include "platform.h"
+#include "programfolder.h"
+#include "runnerapp.h"
+#include "runstate.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("quorrel1"));
+    QApplication::setWindowIcon(Pictures::windowIcon());
+    // The runner ends only by its own commands, never because a window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SystemPlatform system(RunState::ProgramTitle);
+    RunState state;
+    RunnerApp runner(state, system.platform(), ProgramFolder::ofRunningProgram());
+    runner.start();
+    if (runner.ended())
+        return 0;
+    return QApplication::exec();
 }

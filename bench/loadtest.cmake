@@ -1,0 +1,2 @@
+add_executable(bench_loadtest bench_loadtest.cpp)
+target_link_libraries(bench_loadtest PRIVATE quorrel_runner benchmark::benchmark)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QFrame;
+struct RunState;
+
+// The about box: topmost, not modal, closed only by its OK button. It shows AppTitle and
+// AppVersion as they are when it loads.
+class AboutBox : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AboutBox(const RunState& state, QWidget* parent = nullptr);
+
+    static QColor backColour() { return {255, 255, 192}; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* Pic_ApplicationIcon = nullptr;
+    QPushButton* Cmd_OK = nullptr;
+    QLabel* Lbl_IconWorks = nullptr;
+    QLabel* Lbl_Version = nullptr;
+    QFrame* lin_HorizontalLine1 = nullptr;
+};

@@ -1,0 +1,106 @@
+#include "helptext.h"
+
+#include "dialogs.h"
+#include "installsettings.h"
+#include "programfolder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+QStringList helpTextBoxes(const QString& initialAuthorizeCode)
+{
+    const QStringList box1 = {
+        QStringLiteral("ZOLVEN Quorrel System #1 NT and W95 Ver. 2.00"),
+        QString(),
+        QStringLiteral("The easiest and fastest way to create multiple choice tests."),
+        QString(),
+        QString(),
+        QString(),
+        QStringLiteral("1- Edit test file - allows user creating test file."),
+        QString(),
+        QStringLiteral("2- Enable selecting file - allows user selecting test file.  You need to have authorize code "
+                       "to change this option.  After install the software, the default authorize code is: ") +
+            initialAuthorizeCode,
+        QString(),
+        QStringLiteral("3- Disable selecting file - allows user running from predifined test file, Also you need to "
+                       "have authorize code to change this option. Select the test file that you want it to be "
+                       "automatically loaded from the Open file dialog box."),
+    };
+    const QStringList box2 = {
+        QString(),
+        QStringLiteral("4- Help - displays the help information."),
+    };
+    const QStringList box3 = {
+        QString(),
+        QStringLiteral("8- Continue - Start loading the test file.  If you selected the Enable selecting file option "
+                       "then you have the opportunity to select test file from a dialog box file open otherwise the "
+                       "program automatically load the predefined test file.  If you select the number of questions "
+                       "to work with less than maximum number then program will randomly pick the questions from "
+                       "the test file but not 2 questions twice in the same session."),
+        QString(),
+        QStringLiteral("9- The full score is taken on the first pick.  You can continue to pick the choices to find "
+                       "the correct answer but the next run the answer may not be in the same order either the "
+                       "questions may be in the same order. They are in random orders in each run"),
+    };
+    const QStringList box4 = {
+        QString(),
+        QStringLiteral("10- Editing test file - It is a tool to create test files. Maximum of 255 characters for "
+                       "each question and answer."),
+        QStringLiteral("11- Type in the information in each text boxes.  The information is automatically saved when "
+                       "you select the Exit button."),
+        QStringLiteral("12- The Quorrel System 1 automatically detect how many questions are in the test file when "
+                       "loading the test file."),
+        QStringLiteral(" "),
+    };
+    return {box1.join(u'\n'), box2.join(u'\n'), box3.join(u'\n'), box4.join(u'\n')};
+}
+
+void ShowHelpText(QWidget* parent, Dialogs& dialogs, const QString& programFolder)
+{
+    for (const QString& text : helpTextBoxes(InstallSettings::initialAuthorizeCode(programFolder)))
+        dialogs.message(parent, text);
+}
+
+namespace AutoHelp {
+
+QString markerFile(const QString& programFolder)
+{
+    return ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::AutoHelpFileName));
+}
+
+bool isOn(const QString& programFolder)
+{
+    const QString path = markerFile(programFolder);
+    // Only a regular file counts: opening a FIFO of that name would block.
+    if (!QFileInfo(path).isFile())
+        return true;
+    QFile file(path);
+    return !file.open(QIODevice::ReadOnly);
+}
+
+bool switchOff(const QString& programFolder, QString* error)
+{
+    const QString path = markerFile(programFolder);
+    auto failed = [&](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    const QFileInfo info(path);
+    // Opening a FIFO for writing would block; a folder cannot be replaced by a file.
+    if (info.exists() && !info.isFile())
+        return failed(QStringLiteral("something that is not a file has that name"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return failed(file.errorString());
+    if (file.write("\"autohelp\"\r\n") != 12 || !file.flush())
+        return failed(file.errorString());
+    return true;
+}
+
+void switchOn(const QString& programFolder)
+{
+    QFile::remove(markerFile(programFolder));
+}
+
+} // namespace AutoHelp

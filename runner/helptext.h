@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+class Dialogs;
+
+// The usage help: four message boxes of fixed text, the first naming the initial authorize code.
+QStringList helpTextBoxes(const QString& initialAuthorizeCode);
+
+// Shows the four boxes one after another, each waiting for its OK.
+void ShowHelpText(QWidget* parent, Dialogs& dialogs, const QString& programFolder);
+
+// The marker file "autohelp.fil" in the program folder: present means no help at start.
+namespace AutoHelp {
+
+QString markerFile(const QString& programFolder);
+// On while the marker cannot be opened for reading, for whatever reason.
+bool isOn(const QString& programFolder);
+// Creates (or replaces) the marker. On failure returns false with a reason a user can read.
+bool switchOff(const QString& programFolder, QString* error);
+// Deletes the marker; a marker already gone, or one that cannot be deleted, is no error.
+void switchOn(const QString& programFolder);
+
+} // namespace AutoHelp

@@ -1,0 +1,119 @@
+#include "loadtest.h"
+
+#include "ansicodec.h"
+#include "linefield.h"
+#include "numbers.h"
+#include "platform.h"
+#include "programfolder.h"
+#include "runnerflow.h"
+#include "runstate.h"
+#include "testfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace {
+
+// Far more than any path needs; a huge settings file must not be read whole.
+constexpr qint64 SettingsReadLimit = 64 * 1024;
+
+} // namespace
+
+namespace LoadTestText {
+
+QString countPrompt(int questions)
+{
+    return QStringLiteral("HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO ") + QString::number(questions);
+}
+
+} // namespace LoadTestText
+
+FileDialogRequest openDataFileRequest()
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open Data File");
+    request.filter = QStringLiteral("Text Files (*.txt) | *.txt|All Files (*.*)|*.* ");
+    request.initialFolder = QStringLiteral("c:\\");
+    return request;
+}
+
+std::optional<QString> predefinedTestFile(const QString& programFolder)
+{
+    const QString path = ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::SettingsFileName));
+    // A FIFO or device of that name would block the read.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(SettingsReadLimit);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return LineField::firstField(AnsiCodec::decode(bytes));
+}
+
+std::optional<int> questionsFromAnswer(const QString& answer, int n)
+{
+    const auto value = Numbers::parseDecimal(answer);
+    if (!value)
+        return std::nullopt;
+    const double whole = std::floor(*value);
+    if (whole > n || whole < 0)
+        return n;
+    return static_cast<int>(whole);
+}
+
+LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent)
+{
+    state.questionOrdinal = 1;
+    state.score = 0;
+    state.questionsChosen.reset();
+    auto fail = [&] {
+        platform.dialogs.message(parent, LoadTestText::Failure);
+        return LoadOutcome::Failed;
+    };
+
+    TestFile::LoadResult loaded = TestFile::load(state.testFileName);
+    if (!loaded.content)
+        return fail();
+    TestFile::Content& content = *loaded.content;
+    state.appTitle = content.title;
+    state.testFontSize = content.fontSize;
+    state.introText = content.introText;
+    state.helpText = content.helpText;
+    state.questionCount = static_cast<int>(content.questions.size());
+    state.questionTable = std::move(content.questions);
+
+    const int n = state.questionCount;
+    const QString answer =
+        platform.dialogs.input(parent, LoadTestText::countPrompt(n), state.appTitle, QString::number(n));
+    if (answer.isEmpty())
+        return LoadOutcome::Cancelled;
+    const auto chosen = questionsFromAnswer(answer, n);
+    if (!chosen)
+        return fail();
+    state.questionsChosen = *chosen;
+    return LoadOutcome::Loaded;
+}
+
+void Continue(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent)
+{
+    std::optional<QString> fileName = predefinedTestFile(state.programFolder);
+    if (!fileName) {
+        fileName = platform.dialogs.openFile(parent, openDataFileRequest());
+        if (fileName->isEmpty())
+            return;
+    }
+    state.testFileName = *fileName;
+
+    const LoadOutcome outcome = LoadTest(state, platform, parent);
+    // Taken after the count box, so the time spent answering it does not count.
+    const QTime now = platform.clock.timeOfDay();
+    state.startTime = QTime(now.hour(), now.minute(), now.second());
+    state.startSteadyMs = platform.clock.steadyMilliseconds();
+
+    if (outcome == LoadOutcome::Loaded)
+        flow.startRun();
+}

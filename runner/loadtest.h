@@ -1,0 +1,39 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+struct RunState;
+struct Platform;
+class RunnerFlow;
+
+enum class LoadOutcome { Loaded, Cancelled, Failed };
+
+namespace LoadTestText {
+// The one message for every way a load can fail.
+inline const QString Failure = QStringLiteral("There is no data file or there is a problem in data file!");
+QString countPrompt(int questions);
+} // namespace LoadTestText
+
+// The main window's Open dialog CommonDialog1, with its file name cleared.
+FileDialogRequest openDataFileRequest();
+
+// The test file named in the settings file of the program folder; nullopt when the settings file
+// is absent, not a regular file, unreadable or holds no line.
+std::optional<QString> predefinedTestFile(const QString& programFolder);
+
+// The count box's answer (not empty) for a test of n questions: the number of questions to do,
+// or nullopt when the answer is not a number.
+std::optional<int> questionsFromAnswer(const QString& answer, int n);
+
+// Reads RunState::testFileName into the run state and asks for the number of questions. A failure
+// has already shown its message when this returns.
+LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent);
+
+// The Click of mcontinue: finds the test file (settings file or Open dialog), loads it, takes the
+// start time and, when a test and a count were given, hands the run on to flow.startRun().
+void Continue(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent);

@@ -1,0 +1,191 @@
+#include "pictures.h"
+
+#include "geometry.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+enum Colour {
+    Black = 0,
+    Navy = 1,
+    Green = 2,
+    Teal = 3,
+    Maroon = 4,
+    Purple = 5,
+    Olive = 6,
+    Silver = 7,
+    Grey = 8,
+    Blue = 9,
+    Lime = 10,
+    Cyan = 11,
+    Red = 12,
+    Magenta = 13,
+    Yellow = 14,
+    White = 15,
+};
+
+QColor c(Colour number)
+{
+    return paletteColour(number);
+}
+
+QList<QRgb> colourTable()
+{
+    QList<QRgb> table;
+    for (int i = 0; i < 16; ++i)
+        table << paletteColour(i).rgb();
+    return table;
+}
+
+// Drawn without smoothing so that every pixel is one of the 16 colours before the conversion.
+QImage toSixteenColours(const QImage& drawn)
+{
+    return drawn.convertToFormat(QImage::Format_Indexed8, colourTable(), Qt::ThresholdDither | Qt::AvoidDither);
+}
+
+QFont pixelFont(const QString& family, int pixels, bool bold)
+{
+    QFont font = platformFont(family, 10, bold);
+    font.setPixelSize(pixels);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+void plainPainter(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+void shadowText(QPainter& p, const QRect& box, int flags, const QString& text, Colour face, Colour shadow, int depth)
+{
+    p.setPen(c(shadow));
+    for (int d = depth; d > 0; --d)
+        p.drawText(box.translated(d, d), flags, text);
+    p.setPen(c(face));
+    p.drawText(box, flags, text);
+}
+
+// A sheet with a question and four lettered answers, one ticked.
+void drawAnswerSheet(QPainter& p, const QRect& sheet)
+{
+    p.fillRect(sheet.translated(6, 6), c(Black));
+    p.fillRect(sheet, c(White));
+    p.setPen(c(Grey));
+    p.drawRect(sheet.adjusted(0, 0, -1, -1));
+
+    p.setFont(pixelFont(QStringLiteral("Times New Roman"), 22, true));
+    p.setPen(c(Navy));
+    p.drawText(QRect(sheet.left() + 14, sheet.top() + 10, sheet.width() - 28, 30), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Question 1 of 20"));
+    p.fillRect(sheet.left() + 14, sheet.top() + 42, sheet.width() - 28, 2, c(Navy));
+
+    const QStringList letters = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    for (int i = 0; i < 4; ++i) {
+        const int y = sheet.top() + 58 + i * 34;
+        const QRect circle(sheet.left() + 16, y, 24, 24);
+        p.setBrush(i == 2 ? c(Yellow) : c(Silver));
+        p.setPen(c(Black));
+        p.drawEllipse(circle);
+        p.setFont(pixelFont(QStringLiteral("MS Sans Serif"), 15, true));
+        p.drawText(circle, Qt::AlignCenter, letters[i]);
+        p.fillRect(sheet.left() + 52, y + 10, sheet.width() - 110 - (i % 2) * 30, 4, c(Grey));
+    }
+    p.setBrush(Qt::NoBrush);
+
+    // The tick beside C and the cross beside A.
+    QPen tick(c(Green), 6);
+    p.setPen(tick);
+    const int tx = sheet.right() - 44;
+    const int ty = sheet.top() + 58 + 2 * 34;
+    p.drawLine(tx, ty + 10, tx + 9, ty + 20);
+    p.drawLine(tx + 9, ty + 20, tx + 28, ty - 4);
+    QPen cross(c(Red), 5);
+    p.setPen(cross);
+    const int cy = sheet.top() + 58;
+    p.drawLine(tx + 2, cy, tx + 22, cy + 20);
+    p.drawLine(tx + 22, cy, tx + 2, cy + 20);
+}
+
+void drawPencil(QPainter& p, QPoint tip)
+{
+    p.setPen(c(Black));
+    QPolygon body;
+    body << tip + QPoint(18, -10) << tip + QPoint(138, -120) << tip + QPoint(152, -104) << tip + QPoint(32, 6);
+    p.setBrush(c(Yellow));
+    p.drawPolygon(body);
+    QPolygon wood;
+    wood << tip << tip + QPoint(18, -10) << tip + QPoint(32, 6);
+    p.setBrush(c(Olive));
+    p.drawPolygon(wood);
+    QPolygon lead;
+    lead << tip << tip + QPoint(6, -4) << tip + QPoint(10, 2);
+    p.setBrush(c(Black));
+    p.drawPolygon(lead);
+    QPolygon eraser;
+    eraser << tip + QPoint(138, -120) << tip + QPoint(150, -131) << tip + QPoint(164, -115) << tip + QPoint(152, -104);
+    p.setBrush(c(Magenta));
+    p.drawPolygon(eraser);
+    p.setBrush(Qt::NoBrush);
+}
+
+} // namespace
+
+namespace Pictures {
+
+QImage titlePicture()
+{
+    QImage image(TitleWidth, TitleHeight, QImage::Format_RGB32);
+    image.fill(c(Navy));
+    QPainter p(&image);
+    plainPainter(p);
+
+    // A band of stripes behind the title, in the blues of the main window.
+    for (int y = 0; y < 120; y += 8)
+        p.fillRect(0, y, TitleWidth, 4, y < 60 ? c(Blue) : c(Teal));
+    p.fillRect(0, 120, TitleWidth, 4, c(Yellow));
+
+    p.setFont(pixelFont(QStringLiteral("Times New Roman"), 78, true));
+    shadowText(p, QRect(0, 4, 637, 92), Qt::AlignCenter, QStringLiteral("QUORREL"), Yellow, Black, 4);
+    p.setFont(pixelFont(QStringLiteral("Times New Roman"), 26, true));
+    shadowText(p, QRect(0, 88, 637, 30), Qt::AlignCenter, QStringLiteral("SYSTEM #1"), White, Black, 2);
+
+    drawAnswerSheet(p, QRect(40, 150, 300, 200));
+    drawPencil(p, QPoint(330, 345));
+
+    p.setFont(pixelFont(QStringLiteral("Times New Roman"), 30, true));
+    const QRect words(376, 140, 250, 90);
+    shadowText(p, words, Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("Multiple choice tests, fast and easy"),
+               Cyan, Black, 2);
+    p.end();
+    return toSixteenColours(image);
+}
+
+QImage iconImage()
+{
+    QImage image(IconSize, IconSize, QImage::Format_RGB32);
+    image.fill(c(Navy));
+    QPainter p(&image);
+    plainPainter(p);
+    p.setPen(c(White));
+    p.drawRect(0, 0, IconSize - 1, IconSize - 1);
+    p.setFont(pixelFont(QStringLiteral("Times New Roman"), 28, true));
+    shadowText(p, QRect(0, -2, 26, 32), Qt::AlignCenter, QStringLiteral("Q"), Yellow, Black, 1);
+    QPen tick(c(Lime), 3);
+    p.setPen(tick);
+    p.drawLine(17, 22, 21, 27);
+    p.drawLine(21, 27, 29, 14);
+    p.end();
+    return toSixteenColours(image);
+}
+
+QIcon windowIcon()
+{
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(iconImage()));
+    return icon;
+}
+
+} // namespace Pictures

@@ -1,0 +1,161 @@
+#include "runnerapp.h"
+
+#include "aboutbox.h"
+#include "form1.h"
+#include "form3.h"
+#include "geometry.h"
+#include "helptext.h"
+#include "platform.h"
+#include "programfolder.h"
+#include "runstate.h"
+#include "startfor.h"
+#include "startfrm.h"
+
+#include <QApplication>
+
+namespace {
+
+// Windows are unloaded later, not at once: the caller is often a handler of the window itself.
+template <typename W> void unload(QPointer<W>& window)
+{
+    if (window) {
+        window->hide();
+        window->deleteLater();
+    }
+    window = nullptr;
+}
+
+} // namespace
+
+RunnerApp::RunnerApp(RunState& state, Platform& platform, QString programFolder, std::function<void()> exitProcess)
+    : m_state(state), m_platform(platform), m_programFolder(std::move(programFolder)),
+      m_exitProcess(std::move(exitProcess))
+{
+    if (!m_exitProcess)
+        m_exitProcess = [] { QCoreApplication::exit(0); };
+}
+
+RunnerApp::~RunnerApp()
+{
+    delete m_about;
+    delete m_form1;
+    delete m_form3;
+    delete m_main;
+    delete m_backdrop;
+}
+
+startfor* RunnerApp::backdrop() const
+{
+    return m_backdrop;
+}
+
+startfrm* RunnerApp::mainWindow() const
+{
+    return m_main;
+}
+
+Form1* RunnerApp::questionScreen() const
+{
+    return m_form1;
+}
+
+Form3* RunnerApp::resultScreen() const
+{
+    return m_form3;
+}
+
+AboutBox* RunnerApp::aboutBox() const
+{
+    return m_about;
+}
+
+void RunnerApp::start()
+{
+    loadMainWindow();
+}
+
+void RunnerApp::loadMainWindow()
+{
+    if (!m_backdrop)
+        m_backdrop = new startfor;
+    m_backdrop->show();
+
+    m_state.appTitle = RunState::DefaultAppTitle;
+    m_state.appVersion = RunState::DefaultAppVersion;
+    m_state.programFolder = ProgramFolder::trimmed(m_programFolder);
+
+    unload(m_main);
+    m_main = new startfrm(m_state, m_platform, *this);
+    connect(m_main, &startfrm::aboutRequested, this, &RunnerApp::showAbout);
+    m_main->setWindowTitle(m_state.appTitle);
+    m_main->show();
+    centreOnScreen(m_main);
+
+    m_platform.random.seedFromTimeOfDay();
+
+    const QString folder = m_state.programFolder;
+    const bool autoHelpOn = AutoHelp::isOn(folder);
+    m_main->setAutoHelpMark(autoHelpOn);
+    if (autoHelpOn)
+        ShowHelpText(m_main, m_platform.dialogs, folder);
+}
+
+void RunnerApp::showAbout()
+{
+    if (m_about) {
+        m_about->show();
+        m_about->raise();
+        m_about->activateWindow();
+        return;
+    }
+    // Not a child of the main window: it stays open while the main window hides.
+    m_about = new AboutBox(m_state);
+    m_about->show();
+    centreOnScreen(m_about);
+}
+
+void RunnerApp::startRun()
+{
+    unload(m_form1);
+    m_form1 = new Form1(m_state, m_platform, *this);
+    m_form1->show();
+    if (m_main)
+        m_main->hide();
+    unload(m_form3);
+}
+
+void RunnerApp::showResults()
+{
+    // Taken first: the result screen may already load the main window anew while it sets itself up.
+    QPointer<Form1> form1 = m_form1;
+    QPointer<startfrm> main = m_main;
+    QPointer<Form3> oldForm3 = m_form3;
+    m_form3 = new Form3(m_state, m_platform, *this);
+    m_form3->show();
+    unload(oldForm3);
+    if (m_form1 == form1)
+        m_form1 = nullptr;
+    if (m_main == main)
+        m_main = nullptr;
+    unload(form1);
+    unload(main);
+}
+
+void RunnerApp::reloadMainWindow()
+{
+    loadMainWindow();
+}
+
+void RunnerApp::endProgram()
+{
+    m_ended = true;
+    unload(m_about);
+    unload(m_form1);
+    unload(m_form3);
+    unload(m_main);
+    unload(m_backdrop);
+    // Whatever else is still up, such as the access dialog.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    m_exitProcess();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+// The blank grey backdrop that covers the screen behind the runner's windows. It takes no input.
+class startfor : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit startfor(QWidget* parent = nullptr);
+
+    static QColor backColour() { return {192, 192, 192}; }
+};

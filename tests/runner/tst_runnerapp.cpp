@@ -1,0 +1,243 @@
+#include "aboutbox.h"
+#include "fakeplatform.h"
+#include "form1.h"
+#include "form3.h"
+#include "runnerapp.h"
+#include "runstate.h"
+#include "startfor.h"
+#include "startfrm.h"
+#include "testfilebuilder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The application object: the load sequence, the hand-overs between the windows, the about box.
+class tst_RunnerApp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void loadSequence();
+    void autoHelpAcrossLoads();
+    void continueStartsRun();
+    void runFromStartToAnotherSession();
+    void endProgramClosesEverything();
+    void aboutBox();
+    void aboutShowsTitleOfCancelledLoad();
+
+private:
+    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    QAction* action(const QString& name) const { return m_app->mainWindow()->findChild<QAction*>(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    RunState m_state;
+    std::unique_ptr<FakePlatform> m_fake;
+    int m_exits = 0;
+    std::unique_ptr<RunnerApp> m_app;
+};
+
+void tst_RunnerApp::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_state = RunState{};
+    m_fake = std::make_unique<FakePlatform>(RunState::ProgramTitle);
+    m_exits = 0;
+    // A trailing separator is dropped from the program folder.
+    m_app = std::make_unique<RunnerApp>(m_state, m_fake->platform, m_dir->path() + u'/', [this] { ++m_exits; });
+}
+
+void tst_RunnerApp::cleanup()
+{
+    m_app.reset();
+    flushDeletes();
+    QVERIFY2(m_fake->dialogs.problems().isEmpty(), qPrintable(m_fake->dialogs.problems().join(u'\n')));
+    QCOMPARE(m_exits, QString::fromLatin1(QTest::currentTestFunction()) == u"endProgramClosesEverything" ? 1 : 0);
+}
+
+void tst_RunnerApp::loadSequence()
+{
+    m_fake->dialogs.setAutoAcceptOk(true);
+    bool backdropUpDuringHelp = false;
+    m_fake->dialogs.answerMessage([&](const ShownDialog&) {
+        backdropUpDuringHelp = m_app->backdrop()->isVisible() && m_app->mainWindow()->isVisible();
+        return MsgAnswer::Ok;
+    });
+    m_app->start();
+
+    startfor* backdrop = m_app->backdrop();
+    QVERIFY(backdrop && backdrop->isVisible());
+    QVERIFY(!backdrop->isEnabled());
+    QVERIFY(backdrop->windowState().testFlag(Qt::WindowMaximized));
+    QVERIFY(backdrop->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(backdrop->windowFlags().testFlag(Qt::Tool));
+    QCOMPARE(backdrop->palette().color(QPalette::Window), QColor(192, 192, 192));
+
+    startfrm* main = m_app->mainWindow();
+    QVERIFY(main && main->isVisible());
+    QCOMPARE(main->windowTitle(), QStringLiteral("Quorrel system #1"));
+    QCOMPARE(m_state.appTitle, QStringLiteral("Quorrel system #1"));
+    QCOMPARE(m_state.appVersion, QStringLiteral(" Ver. 2.00"));
+    QCOMPARE(m_state.programFolder, m_dir->path());
+    QCOMPARE(m_fake->random.seeds(), 1);
+
+    // No marker file: the four help boxes, with the main window already up behind them.
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(4));
+    QVERIFY(backdropUpDuringHelp);
+    QVERIFY(action("autohelp")->isChecked());
+    QVERIFY(action("sel")->isChecked());
+}
+
+void tst_RunnerApp::autoHelpAcrossLoads()
+{
+    m_fake->dialogs.setAutoAcceptOk(true);
+    m_app->start();
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(4));
+
+    action("autohelp")->trigger();
+    m_fake->dialogs.clearShown();
+    m_state.appTitle = QStringLiteral("Algebra"); // as a run leaves it
+    m_app->reloadMainWindow();
+    flushDeletes();
+    QVERIFY(m_fake->dialogs.shown().empty());
+    QVERIFY(!action("autohelp")->isChecked());
+    QCOMPARE(m_app->mainWindow()->windowTitle(), QStringLiteral("Quorrel system #1"));
+    QCOMPARE(m_fake->random.seeds(), 2);
+
+    action("autohelp")->trigger();
+    m_app->reloadMainWindow();
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(4));
+    QVERIFY(action("autohelp")->isChecked());
+}
+
+void tst_RunnerApp::continueStartsRun()
+{
+    m_fake->dialogs.setAutoAcceptOk(true);
+    m_app->start();
+    const QString path = m_dir->filePath(QStringLiteral("five.txt"));
+    QVERIFY(writeTestFile(path, numberedTest(5)));
+    m_fake->dialogs.answerOpen(path).answerInput(QStringLiteral("3"));
+
+    action("mcontinue")->trigger();
+
+    QVERIFY(m_app->questionScreen() && m_app->questionScreen()->isVisible());
+    QVERIFY(!m_app->mainWindow()->isVisible());
+    QCOMPARE(m_state.questionsChosen, std::optional<int>(3));
+    QCOMPARE(m_state.appTitle, QStringLiteral("Numbered"));
+}
+
+void tst_RunnerApp::runFromStartToAnotherSession()
+{
+    m_fake->dialogs.setAutoAcceptOk(true);
+    m_app->start();
+    QPointer<startfrm> firstMain = m_app->mainWindow();
+
+    m_app->startRun();
+    QPointer<Form1> form1 = m_app->questionScreen();
+    QVERIFY(form1 && form1->isVisible());
+    QVERIFY(!firstMain->isVisible());
+    QVERIFY(m_app->backdrop()->isVisible());
+
+    m_app->showResults();
+    QPointer<Form3> form3 = m_app->resultScreen();
+    QVERIFY(form3 && form3->isVisible());
+    flushDeletes();
+    QVERIFY(!form1);
+    QVERIFY(!firstMain);
+    QVERIFY(!m_app->mainWindow());
+
+    // Yes to another session: the main window loads afresh while the result screen stays.
+    m_app->reloadMainWindow();
+    QVERIFY(m_app->mainWindow() && m_app->mainWindow()->isVisible());
+    QVERIFY(form3 && form3->isVisible());
+
+    m_app->startRun();
+    flushDeletes();
+    QVERIFY(!form3);
+    QVERIFY(m_app->questionScreen()->isVisible());
+}
+
+void tst_RunnerApp::endProgramClosesEverything()
+{
+    m_fake->dialogs.setAutoAcceptOk(true);
+    m_app->start();
+    action("mabout")->trigger();
+    m_app->startRun();
+    QPointer<startfor> backdrop = m_app->backdrop();
+    QPointer<Form1> form1 = m_app->questionScreen();
+    QPointer<AboutBox> about = m_app->aboutBox();
+    QVERIFY(about);
+
+    m_app->endProgram();
+    QCOMPARE(m_exits, 1);
+    QVERIFY(m_app->ended());
+    flushDeletes();
+    QVERIFY(!backdrop);
+    QVERIFY(!form1);
+    QVERIFY(!about);
+    QVERIFY(!m_app->mainWindow());
+}
+
+void tst_RunnerApp::aboutBox()
+{
+    m_fake->dialogs.setAutoAcceptOk(true);
+    m_app->start();
+    action("mabout")->trigger();
+    AboutBox* about = m_app->aboutBox();
+    QVERIFY(about && about->isVisible());
+    action("mabout")->trigger();
+    QCOMPARE(m_app->aboutBox(), about);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget* w) { return w->objectName() == u"AboutBox"; }),
+             1);
+
+    QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+    QVERIFY(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!about->isModal());
+    QVERIFY(m_app->mainWindow()->isEnabled());
+    QCOMPARE(about->size(), QSize(462, 336));
+    QCOMPARE(about->palette().color(QPalette::Window), QColor(255, 255, 192));
+
+    auto* title = about->findChild<QLabel*>(QStringLiteral("Lbl_IconWorks"));
+    auto* version = about->findChild<QLabel*>(QStringLiteral("Lbl_Version"));
+    auto* ok = about->findChild<QPushButton*>(QStringLiteral("Cmd_OK"));
+    QVERIFY(title && version && ok);
+    QCOMPARE(title->text(), QStringLiteral("Quorrel system #1"));
+    QCOMPARE(title->geometry(), QRect(76, 4, 385, 101));
+    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(title->font().pointSizeF(), 27.75);
+    QCOMPARE(version->text(), QStringLiteral(" Ver. 2.00"));
+    QCOMPARE(version->geometry(), QRect(372, 112, 90, 21));
+    QCOMPARE(ok->geometry(), QRect(16, 64, 41, 24));
+    QCOMPARE(ok->palette().color(QPalette::Button), QColor(0, 255, 0));
+    QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Pic_ApplicationIcon"))->geometry(), QRect(21, 25, 32, 32));
+    QVERIFY(about->findChild<QFrame*>(QStringLiteral("lin_HorizontalLine1")));
+
+    // It outlives the main window that opened it.
+    m_app->startRun();
+    m_app->showResults();
+    flushDeletes();
+    QVERIFY(m_app->aboutBox() && m_app->aboutBox()->isVisible());
+
+    QTest::mouseClick(ok, Qt::LeftButton);
+    flushDeletes();
+    QVERIFY(!m_app->aboutBox());
+}
+
+void tst_RunnerApp::aboutShowsTitleOfCancelledLoad()
+{
+    m_fake->dialogs.setAutoAcceptOk(true);
+    m_app->start();
+    m_state.appTitle = QStringLiteral("Algebra"); // a test loaded, its count box cancelled
+    action("mabout")->trigger();
+    QCOMPARE(m_app->aboutBox()->findChild<QLabel*>(QStringLiteral("Lbl_IconWorks"))->text(), QStringLiteral("Algebra"));
+}
+
+QTEST_MAIN(tst_RunnerApp)
+#include "tst_runnerapp.moc"
