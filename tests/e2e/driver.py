@@ -199,7 +199,9 @@ def click(acc, what=None, double=False):
     """A real left click at the middle of acc."""
     x, y, w, h = poll(f"the place of {what or acc.name!r}",
                       lambda: (lambda e: e if e[2] > 0 and e[3] > 0 else None)(extents(acc)))
-    xdotool("mousemove", "--sync", str(x + w // 2), str(y + h // 2))
+    # Not --sync: it waits for the pointer to move, for ever when it is there already.
+    xdotool("mousemove", str(x + w // 2), str(y + h // 2))
+    time.sleep(0.1)
     xdotool("click", *(["--repeat", "2", "--delay", "80"] if double else []), "1")
 
 
@@ -574,6 +576,18 @@ class Scenario:
         self.shots += 1
         time.sleep(0.3)  # let the last paint reach the screen
         screenshot(os.path.join(self.screens, f"{self.shots:02d}-{name}.png"))
+
+    def keep(self, path, name):
+        """A copy of a file the scenario produced (a printed page, say) beside the screenshots;
+        a PDF also as a picture of its first page."""
+        if not self.screens:
+            return
+        self.shots += 1
+        base = os.path.join(self.screens, f"{self.shots:02d}-{name}")
+        shutil.copy(path, base + os.path.splitext(path)[1])
+        if path.lower().endswith(".pdf"):
+            subprocess.run(["pdftoppm", "-png", "-r", "50", "-singlefile", path, base], timeout=60,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     # files
 

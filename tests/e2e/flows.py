@@ -57,7 +57,7 @@ class QuestionScreen:
         self.runner = runner
         self.title = title
         self.questions = questions  # question text -> (correct, wrong1, wrong2, wrong3)
-        self.window = runner.window(title, {"frame", "window", "dialog"})
+        self.window = runner.window(title)
 
     def ordinal_caption(self, n):
         return driver.find_one(self.window, {"push button", "label"}, f"Question # {n}",
@@ -112,7 +112,7 @@ RESULT_PATTERNS = [
 
 
 def result_panels(runner, title):
-    window = runner.window(title, {"frame", "window", "dialog"})
+    window = runner.window(title)
     texts = driver.poll("the result screen's panels",
                         lambda: (lambda t: t if any(x.startswith("YOU MADE ") for x in t) else None)(
                             [driver.text_of(p) for p in driver.find_all(window, {"label", "push button"})]))

@@ -94,6 +94,7 @@ def body(s):
         pdf = flows.wait_pdf(pdf_dir, before)
         expect_equal(flows.pdf_pages(pdf), 1, f"pages of the printed certificate {pdf}")
         log(f"certificate printed: {pdf}")
+        s.keep(pdf, "certificate")
     another.answer("Yes")
 
     main = flows.main_window(runner)
