@@ -100,6 +100,14 @@ def body(s):
     check(not driver.menu_checked(main, "Help", "Auto help"), "Auto help is checked although autohelp.fil exists")
     s.shot("restart-no-help")
 
+    # The window manager's close (Alt+F4 in openbox) does not end the program: the main
+    # window has no control box, and Exit is the way out.
+    driver.click(driver.find_one(main, {"push button"}, "WELCOME "), "WELCOME ")
+    driver.key("alt+F4")
+    time.sleep(1.5)
+    check(runner.running(), "Alt+F4 ended the runner")
+    main = runner.window(MAIN_TITLE, {"frame", "window"}, 5)
+
     # Switched on again, the marker goes and the next start shows the help again.
     driver.menu(main, "Help", "Auto help")
     driver.poll("autohelp.fil to be deleted", lambda: not os.path.exists(marker), 10)
