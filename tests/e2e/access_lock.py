@@ -17,14 +17,16 @@ TITLE = "Arithmetic"
 TEMPORARY = "Your temporary password is:  plover "
 UPDATED = "Your new password is updated, please keep it in a safe place for future use."
 NEW_CODE = "Kestrel 9"
+CODE_LABEL = "Type in your authorize number"
 
 
 def password_dialog(program):
-    return driver.MessageBox(program, program.window("Password", {"dialog", "frame", "window"}))
+    return driver.MessageBox(program, program.window("Password"))
 
 
 def type_code(dialog, label, code):
-    driver.typing_into(driver.box_right_of(dialog.window, label, ("password text", "text")), code, f"the box {label!r}")
+    find = driver.box_below if label == CODE_LABEL else driver.box_right_of
+    driver.typing_into(find(dialog.window, label, ("password text", "text")), code, f"the box {label!r}")
 
 
 def code_file_text(s):
@@ -55,14 +57,14 @@ def body(s):
 
     dialog = password_dialog(runner)
     expect_equal(dialog.texts(), ["Type in your authorize number"], "the runner's access dialog")
-    type_code(dialog, "Type in your authorize number", "Plover")  # wrong case
+    type_code(dialog, CODE_LABEL, "Plover")  # wrong case
     dialog.press("Enter")
     runner.no_message(driver.RUNNER_TITLE, 2)
     check(runner.window("Password"), "the dialog closed on a wrong code")
     check(not os.path.exists(settings), "a wrong code changed the mode")
     s.shot("wrong-code-refused")
 
-    type_code(dialog, "Type in your authorize number", "plover")
+    type_code(dialog, CODE_LABEL, "plover")
     dialog.press("Enter")
     open_dialog = driver.FileDialog(runner, flows.OPEN_TITLE)
     s.shot("choose-predefined-test")
@@ -119,11 +121,11 @@ def body(s):
     driver.menu(main, "File", "Enable selecting test file")
     dialog = password_dialog(runner)
     runner.no_message(driver.RUNNER_TITLE, 1.5)  # the code is no longer temporary
-    type_code(dialog, "Type in your authorize number", "plover")
+    type_code(dialog, CODE_LABEL, "plover")
     dialog.press("Enter")
     runner.no_message(driver.RUNNER_TITLE, 1.5)
     check(os.path.exists(settings), "the old code still opened the lock")
-    type_code(dialog, "Type in your authorize number", NEW_CODE)
+    type_code(dialog, CODE_LABEL, NEW_CODE)
     dialog.press("Enter")
     runner.no_window("Password", 10)
     driver.poll("the settings file to go", lambda: not os.path.exists(settings), 5)

@@ -166,13 +166,32 @@ def box_right_of(window, label_text, roles=("text", "password text"), timeout=WA
     return poll(f"the text box beside {label_text!r}", probe, timeout)
 
 
+def box_below(window, label_text, roles=("text", "password text"), timeout=WAIT):
+    """The text box a user finds right under a label."""
+    label = find_one(window, {"label"}, label_text, timeout=timeout)
+    lx, ly, lw, lh = extents(label)
+
+    def probe():
+        below = []
+        for box in find_all(window, set(roles)):
+            x, y, w, h = extents(box)
+            if y >= ly + lh // 2 and x < lx + lw and x + w > lx:
+                below.append((y, box))
+        return min(below, key=lambda item: item[0])[1] if below else None
+    return poll(f"the text box under {label_text!r}", probe, timeout)
+
+
 def typing_into(box, text, what="the text box"):
     """Clicks into a text box, empties it and types the text, as a user does."""
     click(box, what)
     key("ctrl+a", "BackSpace")
     if text:
         type_text(text)
-    poll(f"{text!r} in {what}", lambda: text_of(box) == text, 10)
+    if role(box) == "password text":
+        # A password box tells the accessibility tree nothing of what it holds.
+        time.sleep(0.3)
+    else:
+        poll(f"{text!r} in {what}", lambda: text_of(box) == text, 10)
 
 
 def describe(acc, depth=0, limit=6):
