@@ -84,6 +84,17 @@ class QuestionScreen:
         expect_equal(answers, expected[start:] + expected[:start], f"order of the answers to {question!r}")
         return "ABCD"[answers.index(correct)], question
 
+    def marks(self):
+        """Which places (A to D) show a marker box: the pictures that lie over the answer buttons."""
+        buttons = {letter: driver.extents(self.button(letter)) for letter in "ABCD"}
+        shown = set()
+        for picture in driver.find_all(self.window, {"filler", "image", "panel"}):
+            x, y, w, h = driver.extents(picture)
+            for letter, (bx, by, bw, bh) in buttons.items():
+                if bx <= x + w // 2 <= bx + bw and by <= y + h // 2 <= by + bh:
+                    shown.add(letter)
+        return "".join(sorted(shown))
+
     def button(self, letter):
         return driver.find_one(self.window, {"push button"}, letter, f"the answer button {letter}")
 

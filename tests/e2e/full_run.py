@@ -42,9 +42,14 @@ def body(s):
     for letter in "ABCD":
         screen.button(letter)
     right, q1 = screen.correct_place()
+    expect_equal(screen.marks(), "", "marks before any pick")
     s.shot("question-1")
-    screen.pick_by_key(right)
+    # Keys that are no answer do nothing, and the focused button does not take them.
+    driver.key("x", "Return", "space")
     flows.settle()
+    expect_equal(screen.marks(), "", "marks after X, Enter and Space")
+    screen.pick_by_key(right)
+    driver.poll(f"the mark at {right}", lambda: screen.marks() == right, 5)
     s.shot("question-1-right-by-key")
     driver.key("n")
 
@@ -52,10 +57,12 @@ def body(s):
     flows.wait_for_question(screen, 2, q1)
     right, q2 = screen.correct_place()
     wrong = next(letter for letter in "ABCD" if letter != right)
+    expect_equal(screen.marks(), "", "marks on a new question")
     screen.pick_by_button(wrong)
-    flows.settle()
+    driver.poll(f"the mark at {wrong}", lambda: screen.marks() == wrong, 5)
     screen.pick_by_button(right)
-    flows.settle()
+    both = "".join(sorted(wrong + right))
+    driver.poll(f"the marks at {both}", lambda: screen.marks() == both, 5)
     s.shot("question-2-wrong-then-right")
     screen.next_question()
 
@@ -99,7 +106,25 @@ def body(s):
 
     main = flows.main_window(runner)
     s.shot("main-window-again")
-    driver.menu(main, "File", "Exit")
+
+    # A second run starts from nothing: one question, answered wrong, is 0% and an F.
+    flows.continue_with(runner, main, test)
+    box = flows.count_box(runner, TITLE, len(testfiles.ARITHMETIC))
+    box.replace_text("1")
+    box.answer("OK")
+    screen = flows.QuestionScreen(runner, TITLE, questions)
+    flows.wait_for_question(screen, 1)
+    right, _ = screen.correct_place()
+    screen.pick_by_key(next(letter for letter in "ABCD" if letter != right))
+    flows.settle()
+    screen.next_question()
+    result, texts = flows.result_panels(runner, TITLE)
+    flows.check_result_screen(result, texts, TITLE, 1, "0%", "F")
+    check("Ada Lovelace" not in texts, "the first run's certificate is still up")
+    screens = [w for w in runner.windows() if w.name == TITLE and driver.find_all(w, {"label"}, "D")]
+    check(not screens, "the first run's result screen did not close when the second run began")
+    s.shot("second-run-result")
+    driver.click(driver.find_one(result, {"push button"}, "EXIT"), "EXIT")
     runner.wait_exit(10)
 
 
