@@ -183,9 +183,7 @@ int convert(const QString& command, const Parsed& p, QTextStream& out, QTextStre
     }
     const QString to = output.isEmpty() || output == u"-" ? u"standard output"_qs : output;
     const qsizetype skipped = countOf(o.notes, Note::Skipped);
-    // Export counts the records it read, import the questions that fit.
-    const qint64 written = importing ? o.questions : o.questions - skipped;
-    err << input << ": " << counted(written, "question") << " written to " << to;
+    err << input << ": " << counted(o.questions, "question") << " written to " << to;
     if (skipped)
         err << ", " << skipped << " skipped";
     if (const qsizetype warnings = countOf(o.notes, Note::Warning))

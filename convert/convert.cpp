@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace Convert {
 
 std::optional<Format> formatNamed(QStringView name)
@@ -154,8 +156,11 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
     const auto quiz = Records::toQuiz(input, outcome.notes, &error);
     if (!quiz)
         return failure(InputFailed, error, std::move(outcome.notes));
-    outcome.questions = qint64(quiz->questions.size());
+    const std::size_t before = outcome.notes.size();
     QByteArray bytes = writeText(*quiz, format, outcome.notes, options.delimiter).toUtf8();
+    const auto left = std::count_if(outcome.notes.begin() + before, outcome.notes.end(),
+                                    [](const Note& n) { return n.kind == Note::Skipped; });
+    outcome.questions = qint64(quiz->questions.size()) - left;
     // Spreadsheet programs take a CSV file for the local ANSI code page unless it starts with a byte order mark.
     if (toStandardOutput) {
         outcome.text = bytes;

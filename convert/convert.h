@@ -38,7 +38,7 @@ struct Outcome
     Status status = Done;
     QString error; // set when status is not Done
     Notes notes;
-    qint64 questions = 0;
+    qint64 questions = 0; // written
     QByteArray text; // export to standard output: what to print
 };
 

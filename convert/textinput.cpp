@@ -21,8 +21,10 @@ std::optional<QString> decodeUtf8(QByteArrayView bytes, QString* error)
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             end = bytes.size();
+        // The line end goes along: a sequence cut short by the end of the input is not yet an error. The
+        // result must be taken, or nothing is decoded.
         QStringDecoder one(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)one(bytes.sliced(start, end - start));
+        const QString decoded = one(bytes.sliced(start, end - start).toByteArray() + '\n');
         if (one.hasError())
             break;
         ++line;
