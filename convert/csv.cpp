@@ -94,10 +94,13 @@ std::vector<Question> read(QStringView text, Notes& notes, QChar delimiter)
     bool header = true;
     for (const Row& row : parse(text, delimiter)) {
         // Spreadsheets often end in rows of empty cells.
-        const bool blank = std::all_of(row.cells.begin(), row.cells.end(),
-                                       [](const QString& c) { return c.trimmed().isEmpty(); });
-        if (blank && row.error.isEmpty())
+        auto empty = [](const QString& c) { return c.trimmed().isEmpty(); };
+        const auto used = row.cells.begin() + std::min<qsizetype>(row.cells.size(), 6);
+        if (std::all_of(row.cells.begin(), used, empty) && row.error.isEmpty()) {
+            if (!std::all_of(used, row.cells.end(), empty))
+                notes.push_back({Note::Skipped, row.line, QStringLiteral("only the columns after the sixth hold text")});
             continue;
+        }
         if (header) {
             header = false;
             if (!row.error.isEmpty())

@@ -255,7 +255,7 @@ std::vector<Question> read(QStringView text, Notes& notes)
         q.origin = block.line;
         q.text = unescape(rest.first(open).trimmed());
         if (!after.isEmpty())
-            q.text += QStringLiteral(" _____ ") + unescape(after);
+            q.text += (q.text.isEmpty() ? QStringLiteral("_____ ") : QStringLiteral(" _____ ")) + unescape(after);
         int w = 0;
         for (const Answer& a : answers) {
             if (a.right)

@@ -38,6 +38,8 @@ void tst_Readers::read_data()
     QTest::newRow("gift missing word") << G << "Grant is {~buried =entombed ~living ~gone} in the tomb."
                                        << QStringList{"1|Grant is _____ in the tomb.|entombed|buried|living|gone"}
                                        << QStringList{};
+    QTest::newRow("gift missing word first") << G << "{=A ~B ~C ~D} is the first letter."
+                                             << QStringList{"1|_____ is the first letter.|A|B|C|D"} << QStringList{};
     QTest::newRow("gift CR LF and CR") << G << "Q1 {=a ~b ~c ~d}\r\n\r\nQ2 {=e ~f ~g ~h}\r\rQ3 {=i ~j ~k ~l}"
                                        << QStringList{"1|Q1|a|b|c|d", "3|Q2|e|f|g|h", "5|Q3|i|j|k|l"} << QStringList{};
     QTest::newRow("gift arrow in a wrong answer") << G << "Q {=a ~b -> c ~d ~e}"
@@ -77,6 +79,8 @@ void tst_Readers::read_data()
     QTest::newRow("csv row numbers are lines") << C << head + "q,r,a,b,c\n\"bad\"x,r,a,b,c\nshort,r,a\nq2,r,a,b,c,,extra\n"
                                                << QStringList{"2|q|r|a|b|c", "5|q2|r|a|b|c"}
                                                << QStringList{"3 skipped", "4 skipped", "5 warning"};
+    QTest::newRow("csv text only after the sixth column") << C << head + ",,,,,,stray\nq,r,a,b,c\n"
+                                                          << QStringList{"3|q|r|a|b|c"} << QStringList{"2 skipped"};
     QTest::newRow("csv unclosed quote") << C << head + "q,r,a,b,c\n\"open,r,a,b,c\nq2,r,a,b,c\n"
                                         << QStringList{"2|q|r|a|b|c"} << QStringList{"3 skipped"};
     QTest::newRow("csv no header row") << C << "q1,r,a,b,c\nq2,r,a,b,c\n" << QStringList{"2|q2|r|a|b|c"}
