@@ -120,8 +120,8 @@ QString write(const Quiz& quiz, Notes& notes)
     for (std::size_t i = 0; i < quiz.questions.size(); ++i) {
         const Question& q = quiz.questions[i];
         if (!q.sound.isEmpty())
-            notes.push_back({Note::Warning, q.origin,
-                             QStringLiteral("the sound file '%1' has no place in Aiken").arg(q.sound)});
+            notes.push_back(
+                {Note::Warning, q.origin, QStringLiteral("the sound file '%1' has no place in Aiken").arg(q.sound)});
         if (q.text.trimmed().isEmpty()) {
             notes.push_back({Note::Skipped, q.origin, QStringLiteral("an Aiken question cannot be without text")});
             continue;

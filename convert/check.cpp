@@ -32,20 +32,22 @@ public:
                 continue;
             // A text that reaches the last byte most likely went on beyond it.
             if (r.rawField(f).back() != ' ')
-                warn(k, f, QStringLiteral("fills all %1 bytes; the text was likely cut: '...%2'")
-                               .arg(width)
-                               .arg(r.field(f).right(20)));
+                warn(k, f,
+                     QStringLiteral("fills all %1 bytes; the text was likely cut: '...%2'")
+                         .arg(width)
+                         .arg(r.field(f).right(20)));
             if (width == 20 && !r.field(f).isEmpty())
                 sound(k, f, r.field(f));
         }
         if (k == 1) {
             const auto size = Numbers::toInt16(r.field(2));
             if (size && (*size < TestFile::MinFontSize || *size > TestFile::MaxFontSize))
-                warn(1, 2, QStringLiteral("%1 is outside %2 to %3; the runner shows the questions at %4 points")
-                               .arg(r.field(2))
-                               .arg(TestFile::MinFontSize)
-                               .arg(TestFile::MaxFontSize)
-                               .arg(TestFile::DefaultFontSize));
+                warn(1, 2,
+                     QStringLiteral("%1 is outside %2 to %3; the runner shows the questions at %4 points")
+                         .arg(r.field(2))
+                         .arg(TestFile::MinFontSize)
+                         .arg(TestFile::MaxFontSize)
+                         .arg(TestFile::DefaultFontSize));
             return;
         }
         if (r.field(1).isEmpty())
@@ -84,18 +86,19 @@ private:
             if (!info.isFile())
                 continue;
             if (info.size() < ShortestSound)
-                warn(k, f, QStringLiteral("'%1' (%2) is %3 bytes long, too short for a sound; the editor removes "
-                                          "the name when it saves the record")
-                               .arg(name, place)
-                               .arg(info.size()));
+                warn(k, f,
+                     QStringLiteral("'%1' (%2) is %3 bytes long, too short for a sound; the editor removes "
+                                    "the name when it saves the record")
+                         .arg(name, place)
+                         .arg(info.size()));
             return;
         }
         QString where;
         if (QFileInfo(name).isAbsolute())
             where = QStringLiteral("does not exist");
         else if (places.size() == 1)
-            where = QStringLiteral("is neither in the test file's folder nor in the current folder (%1)")
-                        .arg(m_testFolder);
+            where =
+                QStringLiteral("is neither in the test file's folder nor in the current folder (%1)").arg(m_testFolder);
         else
             where = QStringLiteral("is neither in the test file's folder (%1) nor in the current folder (%2)")
                         .arg(m_testFolder, m_currentFolder);

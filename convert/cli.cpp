@@ -101,8 +101,9 @@ std::optional<QChar> delimiterNamed(const QString& name)
 void printNotes(QTextStream& err, const QString& file, const QString& unit, const Notes& notes)
 {
     for (const Note& n : notes) {
-        const QString kind = n.kind == Note::Warning ? u"warning"_qs : n.kind == Note::Skipped ? u"skipped"_qs
-                                                                                             : u"error"_qs;
+        const QString kind = n.kind == Note::Warning   ? u"warning"_qs
+                             : n.kind == Note::Skipped ? u"skipped"_qs
+                                                       : u"error"_qs;
         if (n.origin == 0)
             err << file << ": " << kind << ": " << n.text << '\n';
         else if (unit.isEmpty())
@@ -148,7 +149,8 @@ int convert(const QString& command, const Parsed& p, QTextStream& out, QTextStre
     if (const auto named = value(formatOption)) {
         format = Convert::formatNamed(*named);
         if (!format)
-            return usageError(err, QStringLiteral("--%1 %2: the formats are gift, aiken and csv").arg(formatOption, *named));
+            return usageError(err,
+                              QStringLiteral("--%1 %2: the formats are gift, aiken and csv").arg(formatOption, *named));
     } else {
         format = Convert::formatOfFile(formatFile);
         if (!format)
@@ -170,7 +172,8 @@ int convert(const QString& command, const Parsed& p, QTextStream& out, QTextStre
     if (const auto d = value("delimiter")) {
         const auto c = delimiterNamed(*d);
         if (!c)
-            return usageError(err, QStringLiteral("--delimiter %1: give one character, or tab, comma or semicolon").arg(*d));
+            return usageError(err,
+                              QStringLiteral("--delimiter %1: give one character, or tab, comma or semicolon").arg(*d));
         options.delimiter = *c;
     }
 

@@ -81,8 +81,7 @@ bool sameFile(const QString& a, const QString& b)
 bool writeSafely(const QString& path, QByteArrayView bytes, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit()) {
         if (error)
             *error = QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString());
         return false;
@@ -131,8 +130,7 @@ Outcome importFile(const QString& input, Format format, const Options& options, 
     quiz.questions = readText(*text, format, outcome.notes, options.delimiter);
     outcome.questions = qint64(quiz.questions.size());
     if (quiz.questions.empty())
-        return failure(Refused,
-                       QStringLiteral("%1: no question fits a test; nothing was written").arg(input),
+        return failure(Refused, QStringLiteral("%1: no question fits a test; nothing was written").arg(input),
                        std::move(outcome.notes));
     const auto records = Records::fromQuiz(quiz, outcome.notes);
     if (!records)

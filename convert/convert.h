@@ -39,7 +39,7 @@ struct Outcome
     QString error; // set when status is not Done
     Notes notes;
     qint64 questions = 0; // written
-    QByteArray text; // export to standard output: what to print
+    QByteArray text;      // export to standard output: what to print
 };
 
 // Reads a text file and writes a test file that the runner loads.

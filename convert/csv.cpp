@@ -98,7 +98,8 @@ std::vector<Question> read(QStringView text, Notes& notes, QChar delimiter)
         const auto used = row.cells.begin() + std::min<qsizetype>(row.cells.size(), 6);
         if (std::all_of(row.cells.begin(), used, empty) && row.error.isEmpty()) {
             if (!std::all_of(used, row.cells.end(), empty))
-                notes.push_back({Note::Skipped, row.line, QStringLiteral("only the columns after the sixth hold text")});
+                notes.push_back(
+                    {Note::Skipped, row.line, QStringLiteral("only the columns after the sixth hold text")});
             continue;
         }
         if (header) {
@@ -116,16 +117,23 @@ std::vector<Question> read(QStringView text, Notes& notes, QChar delimiter)
             continue;
         }
         if (row.cells.size() < 5) {
-            notes.push_back({Note::Skipped, row.line,
-                             QStringLiteral("%1 columns; a question needs five: question, correct answer and "
-                                            "three wrong answers (a sound file may follow)")
-                                 .arg(row.cells.size())});
+            QString text =
+                row.cells.size() == 1 ? QStringLiteral("1 column") : QStringLiteral("%1 columns").arg(row.cells.size());
+            text += QStringLiteral("; a question needs five: question, correct answer and three wrong answers (a "
+                                   "sound file may follow)");
+            // A spreadsheet set to another language may well have used another separator.
+            for (QChar other : {QChar(u';'), QChar(u'\t')}) {
+                if (other != delimiter && row.cells.join(delimiter).count(other) >= 4)
+                    text += QStringLiteral("; are the columns separated by %1? Then give --delimiter %2")
+                                .arg(other == u'\t' ? u"tabs"_qs : u"';'"_qs, other == u'\t' ? u"tab"_qs : u"';'"_qs);
+            }
+            notes.push_back({Note::Skipped, row.line, text});
             continue;
         }
         for (qsizetype c = 6; c < row.cells.size(); ++c) {
             if (!row.cells[c].trimmed().isEmpty()) {
-                notes.push_back({Note::Warning, row.line,
-                                 QStringLiteral("the columns after the sixth (sound file) are left out")});
+                notes.push_back(
+                    {Note::Warning, row.line, QStringLiteral("the columns after the sixth (sound file) are left out")});
                 break;
             }
         }

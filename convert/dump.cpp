@@ -57,9 +57,7 @@ std::optional<QString> run(const QString& path, QString* error)
         out += k == 1 ? QStringLiteral("\nrecord 1, header\n")
                       : QStringLiteral("\nrecord %1, question %2\n").arg(k).arg(k - 1);
         for (int f = 1; f <= TestRecord::FieldCount; ++f)
-            out += QStringLiteral("  %1 %2: %3\n")
-                       .arg(f, 2)
-                       .arg(TestFile::fieldName(k, f), quoted(r.field(f)));
+            out += QStringLiteral("  %1 %2: %3\n").arg(f, 2).arg(TestFile::fieldName(k, f), quoted(r.field(f)));
     }
     if (const qint64 rest = length - records * TestRecord::RecordLength)
         out += QStringLiteral("\n%1 bytes after the last whole record\n").arg(rest);

@@ -276,8 +276,8 @@ QString write(const Quiz& quiz, Notes& notes)
         notes.push_back({Note::Warning, 1, QStringLiteral("the introduction and help texts have no place in GIFT")});
     for (const Question& q : quiz.questions) {
         if (!q.sound.isEmpty())
-            notes.push_back({Note::Warning, q.origin,
-                             QStringLiteral("the sound file '%1' has no place in GIFT").arg(q.sound)});
+            notes.push_back(
+                {Note::Warning, q.origin, QStringLiteral("the sound file '%1' has no place in GIFT").arg(q.sound)});
         QString text = escape(q.text);
         // A line that starts with // is a comment, and one that starts with [html] names a markup.
         if (text.startsWith(QStringLiteral("//")) || text.startsWith(u'['))

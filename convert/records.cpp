@@ -14,8 +14,8 @@ namespace {
 // Stores text in field f, noting first what the field cannot hold.
 void put(TestRecord& record, qint64 k, int field, const QString& text, qint64 origin, Notes& notes)
 {
-    const QString where = k == 1 ? TestFile::fieldName(k, field) + QStringLiteral(" of the header")
-                                 : TestFile::fieldName(k, field);
+    const QString where =
+        k == 1 ? TestFile::fieldName(k, field) + QStringLiteral(" of the header") : TestFile::fieldName(k, field);
     if (!AnsiCodec::canEncode(text)) {
         QStringList lost;
         for (auto it = text.begin(); it != text.end(); ++it) {
@@ -58,8 +58,9 @@ void noteAnswers(const Question& q, qint64 k, Notes& notes)
         }
         for (int j = 0; j < i; ++j) {
             if (stripSpaces(answers[j]) == a) {
-                notes.push_back({Note::Warning, q.origin,
-                                 QStringLiteral("%1 is the same as %2: '%3'").arg(name, TestFile::fieldName(k, 3 + 2 * j), a)});
+                notes.push_back(
+                    {Note::Warning, q.origin,
+                     QStringLiteral("%1 is the same as %2: '%3'").arg(name, TestFile::fieldName(k, 3 + 2 * j), a)});
                 break;
             }
         }
@@ -128,8 +129,8 @@ std::optional<Quiz> toQuiz(const QString& path, Notes& notes, QString* error)
                           .arg(file.size())
                           .arg(TestRecord::RecordLength));
     if (const qint64 rest = file.size() - records * TestRecord::RecordLength)
-        notes.push_back({Note::Warning, 0,
-                         QStringLiteral("the last %1 bytes are not a whole record and are left out").arg(rest)});
+        notes.push_back(
+            {Note::Warning, 0, QStringLiteral("the last %1 bytes are not a whole record and are left out").arg(rest)});
 
     Quiz quiz;
     TestRecord r;

@@ -4,8 +4,8 @@
 #include "records.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 // Reads any bytes as the given format, builds the test records, writes the questions back as text and reads
 // that again: the second reading must give the same questions.

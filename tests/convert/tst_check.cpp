@@ -67,7 +67,8 @@ void tst_Check::findings_data()
     QTest::addColumn<QStringList>("findings");
 
     QTest::newRow("good") << "" << true << QStringList{};
-    QTest::newRow("blank font size") << "font=" << false << QStringList{"error: record 1, Font Size: blank, not a number"};
+    QTest::newRow("blank font size") << "font=" << false
+                                     << QStringList{"error: record 1, Font Size: blank, not a number"};
     QTest::newRow("font size a word") << "font=big" << false
                                       << QStringList{"error: record 1, Font Size: 'big' is not a whole number from "
                                                      "-32768 to 32767"};
@@ -79,17 +80,16 @@ void tst_Check::findings_data()
                                                  "shows the questions at 20 points"};
     QTest::newRow("blank header mark") << "mark1=" << false
                                        << QStringList{"error: record 1, Record Mark: blank, not a number"};
-    QTest::newRow("lettered header mark") << "mark1=x" << false
-                                          << QStringList{"error: record 1, Record Mark: 'x' is not a number"};
-    QTest::newRow("blank question number") << "mark3=" << false
-                                           << QStringList{"error: record 3, Question Number: blank, not a number"};
+    QTest::newRow("lettered header mark")
+        << "mark1=x" << false << QStringList{"error: record 1, Record Mark: 'x' is not a number"};
+    QTest::newRow("blank question number")
+        << "mark3=" << false << QStringList{"error: record 3, Question Number: blank, not a number"};
     QTest::newRow("lettered question number")
         << "mark3=ab" << false << QStringList{"error: record 3, Question Number: 'ab' is not a number"};
-    QTest::newRow("every refusal at once")
-        << "font=;mark1=;mark4=ab" << false
-        << QStringList{"error: record 1, Font Size: blank, not a number",
-                       "error: record 1, Record Mark: blank, not a number",
-                       "error: record 4, Question Number: 'ab' is not a number"};
+    QTest::newRow("every refusal at once") << "font=;mark1=;mark4=ab" << false
+                                           << QStringList{"error: record 1, Font Size: blank, not a number",
+                                                          "error: record 1, Record Mark: blank, not a number",
+                                                          "error: record 4, Question Number: 'ab' is not a number"};
     QTest::newRow("header only") << "questions=0" << false
                                  << QStringList{"error: the file holds only the header record, no question records"};
     QTest::newRow("empty file") << "bytes=0" << false
@@ -180,13 +180,15 @@ void tst_Check::sounds()
     const QStringList got = describedFindings(report);
     QCOMPARE(got.size(), 4);
     QVERIFY2(got[0].startsWith(QStringLiteral("warning: record 2, Sound File: 'tiny.wav' (%1/tiny.wav) is 44 bytes "
-                                              "long, too short for a sound").arg(folder)),
+                                              "long, too short for a sound")
+                                   .arg(folder)),
              qPrintable(got[0]));
     QVERIFY2(got[1].startsWith(QStringLiteral("warning: record 3, Sound File: 'absent.wav' is neither in the test "
                                               "file's folder (%1) nor in the current folder (%2)")
                                    .arg(folder, m_cwd.path())),
              qPrintable(got[1]));
-    QVERIFY2(got[2].startsWith(QStringLiteral("warning: record 3, Sound File: fills all 20 bytes")), qPrintable(got[2]));
+    QVERIFY2(got[2].startsWith(QStringLiteral("warning: record 3, Sound File: fills all 20 bytes")),
+             qPrintable(got[2]));
     QVERIFY2(got[3].startsWith(QStringLiteral("warning: record 3, Sound File: 'abcdefghijklmnop.wav'")),
              qPrintable(got[3]));
 }

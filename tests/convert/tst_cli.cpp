@@ -66,8 +66,8 @@ void tst_Cli::exitCodes_data()
     QTest::newRow("format unknown") << QStringList{"import", "--from", "xml", "q.gift", "-o", "t.txt"} << 2
                                     << "gift, aiken and csv";
     QTest::newRow("format not given") << QStringList{"import", "q.txt", "-o", "t.txt"} << 2 << "--from";
-    QTest::newRow("font size out of range") << QStringList{"import", "--font-size=80", "q.gift", "-o", "t.txt"} << 2
-                                            << "from 10 to 60";
+    QTest::newRow("font size out of range")
+        << QStringList{"import", "--font-size=80", "q.gift", "-o", "t.txt"} << 2 << "from 10 to 60";
     QTest::newRow("missing input") << QStringList{"import", "absent.gift", "-o", "t.txt"} << 3 << "does not exist";
     QTest::newRow("check missing") << QStringList{"check", "absent.txt"} << 3 << "the file does not exist";
     QTest::newRow("dump missing") << QStringList{"dump", "absent.txt"} << 3 << "does not exist";

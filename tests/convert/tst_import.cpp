@@ -121,7 +121,8 @@ void tst_Import::answersNoted()
     const auto records = Records::fromQuiz(quiz, notes);
     QVERIFY(records);
     QCOMPARE(summary(notes), (QStringList{"1 warning", "1 warning"}));
-    QVERIFY2(notes[0].text.contains(u"Wrong Ans1.") && notes[0].text.contains(u"Correct Ans."), qPrintable(notes[0].text));
+    QVERIFY2(notes[0].text.contains(u"Wrong Ans1.") && notes[0].text.contains(u"Correct Ans."),
+             qPrintable(notes[0].text));
     QVERIFY2(notes[1].text.contains(u"Wrong Ans2.") && notes[1].text.contains(u"empty"), qPrintable(notes[1].text));
 }
 
@@ -163,12 +164,17 @@ void tst_Import::badInput_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("says");
 
-    QTest::newRow("missing") << "absent.gift" << "out.txt" << int(Convert::InputFailed) << "does not exist";
-    QTest::newRow("a folder") << "." << "out.txt" << int(Convert::InputFailed) << "not a regular file";
-    QTest::newRow("not UTF-8") << "latin1.gift" << "out.txt" << int(Convert::InputFailed) << "line 2 is not UTF-8";
-    QTest::newRow("output folder missing") << "ok.gift" << "no/such/folder/out.txt" << int(Convert::OutputFailed)
-                                           << "cannot be written";
-    QTest::newRow("output is a folder") << "ok.gift" << "." << int(Convert::OutputFailed) << "cannot be written";
+    QTest::newRow("missing") << "absent.gift"
+                             << "out.txt" << int(Convert::InputFailed) << "does not exist";
+    QTest::newRow("a folder") << "."
+                              << "out.txt" << int(Convert::InputFailed) << "not a regular file";
+    QTest::newRow("not UTF-8") << "latin1.gift"
+                               << "out.txt" << int(Convert::InputFailed) << "line 2 is not UTF-8";
+    QTest::newRow("output folder missing")
+        << "ok.gift"
+        << "no/such/folder/out.txt" << int(Convert::OutputFailed) << "cannot be written";
+    QTest::newRow("output is a folder") << "ok.gift"
+                                        << "." << int(Convert::OutputFailed) << "cannot be written";
 }
 
 void tst_Import::badInput()

@@ -27,8 +27,8 @@ void tst_Readers::read_data()
     const auto G = Format::Gift;
     QTest::newRow("gift escapes") << G << R"(Q \{1\} \: \~ \= \# \\ a\nb {=r\~1 ~w\=1 ~w\#2 ~w\}3})"
                                   << QStringList{"1|Q {1} : ~ = # \\ a\nb|r~1|w=1|w#2|w}3"} << QStringList{};
-    QTest::newRow("gift unknown escape kept") << G << R"(Path C\:\temp {=a ~b ~c ~d})"
-                                              << QStringList{"1|Path C:\\temp|a|b|c|d"} << QStringList{};
+    QTest::newRow("gift unknown escape kept")
+        << G << R"(Path C\:\temp {=a ~b ~c ~d})" << QStringList{"1|Path C:\\temp|a|b|c|d"} << QStringList{};
     QTest::newRow("gift blank line inside the answers")
         << G << "// made by hand\n::T1:: Q?\n{\n  =a\n  ~b\n\n" // a blank line ends the question early
         << QStringList{} << QStringList{"2 skipped"};
@@ -42,8 +42,8 @@ void tst_Readers::read_data()
                                              << QStringList{"1|_____ is the first letter.|A|B|C|D"} << QStringList{};
     QTest::newRow("gift CR LF and CR") << G << "Q1 {=a ~b ~c ~d}\r\n\r\nQ2 {=e ~f ~g ~h}\r\rQ3 {=i ~j ~k ~l}"
                                        << QStringList{"1|Q1|a|b|c|d", "3|Q2|e|f|g|h", "5|Q3|i|j|k|l"} << QStringList{};
-    QTest::newRow("gift arrow in a wrong answer") << G << "Q {=a ~b -> c ~d ~e}"
-                                                  << QStringList{"1|Q|a|b -> c|d|e"} << QStringList{};
+    QTest::newRow("gift arrow in a wrong answer")
+        << G << "Q {=a ~b -> c ~d ~e}" << QStringList{"1|Q|a|b -> c|d|e"} << QStringList{};
     QTest::newRow("gift five answers") << G << "\n\nQ {=a ~b ~c ~d ~e}" << QStringList{} << QStringList{"3 skipped"};
 
     const auto A = Format::Aiken;
@@ -54,20 +54,19 @@ void tst_Readers::read_data()
         << QStringList{"1|Q1|b|a|c|d", "7|Q2|h|e|f|g"} << QStringList{};
     QTest::newRow("aiken question over two lines") << A << "Long\nquestion\nA. a\nB. b\nC. c\nD. d\nANSWER: A"
                                                    << QStringList{"1|Long question|a|b|c|d"} << QStringList{};
-    QTest::newRow("aiken wrong shapes")
-        << A
-        << "Three\nA. a\nB. b\nC. c\nANSWER: A\n\n"            // line 1
-               "Five\nA. a\nB. b\nC. c\nD. d\nE. e\nANSWER: A\n\n" // line 7
-               "Gap\nA. a\nB. b\nD. d\nE. e\nANSWER: A\n\n"     // line 15
-               "Letter\nA. a\nB. b\nC. c\nD. d\nANSWER: E\n\n"  // line 22
-               "Stray\nA. a\nB. b\nstray line\nC. c\nD. d\nANSWER: A\n\n" // line 29
-               "ANSWER: B\n\n"                                   // line 37
-               "Unfinished\nA. a\nB. b\nC. c\nD. d\n\n"          // line 39
-               "Good\nA. a\nB. b\nC. c\nD. d\nANSWER: D\n"       // line 45
-               "At the end\nA. a"                                // line 51
-        << QStringList{"45|Good|d|a|b|c"}
-        << QStringList{"1 skipped", "7 skipped", "15 skipped", "22 skipped", "29 skipped", "37 skipped",
-                       "39 skipped", "51 skipped"};
+    QTest::newRow("aiken wrong shapes") << A
+                                        << "Three\nA. a\nB. b\nC. c\nANSWER: A\n\n"                   // line 1
+                                           "Five\nA. a\nB. b\nC. c\nD. d\nE. e\nANSWER: A\n\n"        // line 7
+                                           "Gap\nA. a\nB. b\nD. d\nE. e\nANSWER: A\n\n"               // line 15
+                                           "Letter\nA. a\nB. b\nC. c\nD. d\nANSWER: E\n\n"            // line 22
+                                           "Stray\nA. a\nB. b\nstray line\nC. c\nD. d\nANSWER: A\n\n" // line 29
+                                           "ANSWER: B\n\n"                                            // line 37
+                                           "Unfinished\nA. a\nB. b\nC. c\nD. d\n\n"                   // line 39
+                                           "Good\nA. a\nB. b\nC. c\nD. d\nANSWER: D\n"                // line 45
+                                           "At the end\nA. a"                                         // line 51
+                                        << QStringList{"45|Good|d|a|b|c"}
+                                        << QStringList{"1 skipped",  "7 skipped",  "15 skipped", "22 skipped",
+                                                       "29 skipped", "37 skipped", "39 skipped", "51 skipped"};
 
     const auto C = Format::Csv;
     const QString head = QStringLiteral("Question,Correct,Wrong 1,Wrong 2,Wrong 3,Sound\r\n");
@@ -76,15 +75,15 @@ void tst_Readers::read_data()
                                            "next,r,x,y,z\r\n,,,,,\r\n\r\n"
                                  << QStringList{"2|a, b|say \"hi\"|two\nlines|w2|w3|s.wav", "4|next|r|x|y|z"}
                                  << QStringList{};
-    QTest::newRow("csv row numbers are lines") << C << head + "q,r,a,b,c\n\"bad\"x,r,a,b,c\nshort,r,a\nq2,r,a,b,c,,extra\n"
-                                               << QStringList{"2|q|r|a|b|c", "5|q2|r|a|b|c"}
-                                               << QStringList{"3 skipped", "4 skipped", "5 warning"};
+    QTest::newRow("csv row numbers are lines")
+        << C << head + "q,r,a,b,c\n\"bad\"x,r,a,b,c\nshort,r,a\nq2,r,a,b,c,,extra\n"
+        << QStringList{"2|q|r|a|b|c", "5|q2|r|a|b|c"} << QStringList{"3 skipped", "4 skipped", "5 warning"};
     QTest::newRow("csv text only after the sixth column") << C << head + ",,,,,,stray\nq,r,a,b,c\n"
                                                           << QStringList{"3|q|r|a|b|c"} << QStringList{"2 skipped"};
     QTest::newRow("csv unclosed quote") << C << head + "q,r,a,b,c\n\"open,r,a,b,c\nq2,r,a,b,c\n"
                                         << QStringList{"2|q|r|a|b|c"} << QStringList{"3 skipped"};
-    QTest::newRow("csv no header row") << C << "q1,r,a,b,c\nq2,r,a,b,c\n" << QStringList{"2|q2|r|a|b|c"}
-                                       << QStringList{"1 warning"};
+    QTest::newRow("csv no header row") << C << "q1,r,a,b,c\nq2,r,a,b,c\n"
+                                       << QStringList{"2|q2|r|a|b|c"} << QStringList{"1 warning"};
 }
 
 void tst_Readers::read()
@@ -108,13 +107,12 @@ void tst_Readers::platformExport()
     QVERIFY2(text, qPrintable(error));
     Notes notes;
     const auto questions = Convert::readText(*text, Format::Gift, notes);
-    QCOMPARE(summary(questions),
-             (QStringList{"4|What is the capital of <b>France</b>?|Paris|Lyon|Nice|Marseille",
-                          "26|Grant is _____ in Grant's tomb.|entombed|buried|living|cremated",
-                          "34|Last one, on one line|right|wrong one|wrong two|wrong three"}));
-    QCOMPARE(summary(notes), (QStringList{"2 warning", "4 warning", "4 warning", "12 skipped", "14 skipped",
-                                          "16 skipped", "22 skipped", "24 skipped", "28 skipped", "30 skipped",
-                                          "32 skipped"}));
+    QCOMPARE(summary(questions), (QStringList{"4|What is the capital of <b>France</b>?|Paris|Lyon|Nice|Marseille",
+                                              "26|Grant is _____ in Grant's tomb.|entombed|buried|living|cremated",
+                                              "34|Last one, on one line|right|wrong one|wrong two|wrong three"}));
+    QCOMPARE(summary(notes),
+             (QStringList{"2 warning", "4 warning", "4 warning", "12 skipped", "14 skipped", "16 skipped", "22 skipped",
+                          "24 skipped", "28 skipped", "30 skipped", "32 skipped"}));
     QVERIFY(notes[3].text.contains(u"true/false"));
     QVERIFY(notes[4].text.contains(u"numeric"));
     QVERIFY(notes[5].text.contains(u"matching"));
@@ -126,7 +124,9 @@ void tst_Readers::notUtf8()
     QString error;
     QVERIFY(!TextInput::decodeUtf8("line one\nline two\ncaf\xE9\n", &error));
     QVERIFY2(error.contains(u"line 3"), qPrintable(error));
-    const auto text = TextInput::decodeUtf8("\xEF\xBB\xBF" "caf\xC3\xA9", &error);
+    const auto text = TextInput::decodeUtf8("\xEF\xBB\xBF"
+                                            "caf\xC3\xA9",
+                                            &error);
     QCOMPARE(text, QStringLiteral("café"));
 }
 
