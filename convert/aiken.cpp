@@ -110,11 +110,14 @@ QString write(const Quiz& quiz, Notes& notes)
     QString out;
     if (!quiz.intro.isEmpty() || !quiz.help.isEmpty())
         notes.push_back({Note::Warning, 1, QStringLiteral("the introduction and help texts have no place in Aiken")});
+    qint64 noted = -1; // one note a question
     auto oneLine = [&](const QString& text, qint64 origin) {
         QString line = text;
         line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
-        if (line != text)
+        if (line != text && noted != origin) {
             notes.push_back({Note::Warning, origin, QStringLiteral("line breaks become spaces in Aiken")});
+            noted = origin;
+        }
         return line;
     };
     for (std::size_t i = 0; i < quiz.questions.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <map>
 
 namespace Cli {
@@ -98,8 +99,10 @@ std::optional<QChar> delimiterNamed(const QString& name)
     return std::nullopt;
 }
 
-void printNotes(QTextStream& err, const QString& file, const QString& unit, const Notes& notes)
+void printNotes(QTextStream& err, const QString& file, const QString& unit, Notes notes)
 {
+    // Reading and record building note in two passes; the reader of the messages goes down the file once.
+    std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.origin < b.origin; });
     for (const Note& n : notes) {
         const QString kind = n.kind == Note::Warning   ? u"warning"_qs
                              : n.kind == Note::Skipped ? u"skipped"_qs

@@ -1,3 +1,4 @@
+#include "check.h"
 #include "convert.h"
 #include "testfile.h"
 
@@ -66,6 +67,13 @@ void tst_RoundTrip::throughTestFile()
 
     const auto load = TestFile::load(testFile);
     QVERIFY(load.content);
+    QFile sound(m_dir.filePath("q1.wav")); // named by the CSV fixture
+    QVERIFY(sound.open(QIODevice::WriteOnly) && sound.write(QByteArray(64, 'w')) == 64);
+    sound.close();
+    const Check::Report check = Check::run(testFile, m_dir.path());
+    QVERIFY(check.accepted);
+    for (const Check::Finding& f : check.findings)
+        QFAIL(qPrintable(Check::describe(f)));
     QCOMPARE(load.content->title, QStringLiteral("Round trip"));
     QCOMPARE(load.content->questions.size(), std::size_t(3));
     const auto& row = load.content->questions[1];
