@@ -89,8 +89,7 @@ private:
                 warn(k, f,
                      QStringLiteral("'%1' (%2) is %3 bytes long, too short for a sound; the editor removes "
                                     "the name when it saves the record")
-                         .arg(name, place)
-                         .arg(info.size()));
+                         .arg(name, place, QString::number(info.size())));
             return;
         }
         QString where;

@@ -271,7 +271,7 @@ std::vector<Question> read(QStringView text, Notes& notes)
 QString write(const Quiz& quiz, Notes& notes)
 {
     QString out;
-    out += QStringLiteral("// ") + QString(quiz.title).replace(u'\n', u' ') + u'\n';
+    out += QStringLiteral("// ") + QString(quiz.title).replace(u'\n', u' ').replace(u'\r', u' ') + u'\n';
     if (!quiz.intro.isEmpty() || !quiz.help.isEmpty())
         notes.push_back({Note::Warning, 1, QStringLiteral("the introduction and help texts have no place in GIFT")});
     for (const Question& q : quiz.questions) {
