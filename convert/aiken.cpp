@@ -47,7 +47,8 @@ std::vector<Question> read(QStringView text, Notes& notes)
         }
         if (p.options.size() != 4) {
             skip(QStringLiteral("%1 options; a test question has four, A to D").arg(p.options.size()));
-        } else if (p.letters != QStringList{u"A"_qs, u"B"_qs, u"C"_qs, u"D"_qs}) {
+        } else if (p.letters !=
+                   QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}) {
             skip(QStringLiteral("the options are lettered %1, not A, B, C, D").arg(p.letters.join(u", ")));
         } else if (!p.letters.contains(letter.toUpper())) {
             skip(QStringLiteral("the answer '%1' is not one of A, B, C, D").arg(letter));

@@ -28,9 +28,11 @@ struct Parsed
 QStringList valueOptions(const QString& command)
 {
     if (command == u"import")
-        return {u"from"_qs, u"title"_qs, u"font-size"_qs, u"intro"_qs, u"help-text"_qs, u"delimiter"_qs, u"output"_qs};
+        return {QStringLiteral("from"),  QStringLiteral("title"),     QStringLiteral("font-size"),
+                QStringLiteral("intro"), QStringLiteral("help-text"), QStringLiteral("delimiter"),
+                QStringLiteral("output")};
     if (command == u"export")
-        return {u"to"_qs, u"delimiter"_qs, u"output"_qs};
+        return {QStringLiteral("to"), QStringLiteral("delimiter"), QStringLiteral("output")};
     return {};
 }
 
@@ -50,7 +52,7 @@ Parsed parse(const QString& command, const QStringList& args)
             optionsEnded = true;
             continue;
         }
-        QString name = a == u"-o" ? u"output"_qs : a.mid(2);
+        QString name = a == u"-o" ? QStringLiteral("output") : a.mid(2);
         QString value;
         bool hasValue = false;
         if (const qsizetype eq = name.indexOf(u'='); a.startsWith(u"--") && eq >= 0) {
@@ -104,9 +106,9 @@ void printNotes(QTextStream& err, const QString& file, const QString& unit, Note
     // Reading and record building note in two passes; the reader of the messages goes down the file once.
     std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.origin < b.origin; });
     for (const Note& n : notes) {
-        const QString kind = n.kind == Note::Warning   ? u"warning"_qs
-                             : n.kind == Note::Skipped ? u"skipped"_qs
-                                                       : u"error"_qs;
+        const QString kind = n.kind == Note::Warning   ? QStringLiteral("warning")
+                             : n.kind == Note::Skipped ? QStringLiteral("skipped")
+                                                       : QStringLiteral("error");
         if (n.origin == 0)
             err << file << ": " << kind << ": " << n.text << '\n';
         else if (unit.isEmpty())
@@ -182,12 +184,12 @@ int convert(const QString& command, const Parsed& p, QTextStream& out, QTextStre
 
     const Convert::Outcome o = importing ? Convert::importFile(input, *format, options, output)
                                          : Convert::exportFile(input, *format, options, output);
-    printNotes(err, input, importing ? QString() : u"record"_qs, o.notes);
+    printNotes(err, input, importing ? QString() : QStringLiteral("record"), o.notes);
     if (o.status != Convert::Done) {
         err << "quorrel-convert: " << o.error << '\n';
         return o.status;
     }
-    const QString to = output.isEmpty() || output == u"-" ? u"standard output"_qs : output;
+    const QString to = output.isEmpty() || output == u"-" ? QStringLiteral("standard output") : output;
     const qsizetype skipped = countOf(o.notes, Note::Skipped);
     err << input << ": " << counted(o.questions, "question") << " written to " << to;
     if (skipped)
@@ -295,7 +297,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, const QStri
     if (command != u"import" && command != u"export" && command != u"check" && command != u"dump")
         return usageError(err, QStringLiteral("unknown command '%1'").arg(command));
     const QStringList rest = args.mid(1);
-    if (rest.contains(u"--help"_qs) || rest.contains(u"-h"_qs)) {
+    if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
         out << usage();
         return Convert::Done;
     }

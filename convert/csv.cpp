@@ -125,7 +125,8 @@ std::vector<Question> read(QStringView text, Notes& notes, QChar delimiter)
             for (QChar other : {QChar(u';'), QChar(u'\t')}) {
                 if (other != delimiter && row.cells.join(delimiter).count(other) >= 4)
                     text += QStringLiteral("; are the columns separated by %1? Then give --delimiter %2")
-                                .arg(other == u'\t' ? u"tabs"_qs : u"';'"_qs, other == u'\t' ? u"tab"_qs : u"';'"_qs);
+                                .arg(other == u'\t' ? QStringLiteral("tabs") : QStringLiteral("';'"),
+                                     other == u'\t' ? QStringLiteral("tab") : QStringLiteral("';'"));
             }
             notes.push_back({Note::Skipped, row.line, text});
             continue;
