@@ -13,6 +13,8 @@ class tst_Readers : public QObject
 private slots:
     void read_data();
     void read();
+    void writtenTextReadsBack_data();
+    void writtenTextReadsBack();
     void platformExport();
     void notUtf8();
 };
@@ -97,6 +99,45 @@ void tst_Readers::read()
     const auto read = Convert::readText(input, format, got);
     QCOMPARE(summary(read), questions);
     QCOMPARE(summary(got), notes);
+}
+
+void tst_Readers::writtenTextReadsBack_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<QStringList>("question"); // question, correct, wrong 1 to 3, sound
+
+    QTest::newRow("gift comment-like text")
+        << Format::Gift << "," << QStringList{"// not a comment", "a", "b", "c", "d", ""};
+    QTest::newRow("gift markup-like text")
+        << Format::Gift << "," << QStringList{"[html] <b>", "{=x}", "a -> b", "50%", "::t::", ""};
+    QTest::newRow("gift line breaks") << Format::Gift << "," << QStringList{"one\ntwo\n", "a\nb", "\\n", "c", "d", ""};
+    QTest::newRow("aiken option-like question")
+        << Format::Aiken << "," << QStringList{"A. is this an option?", "B. no", "c", "d", "e", ""};
+    QTest::newRow("csv semicolons") << Format::Csv << ";" << QStringList{"a;b", "\"q\"", "x,y", "c", "d", "s;1.wav"};
+    QTest::newRow("csv line breaks") << Format::Csv << "," << QStringList{"one\r\ntwo", "a\nb", "c", "d", "e", ""};
+    QTest::newRow("csv tabs") << Format::Csv << "tab" << QStringList{"a\tb", "c", "d", "e", "f", ""};
+}
+
+// Text that looks like the format's own marks is written so that it reads back as it was.
+void tst_Readers::writtenTextReadsBack()
+{
+    QFETCH(Format, format);
+    QFETCH(QString, delimiter);
+    QFETCH(QStringList, question);
+
+    const QChar d = delimiter == u"tab" ? QChar(u'\t') : delimiter.front();
+    Quiz quiz;
+    Question q{question[0], question[1], {question[2], question[3], question[4]}, question[5], 2};
+    quiz.questions.push_back(q);
+    Notes notes;
+    const QString text = Convert::writeText(quiz, format, notes, d);
+    QVERIFY(notes.empty());
+    const auto back = Convert::readText(text, format, notes, d);
+    QVERIFY2(notes.empty(), qPrintable(text));
+    QCOMPARE(back.size(), std::size_t(1));
+    const Question& r = back.front();
+    QCOMPARE((QStringList{r.text, r.correct, r.wrong[0], r.wrong[1], r.wrong[2], r.sound}), question);
 }
 
 // What a learning platform writes: every question that does not fit is named by its line.
