@@ -4,6 +4,7 @@
 #include "testfilebuilder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -34,6 +35,7 @@ private slots:
     void findings_data();
     void findings();
     void sounds();
+    void agreesWithTheRunnerOnEveryFixture();
 
 private:
     // The exit status of "quorrel-convert check path".
@@ -191,6 +193,21 @@ void tst_Check::sounds()
              qPrintable(got[2]));
     QVERIFY2(got[3].startsWith(QStringLiteral("warning: record 3, Sound File: 'abcdefghijklmnop.wav'")),
              qPrintable(got[3]));
+}
+
+// Whatever lies in the fixture folders, binary test files of other parts included.
+void tst_Check::agreesWithTheRunnerOnEveryFixture()
+{
+    QDirIterator it(QStringLiteral(QUORREL_TEST_DATA), QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const bool accepted = TestFile::load(path).content.has_value();
+        QCOMPARE(Check::run(path, m_cwd.path()).accepted, accepted);
+        QCOMPARE(checkStatus(path) == 0, accepted);
+        ++files;
+    }
+    QVERIFY(files > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Check)
