@@ -65,8 +65,12 @@ struct EditorFixture
             static_cast<QPlainTextEdit*>(b)->selectAll();
         if (text.isEmpty())
             QTest::keyClick(b, Qt::Key_Delete);
-        else
-            QTest::keyClicks(b, text);
+        for (QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(b, c.toLatin1());
+            else // the key table knows ASCII only; the text of the event is what counts
+                QTest::sendKeyEvent(QTest::Click, b, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
     void click(const char* button) { QTest::mouseClick(child<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton); }
     QString label(int i) const { return child<QLabel>(QStringLiteral("Label%1").arg(i))->text(); }
