@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     };
     mnuedit window(system.platform(), ProgramFolder::ofRunningProgram(), endProgram, &backdrop);
     editor = &window;
-    backdrop.setCloseRequest([&] { window.close(); });
+    backdrop.setCloseRequest([&] { window.requestClose(); });
     // Started from the event loop, so that an end during start-up ends the loop.
     QTimer::singleShot(0, &window, &mnuedit::start);
     return app.exec();

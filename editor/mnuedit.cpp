@@ -298,7 +298,16 @@ void mnuedit::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
-    if (event->spontaneous() && isEnabled())
+    if (event->spontaneous())
+        requestClose();
+    else
+        endProgram();
+}
+
+// While the access dialog holds the window, nothing may be written.
+void mnuedit::requestClose()
+{
+    if (isEnabled())
         ExitButton_Click();
     else
         endProgram();

@@ -31,6 +31,8 @@ public:
     void PreviousRecord_Click();
     void NextRecord_Click();
     void ExitButton_Click();
+    // A close asked for from outside (window manager, task bar).
+    void requestClose();
 
     RecordStore& store() { return *m_store; }
     FileOpening& opening() { return m_opening; }

@@ -31,15 +31,15 @@ void syncFolderOf(const QString& path)
     ::close(fd);
 }
 
-void takeOwnershipAndMode(const RecordFile& from, RecordFile& to)
+void keepModeAndOwner(const RecordFile& from, RecordFile& to)
 {
     struct stat st{};
     if (::fstat(from.handle(), &st) != 0)
         throw FileFailure::fromErrno(errno);
-    if (::fchmod(to.handle(), st.st_mode & 07777) != 0)
-        throw FileFailure::fromErrno(errno);
+    // File systems without owners or modes (FAT on a memory stick) refuse these; the rewrite goes on.
+    (void)!::fchmod(to.handle(), st.st_mode & 07777);
     if (::geteuid() == 0)
-        (void)!::fchown(to.handle(), st.st_uid, st.st_gid); // keeping the owner is a courtesy, not a need
+        (void)!::fchown(to.handle(), st.st_uid, st.st_gid);
 }
 
 } // namespace
@@ -70,7 +70,7 @@ void replace(RecordFile& source, RecordFile& temporary, const QString& target, q
         } else {
             copyBytes(source, 0, temporary, 0, records * L);
         }
-        takeOwnershipAndMode(source, temporary);
+        keepModeAndOwner(source, temporary);
         temporary.sync();
     } catch (const FileFailure&) {
         QFile::remove(temporary.name()); // half a copy only takes disk space

@@ -31,6 +31,8 @@ private slots:
     void fileErrorsEndTheProgram_data();
     void fileErrorsEndTheProgram();
     void showSelectsTheFirstBox();
+    void closeFromOutside_data();
+    void closeFromOutside();
 };
 
 void tst_mnuedit::startUp()
@@ -383,6 +385,32 @@ void tst_mnuedit::showSelectsTheFirstBox()
     f.click("NextRecord");
     auto* first = static_cast<QPlainTextEdit*>(f.box(0));
     QCOMPARE(first->textCursor().selectedText(), QStringLiteral("Question 1"));
+}
+
+void tst_mnuedit::closeFromOutside_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("goes the way of Exit") << false;
+    QTest::newRow("writes nothing while locked") << true;
+}
+
+void tst_mnuedit::closeFromOutside()
+{
+    QFETCH(bool, locked);
+    EditorFixture f;
+    QVERIFY(writeTestFile(f.path(), numberedTest(1), QByteArray(3, 'x')));
+    const QByteArray before = f.bytes(f.path());
+    f.startWith(f.path());
+    f.type(0, QStringLiteral("Kept"));
+    f.window->setEnabled(!locked);
+    f.window->requestClose();
+    QCOMPARE(f.ends, 1);
+    if (locked) {
+        QCOMPARE(f.bytes(f.path()), before);
+    } else {
+        QCOMPARE(f.bytes(f.path()).size(), 2 * 1382);
+        QCOMPARE(f.record(f.path(), 1).field(1), QStringLiteral("Kept"));
+    }
 }
 
 QTEST_MAIN(tst_mnuedit)
