@@ -10,6 +10,7 @@ namespace FileError {
 //   disk or quota full                                          -> 57
 //   bad or too long name, a folder where a file was wanted      -> 52
 //   device or input/output error                                -> 68 (the one that offers Retry)
+//   no medium in the drive                                      -> 71
 //   file or device busy                                         -> 55
 //   anything else                                               -> OutsideTable + code, no message
 int numberFor(int err)
@@ -41,6 +42,10 @@ int numberFor(int err)
     case EBUSY:
     case ETXTBSY:
         return FileAlreadyOpen;
+#ifdef ENOMEDIUM
+    case ENOMEDIUM:
+        return DiskNotReady;
+#endif
     default:
         return OutsideTable + err;
     }

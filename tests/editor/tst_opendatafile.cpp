@@ -54,6 +54,8 @@ private slots:
     void confirmation_data();
     void confirmation();
     void retryThenCancel();
+    void openFailure_data();
+    void openFailure();
     void realFailures_data();
     void realFailures();
     void lookupFailure();
@@ -127,6 +129,7 @@ void tst_OpenDataFile::errnoMapping_data()
     QTest::newRow("no device") << ENXIO << 68;
     QTest::newRow("busy") << EBUSY << 55;
     QTest::newRow("text file busy") << ETXTBSY << 55;
+    QTest::newRow("no medium") << ENOMEDIUM << 71;
     QTest::newRow("anything else") << EAGAIN << FileError::OutsideTable + EAGAIN;
 }
 
@@ -210,6 +213,31 @@ void tst_OpenDataFile::retryThenCancel()
     second.openErrors = {EIO};
     QVERIFY(second.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, false));
     QVERIFY(again.problems().isEmpty());
+}
+
+void tst_OpenDataFile::openFailure_data()
+{
+    QTest::addColumn<int>("err");
+    QTest::addColumn<QString>("message"); // empty: none
+    QTest::newRow("71 once") << ENOMEDIUM << "The disk is not ready.";
+    QTest::newRow("57 once") << ENOSPC << "The disk is full.";
+    QTest::newRow("outside the table, silent") << EAGAIN << QString();
+}
+
+void tst_OpenDataFile::openFailure()
+{
+    QFETCH(int, err);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    FakeDialogs dialogs(Title);
+    if (!message.isEmpty())
+        dialogs.answerMessage(MsgAnswer::Ok);
+    FailingOpening opening(dialogs);
+    opening.openErrors = {err, err};
+    QVERIFY(!opening.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, false));
+    QCOMPARE(opening.opens, 1);
+    QCOMPARE(dialogs.shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QVERIFY(dialogs.problems().isEmpty());
 }
 
 void tst_OpenDataFile::realFailures_data()
