@@ -35,19 +35,25 @@ constexpr std::array<Place, 11> LabelPlaces = {{
     {0, 0, 3975, 255, "Question Number:"},
 }};
 constexpr std::array<Place, 11> BoxPlaces = {{
-    {1080, 360, 6915, 795, nullptr},  {1080, 1200, 3855, 375, nullptr}, {1080, 1680, 6915, 795, nullptr},
-    {1080, 2520, 3855, 375, nullptr}, {1110, 3000, 6885, 795, nullptr}, {1080, 3840, 3855, 375, nullptr},
-    {1080, 4320, 6915, 795, nullptr}, {1080, 5160, 3855, 375, nullptr}, {1080, 5640, 6915, 795, nullptr},
-    {1080, 6480, 3855, 375, nullptr}, {3960, 0, 675, 315, nullptr},
+    {1080, 360, 6915, 795, nullptr},
+    {1080, 1200, 3855, 375, nullptr},
+    {1080, 1680, 6915, 795, nullptr},
+    {1080, 2520, 3855, 375, nullptr},
+    {1110, 3000, 6885, 795, nullptr},
+    {1080, 3840, 3855, 375, nullptr},
+    {1080, 4320, 6915, 795, nullptr},
+    {1080, 5160, 3855, 375, nullptr},
+    {1080, 5640, 6915, 795, nullptr},
+    {1080, 6480, 3855, 375, nullptr},
+    {3960, 0, 675, 315, nullptr},
 }};
 
 // Captions of Label1..Label11 per view; nullptr: label and box hidden.
-constexpr std::array<const char*, 11> HeaderCaptions = {"Title",   "Font Size", "Introduction #1", nullptr,
-                                                         nullptr,   nullptr,     "Help #1 Text",    nullptr,
-                                                         nullptr,   nullptr,     ""};
-constexpr std::array<const char*, 11> QuestionCaptions = {"Question",    nullptr, "Correct Ans.", nullptr,
-                                                           "Wrong Ans1.", nullptr, "Wrong Ans2.",  nullptr,
-                                                           "Wrong Ans3.", nullptr, "Question Number"};
+constexpr std::array<const char*, 11> HeaderCaptions = {
+    "Title", "Font Size", "Introduction #1", nullptr, nullptr, nullptr, "Help #1 Text", nullptr, nullptr, nullptr, ""};
+constexpr std::array<const char*, 11> QuestionCaptions = {"Question",    nullptr, "Correct Ans.",   nullptr,
+                                                          "Wrong Ans1.", nullptr, "Wrong Ans2.",    nullptr,
+                                                          "Wrong Ans3.", nullptr, "Question Number"};
 
 constexpr int TextBoxLimit = 512;
 constexpr int SoundBoxLimit = 20;
@@ -72,11 +78,8 @@ QRect place(const Place& p)
 } // namespace
 
 mnuedit::mnuedit(Platform& platform, QString programFolder, std::function<void()> endProgram, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_platform(platform),
-      m_programFolder(std::move(programFolder)),
-      m_endProgram(std::move(endProgram)),
-      m_opening(platform.dialogs),
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_platform(platform),
+      m_programFolder(std::move(programFolder)), m_endProgram(std::move(endProgram)), m_opening(platform.dialogs),
       m_store(std::make_unique<RecordStore>(platform.dialogs, m_opening, *this))
 {
     setObjectName(QStringLiteral("mnuedit"));
@@ -141,8 +144,8 @@ void mnuedit::buildControls()
             &QPushButton::clicked, this, &mnuedit::NextRecord_Click);
     connect(button("OpenFile", QStringLiteral("Open File"), this, twipsRect(8040, 5400, 1515, 495)),
             &QPushButton::clicked, this, [this] { m_store->OpenFile_Click(); });
-    connect(button("ExitButton", QStringLiteral("Exit"), this, twipsRect(8040, 6000, 1515, 495)),
-            &QPushButton::clicked, this, &mnuedit::ExitButton_Click);
+    connect(button("ExitButton", QStringLiteral("Exit"), this, twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked,
+            this, &mnuedit::ExitButton_Click);
 }
 
 QPushButton* mnuedit::button(const char* name, const QString& caption, QWidget* parent, QRect geometry)
@@ -197,8 +200,8 @@ void mnuedit::setBoxText(int box, const QString& text)
 void mnuedit::arrangeFields()
 {
     const RecordStore& s = *m_store;
-    setWindowTitle(s.dataFileName() + QStringLiteral(": Question ") + withLeadingBlank(qint64(s.curRecord()) - 1)
-                   + QStringLiteral(" of ") + withLeadingBlank(qint64(s.lastRecord()) - 1));
+    setWindowTitle(s.dataFileName() + QStringLiteral(": Question ") + withLeadingBlank(qint64(s.curRecord()) - 1) +
+                   QStringLiteral(" of ") + withLeadingBlank(qint64(s.lastRecord()) - 1));
     const bool question = s.curRecord() != 1;
     const auto& captions = question ? QuestionCaptions : HeaderCaptions;
     if (question) {
@@ -269,8 +272,8 @@ void mnuedit::NextRecord_Click()
     m_store->guarded([this] {
         m_store->SaveRecord();
         if (m_store->curRecord() == m_store->lastRecord())
-            m_platform.dialogs.message(this, QStringLiteral("There are no records greater than ")
-                                                 + withLeadingBlank(m_store->lastRecord()) + u'.');
+            m_platform.dialogs.message(this, QStringLiteral("There are no records greater than ") +
+                                                 withLeadingBlank(m_store->lastRecord()) + u'.');
         else
             m_store->setCurRecord(m_store->curRecord() + 1);
         m_store->ShowRecord();

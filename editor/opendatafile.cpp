@@ -31,10 +31,11 @@ std::unique_ptr<RecordFile> FileOpening::OpenDataFile(const QString& name, int r
             if (found == Lookup::Present) {
                 m_existingFileOpened = true;
             } else {
-                const MsgAnswer answer = m_dialogs.message(
-                    m_parent, QStringLiteral("The file ") + name + QStringLiteral(" does not exist. ")
-                                  + QStringLiteral("Do you want to create it?"),
-                    QStringLiteral("Create File?"), MsgButtons::OkCancel, MsgIcon::None);
+                const MsgAnswer answer =
+                    m_dialogs.message(m_parent,
+                                      QStringLiteral("The file ") + name + QStringLiteral(" does not exist. ") +
+                                          QStringLiteral("Do you want to create it?"),
+                                      QStringLiteral("Create File?"), MsgButtons::OkCancel, MsgIcon::None);
                 if (answer != MsgAnswer::Ok)
                     return nullptr;
             }
@@ -66,7 +67,9 @@ FileOpening::Lookup FileOpening::lookUp(const QString& name, int& err)
 {
     if (name.isEmpty())
         return Lookup::Absent;
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::stat(QFile::encodeName(name).constData(), &st) == 0)
         return S_ISDIR(st.st_mode) ? Lookup::Absent : Lookup::Present; // a folder is not a file of that name
     err = errno;

@@ -43,7 +43,9 @@ RecordFile::~RecordFile()
 
 qint64 RecordFile::size() const
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(m_fd, &st) != 0)
         fail(errno);
     return st.st_size;

@@ -133,7 +133,8 @@ void RecordStore::SaveRecord()
     if (!m_dataFile)
         return;
     CollectFields();
-    bool differs = m_currentRec.rawField(1) != m_savedRec.rawField(1) || m_currentRec.rawField(2) != m_savedRec.rawField(2);
+    bool differs =
+        m_currentRec.rawField(1) != m_savedRec.rawField(1) || m_currentRec.rawField(2) != m_savedRec.rawField(2);
     if (m_curRecord == 1)
         applyHeaderRules();
     for (int field = 3; field <= TestRecord::FieldCount && !differs; ++field)

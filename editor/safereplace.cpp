@@ -33,7 +33,9 @@ void syncFolderOf(const QString& path)
 
 void keepModeAndOwner(const RecordFile& from, RecordFile& to)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     if (::fstat(from.handle(), &st) != 0)
         throw FileFailure::fromErrno(errno);
     // File systems without owners or modes (FAT on a memory stick) refuse these; the rewrite goes on.
@@ -92,9 +94,8 @@ void replace(RecordFile& source, RecordFile& temporary, const QString& target, q
         source.resize(newLength);
         source.sync();
     } catch (const FileFailure& failure) {
-        throw FileFailure{failure.number, failure.text + QStringLiteral(" The complete test file is kept in ")
-                                              + QFileInfo(temporary.name()).absoluteFilePath()
-                                              + QStringLiteral(".")};
+        throw FileFailure{failure.number, failure.text + QStringLiteral(" The complete test file is kept in ") +
+                                              QFileInfo(temporary.name()).absoluteFilePath() + QStringLiteral(".")};
     }
 }
 

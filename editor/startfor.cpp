@@ -2,8 +2,7 @@
 
 #include <QCloseEvent>
 
-startfor::startfor(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+startfor::startfor(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("startfor"));
     setWindowTitle(QString());

@@ -72,7 +72,10 @@ struct EditorFixture
                 QTest::sendKeyEvent(QTest::Click, b, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
-    void click(const char* button) { QTest::mouseClick(child<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton); }
+    void click(const char* button)
+    {
+        QTest::mouseClick(child<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton);
+    }
     QString label(int i) const { return child<QLabel>(QStringLiteral("Label%1").arg(i))->text(); }
     QByteArray bytes(const QString& file) const
     {

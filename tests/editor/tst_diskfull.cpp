@@ -34,9 +34,9 @@ void tst_DiskFull::exitOnAFullDisk()
     QTemporaryDir outer;
     Mount mount{outer.filePath(QStringLiteral("small"))};
     QVERIFY(QDir().mkpath(mount.point));
-    const int rc = QProcess::execute(QStringLiteral("mount"),
-                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                      QStringLiteral("size=1m"), QStringLiteral("tmpfs"), mount.point});
+    const int rc =
+        QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=1m"), QStringLiteral("tmpfs"), mount.point});
     if (rc != 0)
         QSKIP("mounting a tmpfs is not allowed here");
     mount.mounted = true;

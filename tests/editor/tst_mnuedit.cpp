@@ -146,8 +146,8 @@ void tst_mnuedit::views()
     QCOMPARE(f.boxText(4), QStringLiteral("second intro")); // hidden, but carried
 
     f.click("NextRecord");
-    const QStringList question = {"Question", "", "Correct Ans.", "", "Wrong Ans1.", "", "Wrong Ans2.", "",
-                                  "Wrong Ans3.", "", "Question Number"};
+    const QStringList question = {"Question",    "", "Correct Ans.", "", "Wrong Ans1.",    "",
+                                  "Wrong Ans2.", "", "Wrong Ans3.",  "", "Question Number"};
     for (int i = 0; i < 11; ++i) {
         QCOMPARE(f.box(i)->isVisible(), !question[i].isEmpty());
         if (!question[i].isEmpty()) {
@@ -195,13 +195,20 @@ void tst_mnuedit::fontSize_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<int>("points");
-    QTest::newRow("50") << "50" << "45" << 40;
-    QTest::newRow("41") << "41" << "45" << 40;
-    QTest::newRow("40") << "40" << "40" << 40;
-    QTest::newRow("20") << "20" << "20" << 20;
-    QTest::newRow("12a") << "12a" << "12a" << 12;
-    QTest::newRow("1") << "1" << "1" << 12;
-    QTest::newRow("blank") << "" << "" << 12;
+    QTest::newRow("50") << "50"
+                        << "45" << 40;
+    QTest::newRow("41") << "41"
+                        << "45" << 40;
+    QTest::newRow("40") << "40"
+                        << "40" << 40;
+    QTest::newRow("20") << "20"
+                        << "20" << 20;
+    QTest::newRow("12a") << "12a"
+                         << "12a" << 12;
+    QTest::newRow("1") << "1"
+                       << "1" << 12;
+    QTest::newRow("blank") << ""
+                           << "" << 12;
 }
 
 void tst_mnuedit::fontSize()
@@ -258,10 +265,14 @@ void tst_mnuedit::exitSavesOnlyEdits_data()
     QTest::addColumn<bool>("typeTitle");
     QTest::addColumn<QString>("headerMark");   // header field 11 after Exit
     QTest::addColumn<QString>("questionMark"); // question 1's field 11 after Exit
-    QTest::newRow("nothing typed") << 0 << false << "" << "7";
-    QTest::newRow("typed in the header") << 0 << true << "1" << "7";
-    QTest::newRow("after Next, nothing typed") << 1 << false << "1" << "7";
-    QTest::newRow("after Next, typed") << 1 << true << "1" << "1";
+    QTest::newRow("nothing typed") << 0 << false << ""
+                                   << "7";
+    QTest::newRow("typed in the header") << 0 << true << "1"
+                                         << "7";
+    QTest::newRow("after Next, nothing typed") << 1 << false << "1"
+                                               << "7";
+    QTest::newRow("after Next, typed") << 1 << true << "1"
+                                       << "1";
 }
 
 void tst_mnuedit::exitSavesOnlyEdits()
@@ -350,9 +361,12 @@ void tst_mnuedit::fileErrorsEndTheProgram_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("Open File") << "OpenFile" << "Can't open that file!  ";
-    QTest::newRow("Exit") << "ExitButton" << "";
-    QTest::newRow("Delete") << "DeleteRecord" << "";
+    QTest::newRow("Open File") << "OpenFile"
+                               << "Can't open that file!  ";
+    QTest::newRow("Exit") << "ExitButton"
+                          << "";
+    QTest::newRow("Delete") << "DeleteRecord"
+                            << "";
 }
 
 void tst_mnuedit::fileErrorsEndTheProgram()

@@ -10,15 +10,15 @@ QByteArray pad(const QByteArray& text, int width)
 
 QByteArray header(const QByteArray& title, const QByteArray& size, const QByteArray& intro, const QByteArray& help)
 {
-    return pad(title, 256) + pad(size, 20) + pad(intro, 256) + pad("", 20) + pad("", 256) + pad("", 20)
-           + pad(help, 256) + pad("", 20) + pad("", 256) + pad("", 20) + pad("1", 2);
+    return pad(title, 256) + pad(size, 20) + pad(intro, 256) + pad("", 20) + pad("", 256) + pad("", 20) +
+           pad(help, 256) + pad("", 20) + pad("", 256) + pad("", 20) + pad("1", 2);
 }
 
 QByteArray question(const QByteArray& q, const QByteArray& right, const QByteArray& w1, const QByteArray& w2,
                     const QByteArray& w3, const QByteArray& number)
 {
-    return pad(q, 256) + pad("", 20) + pad(right, 256) + pad("", 20) + pad(w1, 256) + pad("", 20) + pad(w2, 256)
-           + pad("", 20) + pad(w3, 256) + pad("", 20) + pad(number, 2);
+    return pad(q, 256) + pad("", 20) + pad(right, 256) + pad("", 20) + pad(w1, 256) + pad("", 20) + pad(w2, 256) +
+           pad("", 20) + pad(w3, 256) + pad("", 20) + pad(number, 2);
 }
 
 } // namespace
@@ -69,10 +69,10 @@ void tst_NewTest::createThroughTheWindow()
     f.click("ExitButton");
     QCOMPARE(f.ends, 1);
 
-    const QByteArray expected = header("  Algebra", "20", "Read each question.", "Ask the teacher.")
-                                + question("2 + 2?", "4", "3", "5", "22", "1")
-                                + question("3 x 3?", "9", "6", "33", "0", "2")
-                                + question("Caf\xe9 au lait costs 2, a caf\xe9 1: both?", "3", "2", "1", "4", "3");
+    const QByteArray expected = header("  Algebra", "20", "Read each question.", "Ask the teacher.") +
+                                question("2 + 2?", "4", "3", "5", "22", "1") +
+                                question("3 x 3?", "9", "6", "33", "0", "2") +
+                                question("Caf\xe9 au lait costs 2, a caf\xe9 1: both?", "3", "2", "1", "4", "3");
     QCOMPARE(expected.size(), 4 * 1382);
     QCOMPARE(f.bytes(file), expected);
     QVERIFY(!QFile::exists(f.path(QStringLiteral("~~Tmp~~.Tmp"))));

@@ -244,10 +244,13 @@ void tst_OpenDataFile::realFailures_data()
 {
     QTest::addColumn<QString>("relativeName");
     QTest::addColumn<QString>("message"); // empty: none
-    QTest::newRow("no such folder") << "missing/t.txt" << "That path doesn't exist.";
-    QTest::newRow("a folder given") << "folder" << "That filename is illegal.";
+    QTest::newRow("no such folder") << "missing/t.txt"
+                                    << "That path doesn't exist.";
+    QTest::newRow("a folder given") << "folder"
+                                    << "That filename is illegal.";
     QTest::newRow("name too long") << QString(300, u'n') << "That filename is illegal.";
-    QTest::newRow("through a file") << "plain/t.txt" << "That path doesn't exist.";
+    QTest::newRow("through a file") << "plain/t.txt"
+                                    << "That path doesn't exist.";
 }
 
 void tst_OpenDataFile::realFailures()

@@ -32,20 +32,34 @@ void tst_RecordStore::questionFontSize_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("points");
     QTest::addColumn<bool>("capped");
-    QTest::newRow("20") << "20" << "20" << false;
-    QTest::newRow("40 stays") << "40" << "40" << false;
-    QTest::newRow("41 capped") << "41" << "40" << true;
-    QTest::newRow("50 capped") << "50" << "40" << true;
-    QTest::newRow("huge") << "99999999999999999999" << "40" << true;
-    QTest::newRow("fraction") << "20.7" << "20" << false;
-    QTest::newRow("leading blanks") << "  16" << "16" << false;
-    QTest::newRow("number then letters") << "12a" << "12" << false;
-    QTest::newRow("2") << "2" << "2" << false;
-    QTest::newRow("1") << "1" << "12" << false;
-    QTest::newRow("0") << "0" << "12" << false;
-    QTest::newRow("negative") << "-30" << "12" << false;
-    QTest::newRow("blank") << "" << "12" << false;
-    QTest::newRow("word") << "big" << "12" << false;
+    QTest::newRow("20") << "20"
+                        << "20" << false;
+    QTest::newRow("40 stays") << "40"
+                              << "40" << false;
+    QTest::newRow("41 capped") << "41"
+                               << "40" << true;
+    QTest::newRow("50 capped") << "50"
+                               << "40" << true;
+    QTest::newRow("huge") << "99999999999999999999"
+                          << "40" << true;
+    QTest::newRow("fraction") << "20.7"
+                              << "20" << false;
+    QTest::newRow("leading blanks") << "  16"
+                                    << "16" << false;
+    QTest::newRow("number then letters") << "12a"
+                                         << "12" << false;
+    QTest::newRow("2") << "2"
+                       << "2" << false;
+    QTest::newRow("1") << "1"
+                       << "12" << false;
+    QTest::newRow("0") << "0"
+                       << "12" << false;
+    QTest::newRow("negative") << "-30"
+                              << "12" << false;
+    QTest::newRow("blank") << ""
+                           << "12" << false;
+    QTest::newRow("word") << "big"
+                          << "12" << false;
 }
 
 void tst_RecordStore::questionFontSize()
@@ -62,14 +76,22 @@ void tst_RecordStore::headerMark_data()
 {
     QTest::addColumn<QString>("mark");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("blank") << "" << "1";
-    QTest::newRow("zero") << "0" << "1";
-    QTest::newRow("05") << "05" << "1";
-    QTest::newRow("blank then 1") << " 1" << "1";
-    QTest::newRow("1") << "1" << "1";
-    QTest::newRow("10") << "10" << "10";
-    QTest::newRow("2") << "2" << "2";
-    QTest::newRow("a letter") << "A" << "A";
+    QTest::newRow("blank") << ""
+                           << "1";
+    QTest::newRow("zero") << "0"
+                          << "1";
+    QTest::newRow("05") << "05"
+                        << "1";
+    QTest::newRow("blank then 1") << " 1"
+                                  << "1";
+    QTest::newRow("1") << "1"
+                       << "1";
+    QTest::newRow("10") << "10"
+                        << "10";
+    QTest::newRow("2") << "2"
+                       << "2";
+    QTest::newRow("a letter") << "A"
+                              << "A";
 }
 
 void tst_RecordStore::headerMark()
@@ -153,7 +175,7 @@ void tst_RecordStore::soundNames()
     f.showRecord(record);
     QCOMPARE(f.view.boxes[field - 1], kept ? sound : QString());
     QCOMPARE(f.store.currentRec().field(field), sound); // the field keeps it until saved
-    QCOMPARE(fileBytes(path), before); // showing writes nothing
+    QCOMPARE(fileBytes(path), before);                  // showing writes nothing
     f.store.SaveRecord();
     TestRecord onDisk;
     onDisk.setBytes(fileBytes(path).sliced(TestRecord::offsetOf(record), 1382));
