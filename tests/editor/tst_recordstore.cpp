@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class tst_RecordStore : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ private slots:
     void leftoverTemporaryFile();
     void rewriteKeepsPermissionsAndLinks();
     void temporaryFileUnusable();
+    void rewriteAcrossFileSystems();
 };
 
 void tst_RecordStore::questionFontSize_data()
@@ -361,6 +364,35 @@ void tst_RecordStore::temporaryFileUnusable()
     QVERIFY(f.dialogs.shownTexts().last().endsWith(QStringLiteral("Record Editor will be closed.")));
     QCOMPARE(f.view.ends, 1);
     QCOMPARE(fileBytes(path), before);
+    QVERIFY(f.dialogs.problems().isEmpty());
+}
+
+void tst_RecordStore::rewriteAcrossFileSystems()
+{
+    // The test file reached through a link from another file system: no rename can put the
+    // temporary file in its place, so the complete copy is written over it instead.
+    QTemporaryDir here;
+    QTemporaryDir there(QStringLiteral("/dev/shm/quorrel-editor-XXXXXX"));
+    if (!there.isValid())
+        QSKIP("no /dev/shm to hold a file on another file system");
+    struct stat a{}, b{};
+    if (::stat(QFile::encodeName(here.path()).constData(), &a) != 0
+        || ::stat(QFile::encodeName(there.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+        QSKIP("/dev/shm is on the same file system as the temporary folder");
+    const QString target = there.filePath(QStringLiteral("t.txt"));
+    const QString link = here.filePath(QStringLiteral("t.txt"));
+    const auto original = numberedTest(3);
+    QVERIFY(writeTestFile(target, original, QByteArray(11, 'x')));
+    QVERIFY(QFile::link(target, link));
+    StoreFixture f;
+    f.open(link);
+    f.showRecord(2);
+    f.store.Delete();
+    QCOMPARE(fileBytes(target), original[0].bytes().toByteArray() + original[2].bytes().toByteArray()
+                                    + original[3].bytes().toByteArray());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(!QFile::exists(here.filePath(QStringLiteral("~~Tmp~~.Tmp"))));
+    QCOMPARE(f.view.boxes[0], QStringLiteral("Question 2"));
     QVERIFY(f.dialogs.problems().isEmpty());
 }
 
