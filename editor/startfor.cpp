@@ -1,6 +1,8 @@
 #include "startfor.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 
 startfor::startfor(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -12,6 +14,9 @@ startfor::startfor(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Customize
     p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(p);
     setEnabled(false);
+    // Without a window manager to maximise it, it still covers the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 }
 
