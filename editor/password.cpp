@@ -1,4 +1,11 @@
 #include "accesscheck.h"
 
-// Placeholder until the access lock lands: the dialog does not open.
-void showEditorAccessDialog(QWidget*, Platform&, const QString&, bool&, std::function<void()>) {}
+#include "editorpassword.h"
+
+void showEditorAccessDialog(QWidget* editorWindow, Platform& platform, const QString& programFolder, bool& codeAccepted,
+                            std::function<void()> endProgram)
+{
+    // It deletes itself when it closes.
+    auto* dialog = new EditorPassword(editorWindow, platform, programFolder, codeAccepted, std::move(endProgram));
+    dialog->open();
+}

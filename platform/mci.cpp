@@ -1,18 +1,9 @@
 #include "mci.h"
 
-namespace {
-
-// Placeholder until sound lands: every command fails.
-class NoMediaControl : public MediaControl
-{
-public:
-    std::uint32_t sendString(const QByteArray&) override { return 1; }
-    QString errorText(std::uint32_t) const override { return QStringLiteral("Sound is not available."); }
-};
-
-} // namespace
+#include "commandmediacontrol.h"
+#include "sinkaudioplayer.h"
 
 std::unique_ptr<MediaControl> makeSystemMediaControl()
 {
-    return std::make_unique<NoMediaControl>();
+    return std::make_unique<CommandMediaControl>(std::make_unique<SinkAudioPlayer>());
 }

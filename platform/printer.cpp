@@ -1,23 +1,155 @@
 #include "printer.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QWidget>
+
 namespace {
 
-// Placeholder until printing lands: reports that nothing was printed.
-class NoPrinter : public WindowPrinter
+// The window is drawn at three times its size, so that its text stays sharp on paper.
+constexpr qreal ImageScale = 3.0;
+constexpr double MarginMm = 10.0;
+constexpr int SpoolerTimeoutMs = 30'000;
+
+bool fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+QPixmap windowImage(QWidget* window)
+{
+    QPixmap image(window->size() * ImageScale);
+    image.setDevicePixelRatio(ImageScale);
+    image.fill(window->palette().color(QPalette::Window));
+    window->render(&image);
+    return image;
+}
+
+QPageSize localPageSize()
+{
+    const QLocale::MeasurementSystem system = QLocale::system().measurementSystem();
+    return QPageSize(system == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+// One page: the image scaled to fit inside the margins and centred, the page turned to
+// the image's shape.
+bool drawPage(QPrinter& printer, const QPixmap& image, const QPageSize& pageSize, QString* error)
+{
+    const QSizeF imageSize = image.deviceIndependentSize();
+    const auto orientation = imageSize.width() > imageSize.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    printer.setPageLayout(
+        QPageLayout(pageSize, orientation, QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return fail(error, QStringLiteral("The page could not be started."));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF area = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    const QSizeF fitted = imageSize.scaled(area, Qt::KeepAspectRatio);
+    const QRectF target(QPointF((area.width() - fitted.width()) / 2, (area.height() - fitted.height()) / 2), fitted);
+    painter.drawPixmap(target, image, QRectF(image.rect()));
+    if (!painter.end())
+        return fail(error, QStringLiteral("The page could not be finished."));
+    return true;
+}
+
+bool writePdf(QWidget* window, const QString& path, const QPageSize& pageSize, QString* error)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setDocName(window->windowTitle());
+    printer.setCreator(QStringLiteral("Quorrel"));
+    if (!drawPage(printer, windowImage(window), pageSize, error))
+        return false;
+    if (QFileInfo(path).size() <= 0)
+        return fail(error, QStringLiteral("Nothing was written to the file."));
+    return true;
+}
+
+class SystemPrinter : public WindowPrinter
 {
 public:
-    bool printWindow(QWidget*, QString* error) override
+    bool printWindow(QWidget* window, QString* error) override
     {
-        if (error)
-            *error = QStringLiteral("Printing is not available.");
-        return false;
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        if (printer.isNull())
+            return fail(error, QStringLiteral("No printer is installed, or none is set as the default printer."));
+        // Qt hands its finished page to the spooler without saying whether the spooler took
+        // it; lp says, so the page goes to lp as a PDF file.
+        const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+        if (lp.isEmpty())
+            return fail(error, QStringLiteral("The print command \"lp\" was not found."));
+        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/quorrel-certificate-XXXXXX.pdf"));
+        if (!file.open())
+            return fail(error,
+                        QStringLiteral("No temporary file could be made for the page: %1").arg(file.errorString()));
+        file.close();
+        const QPageSize pageSize = printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
+        if (!writePdf(window, file.fileName(), pageSize, error))
+            return false;
+
+        QString title = window->windowTitle().trimmed();
+        if (title.isEmpty())
+            title = QStringLiteral("Certificate");
+        QProcess job;
+        job.setProcessChannelMode(QProcess::MergedChannels);
+        job.start(lp, {QStringLiteral("-d"), printer.printerName(), QStringLiteral("-t"), title, QStringLiteral("--"),
+                       file.fileName()});
+        if (!job.waitForStarted())
+            return fail(error, QStringLiteral("The print command could not be started: %1").arg(job.errorString()));
+        if (!job.waitForFinished(SpoolerTimeoutMs)) {
+            job.kill();
+            job.waitForFinished();
+            return fail(error, QStringLiteral("The printer \"%1\" did not answer.").arg(printer.printerName()));
+        }
+        if (job.exitStatus() != QProcess::NormalExit || job.exitCode() != 0) {
+            // lp names itself first ("/usr/bin/lp: ..."); the learner needs only what follows.
+            QString said = QString::fromLocal8Bit(job.readAll()).trimmed();
+            said.remove(QRegularExpression(QStringLiteral("^\\S*lp:\\s*")));
+            return fail(error, QStringLiteral("The printer \"%1\" did not take the page. %2")
+                                   .arg(printer.printerName(), said)
+                                   .trimmed());
+        }
+        return true;
     }
-    bool saveWindowAsPdf(QWidget*, const QString&, QString* error) override { return printWindow(nullptr, error); }
+
+    bool saveWindowAsPdf(QWidget* window, const QString& path, QString* error) override
+    {
+        if (path.isEmpty())
+            return fail(error, QStringLiteral("No file name was given."));
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        const QPageSize pageSize =
+            !printer.isNull() && printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
+        const QString file = QDir::fromNativeSeparators(path);
+        const bool existed = QFileInfo::exists(file);
+        if (!writePdf(window, file, pageSize, error)) {
+            // Leave no half-written file behind under a new name.
+            if (!existed)
+                QFile::remove(file);
+            if (error)
+                *error =
+                    QStringLiteral("The file could not be written. Check the folder exists and you may write in it.");
+            return false;
+        }
+        return true;
+    }
 };
 
 } // namespace
 
 std::unique_ptr<WindowPrinter> makeSystemPrinter()
 {
-    return std::make_unique<NoPrinter>();
+    return std::make_unique<SystemPrinter>();
 }

@@ -1,7 +1,218 @@
 #include "form1.h"
 
-// Placeholder until the question screen lands.
-Form1::Form1(RunState&, Platform&, RunnerFlow&, QWidget* parent) : QWidget(parent)
+#include "faces.h"
+#include "geometry.h"
+#include "markerbox.h"
+#include "platform.h"
+#include "runnerflow.h"
+#include "runstate.h"
+#include "threedbutton.h"
+#include "wave.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+
+const QString QuestionFace = QStringLiteral("Times New Roman");
+constexpr int SoundRows = 50; // only the first 50 questions of a test can have their sound played
+
+struct Place
+{
+    QRect label;
+    QRect button;
+    QRect marker;
+};
+
+const std::array<Place, 4> Places = {{
+    {twipsRect(960, 1920, 8415, 1095), twipsRect(120, 2160, 735, 735), twipsRect(210, 2280, 555, 495)},
+    {twipsRect(960, 3000, 8415, 1095), twipsRect(120, 3240, 735, 735), twipsRect(210, 3330, 555, 555)},
+    {twipsRect(960, 4080, 8415, 1095), twipsRect(120, 4320, 735, 735), twipsRect(210, 4410, 555, 555)},
+    {twipsRect(960, 5160, 8415, 975), twipsRect(120, 5280, 735, 735), twipsRect(210, 5370, 555, 555)},
+}};
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, const QColor& text, const QColor& ground)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    // Test files are outside input: never read them as rich text.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, ground);
+    palette.setColor(QPalette::WindowText, text);
+    label->setPalette(palette);
+    return label;
+}
+
+ThreeDButton* makeButton(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
+                         const QFont& font)
+{
+    auto* button = new ThreeDButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setFont(font);
+    button->setCaption(caption);
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_platform(platform),
+      m_flow(flow)
+{
+    buildWindow();
+    buildControls();
+    const int rows = std::min<int>(m_state.questionCount, int(m_state.questionTable.size()));
+    m_usedFlags.assign(std::max(rows, 0), false);
+    // Key preview: every key meant for this window or its controls comes here first.
+    qApp->installEventFilter(this);
+    Form_Load();
+}
+
+Form1::~Form1()
+{
+    qApp->removeEventFilter(this);
+}
+
+void Form1::buildWindow()
 {
     setObjectName(QStringLiteral("Form1"));
+    setFixedSize(twips(9480), twips(6840));
+    setWindowIcon(Faces::windowIcon());
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, paletteColour(1));
+    setPalette(palette);
+}
+
+void Form1::buildControls()
+{
+    m_Label1 = makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 120, 9255, 1575), QColor(255, 0, 0),
+                         QColor(192, 255, 255));
+    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
+    const QFont letterFont = platformFont(QuestionFace, 15.75, true);
+    for (int i = 0; i < 4; ++i) {
+        const Place& place = Places[size_t(i)];
+        QLabel* label =
+            makeLabel(this, QStringLiteral("Label%1").arg(i + 2), place.label, windowText, QColor(255, 255, 192));
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        m_answerLabels[size_t(i)] = label;
+
+        const QString letter(QChar(u'A' + i));
+        ThreeDButton* button = makeButton(this, QStringLiteral("Command3D%1").arg(i + 1), place.button,
+                                          QStringLiteral("&") + letter, letterFont);
+        button->setCaptionColour(paletteColour(9));
+        m_answerButtons[size_t(i)] = button;
+
+        auto* marker = new MarkerBox(this);
+        marker->setObjectName(QStringLiteral("Picture%1").arg(i + 3));
+        marker->setGeometry(place.marker);
+        m_markers[size_t(i)] = marker;
+
+        const int p = i + 1;
+        connect(button, &ThreeDButton::clicked, this, [this, p] { pick(p); });
+        connect(marker, &MarkerBox::clicked, this, [this, p] { pick(p); });
+    }
+    m_Command3D5 = makeButton(this, QStringLiteral("Command3D5"), twipsRect(1320, 6240, 2715, 495),
+                              QStringLiteral("&NEXT QUESTION"), platformFont(QuestionFace, 12.75, true));
+    m_Command3D7 = makeButton(this, QStringLiteral("Command3D7"), twipsRect(4320, 6240, 1815, 495), QString(),
+                              platformFont(QStringLiteral("MS Serif"), 12, true));
+    m_Command3D6 = makeButton(this, QStringLiteral("Command3D6"), twipsRect(6480, 6240, 2355, 495),
+                              QStringLiteral("&EXIT"), platformFont(QuestionFace, 15.75, true));
+    connect(m_Command3D5, &ThreeDButton::clicked, this, [this] { Command3D5_Click(); });
+    connect(m_Command3D6, &ThreeDButton::clicked, this, [this] { Command3D6_Click(); });
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The first question was laid out before the window had a frame; centre it with its frame now.
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        centreOnScreen(this);
+    }
+}
+
+void Form1::Form_Load()
+{
+    setWindowTitle(m_state.appTitle);
+    centreOnScreen(this);
+    for (MarkerBox* marker : m_markers) {
+        marker->hide();
+        marker->clearMark();
+    }
+    const QFont labelFont = platformFont(QuestionFace, m_state.testFontSize);
+    m_Label1->setFont(labelFont);
+    for (QLabel* label : m_answerLabels)
+        label->setFont(labelFont);
+    m_Command3D7->setCaption(QStringLiteral("Question # %1").arg(m_state.questionOrdinal));
+    m_platform.random.seedFromTimeOfDay();
+    drawQuestion();
+}
+
+void Form1::drawQuestion()
+{
+    const int rows = int(m_usedFlags.size());
+    if (rows == 0)
+        return;
+    // A run never asks for more questions than the test holds; should it, repeat rather than hang.
+    if (std::find(m_usedFlags.begin(), m_usedFlags.end(), false) == m_usedFlags.end())
+        std::fill(m_usedFlags.begin(), m_usedFlags.end(), false);
+    do {
+        m_currentRow = std::clamp(int(rows * m_platform.random.next()), 0, rows - 1);
+        m_firstPickDone = false;
+    } while (m_usedFlags[size_t(m_currentRow)]);
+    m_usedFlags[size_t(m_currentRow)] = true;
+
+    m_Label1->setText(m_state.questionTable[size_t(m_currentRow)].question);
+    showRotation(std::clamp(int(4 * m_platform.random.next()), 0, 3));
+}
+
+void Form1::showRotation(int s)
+{
+    // Place p shows answer s + p in the stored cyclic order; answer 1 (index 0) is the right one.
+    const auto& answers = m_state.questionTable[size_t(m_currentRow)].answers;
+    for (int p = 0; p < 4; ++p)
+        m_answerLabels[size_t(p)]->setText(answers[size_t((s + p) % 4)]);
+    m_correctPosition = (4 - s) % 4 + 1;
+}
+
+void Form1::Command3D5_Click()
+{
+    ++m_state.questionOrdinal;
+    if (m_state.questionOrdinal >= m_state.questionsChosen.value_or(0) + 1) {
+        m_flow.showResults(); // the result screen closes this window
+        return;
+    }
+    Form_Load();
+    static constexpr std::array<const char16_t*, 4> Letters = {u"A", u"B", u"C", u"D"};
+    for (int i = 3; i >= 0; --i) {
+        m_answerButtons[size_t(i)]->setCaptionColour(paletteColour(9));
+        m_answerButtons[size_t(i)]->setCaption(QString::fromUtf16(Letters[size_t(i)]));
+    }
+    if (m_state.questionOrdinal < m_state.questionsChosen.value_or(0)) {
+        show();
+        raise();
+        activateWindow();
+    }
+}
+
+void Form1::Command3D6_Click()
+{
+    m_flow.endProgram();
+}
+
+void Form1::Command3D8_Click()
+{
+    if (m_currentRow < 0 || m_currentRow >= SoundRows || m_currentRow >= int(m_state.questionTable.size()))
+        return;
+    PlayWav(m_platform.media, m_state.questionTable[size_t(m_currentRow)].sound);
 }

@@ -2,14 +2,64 @@
 
 #include <QWidget>
 
+#include <array>
+#include <vector>
+
 struct RunState;
 struct Platform;
 class RunnerFlow;
+class MarkerBox;
+class QLabel;
+class ThreeDButton;
 
-// The question screen. Constructing it runs Form_Load for question 1.
+// The question screen. Constructing it runs Form_Load for question 1; it sees every key
+// aimed at it or its controls before they do, and lets none of them through.
 class Form1 : public QWidget
 {
     Q_OBJECT
 public:
     Form1(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    const std::vector<bool>& usedFlags() const { return m_usedFlags; }
+    int currentRow() const { return m_currentRow; }
+    int correctPosition() const { return m_correctPosition; } // 1 = A .. 4 = D
+    bool firstPickDone() const { return m_firstPickDone; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildControls();
+    void Form_Load();
+    void drawQuestion();
+    void showRotation(int s);
+
+    void Form_KeyDown(int keyCode);
+    void pick(int place);
+    void showHeaderTexts();
+    void Command3D5_Click(); // NEXT QUESTION
+    void Command3D6_Click(); // EXIT
+    void Command3D8_Click(); // the question's sound
+
+    RunState& m_state;
+    Platform& m_platform;
+    RunnerFlow& m_flow;
+
+    QLabel* m_Label1 = nullptr;
+    std::array<QLabel*, 4> m_answerLabels{};        // Label2 .. Label5
+    std::array<ThreeDButton*, 4> m_answerButtons{}; // Command3D1 .. Command3D4
+    std::array<MarkerBox*, 4> m_markers{};          // Picture3 .. Picture6
+    ThreeDButton* m_Command3D5 = nullptr;
+    ThreeDButton* m_Command3D6 = nullptr;
+    ThreeDButton* m_Command3D7 = nullptr;
+
+    std::vector<bool> m_usedFlags;
+    int m_currentRow = 0;
+    int m_correctPosition = 1;
+    bool m_firstPickDone = false;
+    bool m_shownOnce = false;
 };

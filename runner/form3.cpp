@@ -1,7 +1,186 @@
 #include "form3.h"
 
-// Placeholder until the result screen lands.
-Form3::Form3(RunState&, Platform&, RunnerFlow&, QWidget* parent) : QWidget(parent)
+#include "shorthelp.h"
+
+#include "geometry.h"
+#include "grade.h"
+#include "platform.h"
+#include "runnerflow.h"
+#include "runstate.h"
+#include "threedpanel.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QShowEvent>
+#include <QStandardPaths>
+
+namespace {
+
+const QString NamePrompt = QStringLiteral("PLEASE ENTER YOUR NAME FOR THE CERTIFICATE");
+
+struct PanelSpec
+{
+    int left, top, width, height;
+    const char* family;
+    double points;
+    bool bold;
+};
+
+// Panel3D1 .. Panel3D9, in twips.
+constexpr std::array<PanelSpec, 9> Panels = {{
+    {7440, 5520, 1815, 855, "MS Serif", 24, true},           // EXIT
+    {3840, 4920, 1935, 1815, "Times New Roman", 76.5, true}, // grade letter
+    {360, 5520, 1815, 855, "MS Serif", 24, true},            // PRINT
+    {2280, 960, 4935, 615, "MS Serif", 18, false},           // date
+    {1200, 120, 7095, 735, "MS Serif", 24, false},           // test title
+    {1440, 2400, 6615, 645, "MS Serif", 18, false},          // number of questions
+    {1200, 3120, 6975, 855, "MS Serif", 24, false},          // learner's name
+    {1680, 1680, 6135, 615, "MS Serif", 18, false},          // elapsed time
+    {600, 4080, 8415, 735, "Times New Roman", 17.25, false}, // percentage
+}};
+
+} // namespace
+
+Form3::Form3(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_platform(platform),
+      m_flow(flow)
 {
     setObjectName(QStringLiteral("Form3"));
+    setFixedSize(twips(9600), twips(6840));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(255, 255, 192));
+    setPalette(pal);
+    // The form takes the keys itself; its panels never hold the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    createPanels();
+    setUp();
+}
+
+void Form3::createPanels()
+{
+    for (int i = 0; i < 9; ++i) {
+        const PanelSpec& spec = Panels[i];
+        auto* p = new ThreeDPanel(this);
+        p->setObjectName(QStringLiteral("Panel3D%1").arg(i + 1));
+        p->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
+        p->setFont(platformFont(QString::fromLatin1(spec.family), spec.points, spec.bold));
+        p->setFocusPolicy(Qt::NoFocus);
+        m_panels[i] = p;
+    }
+    panel(3)->setCaption(QStringLiteral("PRINT"));
+    panel(3)->setClickable(true);
+    panel(1)->setCaption(QStringLiteral("EXIT"));
+    panel(1)->setClickable(true);
+    connect(panel(3), &ThreeDPanel::clicked, this, &Form3::printClicked);
+    connect(panel(1), &ThreeDPanel::clicked, this, [this] { m_flow.endProgram(); });
+}
+
+void Form3::setUp()
+{
+    setWindowTitle(m_state.appTitle);
+    centreOnScreen(this);
+
+    const Grade::Mark mark = Grade::mark(m_state.score, m_state.questionsChosen.value_or(0));
+    panel(9)->setCaption(QStringLiteral("YOU MADE ") + mark.percent + QStringLiteral(", YOUR GRADE IS:"));
+    panel(2)->setCaption(mark.letter);
+    panel(7)->setCaption(QString());
+    // A steady clock, so that a run across midnight or a clock change still shows its length.
+    const qint64 elapsed = m_platform.clock.steadyMilliseconds() - m_state.startSteadyMs;
+    panel(8)->setCaption(QStringLiteral("TOTAL TIME ELAPSED : ") + Grade::elapsedText(elapsed));
+    panel(6)->setCaption(QStringLiteral("TOTAL NUMBER OF QUESTION : ") + QString::number(m_state.questionOrdinal - 1));
+    panel(4)->setCaption(QStringLiteral("TODAY'S DATE : ") +
+                         QLocale::system().toString(m_platform.clock.today(), QLocale::ShortFormat));
+    panel(5)->setCaption(m_state.appTitle);
+}
+
+void Form3::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    if (event->key() == Qt::Key_F1)
+        ::showShortHelp(m_platform.dialogs, this);
+    else if (event->key() == Qt::Key_F2)
+        certificateWithName();
+}
+
+void Form3::closeEvent(QCloseEvent* event)
+{
+    // No close box: the window manager's close (Alt+F4) is refused; the program closes it itself.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+void Form3::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // A tool window is not always made active by the window manager; F1 and F2 must work at once.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Form3::certificateWithName()
+{
+    const QString name = m_platform.dialogs.input(this, NamePrompt, QStringLiteral("ENTER YOUR NAME"));
+    if (name.isEmpty())
+        return;
+    panel(7)->setCaption(name);
+    printCertificate();
+    const MsgAnswer again = m_platform.dialogs.message(this, QStringLiteral("Do you want to run another session?"),
+                                                       m_state.appTitle, MsgButtons::YesNo);
+    if (again == MsgAnswer::Yes)
+        m_flow.reloadMainWindow();
+    else
+        m_flow.endProgram();
+}
+
+void Form3::printClicked()
+{
+    panel(7)->setCaption(m_platform.dialogs.input(this, NamePrompt, m_state.appTitle));
+    printCertificate();
+    m_flow.endProgram();
+}
+
+void Form3::printCertificate()
+{
+    // The buttons are not part of the certificate.
+    panel(1)->hide();
+    panel(3)->hide();
+    repaint();
+    QString reason;
+    if (!m_platform.printer.printWindow(this, &reason))
+        offerPdfInstead(reason);
+}
+
+void Form3::offerPdfInstead(const QString& reason)
+{
+    const QString text = QStringLiteral("The certificate could not be printed.\n%1\n\n"
+                                        "Do you want to save it as a PDF file instead?")
+                             .arg(reason);
+    if (m_platform.dialogs.message(this, text, m_state.appTitle, MsgButtons::YesNo, MsgIcon::Exclamation) !=
+        MsgAnswer::Yes)
+        return;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    for (;;) {
+        const QString path =
+            m_platform.dialogs.openFile(this, FileDialogRequest{QStringLiteral("Save Certificate as PDF"),
+                                                                QStringLiteral("PDF files (*.pdf)|*.pdf"),
+                                                                QDir::toNativeSeparators(folder), true, /*save*/ true});
+        if (path.isEmpty())
+            return;
+        QString error;
+        if (m_platform.printer.saveWindowAsPdf(this, path, &error))
+            return;
+        const QString failed = QStringLiteral("The certificate could not be saved as \"%1\".\n%2").arg(path, error);
+        if (m_platform.dialogs.message(this, failed, m_state.appTitle, MsgButtons::RetryCancel, MsgIcon::Exclamation) !=
+            MsgAnswer::Retry)
+            return;
+        folder = QFileInfo(path).absolutePath();
+    }
 }

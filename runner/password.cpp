@@ -1,4 +1,24 @@
 #include "accesslock.h"
 
-// Placeholder until the access lock lands: the dialog does not open.
-void showAccessDialog(QWidget*, RunState&, Platform&, SelectionRequest, std::function<void(bool)>) {}
+#include "accessdialog.h"
+#include "programfolder.h"
+
+#include <QFile>
+
+void showAccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, SelectionRequest request,
+                      std::function<void(bool disabled)> setMarks)
+{
+    // It deletes itself when it closes.
+    auto* dialog = new AccessDialog(mainWindow, state, platform, request, std::move(setMarks));
+    dialog->open();
+}
+
+namespace AccessLock {
+
+bool selectingDisabled(const QString& programFolder)
+{
+    QFile file(ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::SettingsFileName)));
+    return file.open(QIODevice::ReadOnly);
+}
+
+} // namespace AccessLock

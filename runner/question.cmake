@@ -1,1 +1,7 @@
-target_sources(quorrel_runner PRIVATE form1.cpp form1.h)
+target_sources(quorrel_runner PRIVATE
+    faces.cpp faces.h
+    form1.cpp form1answers.cpp form1.h
+    markerbox.cpp markerbox.h
+    shorthelp.cpp shorthelp.h
+    wave.cpp wave.h
+)

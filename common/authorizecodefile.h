@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// The authorize-code file of the program folder, shared by the runner and the editor.
+// Its first line is either a digest line (Argon2id, as libsodium's crypto_pwhash_str
+// writes it) or, in files kept from before, the code in plain text, quoted or bare.
+// Only digest lines are ever written.
+class AuthorizeCodeFile
+{
+public:
+    struct LoadReport
+    {
+        bool temporary = false; // the initial code is in force
+        bool recreated = false; // the file was missing, empty or unreadable and has been written anew
+        QString error;          // writing it anew failed: a message that names the file
+    };
+
+    // What a digest line says about how it was made.
+    struct DigestParameters
+    {
+        std::uint64_t version = 0;
+        std::uint64_t memoryKiB = 0;
+        std::uint64_t iterations = 0;
+        std::uint64_t lanes = 0;
+    };
+
+    static inline constexpr auto Marker = "$argon2id$";
+
+    // Reads the file in folder. A missing, empty or unreadable file is replaced by one that
+    // holds the digest of initialCode; if that cannot be written, initialCode is still the
+    // code in force for this object, and the report says why the file is not there.
+    LoadReport load(const QString& folder, const QString& initialCode);
+
+    // The typed text against the loaded code, exactly: no trimming, case counts. A plain
+    // line that matches is rewritten as its digest.
+    bool matches(const QString& typed);
+
+    // Replaces the file with the digest of code (fresh salt). On failure the file and the
+    // loaded code stay as they were, and error gets a message that names the file.
+    bool store(const QString& code, QString* error = nullptr);
+
+    QString filePath() const { return m_path; }
+
+    // The parameters of a digest line, or nothing when the line is not one, however little it lacks.
+    static std::optional<DigestParameters> parseDigest(QByteArrayView line);
+    // Parameters a tampered file could use to make verifying take gigabytes or minutes are refused.
+    static bool withinLimits(const DigestParameters& parameters);
+    // A fresh digest line of code, without the line end; empty if hashing failed.
+    static QByteArray digestOf(const QString& code);
+
+    // What both dialogs tell the user while the initial code is in force.
+    static QString temporaryCodeMessage(const QString& initialCode)
+    {
+        return QStringLiteral("Your temporary password is:  ") + initialCode + u' ';
+    }
+
+private:
+    enum class Kind { None, Digest, Plain, Refused };
+
+    bool verify(const QString& typed) const;
+    bool write(const QByteArray& digest, QString* error);
+    void take(const QByteArray& firstLine, const QByteArray& content);
+
+    QString m_path;
+    Kind m_kind = Kind::None;
+    QByteArray m_digest;
+    QString m_plainCode;
+};

@@ -1,0 +1,164 @@
+#include "editorpassword.h"
+
+#include "geometry.h"
+#include "installsettings.h"
+#include "platform.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWindow>
+
+EditorPassword::EditorPassword(QWidget* editorWindow, Platform& platform, QString programFolder, bool& codeAccepted,
+                               std::function<void()> endProgram)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_editorWindow(editorWindow),
+      m_platform(platform), m_programFolder(std::move(programFolder)), m_codeAccepted(codeAccepted),
+      m_endProgram(std::move(endProgram))
+{
+    // Not a child of the Record Editor: disabling that would disable this dialog as well.
+    setObjectName(QStringLiteral("password"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Password"));
+    setFixedSize(twips(4170), twips(3810));
+    setFont(platformFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    // Moving over the dialog brings it back to the centre, not only dragging over it.
+    setMouseTracking(true);
+
+    m_Label1 = label(QStringLiteral("Label1"), QStringLiteral("Type in your authorize number"),
+                     twipsRect(120, 120, 2295, 255));
+    m_Text1 = codeBox(QStringLiteral("Text1"), twipsRect(120, 360, 2895, 375));
+    m_Command1 = new QPushButton(QStringLiteral("Changing your authorize number "), this);
+    m_Command1->setObjectName(QStringLiteral("Command1"));
+    m_Command1->setGeometry(twipsRect(120, 840, 3975, 495));
+    m_Label2 = label(QStringLiteral("Label2"), QStringLiteral("Old #"), twipsRect(120, 1560, 735, 255));
+    m_Text2 = codeBox(QStringLiteral("Text2"), twipsRect(840, 1440, 2895, 375));
+    m_Label3 = label(QStringLiteral("Label3"), QStringLiteral("New #"), twipsRect(120, 2040, 735, 255));
+    m_Text3 = codeBox(QStringLiteral("Text3"), twipsRect(840, 1920, 2895, 375));
+    m_Label4 = label(QStringLiteral("Label4"), QStringLiteral("Verify New #"), twipsRect(120, 2640, 735, 375));
+    m_Label4->setWordWrap(true);
+    m_Text4 = codeBox(QStringLiteral("Text4"), twipsRect(840, 2640, 2895, 375));
+    m_Command3 = new QPushButton(QStringLiteral("Enter"), this);
+    m_Command3->setObjectName(QStringLiteral("Command3"));
+    m_Command3->setGeometry(twipsRect(840, 3240, 1215, 375));
+    m_Command2 = new QPushButton(QStringLiteral("Exit"), this);
+    m_Command2->setObjectName(QStringLiteral("Command2"));
+    m_Command2->setGeometry(twipsRect(2520, 3240, 1215, 375));
+
+    m_Text1->setAccessibleName(m_Label1->text());
+    m_Text2->setAccessibleName(m_Label2->text());
+    m_Text3->setAccessibleName(m_Label3->text());
+    m_Text4->setAccessibleName(m_Label4->text());
+
+    connect(m_Command1, &QPushButton::clicked, this, &EditorPassword::Command1_Click);
+    connect(m_Command3, &QPushButton::clicked, this, &EditorPassword::Command3_Click);
+    connect(m_Command2, &QPushButton::clicked, this, &EditorPassword::Command2_Click);
+    for (QLineEdit* box : {m_Text1, m_Text2, m_Text3, m_Text4})
+        connect(box, &QLineEdit::returnPressed, m_Command3, &QPushButton::click);
+    if (editorWindow)
+        connect(editorWindow, &QObject::destroyed, this, &QObject::deleteLater);
+}
+
+QLabel* EditorPassword::label(const QString& name, const QString& caption, QRect geometry)
+{
+    auto* l = new QLabel(caption, this);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    return l;
+}
+
+QLineEdit* EditorPassword::codeBox(const QString& name, QRect geometry)
+{
+    auto* box = new QLineEdit(this);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    return box;
+}
+
+void EditorPassword::open()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_Label2, m_Label3, m_Label4, m_Text2, m_Text3, m_Text4})
+        w->hide();
+    if (m_editorWindow)
+        m_editorWindow->setEnabled(false);
+    // Kept above the Record Editor by the window manager, as a dialog of it.
+    winId();
+    if (m_editorWindow && m_editorWindow->window()->windowHandle() && windowHandle())
+        windowHandle()->setTransientParent(m_editorWindow->window()->windowHandle());
+    show();
+    centreOnScreen(this);
+    activateWindow();
+    m_Text1->setFocus();
+
+    const QString initialCode = InstallSettings::initialAuthorizeCode(m_programFolder);
+    const AuthorizeCodeFile::LoadReport report = m_codeFile.load(m_programFolder, initialCode);
+    if (!report.error.isEmpty())
+        m_platform.dialogs.message(this, report.error, EditorTitle);
+    if (report.temporary)
+        m_platform.dialogs.message(this, AuthorizeCodeFile::temporaryCodeMessage(initialCode), EditorTitle);
+}
+
+void EditorPassword::mouseMoveEvent(QMouseEvent* event)
+{
+    centreOnScreen(this);
+    QWidget::mouseMoveEvent(event);
+}
+
+void EditorPassword::Command1_Click()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{m_Label2, m_Label3, m_Label4, m_Text2, m_Text3, m_Text4})
+        w->show();
+    m_Label1->hide();
+    m_Text1->hide();
+    m_Text2->setFocus();
+}
+
+void EditorPassword::Command3_Click()
+{
+    // Both tests read the boxes whether they are on view or not. The cheap comparison
+    // goes first so that a mismatch costs no hashing.
+    if (m_Text3->text() == m_Text4->text() && m_codeFile.matches(m_Text2->text())) {
+        // Stored first: saying "updated" about a code that never reached the file would
+        // leave the user with a code that does not work.
+        QString error;
+        if (!m_codeFile.store(m_Text3->text(), &error)) {
+            m_platform.dialogs.message(this, error, EditorTitle);
+            return;
+        }
+        m_platform.dialogs.message(
+            this, QStringLiteral("Your new password is updated, please keep it in a safe place for future use."),
+            EditorTitle);
+        unlock();
+        return;
+    }
+    if (m_codeFile.matches(m_Text1->text()))
+        unlock();
+}
+
+void EditorPassword::Command2_Click()
+{
+    // Ends the program, this dialog with it; nothing here may run after it.
+    if (m_endProgram)
+        m_endProgram();
+}
+
+void EditorPassword::unlock()
+{
+    m_codeAccepted = true;
+    m_leaving = true;
+    if (m_editorWindow)
+        m_editorWindow->setEnabled(true);
+    close();
+}
+
+void EditorPassword::closeEvent(QCloseEvent* event)
+{
+    // Only the code and Exit leave it; the window manager's close does not.
+    if (m_leaving)
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "authorizecodefile.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+struct Platform;
+
+// The editor's access dialog `password`: the authorize code unlocks the Record Editor,
+// and whoever knows it can change it here. It is left only by the code or by Exit.
+class EditorPassword : public QWidget
+{
+    Q_OBJECT
+public:
+    static inline const QString EditorTitle = QStringLiteral("ZOLVEN EDITOR1");
+
+    EditorPassword(QWidget* editorWindow, Platform& platform, QString programFolder, bool& codeAccepted,
+                   std::function<void()> endProgram);
+
+    // Form_Load: shows the dialog over the disabled Record Editor and reads the code file.
+    void open();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Command1_Click();
+    void Command3_Click();
+    void Command2_Click();
+    void unlock();
+    QLabel* label(const QString& name, const QString& caption, QRect geometry);
+    QLineEdit* codeBox(const QString& name, QRect geometry);
+
+    QPointer<QWidget> m_editorWindow;
+    Platform& m_platform;
+    QString m_programFolder;
+    bool& m_codeAccepted;
+    std::function<void()> m_endProgram;
+    AuthorizeCodeFile m_codeFile;
+    bool m_leaving = false;
+
+    QLabel* m_Label1 = nullptr;
+    QLineEdit* m_Text1 = nullptr;
+    QPushButton* m_Command1 = nullptr;
+    QLabel* m_Label2 = nullptr;
+    QLineEdit* m_Text2 = nullptr;
+    QLabel* m_Label3 = nullptr;
+    QLineEdit* m_Text3 = nullptr;
+    QLabel* m_Label4 = nullptr;
+    QLineEdit* m_Text4 = nullptr;
+    QPushButton* m_Command3 = nullptr;
+    QPushButton* m_Command2 = nullptr;
+};

@@ -1,0 +1,64 @@
+#include "commandmediacontrol.h"
+
+#include "audioplayer.h"
+#include "mcicommand.h"
+#include "wavedevice.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Names in test files made on Windows may separate folders with backslashes.
+QString localFileName(QString name)
+{
+    return name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+} // namespace
+
+CommandMediaControl::CommandMediaControl(std::unique_ptr<AudioPlayer> player) : m_player(std::move(player)) {}
+
+CommandMediaControl::~CommandMediaControl() = default;
+
+std::uint32_t CommandMediaControl::sendString(const QByteArray& command)
+{
+    const MciCommand cmd = MciCommand::parse(command);
+    if (cmd.error != MciError::None)
+        return code(cmd.error);
+
+    switch (cmd.verb) {
+    case MciCommand::Verb::Open: {
+        if (isOpen(cmd.name))
+            return code(MciError::AlreadyOpen);
+        const QString fileName = localFileName(cmd.name);
+        if (QFileInfo(fileName).suffix().compare(QLatin1String("wav"), Qt::CaseInsensitive) != 0)
+            return code(MciError::UnknownDeviceType);
+        MciError error = MciError::None;
+        std::unique_ptr<WaveDevice> device = WaveDevice::open(fileName, error);
+        if (device)
+            m_devices.emplace(cmd.name, std::move(device));
+        return code(error);
+    }
+    case MciCommand::Verb::Play: {
+        const auto it = m_devices.find(cmd.name);
+        if (it == m_devices.end())
+            return code(MciError::NotOpen);
+        // Held while it plays, so that a Close from an event handled meanwhile cannot pull it away.
+        const std::shared_ptr<WaveDevice> device = it->second;
+        return code(device->play(*m_player));
+    }
+    case MciCommand::Verb::Close: {
+        const auto it = m_devices.find(cmd.name);
+        if (it == m_devices.end())
+            return code(MciError::NotOpen);
+        m_devices.erase(it);
+        return 0;
+    }
+    }
+    return code(MciError::UnknownCommand);
+}
+
+QString CommandMediaControl::errorText(std::uint32_t errorCode) const
+{
+    return mciErrorText(errorCode);
+}

@@ -1,0 +1,151 @@
+#include "sinkaudioplayer.h"
+
+#include "wavfile.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QEventLoop>
+#include <QMediaDevices>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <limits>
+
+namespace {
+
+// How often a wait looks whether the sound has ended.
+constexpr int PollMs = 10;
+// Slack for rounding in the sink's play position.
+constexpr qint64 EndToleranceUs = 2000;
+// Extra time the caller gives the sound thread to report, beyond its own deadline.
+constexpr int ReportGraceMs = 1000;
+
+int deadlineMs(const WavFile& wav, int marginMs)
+{
+    return int(qBound<qint64>(0, wav.durationMs() + marginMs, qint64(std::numeric_limits<int>::max() / 2)));
+}
+
+// Runs on the sound thread.
+MciError playHere(const WavFile& wav, int marginMs)
+{
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return MciError::NoAudioOutput;
+    QAudioFormat format;
+    format.setSampleRate(wav.sampleRate());
+    format.setChannelCount(wav.channels());
+    format.setSampleFormat(wav.bitsPerSample() == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+    if (!device.isFormatSupported(format))
+        return MciError::UnsupportedWave;
+
+    QByteArray samples = wav.samples();
+    QBuffer source(&samples);
+    source.open(QIODevice::ReadOnly);
+    QAudioSink sink(device, format);
+    QEventLoop loop;
+    MciError result = MciError::None;
+
+    // The sink goes idle when it has taken the last sample, while its buffer still plays;
+    // the sound has ended when the play position reaches the sound's length.
+    const qint64 lengthUs = wav.frameCount() * 1'000'000 / wav.sampleRate();
+    QTimer drain;
+    drain.setInterval(PollMs);
+    QObject::connect(&drain, &QTimer::timeout, &loop, [&] {
+        if (sink.processedUSecs() + EndToleranceUs >= lengthUs)
+            loop.quit();
+    });
+    QObject::connect(&sink, &QAudioSink::stateChanged, &loop, [&](QAudio::State state) {
+        if (state == QAudio::IdleState && source.atEnd()) {
+            drain.start();
+        } else if (state == QAudio::StoppedState) {
+            if (sink.error() != QAudio::NoError)
+                result = MciError::PlaybackFailed;
+            loop.quit();
+        }
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        result = MciError::Timeout;
+        loop.quit();
+    });
+
+    sink.start(&source);
+    if (sink.error() != QAudio::NoError || sink.state() == QAudio::StoppedState)
+        return MciError::NoAudioOutput;
+    deadline.start(deadlineMs(wav, marginMs));
+    loop.exec();
+    drain.stop();
+    deadline.stop();
+    sink.stop();
+    return result;
+}
+
+} // namespace
+
+struct SinkAudioPlayer::Job
+{
+    std::atomic<bool> done = false;
+    std::atomic<MciError> result = MciError::None;
+};
+
+SinkAudioPlayer::SinkAudioPlayer(int marginMs) : m_marginMs(marginMs) {}
+
+SinkAudioPlayer::~SinkAudioPlayer()
+{
+    if (!m_thread)
+        return;
+    m_thread->quit();
+    // A thread stuck in a hung sound server cannot be ended; it goes with the process.
+    if (m_job && !m_job->done)
+        return;
+    m_thread->wait();
+    delete m_context;
+    delete m_thread;
+}
+
+MciError SinkAudioPlayer::play(const WavFile& wav)
+{
+    if (!wav.isValid())
+        return MciError::InvalidWave;
+    if (wav.frameCount() == 0)
+        return MciError::None;
+    if (m_job && !m_job->done)
+        return MciError::OutputNotAnswering;
+
+    if (!m_thread) {
+        m_thread = new QThread;
+        m_thread->setObjectName(QStringLiteral("sound"));
+        m_context = new QObject;
+        m_context->moveToThread(m_thread);
+        m_thread->start();
+    }
+    const auto job = std::make_shared<Job>();
+    m_job = job;
+    const int marginMs = m_marginMs;
+    QMetaObject::invokeMethod(
+        m_context,
+        [job, wav, marginMs] {
+            job->result = playHere(wav, marginMs);
+            job->done = true;
+        },
+        Qt::QueuedConnection);
+
+    // Paint events and timers go on while the sound plays; input waits until it has ended.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (job->done)
+            loop.quit();
+    });
+    poll.start(PollMs);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(deadlineMs(wav, m_marginMs) + ReportGraceMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return job->done ? job->result.load() : MciError::OutputNotAnswering;
+}

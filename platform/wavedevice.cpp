@@ -1,0 +1,61 @@
+#include "wavedevice.h"
+
+#include "audioplayer.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+std::unique_ptr<WaveDevice> WaveDevice::open(const QString& fileName, MciError& error)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists()) {
+        error = MciError::FileNotFound;
+        return nullptr;
+    }
+    if (!info.isFile()) {
+        error = MciError::FileUnreadable;
+        return nullptr;
+    }
+    if (info.size() > MaxFileBytes) {
+        error = MciError::FileTooLarge;
+        return nullptr;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = MciError::FileUnreadable;
+        return nullptr;
+    }
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        error = MciError::FileUnreadable;
+        return nullptr;
+    }
+    if (bytes.size() > MaxFileBytes) {
+        error = MciError::FileTooLarge;
+        return nullptr;
+    }
+
+    WavFile wav = WavFile::decode(bytes);
+    switch (wav.problem()) {
+    case WavFile::Problem::None:
+        error = MciError::None;
+        return std::unique_ptr<WaveDevice>(new WaveDevice(std::move(wav)));
+    case WavFile::Problem::NotPcm:
+    case WavFile::Problem::UnsupportedBits:
+    case WavFile::Problem::UnsupportedChannels:
+    case WavFile::Problem::BadRate:
+        error = MciError::UnsupportedWave;
+        return nullptr;
+    case WavFile::Problem::NotRiffWave:
+    case WavFile::Problem::MissingFormat:
+    case WavFile::Problem::MissingData:
+        break;
+    }
+    error = MciError::InvalidWave;
+    return nullptr;
+}
+
+MciError WaveDevice::play(AudioPlayer& player) const
+{
+    return player.play(m_wav);
+}

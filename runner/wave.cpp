@@ -1,0 +1,31 @@
+#include "wave.h"
+
+#include "ansicodec.h"
+#include "mci.h"
+
+namespace {
+
+const QString Success = QStringLiteral(" ");
+constexpr qsizetype MaxErrorText = 128;
+
+} // namespace
+
+QString sendmmstring(MediaControl& media, const QString& cmdstring)
+{
+    // Any code other than 0 is a failure: cutting the code to 16 bits could turn one into success.
+    const std::uint32_t code = media.sendString(AnsiCodec::encode(cmdstring));
+    if (code == 0)
+        return Success;
+    const QString text = media.errorText(code);
+    return text.isEmpty() ? QStringLiteral("Unknown error") : text.left(MaxErrorText);
+}
+
+QString PlayWav(MediaControl& media, const QString& wavename)
+{
+    const QString o = sendmmstring(media, QStringLiteral("Open ") + wavename);
+    if (o != Success)
+        return o;
+    const QString p = sendmmstring(media, QStringLiteral("Play ") + wavename + QStringLiteral(" wait"));
+    const QString c = sendmmstring(media, QStringLiteral("Close ") + wavename);
+    return p + c;
+}

@@ -1,0 +1,374 @@
+#include "accesscheck.h"
+#include "accessfiles.h"
+#include "fakeplatform.h"
+#include "geometry.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace AccessFiles;
+
+namespace {
+const QString Title = QStringLiteral("ZOLVEN EDITOR1");
+const QString Updated = QStringLiteral("Your new password is updated, please keep it in a safe place for future use.");
+const QStringList ChangeControls = {"Label2", "Text2", "Label3", "Text3", "Label4", "Text4"};
+} // namespace
+
+// The editor's access dialog over a stand-in Record Editor, with the program folder in a temporary folder.
+class tst_EditorAccess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void controls_data();
+    void controls();
+    void changeViewStays();
+    void temporaryCodeMessage();
+    void enter_data();
+    void enter();
+    void recentresOnMouseMove();
+    void exitEndsTheProgram();
+    void storeFailureKeepsTheOldCode();
+    void codeFileCannotBeCreated();
+
+private:
+    QString folder() const { return m_dir->path(); }
+    QWidget* show();
+    template <class T> T* child(const char* name) const
+    {
+        return m_dialog ? m_dialog->findChild<T*>(QLatin1String(name)) : nullptr;
+    }
+    void click(const char* name) const { child<QPushButton>(name)->click(); }
+    void type(const char* box, const QString& text) const { child<QLineEdit>(box)->setText(text); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakePlatform> m_fake;
+    std::unique_ptr<QWidget> m_editor;
+    QPointer<QWidget> m_dialog;
+    bool m_accepted = false;
+    int m_ended = 0;
+};
+
+void tst_EditorAccess::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_fake = std::make_unique<FakePlatform>(Title);
+    m_editor = std::make_unique<QWidget>();
+    m_editor->show();
+    m_accepted = false;
+    m_ended = 0;
+}
+
+void tst_EditorAccess::cleanup()
+{
+    QVERIFY2(m_fake->dialogs.problems().isEmpty(), qPrintable(m_fake->dialogs.problems().join(u'\n')));
+    deleteDialogs();
+    m_editor.reset();
+}
+
+QWidget* tst_EditorAccess::show()
+{
+    showEditorAccessDialog(m_editor.get(), m_fake->platform, folder(), m_accepted, [this] { ++m_ended; });
+    m_dialog = openDialog();
+    return m_dialog;
+}
+
+void tst_EditorAccess::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<bool>("visible");
+
+    QTest::newRow("Label1") << "Label1"
+                            << "Type in your authorize number" << twipsRect(120, 120, 2295, 255) << true;
+    QTest::newRow("Text1") << "Text1"
+                           << "" << twipsRect(120, 360, 2895, 375) << true;
+    QTest::newRow("Command1") << "Command1"
+                              << "Changing your authorize number " << twipsRect(120, 840, 3975, 495) << true;
+    QTest::newRow("Label2") << "Label2"
+                            << "Old #" << twipsRect(120, 1560, 735, 255) << false;
+    QTest::newRow("Text2") << "Text2"
+                           << "" << twipsRect(840, 1440, 2895, 375) << false;
+    QTest::newRow("Label3") << "Label3"
+                            << "New #" << twipsRect(120, 2040, 735, 255) << false;
+    QTest::newRow("Text3") << "Text3"
+                           << "" << twipsRect(840, 1920, 2895, 375) << false;
+    QTest::newRow("Label4") << "Label4"
+                            << "Verify New #" << twipsRect(120, 2640, 735, 375) << false;
+    QTest::newRow("Text4") << "Text4"
+                           << "" << twipsRect(840, 2640, 2895, 375) << false;
+    QTest::newRow("Command3") << "Command3"
+                              << "Enter" << twipsRect(840, 3240, 1215, 375) << true;
+    QTest::newRow("Command2") << "Command2"
+                              << "Exit" << twipsRect(2520, 3240, 1215, 375) << true;
+}
+
+void tst_EditorAccess::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QRect, rect);
+    QFETCH(bool, visible);
+
+    QVERIFY(storeCode(folder(), QStringLiteral("heron")));
+    QVERIFY(show());
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Password"));
+    QCOMPARE(m_dialog->size(), QSize(twips(4170), twips(3810)));
+    QVERIFY(!(m_dialog->windowFlags() &
+              (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
+    QVERIFY(!m_editor->isEnabled());
+    QVERIFY(m_fake->dialogs.shown().empty());
+
+    auto* w = m_dialog->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->geometry(), rect);
+    QCOMPARE(w->isVisible(), visible);
+    if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        box->setText(QStringLiteral("abc"));
+        QCOMPARE(box->displayText(), QStringLiteral("***"));
+    } else {
+        QCOMPARE(w->property("text").toString(), caption);
+    }
+    QVERIFY(!m_dialog->close());
+}
+
+void tst_EditorAccess::changeViewStays()
+{
+    QVERIFY(storeCode(folder(), QStringLiteral("heron")));
+    show();
+    type("Text1", QStringLiteral("typed before"));
+    for (int i = 0; i < 2; ++i) {
+        click("Command1");
+        for (const QString& name : ChangeControls)
+            QVERIFY2(m_dialog->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+        QVERIFY(!child<QWidget>("Label1")->isVisible());
+        QVERIFY(!child<QWidget>("Text1")->isVisible());
+    }
+    QCOMPARE(child<QLineEdit>("Text1")->text(), QStringLiteral("typed before"));
+}
+
+void tst_EditorAccess::temporaryCodeMessage()
+{
+    QVERIFY(write(path(folder(), ProgramFolder::AuthorizeCodeFileName), {}));
+    for (int opening = 0; opening < 2; ++opening) {
+        m_fake->dialogs.clearShown();
+        m_fake->dialogs.answerMessage(MsgAnswer::Ok);
+        QVERIFY(show());
+        QCOMPARE(m_fake->dialogs.shownTexts(), QStringList{QStringLiteral("Your temporary password is:  plover ")});
+        QCOMPARE(m_fake->dialogs.shown()[0].title, Title);
+        QVERIFY(codeInForce(folder(), QStringLiteral("plover")));
+        // Left without the code; the file stays as the first opening wrote it.
+        deleteDialogs();
+    }
+    // Once changed, the message is gone.
+    m_fake->dialogs.clearShown();
+    m_fake->dialogs.answerMessage(MsgAnswer::Ok).answerMessage(MsgAnswer::Ok);
+    show();
+    click("Command1");
+    type("Text2", QStringLiteral("plover"));
+    type("Text3", QStringLiteral("heron"));
+    type("Text4", QStringLiteral("heron"));
+    click("Command3");
+    QCOMPARE(m_fake->dialogs.shownTexts().last(), Updated);
+    m_fake->dialogs.clearShown();
+    show();
+    QVERIFY(m_fake->dialogs.shown().empty());
+}
+
+void tst_EditorAccess::enter_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<bool>("switchView");
+    QTest::addColumn<QStringList>("change"); // Old #, New #, Verify New #
+    QTest::addColumn<int>("outcome");        // 0 nothing, 1 unlocked, 2 unlocked with the code changed
+    QTest::addColumn<QString>("inForce");    // the code afterwards
+
+    const QStringList none{"", "", ""};
+    QTest::newRow("right code") << "heron"
+                                << "heron" << false << none << 1 << "heron";
+    QTest::newRow("wrong code") << "heron"
+                                << "Heron" << false << none << 0 << "heron";
+    QTest::newRow("empty box") << "heron"
+                               << "" << false << none << 0 << "heron";
+    QTest::newRow("change") << "heron"
+                            << "" << true << QStringList{"heron", "Osprey 2", "Osprey 2"} << 2 << "Osprey 2";
+    QTest::newRow("change to the empty code") << "heron"
+                                              << "" << true << QStringList{"heron", "", ""} << 2 << "";
+    QTest::newRow("empty code: every box empty changes it again") << ""
+                                                                  << "" << false << none << 2 << "";
+    QTest::newRow("new differs from verify") << "heron"
+                                             << "" << true << QStringList{"heron", "osprey", "ospray"} << 0 << "heron";
+    QTest::newRow("new differs from verify in case")
+        << "heron"
+        << "" << true << QStringList{"heron", "osprey", "Osprey"} << 0 << "heron";
+    QTest::newRow("wrong old code") << "heron"
+                                    << "" << true << QStringList{"heron ", "osprey", "osprey"} << 0 << "heron";
+    QTest::newRow("right code typed before, then wrong old")
+        << "heron"
+        << "heron" << true << QStringList{"wrong", "osprey", "osprey"} << 1 << "heron";
+    QTest::newRow("right code typed before, then a change")
+        << "heron"
+        << "heron" << true << QStringList{"heron", "osprey", "osprey"} << 2 << "osprey";
+    QTest::newRow("change boxes count while hidden")
+        << "heron"
+        << "" << false << QStringList{"heron", "osprey", "osprey"} << 2 << "osprey";
+}
+
+void tst_EditorAccess::enter()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, text1);
+    QFETCH(bool, switchView);
+    QFETCH(QStringList, change);
+    QFETCH(int, outcome);
+    QFETCH(QString, inForce);
+
+    QVERIFY(storeCode(folder(), stored));
+    const QByteArray before = read(path(folder(), ProgramFolder::AuthorizeCodeFileName));
+    show();
+    type("Text1", text1);
+    if (switchView)
+        click("Command1");
+    type("Text2", change[0]);
+    type("Text3", change[1]);
+    type("Text4", change[2]);
+    bool storedFirst = false;
+    if (outcome == 2)
+        m_fake->dialogs.answerMessage([&](const ShownDialog&) {
+            // Said only once the new code is in the file.
+            storedFirst = codeInForce(folder(), child<QLineEdit>("Text3")->text());
+            return MsgAnswer::Ok;
+        });
+    click("Command3");
+    QCOMPARE(storedFirst, outcome == 2);
+
+    QCOMPARE(m_accepted, outcome != 0);
+    QCOMPARE(m_editor->isEnabled(), outcome != 0);
+    QCOMPARE(m_dialog && m_dialog->isVisible(), outcome == 0);
+    if (outcome == 2) {
+        QCOMPARE(m_fake->dialogs.shownTexts(), QStringList{Updated});
+        QCOMPARE(m_fake->dialogs.shown()[0].title, Title);
+        QVERIFY(!read(path(folder(), ProgramFolder::AuthorizeCodeFileName)).contains(inForce.toUtf8()) ||
+                inForce.isEmpty());
+    } else {
+        QVERIFY(m_fake->dialogs.shown().empty());
+        QCOMPARE(read(path(folder(), ProgramFolder::AuthorizeCodeFileName)), before);
+    }
+    if (outcome == 0) {
+        // Left as it was, with what was typed.
+        QCOMPARE(child<QLineEdit>("Text1")->text(), text1);
+        QCOMPARE(child<QLineEdit>("Text4")->text(), change[2]);
+    }
+    QVERIFY(codeInForce(folder(), inForce));
+    if (inForce != stored)
+        QVERIFY(!codeInForce(folder(), stored));
+}
+
+void tst_EditorAccess::recentresOnMouseMove()
+{
+    QVERIFY(storeCode(folder(), QStringLiteral("heron")));
+    show();
+    const QPoint centre = m_dialog->pos();
+    m_dialog->move(centre + QPoint(-150, 90));
+    QCOMPARE(m_dialog->pos(), centre + QPoint(-150, 90));
+    // Over the dialog's own surface, clear of its controls.
+    const QPoint spot(m_dialog->width() - 4, m_dialog->height() - 4);
+    QVERIFY(!m_dialog->childAt(spot));
+    QMouseEvent move(QEvent::MouseMove, QPointF(spot), m_dialog->mapToGlobal(QPointF(spot)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(m_dialog, &move);
+    QCOMPARE(m_dialog->pos(), centre);
+    const QRect screen = m_dialog->screen()->geometry();
+    const QRect frame = m_dialog->frameGeometry();
+    QCOMPARE(frame.topLeft(), QPoint(screen.left() + (screen.width() - frame.width()) / 2,
+                                     screen.top() + (screen.height() - frame.height()) / 2));
+}
+
+void tst_EditorAccess::exitEndsTheProgram()
+{
+    QVERIFY(storeCode(folder(), QStringLiteral("heron")));
+    const QByteArray before = read(path(folder(), ProgramFolder::AuthorizeCodeFileName));
+    show();
+    type("Text1", QStringLiteral("heron"));
+    click("Command2");
+    QCOMPARE(m_ended, 1);
+    QVERIFY(!m_accepted);
+    QVERIFY(!m_editor->isEnabled());
+    QCOMPARE(read(path(folder(), ProgramFolder::AuthorizeCodeFileName)), before);
+}
+
+void tst_EditorAccess::storeFailureKeepsTheOldCode()
+{
+    QVERIFY(storeCode(folder(), QStringLiteral("heron")));
+    show();
+    // The file's place is taken by a folder after the dialog read it: it can't be replaced.
+    const QString codeFile = path(folder(), ProgramFolder::AuthorizeCodeFileName);
+    QVERIFY(QFile::remove(codeFile));
+    QVERIFY(QDir(folder()).mkdir(QString::fromLatin1(ProgramFolder::AuthorizeCodeFileName)));
+
+    m_fake->dialogs.answerMessage(MsgAnswer::Ok);
+    click("Command1");
+    type("Text2", QStringLiteral("heron"));
+    type("Text3", QStringLiteral("osprey"));
+    type("Text4", QStringLiteral("osprey"));
+    click("Command3");
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
+    QVERIFY(m_fake->dialogs.shown()[0].text.contains(QDir::toNativeSeparators(codeFile)));
+    QVERIFY(!m_fake->dialogs.shown()[0].text.contains(Updated));
+    QVERIFY(m_dialog && m_dialog->isVisible());
+    QVERIFY(!m_accepted);
+    QVERIFY(!m_editor->isEnabled());
+
+    // The old code still opens the lock; the new one does not.
+    type("Text4", QStringLiteral("different"));
+    type("Text2", QString());
+    type("Text1", QStringLiteral("osprey"));
+    click("Command3");
+    QVERIFY(m_dialog && m_dialog->isVisible());
+    type("Text1", QStringLiteral("heron"));
+    click("Command3");
+    QVERIFY(m_accepted);
+    QVERIFY(m_editor->isEnabled());
+}
+
+void tst_EditorAccess::codeFileCannotBeCreated()
+{
+    // A program folder whose parent is a file: no code file can be made in it.
+    const QString blocker = m_dir->filePath(QStringLiteral("afile"));
+    QVERIFY(write(blocker, "x"));
+    const QString programs = blocker + QStringLiteral("/programs");
+    m_fake->dialogs.answerMessage(MsgAnswer::Ok).answerMessage(MsgAnswer::Ok);
+    showEditorAccessDialog(m_editor.get(), m_fake->platform, programs, m_accepted, [this] { ++m_ended; });
+    m_dialog = openDialog();
+    QVERIFY(m_dialog);
+    const QStringList texts = m_fake->dialogs.shownTexts();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY(texts[0].contains(QDir::toNativeSeparators(path(programs, ProgramFolder::AuthorizeCodeFileName))));
+    QCOMPARE(texts[1], QStringLiteral("Your temporary password is:  plover "));
+
+    // The initial code still works; a change can't be kept and is said to fail.
+    m_fake->dialogs.clearShown();
+    m_fake->dialogs.answerMessage(MsgAnswer::Ok);
+    type("Text2", QStringLiteral("plover"));
+    type("Text3", QStringLiteral("osprey"));
+    type("Text4", QStringLiteral("osprey"));
+    click("Command3");
+    QVERIFY(m_dialog && m_dialog->isVisible());
+    QVERIFY(m_fake->dialogs.shownTexts()[0] != Updated);
+    type("Text4", QString());
+    type("Text1", QStringLiteral("plover"));
+    click("Command3");
+    QVERIFY(m_accepted);
+}
+
+QTEST_MAIN(tst_EditorAccess)
+#include "tst_editoraccess.moc"

@@ -1,0 +1,69 @@
+// Playing a sound file by text commands, and turning each outcome into a short text.
+#include "fakeplatform.h"
+#include "wave.h"
+
+#include <QTest>
+
+class tst_Wave : public QObject
+{
+    Q_OBJECT
+private slots:
+    void playWav_data();
+    void playWav();
+    void commandsInTheAnsiCodePage();
+};
+
+using Failures = QMap<QByteArray, std::uint32_t>;
+using Texts = QMap<std::uint32_t, QString>;
+
+void tst_Wave::playWav_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Failures>("failures");
+    QTest::addColumn<Texts>("texts");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QList<QByteArray>>("commands");
+    const QList<QByteArray> all = {"Open bell.wav", "Play bell.wav wait", "Close bell.wav"};
+    const QString longText(300, u'x');
+    QTest::newRow("success") << "bell.wav" << Failures{} << Texts{} << "  " << all;
+    QTest::newRow("open fails: its text, no close")
+        << "bell.wav" << Failures{{"Open", 275}} << Texts{{275, "Cannot find the specified file."}}
+        << "Cannot find the specified file." << QList<QByteArray>{"Open bell.wav"};
+    QTest::newRow("play fails: still closed") << "bell.wav" << Failures{{"Play", 277}}
+                                              << Texts{{277, "The device is busy."}} << "The device is busy. " << all;
+    QTest::newRow("close fails") << "bell.wav" << Failures{{"Close", 263}} << Texts{{263, "Not open."}} << " Not open."
+                                 << all;
+    QTest::newRow("code without text") << "bell.wav" << Failures{{"Open", 999}} << Texts{} << "Unknown error"
+                                       << QList<QByteArray>{"Open bell.wav"};
+    QTest::newRow("long text cut to 128") << "bell.wav" << Failures{{"Open", 300}} << Texts{{300, longText}}
+                                          << longText.left(128) << QList<QByteArray>{"Open bell.wav"};
+    // Only the low 16 bits are zero: still a failure, never a success.
+    QTest::newRow("code above 16 bits") << "bell.wav" << Failures{{"Open", 0x10000}} << Texts{{0x10000, "Odd code."}}
+                                        << "Odd code." << QList<QByteArray>{"Open bell.wav"};
+    QTest::newRow("empty name") << "" << Failures{{"Open", 274}} << Texts{{274, "No file name."}} << "No file name."
+                                << QList<QByteArray>{"Open "};
+}
+
+void tst_Wave::playWav()
+{
+    QFETCH(QString, name);
+    QFETCH(Failures, failures);
+    QFETCH(Texts, texts);
+    QFETCH(QString, result);
+    QFETCH(QList<QByteArray>, commands);
+    FakeMedia media;
+    media.failVerb = failures;
+    media.texts = texts;
+    QCOMPARE(PlayWav(media, name), result);
+    QCOMPARE(media.commands, commands);
+}
+
+void tst_Wave::commandsInTheAnsiCodePage()
+{
+    FakeMedia media;
+    QCOMPARE(sendmmstring(media, QStringLiteral("Open chanté €.wav")), QStringLiteral(" "));
+    QCOMPARE(media.commands, QList<QByteArray>{QByteArray("Open chant\xe9 \x80.wav")});
+}
+
+QTEST_MAIN(tst_Wave)
+#include "tst_wave.moc"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "runnerflow.h"
+
+#include <QStringList>
+
+// Notes each hand-over between the runner's windows, by name, in order.
+class RecordingFlow : public RunnerFlow
+{
+public:
+    QStringList calls;
+    void startRun() override { calls << QStringLiteral("startRun"); }
+    void showResults() override { calls << QStringLiteral("showResults"); }
+    void reloadMainWindow() override { calls << QStringLiteral("reloadMainWindow"); }
+    void endProgram() override { calls << QStringLiteral("endProgram"); }
+};

@@ -1,0 +1,463 @@
+#include "fakeplatform.h"
+#include "form3.h"
+#include "geometry.h"
+#include "recordingflow.h"
+#include "runstate.h"
+#include "threedpanel.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString Title = QStringLiteral("Birds of Europe");
+const QString NamePrompt = QStringLiteral("PLEASE ENTER YOUR NAME FOR THE CERTIFICATE");
+const QString Again = QStringLiteral("Do you want to run another session?");
+const QColor Yellow(255, 255, 192);
+
+// A printer whose PDF files fail a given number of times before one is written.
+class PdfFailingPrinter : public FakePrinter
+{
+public:
+    int pdfFailures = 0;
+    bool saveWindowAsPdf(QWidget* window, const QString& path, QString* error) override
+    {
+        if (pdfFailures > 0) {
+            --pdfFailures;
+            *error = QStringLiteral("The disk is full.");
+            return false;
+        }
+        return FakePrinter::saveWindowAsPdf(window, path, error);
+    }
+};
+
+// The result screen over fakes: a run of 10 questions, 9 right, that took 4 minutes 7 seconds.
+struct Screen
+{
+    FakePlatform fake{RunState::ProgramTitle};
+    PdfFailingPrinter printer;
+    Platform platform{fake.dialogs, fake.random, fake.clock, fake.launcher, printer, fake.media};
+    RecordingFlow flow;
+    RunState state;
+    std::unique_ptr<Form3> form;
+
+    Screen()
+    {
+        state.appTitle = Title;
+        state.questionsChosen = 10;
+        state.questionOrdinal = 11;
+        state.score = 9;
+        state.startSteadyMs = fake.clock.steady - 247'000;
+    }
+    Form3& open()
+    {
+        form = std::make_unique<Form3>(state, platform, flow);
+        return *form;
+    }
+    QString caption(int n) const { return form->panel(n)->caption(); }
+    // Whether the panel's place on a printed image shows the window behind it.
+    static bool blankAt(const QImage& image, int n, Form3& form)
+    {
+        const QPoint inside = form.panel(n)->geometry().topLeft() + QPoint(6, 6);
+        return image.pixelColor(inside) == Yellow;
+    }
+};
+
+} // namespace
+
+class tst_Form3 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layout_data();
+    void layout();
+    void window();
+    void figures_data();
+    void figures();
+    void elapsedAcrossMidnight();
+    void otherKeys_data();
+    void otherKeys();
+    void f1ShowsShortHelp();
+    void f2Cancelled();
+    void f2PrintsThenAsks_data();
+    void f2PrintsThenAsks();
+    void f2AgainAfterYes();
+    void printPanel_data();
+    void printPanel();
+    void exitPanel();
+    void printerFails_data();
+    void printerFails();
+    void pdfSaveFails_data();
+    void pdfSaveFails();
+};
+
+void tst_Form3::layout_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("Panel3D5 title") << 5 << twipsRect(1200, 120, 7095, 735) << "MS Serif" << 24.0 << false;
+    QTest::newRow("Panel3D4 date") << 4 << twipsRect(2280, 960, 4935, 615) << "MS Serif" << 18.0 << false;
+    QTest::newRow("Panel3D8 time") << 8 << twipsRect(1680, 1680, 6135, 615) << "MS Serif" << 18.0 << false;
+    QTest::newRow("Panel3D6 count") << 6 << twipsRect(1440, 2400, 6615, 645) << "MS Serif" << 18.0 << false;
+    QTest::newRow("Panel3D7 name") << 7 << twipsRect(1200, 3120, 6975, 855) << "MS Serif" << 24.0 << false;
+    QTest::newRow("Panel3D9 percent") << 9 << twipsRect(600, 4080, 8415, 735) << "Times New Roman" << 17.25 << false;
+    QTest::newRow("Panel3D2 grade") << 2 << twipsRect(3840, 4920, 1935, 1815) << "Times New Roman" << 76.5 << true;
+    QTest::newRow("Panel3D3 PRINT") << 3 << twipsRect(360, 5520, 1815, 855) << "MS Serif" << 24.0 << true;
+    QTest::newRow("Panel3D1 EXIT") << 1 << twipsRect(7440, 5520, 1815, 855) << "MS Serif" << 24.0 << true;
+}
+
+void tst_Form3::layout()
+{
+    QFETCH(int, n);
+    QFETCH(QRect, place);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    Screen s;
+    Form3& form = s.open();
+    auto* panel = form.findChild<ThreeDPanel*>(QStringLiteral("Panel3D%1").arg(n));
+    QVERIFY(panel);
+    QCOMPARE(panel, form.panel(n));
+    QCOMPARE(panel->geometry(), place);
+    QCOMPARE(panel->font(), platformFont(family, points, bold));
+    QCOMPARE(panel->isClickable(), n == 1 || n == 3);
+}
+
+void tst_Form3::window()
+{
+    Screen s;
+    Form3& form = s.open();
+    QCOMPARE(form.objectName(), QStringLiteral("Form3"));
+    QCOMPARE(form.windowTitle(), Title);
+    QCOMPARE(form.size(), QSize(640, 456));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    const Qt::WindowFlags flags = form.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(form.palette().color(QPalette::Window), Yellow);
+    QCOMPARE(s.caption(5), Title);
+    QCOMPARE(s.caption(3), QStringLiteral("PRINT"));
+    QCOMPARE(s.caption(1), QStringLiteral("EXIT"));
+    QCOMPARE(s.caption(7), QString());
+    QCOMPARE(s.caption(8), QStringLiteral("TOTAL TIME ELAPSED : 00:04:07"));
+    QCOMPARE(s.caption(4),
+             QStringLiteral("TODAY'S DATE : ") + QLocale::system().toString(QDate(2026, 12, 22), QLocale::ShortFormat));
+    QVERIFY(s.fake.dialogs.shown().empty());
+    QVERIFY(s.flow.calls.isEmpty());
+}
+
+void tst_Form3::figures_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("ordinal");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("grade");
+    QTest::newRow("9 of 10") << 9 << 10 << 11 << "90%"
+                             << "A";
+    QTest::newRow("8 of 10") << 8 << 10 << 11 << "80%"
+                             << "B";
+    QTest::newRow("7 of 10") << 7 << 10 << 11 << "70%"
+                             << "C";
+    QTest::newRow("6 of 10") << 6 << 10 << 11 << "60%"
+                             << "D";
+    QTest::newRow("5 of 10") << 5 << 10 << 11 << "50%"
+                             << "F";
+    QTest::newRow("3 of 5 is 0.6 exactly") << 3 << 5 << 6 << "60%"
+                                           << "D";
+    QTest::newRow("26 of 29 rounds to 90 but is a B") << 26 << 29 << 30 << "90%"
+                                                      << "B";
+    QTest::newRow("17 of 19") << 17 << 19 << 20 << "89%"
+                              << "B";
+    QTest::newRow("5 of 8 half up") << 5 << 8 << 9 << "63%"
+                                    << "D";
+    QTest::newRow("1 of 8 half up") << 1 << 8 << 9 << "13%"
+                                    << "F";
+    QTest::newRow("3 of 40") << 3 << 40 << 41 << "8%"
+                             << "F";
+    QTest::newRow("none right") << 0 << 12 << 13 << "0%"
+                                << "F";
+    QTest::newRow("all right") << 12 << 12 << 13 << "100%"
+                               << "A";
+    QTest::newRow("one question, right") << 1 << 1 << 2 << "100%"
+                                         << "A";
+    // A run of no questions still shows one; there is nothing to grade.
+    QTest::newRow("no questions") << 0 << 0 << 2 << "0%"
+                                  << "-";
+    QTest::newRow("no questions, the shown one right") << 1 << 0 << 2 << "0%"
+                                                       << "-";
+}
+
+void tst_Form3::figures()
+{
+    QFETCH(int, score);
+    QFETCH(int, chosen);
+    QFETCH(int, ordinal);
+    QFETCH(QString, percent);
+    QFETCH(QString, grade);
+    Screen s;
+    s.state.score = score;
+    s.state.questionsChosen = chosen;
+    s.state.questionOrdinal = ordinal;
+    s.open();
+    QCOMPARE(s.caption(9), QStringLiteral("YOU MADE %1, YOUR GRADE IS:").arg(percent));
+    QCOMPARE(s.caption(2), grade);
+    QCOMPARE(s.caption(6), QStringLiteral("TOTAL NUMBER OF QUESTION : %1").arg(ordinal - 1));
+}
+
+void tst_Form3::elapsedAcrossMidnight()
+{
+    Screen s;
+    s.state.startTime = QTime(23, 58, 30);
+    s.fake.clock.time = QTime(0, 2, 37);
+    s.open();
+    QCOMPARE(s.caption(8), QStringLiteral("TOTAL TIME ELAPSED : 00:04:07"));
+}
+
+void tst_Form3::otherKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("F3") << int(Qt::Key_F3);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("P") << int(Qt::Key_P);
+    QTest::newRow("space") << int(Qt::Key_Space);
+}
+
+void tst_Form3::otherKeys()
+{
+    QFETCH(int, key);
+    Screen s;
+    Form3& form = s.open();
+    QTest::keyClick(&form, Qt::Key(key));
+    QVERIFY(s.fake.dialogs.shown().empty());
+    QVERIFY(s.flow.calls.isEmpty());
+    QVERIFY(s.printer.printed.empty());
+    QVERIFY(form.panel(1)->isVisibleTo(&form));
+}
+
+void tst_Form3::f1ShowsShortHelp()
+{
+    Screen s;
+    Form3& form = s.open();
+    s.fake.dialogs.answerMessage(MsgAnswer::Ok);
+    QTest::keyClick(&form, Qt::Key_F1);
+    QCOMPARE(s.fake.dialogs.shown().size(), size_t(1));
+    const ShownDialog& d = s.fake.dialogs.shown().front();
+    QCOMPARE(d.kind, ShownDialog::Message);
+    QCOMPARE(d.text, QStringLiteral("help"));
+    QCOMPARE(d.title, RunState::ProgramTitle);
+    QCOMPARE(d.buttons, MsgButtons::Ok);
+    QVERIFY(s.flow.calls.isEmpty());
+    QVERIFY(s.fake.dialogs.problems().isEmpty());
+}
+
+void tst_Form3::f2Cancelled()
+{
+    Screen s;
+    Form3& form = s.open();
+    s.fake.dialogs.answerInput(QString());
+    QTest::keyClick(&form, Qt::Key_F2);
+    QCOMPARE(s.fake.dialogs.shown().size(), size_t(1));
+    const ShownDialog& d = s.fake.dialogs.shown().front();
+    QCOMPARE(d.kind, ShownDialog::Input);
+    QCOMPARE(d.text, NamePrompt);
+    QCOMPARE(d.title, QStringLiteral("ENTER YOUR NAME"));
+    QCOMPARE(d.defaultText, QString());
+    QCOMPARE(s.caption(7), QString());
+    QVERIFY(form.panel(1)->isVisibleTo(&form));
+    QVERIFY(form.panel(3)->isVisibleTo(&form));
+    QVERIFY(s.printer.printed.empty());
+    QVERIFY(s.flow.calls.isEmpty());
+    QVERIFY(s.fake.dialogs.problems().isEmpty());
+}
+
+void tst_Form3::f2PrintsThenAsks_data()
+{
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("yes") << MsgAnswer::Yes << "reloadMainWindow";
+    QTest::newRow("no") << MsgAnswer::No << "endProgram";
+}
+
+void tst_Form3::f2PrintsThenAsks()
+{
+    QFETCH(MsgAnswer, answer);
+    QFETCH(QString, call);
+    Screen s;
+    Form3& form = s.open();
+    const QString name = QStringLiteral("  Ann Lee ");
+    size_t printedWhenAsked = 99;
+    s.fake.dialogs.answerInput(name).answerMessage([&](const ShownDialog&) {
+        printedWhenAsked = s.printer.printed.size();
+        return answer;
+    });
+    QTest::keyClick(&form, Qt::Key_F2);
+    QCOMPARE(printedWhenAsked, size_t(1));
+    QCOMPARE(s.caption(7), name);
+    QVERIFY(!form.panel(1)->isVisibleTo(&form));
+    QVERIFY(!form.panel(3)->isVisibleTo(&form));
+    // The page shows the window without its two buttons.
+    QVERIFY(Screen::blankAt(s.printer.printed.front(), 1, form));
+    QVERIFY(Screen::blankAt(s.printer.printed.front(), 3, form));
+    QVERIFY(!Screen::blankAt(s.printer.printed.front(), 7, form));
+    const ShownDialog& asked = s.fake.dialogs.shown().back();
+    QCOMPARE(asked.text, Again);
+    QCOMPARE(asked.title, Title);
+    QCOMPARE(asked.buttons, MsgButtons::YesNo);
+    QCOMPARE(s.flow.calls, QStringList{call});
+    QVERIFY(s.fake.dialogs.problems().isEmpty());
+}
+
+void tst_Form3::f2AgainAfterYes()
+{
+    Screen s;
+    Form3& form = s.open();
+    s.fake.dialogs.answerInput(QStringLiteral("Ann")).answerMessage(MsgAnswer::Yes);
+    QTest::keyClick(&form, Qt::Key_F2);
+    s.fake.dialogs.answerInput(QStringLiteral("Bob")).answerMessage(MsgAnswer::No);
+    QTest::keyClick(&form, Qt::Key_F2);
+    QCOMPARE(s.printer.printed.size(), size_t(2));
+    QCOMPARE(s.caption(7), QStringLiteral("Bob"));
+    QCOMPARE(s.fake.dialogs.shownTexts(), (QStringList{NamePrompt, Again, NamePrompt, Again}));
+    QCOMPARE(s.flow.calls, (QStringList{"reloadMainWindow", "endProgram"}));
+    QVERIFY(s.fake.dialogs.problems().isEmpty());
+}
+
+void tst_Form3::printPanel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("cancelled") << QString();
+    QTest::newRow("named") << QStringLiteral("Ann Lee");
+}
+
+void tst_Form3::printPanel()
+{
+    QFETCH(QString, name);
+    Screen s;
+    Form3& form = s.open();
+    s.fake.dialogs.answerInput(name);
+    form.panel(3)->click();
+    QCOMPARE(s.fake.dialogs.shown().size(), size_t(1));
+    const ShownDialog& d = s.fake.dialogs.shown().front();
+    QCOMPARE(d.text, NamePrompt);
+    QCOMPARE(d.title, Title);
+    QCOMPARE(d.defaultText, QString());
+    QCOMPARE(s.caption(7), name);
+    QCOMPARE(s.printer.printed.size(), size_t(1));
+    QVERIFY(Screen::blankAt(s.printer.printed.front(), 1, form));
+    QVERIFY(Screen::blankAt(s.printer.printed.front(), 3, form));
+    QCOMPARE(s.flow.calls, QStringList{"endProgram"});
+    QVERIFY(s.fake.dialogs.problems().isEmpty());
+}
+
+void tst_Form3::exitPanel()
+{
+    Screen s;
+    Form3& form = s.open();
+    QTest::mouseClick(form.panel(1), Qt::LeftButton);
+    QCOMPARE(s.flow.calls, QStringList{"endProgram"});
+    QVERIFY(s.fake.dialogs.shown().empty());
+    QVERIFY(s.printer.printed.empty());
+}
+
+void tst_Form3::printerFails_data()
+{
+    QTest::addColumn<bool>("byPrintPanel");
+    QTest::addColumn<MsgAnswer>("wantPdf");
+    QTest::addColumn<QString>("savedAs"); // empty: the Save dialog is cancelled
+    const QString file = QStringLiteral("/home/ann/certificate.pdf");
+    QTest::newRow("F2, PDF saved") << false << MsgAnswer::Yes << file;
+    QTest::newRow("F2, no PDF") << false << MsgAnswer::No << QString();
+    QTest::newRow("F2, Save cancelled") << false << MsgAnswer::Yes << QString();
+    QTest::newRow("PRINT, PDF saved") << true << MsgAnswer::Yes << file;
+    QTest::newRow("PRINT, no PDF") << true << MsgAnswer::No << QString();
+}
+
+void tst_Form3::printerFails()
+{
+    QFETCH(bool, byPrintPanel);
+    QFETCH(MsgAnswer, wantPdf);
+    QFETCH(QString, savedAs);
+    Screen s;
+    s.printer.succeed = false;
+    Form3& form = s.open();
+    FakeDialogs& dialogs = s.fake.dialogs;
+    dialogs.answerInput(QStringLiteral("Ann")).answerMessage(wantPdf);
+    if (wantPdf == MsgAnswer::Yes)
+        dialogs.answerOpen(savedAs);
+    if (!byPrintPanel)
+        dialogs.answerMessage(MsgAnswer::No);
+    if (byPrintPanel)
+        form.panel(3)->click();
+    else
+        QTest::keyClick(&form, Qt::Key_F2);
+
+    const ShownDialog& offer = dialogs.shown().at(1);
+    QCOMPARE(offer.kind, ShownDialog::Message);
+    QVERIFY2(offer.text.contains(QStringLiteral("could not be printed")), qPrintable(offer.text));
+    QVERIFY2(offer.text.contains(s.printer.failure), qPrintable(offer.text));
+    QVERIFY(offer.text.contains(QStringLiteral("PDF")));
+    QCOMPARE(offer.buttons, MsgButtons::YesNo);
+    if (wantPdf == MsgAnswer::Yes) {
+        const FileDialogRequest& save = dialogs.shown().at(2).request;
+        QVERIFY(save.save);
+        QCOMPARE(save.filter, QStringLiteral("PDF files (*.pdf)|*.pdf"));
+        QVERIFY(!save.title.isEmpty());
+    }
+    QCOMPARE(s.printer.pdfs.size(), size_t(savedAs.isEmpty() ? 0 : 1));
+    if (!savedAs.isEmpty()) {
+        QCOMPARE(s.printer.pdfs.front().first, savedAs);
+        QVERIFY(Screen::blankAt(s.printer.pdfs.front().second, 1, form));
+    }
+    // Then the run goes on as after a printed page.
+    if (byPrintPanel) {
+        QCOMPARE(s.flow.calls, QStringList{"endProgram"});
+    } else {
+        QCOMPARE(dialogs.shown().back().text, Again);
+        QCOMPARE(s.flow.calls, QStringList{"endProgram"});
+    }
+    QVERIFY(dialogs.problems().isEmpty());
+}
+
+void tst_Form3::pdfSaveFails_data()
+{
+    QTest::addColumn<MsgAnswer>("choice");
+    QTest::addColumn<int>("saved");
+    QTest::newRow("retry") << MsgAnswer::Retry << 1;
+    QTest::newRow("cancel") << MsgAnswer::Cancel << 0;
+}
+
+void tst_Form3::pdfSaveFails()
+{
+    QFETCH(MsgAnswer, choice);
+    QFETCH(int, saved);
+    Screen s;
+    s.printer.succeed = false;
+    s.printer.pdfFailures = 1;
+    Form3& form = s.open();
+    const QString full = QStringLiteral("/media/full/cert.pdf");
+    const QString other = QStringLiteral("/home/ann/cert.pdf");
+    FakeDialogs& dialogs = s.fake.dialogs;
+    dialogs.answerInput(QString()).answerMessage(MsgAnswer::Yes).answerOpen(full).answerMessage(choice);
+    if (choice == MsgAnswer::Retry)
+        dialogs.answerOpen(other);
+    form.panel(3)->click();
+
+    const ShownDialog& failed = dialogs.shown().at(3);
+    QVERIFY2(failed.text.contains(full) && failed.text.contains(QStringLiteral("The disk is full.")),
+             qPrintable(failed.text));
+    QCOMPARE(failed.buttons, MsgButtons::RetryCancel);
+    QCOMPARE(int(s.printer.pdfs.size()), saved);
+    if (saved)
+        QCOMPARE(s.printer.pdfs.front().first, other);
+    QCOMPARE(s.flow.calls, QStringList{"endProgram"});
+    QVERIFY(dialogs.problems().isEmpty());
+}
+
+QTEST_MAIN(tst_Form3)
+#include "tst_form3.moc"

@@ -1,0 +1,209 @@
+// Playback through a real sound server (./test.sh starts a private one with a null sink),
+// and the same interface with no server to reach.
+#include "commandmediacontrol.h"
+#include "mci.h"
+#include "sinkaudioplayer.h"
+#include "wavbuilder.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace WavBuilder;
+
+class tst_SoundPlay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void playWaitsForTheEnd_data();
+    void playWaitsForTheEnd();
+    void eventsGoOnWhilePlaying();
+    void stalledPlaybackTimesOut();
+    void noServerFailsAtOnce();
+    void hungServerDoesNotHang();
+
+private:
+    QString writeTone(const QString& name, int channels, int rate, int bits, int ms);
+    QTemporaryDir m_dir;
+};
+
+void tst_SoundPlay::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QString tst_SoundPlay::writeTone(const QString& name, int channels, int rate, int bits, int ms)
+{
+    const QString path = m_dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(tone(channels, rate, bits, ms)) < 0)
+        return {};
+    return path;
+}
+
+namespace {
+
+bool serverReady()
+{
+    return qEnvironmentVariable("QUORREL_PULSE_READY") == QLatin1String("1");
+}
+
+constexpr auto NoServer = "No sound server: run the tests through ./test.sh, which starts a private PulseAudio";
+
+} // namespace
+
+void tst_SoundPlay::playWaitsForTheEnd_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("bits");
+    QTest::newRow("16-bit mono 22050") << 1 << 22050 << 16;
+    QTest::newRow("8-bit stereo 11025") << 2 << 11025 << 8;
+    QTest::newRow("16-bit stereo 44100") << 2 << 44100 << 16;
+}
+
+void tst_SoundPlay::playWaitsForTheEnd()
+{
+    if (!serverReady())
+        QSKIP(NoServer);
+    QFETCH(int, channels);
+    QFETCH(int, rate);
+    QFETCH(int, bits);
+    const QString path =
+        writeTone(QStringLiteral("half%1.wav").arg(QTest::currentDataTag()).remove(' '), channels, rate, bits, 500);
+    QVERIFY(!path.isEmpty());
+    const QByteArray name = path.toLocal8Bit();
+
+    const std::unique_ptr<MediaControl> media = makeSystemMediaControl();
+    QCOMPARE(media->sendString("Open " + name), 0u);
+    QElapsedTimer timer;
+    timer.start();
+    const std::uint32_t played = media->sendString("Play " + name + " wait");
+    const qint64 ms = timer.elapsed();
+    QVERIFY2(played == 0, qPrintable(media->errorText(played)));
+    QVERIFY2(ms >= 400 && ms <= 3000, qPrintable(QString::number(ms)));
+    QCOMPARE(media->sendString("Close " + name), 0u);
+}
+
+// The wait is a local event loop, so the window can still repaint while the sound plays.
+void tst_SoundPlay::eventsGoOnWhilePlaying()
+{
+    if (!serverReady())
+        QSKIP(NoServer);
+    const QString path = writeTone(QStringLiteral("events.wav"), 1, 22050, 16, 500);
+    const QByteArray name = path.toLocal8Bit();
+    const std::unique_ptr<MediaControl> media = makeSystemMediaControl();
+    QCOMPARE(media->sendString("Open " + name), 0u);
+
+    bool playing = false;
+    bool firedWhilePlaying = false;
+    QTimer::singleShot(100, this, [&] { firedWhilePlaying = playing; });
+    playing = true;
+    QCOMPARE(media->sendString("Play " + name + " wait"), 0u);
+    playing = false;
+    QVERIFY(firedWhilePlaying);
+    QCOMPARE(media->sendString("Close " + name), 0u);
+}
+
+// With no margin left the wait ends early: the guard that keeps a stalled server from
+// hanging the program.
+void tst_SoundPlay::stalledPlaybackTimesOut()
+{
+    if (!serverReady())
+        QSKIP(NoServer);
+    const QString path = writeTone(QStringLiteral("long.wav"), 1, 22050, 16, 2000);
+    const QByteArray name = path.toLocal8Bit();
+    CommandMediaControl media(std::make_unique<SinkAudioPlayer>(-1900));
+    QCOMPARE(media.sendString("Open " + name), 0u);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(media.sendString("Play " + name + " wait"), code(MciError::Timeout));
+    QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(media.sendString("Close " + name), 0u);
+}
+
+// In a process of its own, with the sound server set to a socket that does not exist.
+void tst_SoundPlay::noServerFailsAtOnce()
+{
+    const QString path = writeTone(QStringLiteral("noserver.wav"), 1, 22050, 16, 500);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PULSE_SERVER", "unix:" + m_dir.filePath("no-such-socket"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    // The sound library keeps its cookie and runtime folder here, not in the home folder.
+    env.insert("PULSE_COOKIE", m_dir.filePath("cookie"));
+    env.insert("XDG_RUNTIME_DIR", m_dir.path());
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(MCIPLAY_PATH), {"Open " + path, "Play " + path + " wait", "Close " + path});
+    QVERIFY(child.waitForFinished(15000));
+    const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].startsWith("0\t"));
+    const QList<QByteArray> play = lines[1].split('\t');
+    QCOMPARE(play.size(), 3);
+    QCOMPARE(play[0].toUInt(), code(MciError::NoAudioOutput));
+    QVERIFY(!play[2].isEmpty());
+    QVERIFY2(play[1].toInt() < 5000, play[1].constData());
+    QVERIFY(lines[2].startsWith("0\t"));
+}
+
+// A server that takes the connection and never answers: the sound library waits for it
+// far longer than any sound lasts, so the play gives up after its margin and says so.
+void tst_SoundPlay::hungServerDoesNotHang()
+{
+    const QString path = writeTone(QStringLiteral("hung.wav"), 1, 22050, 16, 500);
+    const QByteArray socketPath = m_dir.filePath("mute-socket").toLocal8Bit();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
+    qstrcpy(address.sun_path, socketPath.constData());
+    const int mute = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(mute >= 0);
+    const auto closeMute = qScopeGuard([mute] { ::close(mute); });
+    QVERIFY(::bind(mute, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    QVERIFY(::listen(mute, 4) == 0);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PULSE_SERVER", "unix:" + QString::fromLocal8Bit(socketPath));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    // The sound library keeps its cookie and runtime folder here, not in the home folder.
+    env.insert("PULSE_COOKIE", m_dir.filePath("cookie"));
+    env.insert("XDG_RUNTIME_DIR", m_dir.path());
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(MCIPLAY_PATH),
+                {"--margin=500", "Open " + path, "Play " + path + " wait", "Play " + path + " wait", "Close " + path});
+    QByteArray out;
+    QElapsedTimer timer;
+    timer.start();
+    while (out.count('\n') < 4 && timer.elapsed() < 10000 && child.state() != QProcess::NotRunning) {
+        child.waitForReadyRead(200);
+        out += child.readAllStandardOutput();
+    }
+    // The library ends its own wait for the server much later; the test does not wait for that.
+    child.kill();
+    child.waitForFinished(5000);
+    const QList<QByteArray> lines = out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 4);
+    for (int i : {1, 2}) {
+        const QList<QByteArray> play = lines[i].split('\t');
+        QCOMPARE(play.size(), 3);
+        QCOMPARE(play[0].toUInt(), code(MciError::OutputNotAnswering));
+        QVERIFY(!play[2].isEmpty());
+        QVERIFY2(play[1].toInt() < 4000, play[1].constData());
+    }
+    QVERIFY(lines[3].startsWith("0\t"));
+}
+
+QTEST_MAIN(tst_SoundPlay)
+#include "tst_soundplay.moc"
