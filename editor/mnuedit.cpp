@@ -242,7 +242,11 @@ void mnuedit::setFileIOEnabled(bool enabled)
 
 void mnuedit::accessCheck()
 {
-    if (m_opening.ExistingFileOpened() && !m_codeAccepted)
+    if (!m_opening.ExistingFileOpened() || m_codeAccepted)
+        return;
+    if (m_accessDialog)
+        m_accessDialog(m_codeAccepted);
+    else
         showEditorAccessDialog(this, m_platform, m_programFolder, m_codeAccepted, [this] { endProgram(); });
 }
 

@@ -34,6 +34,10 @@ public:
     // A close asked for from outside (window manager, task bar).
     void requestClose();
 
+    // The access dialog that the access check shows; a test puts a stand-in here.
+    using AccessDialog = std::function<void(bool& codeAccepted)>;
+    void setAccessDialog(AccessDialog dialog) { m_accessDialog = std::move(dialog); }
+
     RecordStore& store() { return *m_store; }
     FileOpening& opening() { return m_opening; }
     bool CodeAccepted() const { return m_codeAccepted; }
@@ -63,6 +67,7 @@ private:
     std::function<void()> m_endProgram;
     FileOpening m_opening;
     std::unique_ptr<RecordStore> m_store;
+    AccessDialog m_accessDialog;
     bool m_codeAccepted = false;
     bool m_ended = false;
 

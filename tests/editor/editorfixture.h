@@ -21,6 +21,8 @@ struct EditorFixture
     QTemporaryDir dir;
     FakePlatform fake{QStringLiteral("ZOLVEN EDITOR1")};
     int ends = 0;
+    int accessDialogs = 0;   // shown by the stand-in
+    bool acceptCode = false; // what the stand-in answers
     std::unique_ptr<mnuedit> window;
     QString savedFolder = QDir::currentPath();
 
@@ -29,7 +31,13 @@ struct EditorFixture
     {
         const QString programFolder = folder.isEmpty() ? dir.path() : folder;
         window = std::make_unique<mnuedit>(fake.platform, programFolder, [this] { ++ends; });
+        window->setAccessDialog([this](bool& codeAccepted) {
+            ++accessDialogs;
+            codeAccepted = acceptCode;
+        });
     }
+    // The real access dialog instead of the stand-in.
+    void useAccessDialog() { window->setAccessDialog({}); }
     ~EditorFixture()
     {
         window.reset();

@@ -1,5 +1,6 @@
 #include "editorfixture.h"
 
+#include <QApplication>
 #include <QGroupBox>
 
 namespace {
@@ -31,6 +32,9 @@ private slots:
     void fileErrorsEndTheProgram_data();
     void fileErrorsEndTheProgram();
     void showSelectsTheFirstBox();
+    void accessCheck_data();
+    void accessCheck();
+    void accessDialogLocksTheWindow();
     void closeFromOutside_data();
     void closeFromOutside();
 };
@@ -399,6 +403,61 @@ void tst_mnuedit::showSelectsTheFirstBox()
     f.click("NextRecord");
     auto* first = static_cast<QPlainTextEdit*>(f.box(0));
     QCOMPARE(first->textCursor().selectedText(), QStringLiteral("Question 1"));
+}
+
+void tst_mnuedit::accessCheck_data()
+{
+    QTest::addColumn<bool>("firstExists");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("dialogs"); // after the first file and after a second, existing one
+    QTest::addColumn<int>("dialogsAfterSecond");
+    QTest::newRow("new file, then an existing one") << false << false << 0 << 1;
+    QTest::newRow("existing, code given") << true << true << 1 << 1;
+    QTest::newRow("existing, code not given") << true << false << 1 << 2;
+}
+
+void tst_mnuedit::accessCheck()
+{
+    QFETCH(bool, firstExists);
+    QFETCH(bool, accept);
+    QFETCH(int, dialogs);
+    QFETCH(int, dialogsAfterSecond);
+    EditorFixture f;
+    f.acceptCode = accept;
+    const QString first = f.path(QStringLiteral("first.txt"));
+    const QString second = f.path(QStringLiteral("second.txt"));
+    if (firstExists)
+        QVERIFY(writeTestFile(first, numberedTest(1)));
+    QVERIFY(writeTestFile(second, numberedTest(1)));
+    f.fake.dialogs.answerOpen(first);
+    if (!firstExists)
+        f.fake.dialogs.answerMessage(MsgAnswer::Ok);
+    f.window->start();
+    QCOMPARE(f.accessDialogs, dialogs);
+    QCOMPARE(f.window->CodeAccepted(), accept && firstExists);
+    QCOMPARE(f.window->store().curRecord(), 1); // the dialog comes over the first record
+    f.fake.dialogs.answerOpen(second);
+    f.click("OpenFile");
+    QCOMPARE(f.accessDialogs, dialogsAfterSecond);
+    QVERIFY(f.problems().isEmpty());
+}
+
+void tst_mnuedit::accessDialogLocksTheWindow()
+{
+    EditorFixture f;
+    f.useAccessDialog();
+    f.fake.dialogs.setAutoAcceptOk(true); // the code file is made anew in this program folder
+    QVERIFY(writeTestFile(f.path(), numberedTest(1)));
+    f.startWith(f.path());
+    QWidget* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"password" && w->isVisible())
+            dialog = w;
+    QVERIFY(dialog);
+    QVERIFY(!f.window->isEnabled());
+    QCOMPARE(f.boxText(0), QStringLiteral("Numbered"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    QCOMPARE(f.ends, 1);
 }
 
 void tst_mnuedit::closeFromOutside_data()
