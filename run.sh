@@ -10,4 +10,6 @@ cmake --build build/default -j "$(nproc)"
 
 STAGE=build/default/programfolder
 echo "Program folder: $PWD/$STAGE"
-exec "$STAGE/quorrel1"
+# Sound names without a folder are looked up in the current folder, beside the sample test.
+cd "$STAGE"
+exec ./quorrel1

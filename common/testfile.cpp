@@ -81,12 +81,12 @@ LoadResult load(const QString& path, bool stopAtFirst)
         return result;
     }
     if (!info.isFile()) {
-        fail(0, 0, QStringLiteral("it is not a regular file"));
+        fail(0, 0, QStringLiteral("the file is not a regular file"));
         return result;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(0, 0, QStringLiteral("it cannot be opened: %1").arg(file.errorString()));
+        fail(0, 0, QStringLiteral("the file cannot be opened: %1").arg(file.errorString()));
         return result;
     }
 
@@ -96,14 +96,14 @@ LoadResult load(const QString& path, bool stopAtFirst)
     content.trailingBytes = length - records * TestRecord::RecordLength;
 
     if (records < 1) {
-        fail(0, 0, QStringLiteral("it holds no header record (%1 bytes)").arg(length));
+        fail(0, 0, QStringLiteral("the file is %1 bytes long, too short for the header record").arg(length));
         return result;
     }
     const qint64 n = records - 1;
-    if (n < 1 && fail(0, 0, QStringLiteral("it holds no question records")))
+    if (n < 1 && fail(0, 0, QStringLiteral("the file holds only the header record, no question records")))
         return result;
     if (n > MaxQuestions &&
-        fail(0, 0, QStringLiteral("it holds %1 question records; at most %2 can be loaded").arg(n).arg(MaxQuestions)))
+        fail(0, 0, QStringLiteral("the file holds %1 question records; the runner loads at most %2").arg(n).arg(MaxQuestions)))
         return result;
 
     const qint64 toRead = std::min<qint64>(records, MaxQuestions + 1);
@@ -114,7 +114,7 @@ LoadResult load(const QString& path, bool stopAtFirst)
         const qint64 count = std::min(BlockRecords, toRead - first + 1);
         const qint64 wanted = count * TestRecord::RecordLength;
         if (file.read(block.data(), wanted) != wanted) {
-            fail(first, 0, QStringLiteral("it could not be read: %1").arg(file.errorString()));
+            fail(first, 0, QStringLiteral("the file could not be read from here on: %1").arg(file.errorString()));
             return result;
         }
         for (qint64 i = 0; i < count; ++i) {
@@ -125,7 +125,9 @@ LoadResult load(const QString& path, bool stopAtFirst)
                 const QString size = fieldOf(record, 2);
                 if (const auto points = fontSizeOf(size)) {
                     content.fontSize = *points;
-                } else if (fail(1, 2, QStringLiteral("'%1' is not a whole number from -32768 to 32767").arg(size))) {
+                } else if (fail(1, 2, size.isEmpty() ? QStringLiteral("blank, not a number")
+                                                     : QStringLiteral("'%1' is not a whole number from -32768 to 32767")
+                                                           .arg(size))) {
                     return result;
                 }
                 content.introText = fieldOf(record, 3);
@@ -137,8 +139,12 @@ LoadResult load(const QString& path, bool stopAtFirst)
                 row.sound = fieldOf(record, 2);
                 content.questions.push_back(std::move(row));
             }
-            if (!isNumber(record, 11) && fail(k, 11, QStringLiteral("'%1' is not a number").arg(fieldOf(record, 11))))
-                return result;
+            if (!isNumber(record, 11)) {
+                const QString mark = fieldOf(record, 11);
+                if (fail(k, 11, mark.isEmpty() ? QStringLiteral("blank, not a number")
+                                               : QStringLiteral("'%1' is not a number").arg(mark)))
+                    return result;
+            }
         }
     }
     if (result.problems.empty())

@@ -1,0 +1,143 @@
+// The Record Editor on the largest test file it supports (32 767 records): Delete of
+// record 2 with its rewrite, against a plain copy of the same file flushed to disk;
+// and saving then showing one record.
+#include "dialogs.h"
+#include "opendatafile.h"
+#include "recordstore.h"
+#include "recordview.h"
+#include "testrecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int Records = 32767;
+
+class AnswerAll : public Dialogs
+{
+public:
+    QString file;
+    MsgAnswer message(QWidget*, const QString&, const QString&, MsgButtons, MsgIcon) override { return MsgAnswer::Ok; }
+    QString input(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString openFile(QWidget*, const FileDialogRequest&) override { return file; }
+};
+
+class Boxes : public RecordView
+{
+public:
+    std::array<QString, TestRecord::FieldCount> boxes;
+    QString boxText(int box) const override { return boxes[box]; }
+    void setBoxText(int box, const QString& text) override { boxes[box] = text; }
+    void arrangeFields() override {}
+    void focusFirstBox() override {}
+    void setFileIOEnabled(bool) override {}
+    void accessCheck() override {}
+    void endProgram() override {}
+    QWidget* dialogParent() override { return nullptr; }
+};
+
+struct BigFile
+{
+    QTemporaryDir dir;
+    QString original = dir.filePath(QStringLiteral("original.txt"));
+    QString test = dir.filePath(QStringLiteral("test.txt"));
+    QString copy = dir.filePath(QStringLiteral("copy.txt"));
+
+    BigFile()
+    {
+        QFile f(original);
+        f.open(QIODevice::WriteOnly);
+        for (int k = 1; k <= Records; ++k) {
+            TestRecord r;
+            r.setField(1, QStringLiteral("Question %1").arg(k));
+            r.setField(3, QStringLiteral("Right %1").arg(k));
+            r.setField(11, QString::number(k - 1).left(2));
+            f.write(r.bytes().data(), TestRecord::RecordLength);
+        }
+    }
+    static BigFile& get()
+    {
+        static BigFile file;
+        return file;
+    }
+};
+
+void copyWithSync(const QString& from, const QString& to)
+{
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY);
+    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char> buffer(1 << 20);
+    ssize_t n;
+    while ((n = ::read(in, buffer.data(), buffer.size())) > 0)
+        if (::write(out, buffer.data(), size_t(n)) != n)
+            break;
+    ::fsync(out);
+    ::close(out);
+    ::close(in);
+}
+
+void BM_CopyWithFsync(benchmark::State& state)
+{
+    BigFile& big = BigFile::get();
+    for (auto _ : state)
+        copyWithSync(big.original, big.copy);
+}
+
+void BM_DeleteRecord2(benchmark::State& state)
+{
+    BigFile& big = BigFile::get();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(big.test);
+        QFile::copy(big.original, big.test);
+        AnswerAll dialogs;
+        dialogs.file = big.test;
+        FileOpening opening(dialogs);
+        Boxes view;
+        RecordStore store(dialogs, opening, view);
+        store.OpenFile_Click();
+        store.setCurRecord(2);
+        store.ShowRecord();
+        state.ResumeTiming();
+        store.Delete();
+        benchmark::DoNotOptimize(store.lastRecord());
+    }
+}
+
+void BM_SaveAndShowRecord(benchmark::State& state)
+{
+    BigFile& big = BigFile::get();
+    QFile::remove(big.test);
+    QFile::copy(big.original, big.test);
+    AnswerAll dialogs;
+    dialogs.file = big.test;
+    FileOpening opening(dialogs);
+    Boxes view;
+    RecordStore store(dialogs, opening, view);
+    store.OpenFile_Click();
+    store.setCurRecord(Records / 2);
+    store.ShowRecord();
+    int n = 0;
+    for (auto _ : state) {
+        view.boxes[0] = QStringLiteral("Edited %1").arg(++n); // every save writes
+        store.SaveRecord();
+        store.ShowRecord();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_CopyWithFsync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_DeleteRecord2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_SaveAndShowRecord)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,145 @@
+#include "aiken.h"
+
+#include "textinput.h"
+
+#include <QRegularExpression>
+
+namespace Aiken {
+
+namespace {
+
+const QRegularExpression& optionLine()
+{
+    static const QRegularExpression re(QStringLiteral("^([A-Z])[.)](?:\\s+(.*))?$"));
+    return re;
+}
+
+const QRegularExpression& answerLine()
+{
+    static const QRegularExpression re(QStringLiteral("^ANSWER:\\s*(\\S*)\\s*$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+struct Pending
+{
+    qint64 line = 0;
+    QString text;
+    QStringList letters;
+    QStringList options;
+    bool broken = false; // skipped already; the rest up to ANSWER or a blank line is passed over
+};
+
+} // namespace
+
+std::vector<Question> read(QStringView text, Notes& notes)
+{
+    std::vector<Question> questions;
+    Pending p;
+    auto skip = [&](const QString& why) {
+        notes.push_back({Note::Skipped, p.line, why});
+        p.broken = true;
+    };
+    auto finish = [&](const QString& letter) {
+        if (p.broken) {
+            p = {};
+            return;
+        }
+        if (p.options.size() != 4) {
+            skip(QStringLiteral("%1 options; a test question has four, A to D").arg(p.options.size()));
+        } else if (p.letters !=
+                   QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}) {
+            skip(QStringLiteral("the options are lettered %1, not A, B, C, D").arg(p.letters.join(u", ")));
+        } else if (!p.letters.contains(letter.toUpper())) {
+            skip(QStringLiteral("the answer '%1' is not one of A, B, C, D").arg(letter));
+        } else {
+            Question q;
+            q.origin = p.line;
+            q.text = p.text;
+            const qsizetype right = p.letters.indexOf(letter.toUpper());
+            q.correct = p.options[right];
+            int w = 0;
+            for (qsizetype i = 0; i < p.options.size(); ++i) {
+                if (i != right)
+                    q.wrong[w++] = p.options[i];
+            }
+            questions.push_back(std::move(q));
+        }
+        p = {};
+    };
+
+    qint64 number = 0;
+    for (const QString& raw : TextInput::splitLines(text)) {
+        ++number;
+        const QString line = raw.trimmed();
+        if (line.isEmpty()) {
+            if (p.line != 0 && !p.broken)
+                skip(QStringLiteral("no ANSWER: line after the options"));
+            p = {};
+            continue;
+        }
+        if (const auto m = answerLine().match(line); m.hasMatch()) {
+            if (p.line == 0)
+                notes.push_back({Note::Skipped, number, QStringLiteral("an ANSWER: line without a question")});
+            else
+                finish(m.captured(1));
+            continue;
+        }
+        if (p.broken)
+            continue;
+        if (p.line == 0) {
+            p.line = number;
+            p.text = line;
+            continue;
+        }
+        if (const auto m = optionLine().match(line); m.hasMatch()) {
+            p.letters.append(m.captured(1));
+            p.options.append(m.captured(2).trimmed());
+        } else if (p.options.isEmpty()) {
+            p.text += u' ' + line; // a question written over several lines
+        } else {
+            skip(QStringLiteral("line %1 is neither an option (\"B. ...\") nor an ANSWER: line").arg(number));
+        }
+    }
+    if (p.line != 0 && !p.broken)
+        skip(QStringLiteral("no ANSWER: line after the options"));
+    return questions;
+}
+
+QString write(const Quiz& quiz, Notes& notes)
+{
+    QString out;
+    if (!quiz.intro.isEmpty() || !quiz.help.isEmpty())
+        notes.push_back({Note::Warning, 1, QStringLiteral("the introduction and help texts have no place in Aiken")});
+    qint64 noted = -1; // one note a question
+    auto oneLine = [&](const QString& text, qint64 origin) {
+        QString line = text;
+        line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
+        if (line != text && noted != origin) {
+            notes.push_back({Note::Warning, origin, QStringLiteral("line breaks become spaces in Aiken")});
+            noted = origin;
+        }
+        return line;
+    };
+    for (std::size_t i = 0; i < quiz.questions.size(); ++i) {
+        const Question& q = quiz.questions[i];
+        if (!q.sound.isEmpty())
+            notes.push_back(
+                {Note::Warning, q.origin, QStringLiteral("the sound file '%1' has no place in Aiken").arg(q.sound)});
+        if (q.text.trimmed().isEmpty()) {
+            notes.push_back({Note::Skipped, q.origin, QStringLiteral("an Aiken question cannot be without text")});
+            continue;
+        }
+        const int right = int(i % 4);
+        out += oneLine(q.text, q.origin) + u'\n';
+        int w = 0;
+        for (int k = 0; k < 4; ++k) {
+            const QString& answer = k == right ? q.correct : q.wrong[w++];
+            out += QChar(u'A' + k) + QStringLiteral(". ") + oneLine(answer, q.origin) + u'\n';
+        }
+        out += QStringLiteral("ANSWER: ") + QChar(u'A' + right) + QStringLiteral("\n\n");
+    }
+    return out;
+}
+
+} // namespace Aiken

@@ -1,0 +1,159 @@
+#include "check.h"
+
+#include "numbers.h"
+#include "testfile.h"
+#include "testrecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace Check {
+
+namespace {
+
+// Shorter than this, a wave file is only its header: the editor removes such names.
+constexpr qint64 ShortestSound = 45;
+
+class Scanner
+{
+public:
+    Scanner(const QString& path, const QString& currentFolder, Report& report)
+        : m_testFolder(QFileInfo(path).absolutePath()), m_currentFolder(QDir(currentFolder).absolutePath()),
+          m_report(report)
+    {
+    }
+
+    void scan(const TestRecord& r, qint64 k)
+    {
+        for (int f = 1; f <= TestRecord::FieldCount; ++f) {
+            const int width = TestRecord::fieldWidth(f);
+            if (f == 11 || (k == 1 && f == 2))
+                continue;
+            // A text that reaches the last byte most likely went on beyond it.
+            if (r.rawField(f).back() != ' ')
+                warn(k, f,
+                     QStringLiteral("fills all %1 bytes; the text was likely cut: '...%2'")
+                         .arg(width)
+                         .arg(r.field(f).right(20)));
+            if (width == 20 && !r.field(f).isEmpty())
+                sound(k, f, r.field(f));
+        }
+        if (k == 1) {
+            const auto size = Numbers::toInt16(r.field(2));
+            if (size && (*size < TestFile::MinFontSize || *size > TestFile::MaxFontSize))
+                warn(1, 2,
+                     QStringLiteral("%1 is outside %2 to %3; the runner shows the questions at %4 points")
+                         .arg(r.field(2))
+                         .arg(TestFile::MinFontSize)
+                         .arg(TestFile::MaxFontSize)
+                         .arg(TestFile::DefaultFontSize));
+            return;
+        }
+        if (r.field(1).isEmpty())
+            warn(k, 1, QStringLiteral("empty"));
+        for (int i = 0; i < 4; ++i) {
+            const int f = 3 + 2 * i;
+            const QString a = r.field(f);
+            if (a.isEmpty()) {
+                warn(k, f, QStringLiteral("empty"));
+                continue;
+            }
+            for (int j = 0; j < i; ++j) {
+                if (r.field(3 + 2 * j) == a) {
+                    warn(k, f, QStringLiteral("the same as %1: '%2'").arg(TestFile::fieldName(k, 3 + 2 * j), a));
+                    break;
+                }
+            }
+        }
+    }
+
+private:
+    void warn(qint64 k, int f, const QString& text) { m_report.findings.push_back({false, k, f, text}); }
+
+    void sound(qint64 k, int f, const QString& name)
+    {
+        QStringList places;
+        if (QFileInfo(name).isAbsolute()) {
+            places.append(name);
+        } else {
+            places.append(QDir(m_testFolder).filePath(name));
+            if (m_currentFolder != m_testFolder)
+                places.append(QDir(m_currentFolder).filePath(name));
+        }
+        for (const QString& place : places) {
+            const QFileInfo info(place);
+            if (!info.isFile())
+                continue;
+            if (info.size() < ShortestSound)
+                warn(k, f,
+                     QStringLiteral("'%1' (%2) is %3 bytes long, too short for a sound; the editor removes "
+                                    "the name when it saves the record")
+                         .arg(name, place, QString::number(info.size())));
+            return;
+        }
+        QString where;
+        if (QFileInfo(name).isAbsolute())
+            where = QStringLiteral("does not exist");
+        else if (places.size() == 1)
+            where =
+                QStringLiteral("is neither in the test file's folder nor in the current folder (%1)").arg(m_testFolder);
+        else
+            where = QStringLiteral("is neither in the test file's folder (%1) nor in the current folder (%2)")
+                        .arg(m_testFolder, m_currentFolder);
+        warn(k, f, QStringLiteral("'%1' %2; the editor removes the name when it saves the record").arg(name, where));
+    }
+
+    QString m_testFolder;
+    QString m_currentFolder;
+    Report& m_report;
+};
+
+} // namespace
+
+Report run(const QString& path, const QString& currentFolder)
+{
+    Report report;
+    const TestFile::LoadResult load = TestFile::load(path, false);
+    report.accepted = load.content.has_value();
+    if (load.content)
+        report.questions = qint64(load.content->questions.size());
+    for (const TestFile::Problem& p : load.problems)
+        report.findings.push_back({true, p.record, p.field, p.message});
+
+    if (!QFileInfo(path).isFile())
+        return report;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return report;
+    const qint64 length = file.size();
+    const qint64 records = TestRecord::recordsIn(length);
+    if (const qint64 rest = length - records * TestRecord::RecordLength)
+        report.findings.push_back(
+            {false, 0, 0,
+             QStringLiteral("the file is %1 bytes long, not a whole number of %2-byte records; the last %3 "
+                            "bytes are ignored")
+                 .arg(length)
+                 .arg(TestRecord::RecordLength)
+                 .arg(rest)});
+    Scanner scanner(path, currentFolder, report);
+    TestRecord r;
+    for (qint64 k = 1; k <= records && r.read(file, k); ++k)
+        scanner.scan(r, k);
+    return report;
+}
+
+QString describe(const Finding& f)
+{
+    QString where;
+    if (f.record == 0)
+        return (f.refusal ? QStringLiteral("error: ") : QStringLiteral("warning: ")) + f.text;
+    if (f.field == 0)
+        where = QStringLiteral("record %1").arg(f.record);
+    else
+        where = QStringLiteral("record %1, %2").arg(f.record).arg(TestFile::fieldName(f.record, f.field));
+    return (f.refusal ? QStringLiteral("error: ") : QStringLiteral("warning: ")) + where + QStringLiteral(": ") +
+           f.text;
+}
+
+} // namespace Check

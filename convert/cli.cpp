@@ -1,0 +1,314 @@
+#include "cli.h"
+
+#include "check.h"
+#include "convert.h"
+#include "dump.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <algorithm>
+#include <map>
+
+namespace Cli {
+
+namespace {
+
+constexpr auto Version = "1.0";
+
+struct Parsed
+{
+    std::map<QString, QString> values; // option name without dashes -> value
+    bool force = false;
+    QStringList files;
+    QString error;
+};
+
+// Options that take a value, for each command; --force is the only flag.
+QStringList valueOptions(const QString& command)
+{
+    if (command == u"import")
+        return {QStringLiteral("from"),  QStringLiteral("title"),     QStringLiteral("font-size"),
+                QStringLiteral("intro"), QStringLiteral("help-text"), QStringLiteral("delimiter"),
+                QStringLiteral("output")};
+    if (command == u"export")
+        return {QStringLiteral("to"), QStringLiteral("delimiter"), QStringLiteral("output")};
+    return {};
+}
+
+Parsed parse(const QString& command, const QStringList& args)
+{
+    Parsed p;
+    const QStringList takesValue = valueOptions(command);
+    const bool canForce = command == u"import" || command == u"export";
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (optionsEnded || !a.startsWith(u'-') || a == u"-") {
+            p.files.append(a);
+            continue;
+        }
+        if (a == u"--") {
+            optionsEnded = true;
+            continue;
+        }
+        QString name = a == u"-o" ? QStringLiteral("output") : a.mid(2);
+        QString value;
+        bool hasValue = false;
+        if (const qsizetype eq = name.indexOf(u'='); a.startsWith(u"--") && eq >= 0) {
+            value = name.mid(eq + 1);
+            name = name.left(eq);
+            hasValue = true;
+        }
+        if (!a.startsWith(u"--") && a != u"-o") {
+            p.error = QStringLiteral("unknown option %1").arg(a);
+            return p;
+        }
+        if (name == u"force" && canForce && !hasValue) {
+            p.force = true;
+            continue;
+        }
+        if (!takesValue.contains(name)) {
+            p.error = QStringLiteral("%1 %2: unknown option").arg(command, a);
+            return p;
+        }
+        if (!hasValue) {
+            if (i + 1 >= args.size()) {
+                p.error = QStringLiteral("%1 needs a value").arg(a);
+                return p;
+            }
+            value = args[++i];
+        }
+        if (p.values.count(name)) {
+            p.error = QStringLiteral("--%1 is given twice").arg(name);
+            return p;
+        }
+        p.values[name] = value;
+    }
+    return p;
+}
+
+std::optional<QChar> delimiterNamed(const QString& name)
+{
+    if (name == u"tab")
+        return QChar(u'\t');
+    if (name == u"comma")
+        return QChar(u',');
+    if (name == u"semicolon")
+        return QChar(u';');
+    if (name.size() == 1 && name != u"\"" && name != u"\n" && name != u"\r")
+        return name.front();
+    return std::nullopt;
+}
+
+void printNotes(QTextStream& err, const QString& file, const QString& unit, Notes notes)
+{
+    // Reading and record building note in two passes; the reader of the messages goes down the file once.
+    std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.origin < b.origin; });
+    for (const Note& n : notes) {
+        const QString kind = n.kind == Note::Warning   ? QStringLiteral("warning")
+                             : n.kind == Note::Skipped ? QStringLiteral("skipped")
+                                                       : QStringLiteral("error");
+        if (n.origin == 0)
+            err << file << ": " << kind << ": " << n.text << '\n';
+        else if (unit.isEmpty())
+            err << file << ':' << n.origin << ": " << kind << ": " << n.text << '\n';
+        else
+            err << file << ": " << unit << ' ' << n.origin << ": " << kind << ": " << n.text << '\n';
+    }
+}
+
+qsizetype countOf(const Notes& notes, Note::Kind kind)
+{
+    return std::count_if(notes.begin(), notes.end(), [&](const Note& n) { return n.kind == kind; });
+}
+
+QString counted(qsizetype n, const char* what)
+{
+    return QStringLiteral("%1 %2%3").arg(n).arg(QString::fromLatin1(what)).arg(n == 1 ? "" : "s");
+}
+
+int usageError(QTextStream& err, const QString& message)
+{
+    err << "quorrel-convert: " << message << "\nTry 'quorrel-convert --help'.\n";
+    return Convert::Usage;
+}
+
+int convert(const QString& command, const Parsed& p, QTextStream& out, QTextStream& err)
+{
+    const bool importing = command == u"import";
+    if (p.files.size() != 1)
+        return usageError(err, QStringLiteral("%1 takes one input file").arg(command));
+    const QString input = p.files.front();
+    auto value = [&](const char* name) -> std::optional<QString> {
+        const auto it = p.values.find(QString::fromLatin1(name));
+        return it == p.values.end() ? std::nullopt : std::optional<QString>(it->second);
+    };
+    const QString output = value("output").value_or(QString());
+    if (importing && (output.isEmpty() || output == u"-"))
+        return usageError(err, QStringLiteral("import needs an output file: -o FILE"));
+
+    const char* formatOption = importing ? "from" : "to";
+    const QString formatFile = importing ? input : output;
+    std::optional<Convert::Format> format;
+    if (const auto named = value(formatOption)) {
+        format = Convert::formatNamed(*named);
+        if (!format)
+            return usageError(err,
+                              QStringLiteral("--%1 %2: the formats are gift, aiken and csv").arg(formatOption, *named));
+    } else {
+        format = Convert::formatOfFile(formatFile);
+        if (!format)
+            return usageError(err, QStringLiteral("say which format with --%1 gift, aiken or csv").arg(formatOption));
+    }
+
+    Convert::Options options;
+    options.force = p.force;
+    options.title = value("title");
+    options.intro = value("intro").value_or(QString());
+    options.help = value("help-text").value_or(QString());
+    if (const auto size = value("font-size")) {
+        bool ok = false;
+        const int points = size->trimmed().toInt(&ok);
+        if (!ok || points < 10 || points > 60)
+            return usageError(err, QStringLiteral("--font-size %1: give a whole number from 10 to 60").arg(*size));
+        options.fontSize = QString::number(points);
+    }
+    if (const auto d = value("delimiter")) {
+        const auto c = delimiterNamed(*d);
+        if (!c)
+            return usageError(err,
+                              QStringLiteral("--delimiter %1: give one character, or tab, comma or semicolon").arg(*d));
+        options.delimiter = *c;
+    }
+
+    const Convert::Outcome o = importing ? Convert::importFile(input, *format, options, output)
+                                         : Convert::exportFile(input, *format, options, output);
+    printNotes(err, input, importing ? QString() : QStringLiteral("record"), o.notes);
+    if (o.status != Convert::Done) {
+        err << "quorrel-convert: " << o.error << '\n';
+        return o.status;
+    }
+    const QString to = output.isEmpty() || output == u"-" ? QStringLiteral("standard output") : output;
+    const qsizetype skipped = countOf(o.notes, Note::Skipped);
+    err << input << ": " << counted(o.questions, "question") << " written to " << to;
+    if (skipped)
+        err << ", " << skipped << " skipped";
+    if (const qsizetype warnings = countOf(o.notes, Note::Warning))
+        err << ", " << counted(warnings, "warning");
+    err << '\n';
+    if (!o.text.isEmpty()) {
+        out << QString::fromUtf8(o.text);
+        out.flush();
+    }
+    return Convert::Done;
+}
+
+int check(const QStringList& files, QTextStream& out, QTextStream& err, const QString& currentFolder)
+{
+    if (files.isEmpty())
+        return usageError(err, QStringLiteral("check takes one or more test files"));
+    int status = Convert::Done;
+    for (const QString& file : files) {
+        const Check::Report report = Check::run(file, currentFolder);
+        qsizetype refusals = 0;
+        for (const Check::Finding& f : report.findings) {
+            out << file << ": " << Check::describe(f) << '\n';
+            refusals += f.refusal;
+        }
+        const qsizetype warnings = qsizetype(report.findings.size()) - refusals;
+        if (report.accepted) {
+            out << file << ": the runner accepts it: " << counted(report.questions, "question") << ", "
+                << counted(warnings, "warning") << '\n';
+        } else {
+            out << file << ": the runner refuses it: " << counted(refusals, "error") << ", "
+                << counted(warnings, "warning") << '\n';
+            const bool unreadable = !QFileInfo(file).isFile() || !QFileInfo(file).isReadable();
+            status = std::max(status, int(unreadable ? Convert::InputFailed : Convert::Refused));
+        }
+    }
+    return status;
+}
+
+int dump(const QStringList& files, QTextStream& out, QTextStream& err)
+{
+    if (files.isEmpty())
+        return usageError(err, QStringLiteral("dump takes one or more test files"));
+    int status = Convert::Done;
+    for (const QString& file : files) {
+        QString error;
+        if (const auto text = Dump::run(file, &error)) {
+            out << *text;
+        } else {
+            err << "quorrel-convert: " << error << '\n';
+            status = Convert::InputFailed;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
+QString usage()
+{
+    return QStringLiteral(
+        "Usage:\n"
+        "  quorrel-convert import [--from gift|aiken|csv] [options] INPUT -o TESTFILE\n"
+        "  quorrel-convert export [--to gift|aiken|csv] [--delimiter D] [--force] TESTFILE [-o OUTPUT]\n"
+        "  quorrel-convert check TESTFILE...\n"
+        "  quorrel-convert dump TESTFILE...\n"
+        "  quorrel-convert --help | --version\n"
+        "\n"
+        "import reads questions from a UTF-8 text file and writes a test file for quorrel1 and pennick.\n"
+        "export writes the questions of a test file as text (to standard output without -o).\n"
+        "check tells every reason why quorrel1 would refuse a test file, and what else looks wrong.\n"
+        "dump shows the records of a test file as text.\n"
+        "\n"
+        "Options:\n"
+        "  --from, --to FORMAT   gift, aiken or csv; without it the extension .gift or .csv decides\n"
+        "  -o, --output FILE     the file to write; export writes to standard output without it or with -\n"
+        "  --title TEXT          the test's title (default: the input file's name)\n"
+        "  --font-size N         point size of the questions, 10 to 60 (default: 20)\n"
+        "  --intro TEXT          the introduction text (default: none)\n"
+        "  --help-text TEXT      the help text (default: none)\n"
+        "  --delimiter D         CSV column separator: one character, tab, comma or semicolon (default: ,)\n"
+        "  --force               allow the output file to be the input file\n"
+        "\n"
+        "Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file or no\n"
+        "question could be imported, 2 bad command or option, 3 an input file cannot be read,\n"
+        "4 the output file cannot be written.\n");
+}
+
+int run(const QStringList& args, QTextStream& out, QTextStream& err, const QString& currentFolder)
+{
+    if (args.isEmpty()) {
+        err << usage();
+        return Convert::Usage;
+    }
+    const QString command = args.front();
+    if (command == u"--help" || command == u"-h" || command == u"help") {
+        out << usage();
+        return Convert::Done;
+    }
+    if (command == u"--version") {
+        out << "quorrel-convert " << Version << '\n';
+        return Convert::Done;
+    }
+    if (command != u"import" && command != u"export" && command != u"check" && command != u"dump")
+        return usageError(err, QStringLiteral("unknown command '%1'").arg(command));
+    const QStringList rest = args.mid(1);
+    if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
+        out << usage();
+        return Convert::Done;
+    }
+    const Parsed p = parse(command, rest);
+    if (!p.error.isEmpty())
+        return usageError(err, p.error);
+    if (command == u"check")
+        return check(p.files, out, err, currentFolder);
+    if (command == u"dump")
+        return dump(p.files, out, err);
+    return convert(command, p, out, err);
+}
+
+} // namespace Cli

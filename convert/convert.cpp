@@ -1,0 +1,174 @@
+#include "convert.h"
+
+#include "aiken.h"
+#include "csv.h"
+#include "gift.h"
+#include "records.h"
+#include "textinput.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace Convert {
+
+std::optional<Format> formatNamed(QStringView name)
+{
+    if (name.compare(u"gift", Qt::CaseInsensitive) == 0)
+        return Format::Gift;
+    if (name.compare(u"aiken", Qt::CaseInsensitive) == 0)
+        return Format::Aiken;
+    if (name.compare(u"csv", Qt::CaseInsensitive) == 0)
+        return Format::Csv;
+    return std::nullopt;
+}
+
+std::optional<Format> formatOfFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix == u"txt" || suffix.isEmpty())
+        return std::nullopt;
+    return formatNamed(suffix);
+}
+
+QString nameOf(Format format)
+{
+    switch (format) {
+    case Format::Gift:
+        return QStringLiteral("GIFT");
+    case Format::Aiken:
+        return QStringLiteral("Aiken");
+    case Format::Csv:
+        return QStringLiteral("CSV");
+    }
+    return {};
+}
+
+std::vector<Question> readText(QStringView text, Format format, Notes& notes, QChar delimiter)
+{
+    switch (format) {
+    case Format::Gift:
+        return Gift::read(text, notes);
+    case Format::Aiken:
+        return Aiken::read(text, notes);
+    case Format::Csv:
+        return Csv::read(text, notes, delimiter);
+    }
+    return {};
+}
+
+QString writeText(const Quiz& quiz, Format format, Notes& notes, QChar delimiter)
+{
+    switch (format) {
+    case Format::Gift:
+        return Gift::write(quiz, notes);
+    case Format::Aiken:
+        return Aiken::write(quiz, notes);
+    case Format::Csv:
+        return Csv::write(quiz, notes, delimiter);
+    }
+    return {};
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QFileInfo x(a);
+    const QFileInfo y(b);
+    return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
+}
+
+bool writeSafely(const QString& path, QByteArrayView bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+Outcome failure(Status status, const QString& error, Notes notes = {})
+{
+    Outcome o;
+    o.status = status;
+    o.error = error;
+    o.notes = std::move(notes);
+    return o;
+}
+
+bool overwritesInput(const QString& input, const QString& output, const Options& options, Outcome& outcome)
+{
+    if (options.force || !sameFile(input, output))
+        return false;
+    outcome = failure(OutputFailed, QStringLiteral("%1: the output is the input file; give another output file, "
+                                                   "or --force to replace the input")
+                                        .arg(output));
+    return true;
+}
+
+} // namespace
+
+Outcome importFile(const QString& input, Format format, const Options& options, const QString& output)
+{
+    Outcome outcome;
+    if (overwritesInput(input, output, options, outcome))
+        return outcome;
+    QString error;
+    const auto text = TextInput::readFile(input, &error);
+    if (!text)
+        return failure(InputFailed, error);
+
+    Quiz quiz;
+    quiz.title = options.title.value_or(QFileInfo(input).completeBaseName());
+    quiz.fontSize = options.fontSize;
+    quiz.intro = options.intro;
+    quiz.help = options.help;
+    quiz.questions = readText(*text, format, outcome.notes, options.delimiter);
+    outcome.questions = qint64(quiz.questions.size());
+    if (quiz.questions.empty())
+        return failure(Refused, QStringLiteral("%1: no question fits a test; nothing was written").arg(input),
+                       std::move(outcome.notes));
+    const auto records = Records::fromQuiz(quiz, outcome.notes);
+    if (!records)
+        return failure(Refused, QStringLiteral("%1: nothing was written").arg(input), std::move(outcome.notes));
+    QByteArray bytes;
+    bytes.reserve(qsizetype(records->size()) * TestRecord::RecordLength);
+    for (const TestRecord& r : *records)
+        bytes.append(r.bytes());
+    if (!writeSafely(output, bytes, &error))
+        return failure(OutputFailed, error, std::move(outcome.notes));
+    return outcome;
+}
+
+Outcome exportFile(const QString& input, Format format, const Options& options, const QString& output)
+{
+    Outcome outcome;
+    const bool toStandardOutput = output.isEmpty() || output == u"-";
+    if (!toStandardOutput && overwritesInput(input, output, options, outcome))
+        return outcome;
+    QString error;
+    const auto quiz = Records::toQuiz(input, outcome.notes, &error);
+    if (!quiz)
+        return failure(InputFailed, error, std::move(outcome.notes));
+    const std::size_t before = outcome.notes.size();
+    QByteArray bytes = writeText(*quiz, format, outcome.notes, options.delimiter).toUtf8();
+    const auto left = std::count_if(outcome.notes.begin() + before, outcome.notes.end(),
+                                    [](const Note& n) { return n.kind == Note::Skipped; });
+    outcome.questions = qint64(quiz->questions.size()) - left;
+    // Spreadsheet programs take a CSV file for the local ANSI code page unless it starts with a byte order mark.
+    if (toStandardOutput) {
+        outcome.text = bytes;
+        return outcome;
+    }
+    if (format == Format::Csv)
+        bytes.prepend("\xEF\xBB\xBF");
+    if (!writeSafely(output, bytes, &error))
+        return failure(OutputFailed, error, std::move(outcome.notes));
+    return outcome;
+}
+
+} // namespace Convert

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "quiz.h"
+
+#include <optional>
+
+// Whole conversions between a text file and a test file, as the command line runs them.
+namespace Convert {
+
+// The program's exit codes.
+enum Status {
+    Done = 0,         // written; for check: the runner accepts the file
+    Refused = 1,      // check: the runner refuses the file; import: nothing fit a test, or too much
+    Usage = 2,        // unknown command or option, missing argument
+    InputFailed = 3,  // the input is missing, unreadable, not UTF-8 or not a test file
+    OutputFailed = 4, // the output cannot be written, or would overwrite the input
+};
+
+enum class Format { Gift, Aiken, Csv };
+
+std::optional<Format> formatNamed(QStringView name);
+// .gift and .csv say what they hold; .txt does not.
+std::optional<Format> formatOfFile(const QString& path);
+QString nameOf(Format format);
+
+struct Options
+{
+    std::optional<QString> title; // none: the input file's name without its extension
+    QString fontSize = QStringLiteral("20");
+    QString intro;
+    QString help;
+    QChar delimiter = u',';
+    bool force = false; // allows the output to be the input
+};
+
+struct Outcome
+{
+    Status status = Done;
+    QString error; // set when status is not Done
+    Notes notes;
+    qint64 questions = 0; // written
+    QByteArray text;      // export to standard output: what to print
+};
+
+// Reads a text file and writes a test file that the runner loads.
+Outcome importFile(const QString& input, Format format, const Options& options, const QString& output);
+
+// Reads a test file and writes a text file; an empty output or "-" gives the text in Outcome::text.
+Outcome exportFile(const QString& input, Format format, const Options& options, const QString& output);
+
+// The questions of a text, without any file: for tests and fuzzing.
+std::vector<Question> readText(QStringView text, Format format, Notes& notes, QChar delimiter = u',');
+QString writeText(const Quiz& quiz, Format format, Notes& notes, QChar delimiter = u',');
+
+// True when both names are one existing file.
+bool sameFile(const QString& a, const QString& b);
+
+// Replaces the file in one step, so that a failed write leaves the old content.
+bool writeSafely(const QString& path, QByteArrayView bytes, QString* error);
+
+} // namespace Convert

@@ -1,0 +1,67 @@
+#include "dump.h"
+
+#include "testfile.h"
+#include "testrecord.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace Dump {
+
+QString quoted(QStringView text)
+{
+    QString out = QStringLiteral("\"");
+    for (QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            out += u'\\' + QString(c);
+        else if (c == u'\n')
+            out += QStringLiteral("\\n");
+        else if (c == u'\r')
+            out += QStringLiteral("\\r");
+        else if (c == u'\t')
+            out += QStringLiteral("\\t");
+        else if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+        else
+            out += c;
+    }
+    return out + u'"';
+}
+
+std::optional<QString> run(const QString& path, QString* error)
+{
+    auto failed = [&](const QString& why) {
+        if (error)
+            *error = path + QStringLiteral(": ") + why;
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return failed(QStringLiteral("the file does not exist"));
+    if (!info.isFile())
+        return failed(QStringLiteral("not a regular file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+
+    const qint64 length = file.size();
+    const qint64 records = TestRecord::recordsIn(length);
+    QString out = QStringLiteral("%1: %2 bytes, %3 whole records").arg(path).arg(length).arg(records);
+    if (records > 0)
+        out += QStringLiteral(" (the header and %1 questions)").arg(records - 1);
+    out += u'\n';
+    TestRecord r;
+    for (qint64 k = 1; k <= records; ++k) {
+        if (!r.read(file, k))
+            return failed(QStringLiteral("record %1 cannot be read: %2").arg(k).arg(file.errorString()));
+        out += k == 1 ? QStringLiteral("\nrecord 1, header\n")
+                      : QStringLiteral("\nrecord %1, question %2\n").arg(k).arg(k - 1);
+        for (int f = 1; f <= TestRecord::FieldCount; ++f)
+            out += QStringLiteral("  %1 %2: %3\n").arg(f, 2).arg(TestFile::fieldName(k, f), quoted(r.field(f)));
+    }
+    if (const qint64 rest = length - records * TestRecord::RecordLength)
+        out += QStringLiteral("\n%1 bytes after the last whole record\n").arg(rest);
+    return out;
+}
+
+} // namespace Dump

@@ -1,0 +1,294 @@
+#include "gift.h"
+
+#include "textinput.h"
+
+#include <QRegularExpression>
+
+namespace Gift {
+
+namespace {
+
+bool isSpecial(QChar c)
+{
+    return c == u'~' || c == u'=' || c == u'#' || c == u'{' || c == u'}' || c == u':' || c == u'\\';
+}
+
+// Index of the first c at or after from that is not escaped by a backslash; -1 if none.
+qsizetype findUnescaped(QStringView text, QChar c, qsizetype from = 0)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text[i] == u'\\') {
+            ++i;
+            continue;
+        }
+        if (text[i] == c)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype findUnescaped(QStringView text, QStringView what, qsizetype from = 0)
+{
+    for (qsizetype i = from; i + what.size() <= text.size(); ++i) {
+        if (text[i] == u'\\') {
+            ++i;
+            continue;
+        }
+        if (text.sliced(i).startsWith(what))
+            return i;
+    }
+    return -1;
+}
+
+struct Block
+{
+    qint64 line = 0;
+    QString text; // lines joined with spaces, comment lines left out
+};
+
+std::vector<Block> blocksOf(QStringView text)
+{
+    std::vector<Block> blocks;
+    Block current;
+    qint64 number = 0;
+    for (const QString& line : TextInput::splitLines(text)) {
+        ++number;
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QStringLiteral("//")))
+            continue;
+        if (trimmed.isEmpty()) {
+            if (!current.text.isEmpty())
+                blocks.push_back(std::move(current));
+            current = {};
+            continue;
+        }
+        if (current.text.isEmpty())
+            current.line = number;
+        else
+            current.text += u' ';
+        current.text += trimmed;
+    }
+    if (!current.text.isEmpty())
+        blocks.push_back(std::move(current));
+    return blocks;
+}
+
+struct Answer
+{
+    bool right = false;
+    QString text; // still escaped
+    bool feedback = false;
+    bool weight = false;
+};
+
+// Splits the inside of { } at unescaped = and ~; false when text stands before the first answer.
+bool splitAnswers(QStringView inside, std::vector<Answer>& answers)
+{
+    qsizetype i = 0;
+    while (i < inside.size() && inside[i].isSpace())
+        ++i;
+    while (i < inside.size()) {
+        if (inside[i] != u'=' && inside[i] != u'~')
+            return false;
+        Answer a;
+        a.right = inside[i] == u'=';
+        qsizetype end = i + 1;
+        while (end < inside.size() && inside[end] != u'=' && inside[end] != u'~') {
+            if (inside[end] == u'\\')
+                ++end;
+            ++end;
+        }
+        end = std::min(end, inside.size());
+        QStringView body = inside.sliced(i + 1, end - i - 1).trimmed();
+        static const QRegularExpression weight(QStringLiteral("^%-?[0-9]+(\\.[0-9]*)?%"));
+        if (const auto m = weight.match(body); m.hasMatch()) {
+            a.weight = true;
+            body = body.sliced(m.capturedLength());
+        }
+        const qsizetype hash = findUnescaped(body, u'#');
+        if (hash >= 0) {
+            a.feedback = true;
+            body = body.first(hash);
+        }
+        a.text = body.trimmed().toString();
+        answers.push_back(std::move(a));
+        i = end;
+    }
+    return true;
+}
+
+QString kindOf(QStringView inside)
+{
+    static const QRegularExpression trueFalse(QStringLiteral("^(T|F|TRUE|FALSE)\\s*(#.*)?$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (inside.isEmpty())
+        return QStringLiteral("an essay question");
+    if (inside.startsWith(u'#'))
+        return QStringLiteral("a numeric question");
+    if (trueFalse.match(inside).hasMatch())
+        return QStringLiteral("a true/false question");
+    // Matching pairs are all = answers; a ~ answer may well hold an arrow.
+    if (findUnescaped(inside, QStringView(u"->")) >= 0 && findUnescaped(inside, u'~') < 0)
+        return QStringLiteral("a matching question");
+    return {};
+}
+
+} // namespace
+
+QString escape(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (QChar c : text) {
+        if (c == u'\n') {
+            out += QStringLiteral("\\n");
+        } else if (c == u'\r') {
+            continue; // a CR LF pair becomes one \n
+        } else {
+            if (isSpecial(c))
+                out += u'\\';
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString unescape(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 1 < text.size()) {
+            const QChar next = text[i + 1];
+            if (isSpecial(next)) {
+                out += next;
+                ++i;
+                continue;
+            }
+            if (next == u'n') {
+                out += u'\n';
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::vector<Question> read(QStringView text, Notes& notes)
+{
+    std::vector<Question> questions;
+    for (const Block& block : blocksOf(text)) {
+        auto skip = [&](const QString& why) { notes.push_back({Note::Skipped, block.line, why}); };
+        QStringView rest = block.text;
+        if (rest.startsWith(QStringLiteral("$CATEGORY:"))) {
+            notes.push_back({Note::Warning, block.line, QStringLiteral("a category line is ignored")});
+            continue;
+        }
+        if (rest.startsWith(QStringLiteral("::"))) {
+            const qsizetype close = findUnescaped(rest, QStringView(u"::"), 2);
+            if (close < 0) {
+                skip(QStringLiteral("the question title is not closed with ::"));
+                continue;
+            }
+            rest = rest.sliced(close + 2).trimmed();
+        }
+        static const QRegularExpression markup(QStringLiteral("^\\[(html|moodle|plain|markdown)\\]"));
+        if (const auto m = markup.match(rest); m.hasMatch()) {
+            if (m.captured(1) == QStringLiteral("html"))
+                notes.push_back({Note::Warning, block.line, QStringLiteral("HTML is kept as plain text")});
+            rest = rest.sliced(m.capturedLength());
+        }
+        const qsizetype open = findUnescaped(rest, u'{');
+        if (open < 0) {
+            skip(QStringLiteral("no answers in { }: a description, not a question"));
+            continue;
+        }
+        const qsizetype close = findUnescaped(rest, u'}', open + 1);
+        if (close < 0) {
+            skip(QStringLiteral("the answers' { is not closed with }"));
+            continue;
+        }
+        const QStringView after = rest.sliced(close + 1).trimmed();
+        if (findUnescaped(after, u'{') >= 0) {
+            skip(QStringLiteral("more than one set of answers in { }"));
+            continue;
+        }
+        const QStringView inside = rest.sliced(open + 1, close - open - 1).trimmed();
+        if (const QString kind = kindOf(inside); !kind.isEmpty()) {
+            skip(kind + QStringLiteral(" does not fit a test"));
+            continue;
+        }
+        std::vector<Answer> answers;
+        if (!splitAnswers(inside, answers)) {
+            skip(QStringLiteral("text before the first answer in { }; answers start with = or ~"));
+            continue;
+        }
+        int rights = 0;
+        bool weighted = false;
+        bool feedback = false;
+        for (const Answer& a : answers) {
+            rights += a.right;
+            weighted |= a.weight;
+            feedback |= a.feedback;
+        }
+        const int wrongs = int(answers.size()) - rights;
+        if (weighted) {
+            skip(QStringLiteral("answers with weights (%n%) do not fit a test"));
+            continue;
+        }
+        if (rights == int(answers.size())) {
+            skip(QStringLiteral("a short-answer question (only = answers) does not fit a test"));
+            continue;
+        }
+        if (rights != 1 || wrongs != 3) {
+            skip(QStringLiteral("%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)")
+                     .arg(rights)
+                     .arg(wrongs));
+            continue;
+        }
+        if (feedback)
+            notes.push_back({Note::Warning, block.line, QStringLiteral("answer feedback (#) is left out")});
+
+        Question q;
+        q.origin = block.line;
+        q.text = unescape(rest.first(open).trimmed());
+        if (!after.isEmpty())
+            q.text += (q.text.isEmpty() ? QStringLiteral("_____ ") : QStringLiteral(" _____ ")) + unescape(after);
+        int w = 0;
+        for (const Answer& a : answers) {
+            if (a.right)
+                q.correct = unescape(a.text);
+            else
+                q.wrong[w++] = unescape(a.text);
+        }
+        questions.push_back(std::move(q));
+    }
+    return questions;
+}
+
+QString write(const Quiz& quiz, Notes& notes)
+{
+    QString out;
+    out += QStringLiteral("// ") + QString(quiz.title).replace(u'\n', u' ').replace(u'\r', u' ') + u'\n';
+    if (!quiz.intro.isEmpty() || !quiz.help.isEmpty())
+        notes.push_back({Note::Warning, 1, QStringLiteral("the introduction and help texts have no place in GIFT")});
+    for (const Question& q : quiz.questions) {
+        if (!q.sound.isEmpty())
+            notes.push_back(
+                {Note::Warning, q.origin, QStringLiteral("the sound file '%1' has no place in GIFT").arg(q.sound)});
+        QString text = escape(q.text);
+        // A line that starts with // is a comment, and one that starts with [html] names a markup.
+        if (text.startsWith(QStringLiteral("//")) || text.startsWith(u'['))
+            text.prepend(QStringLiteral("[plain]"));
+        out += u'\n' + text + QStringLiteral(" {\n");
+        out += QStringLiteral("=") + escape(q.correct) + u'\n';
+        for (const QString& w : q.wrong)
+            out += QStringLiteral("~") + escape(w) + u'\n';
+        out += QStringLiteral("}\n");
+    }
+    return out;
+}
+
+} // namespace Gift

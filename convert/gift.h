@@ -1,0 +1,18 @@
+#pragma once
+
+#include "quiz.h"
+
+// GIFT, the text format of learning platforms' question banks. Only multiple-choice questions with one
+// right (=) and three wrong (~) answers fit a test; every other question is skipped with a note.
+namespace Gift {
+
+std::vector<Question> read(QStringView text, Notes& notes);
+
+// Header texts have no place in GIFT; they go into comment lines at the top.
+QString write(const Quiz& quiz, Notes& notes);
+
+// The format's escapes: \~ \= \# \{ \} \: \\ and \n for a line break.
+QString escape(QStringView text);
+QString unescape(QStringView text);
+
+} // namespace Gift

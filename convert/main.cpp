@@ -1,0 +1,20 @@
+#include "cli.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    const int status = Cli::run(args, out, err, QDir::currentPath());
+    out.flush();
+    err.flush();
+    return status;
+}

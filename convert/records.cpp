@@ -1,0 +1,164 @@
+#include "records.h"
+
+#include "ansicodec.h"
+#include "testfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace Records {
+
+namespace {
+
+// Stores text in field f, noting first what the field cannot hold.
+void put(TestRecord& record, qint64 k, int field, const QString& text, qint64 origin, Notes& notes)
+{
+    const QString where =
+        k == 1 ? TestFile::fieldName(k, field) + QStringLiteral(" of the header") : TestFile::fieldName(k, field);
+    if (!AnsiCodec::canEncode(text)) {
+        QStringList lost;
+        for (auto it = text.begin(); it != text.end(); ++it) {
+            QString c(*it);
+            if (it->isHighSurrogate() && it + 1 != text.end())
+                c += *++it;
+            if (!AnsiCodec::canEncode(c) && !lost.contains(c))
+                lost.append(c);
+        }
+        notes.push_back({Note::Warning, origin,
+                         QStringLiteral("%1: the test file cannot hold %2; each becomes '?'")
+                             .arg(where, u'\'' + lost.join(QStringLiteral("', '")) + u'\'')});
+    }
+    const qsizetype width = TestRecord::fieldWidth(field);
+    if (text.size() > width) {
+        // One byte a character in the file; a pair of surrogates is one '?', so count code points.
+        const qsizetype length = text.toUcs4().size();
+        if (length > width)
+            notes.push_back({Note::Warning, origin,
+                             QStringLiteral("%1 is %2 characters long; only the first %3 are kept, up to '...%4'")
+                                 .arg(where)
+                                 .arg(length)
+                                 .arg(width)
+                                 .arg(AnsiCodec::decode(AnsiCodec::encode(text).first(width)).right(20))});
+    }
+    record.setField(field, text);
+}
+
+void noteAnswers(const Question& q, qint64 k, Notes& notes)
+{
+    const std::array<QString, 4> answers = {q.correct, q.wrong[0], q.wrong[1], q.wrong[2]};
+    if (stripSpaces(q.text).isEmpty())
+        notes.push_back({Note::Warning, q.origin, QStringLiteral("Question is empty")});
+    for (int i = 0; i < 4; ++i) {
+        const QString a = stripSpaces(answers[i]);
+        const QString name = TestFile::fieldName(k, 3 + 2 * i);
+        if (a.isEmpty()) {
+            notes.push_back({Note::Warning, q.origin, name + QStringLiteral(" is empty")});
+            continue;
+        }
+        for (int j = 0; j < i; ++j) {
+            if (stripSpaces(answers[j]) == a) {
+                notes.push_back(
+                    {Note::Warning, q.origin,
+                     QStringLiteral("%1 is the same as %2: '%3'").arg(name, TestFile::fieldName(k, 3 + 2 * j), a)});
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+QString questionNumber(qint64 record)
+{
+    return QString::number(record - 1).left(2);
+}
+
+std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, Notes& notes)
+{
+    if (quiz.questions.size() > std::size_t(TestFile::MaxQuestions)) {
+        notes.push_back({Note::Error, 0,
+                         QStringLiteral("%1 questions: a test file that the runner loads holds at most %2; "
+                                        "split the questions into several files")
+                             .arg(quiz.questions.size())
+                             .arg(TestFile::MaxQuestions)});
+        return std::nullopt;
+    }
+    std::vector<TestRecord> records;
+    records.reserve(quiz.questions.size() + 1);
+    TestRecord header;
+    put(header, 1, 1, quiz.title, 0, notes);
+    put(header, 1, 2, quiz.fontSize, 0, notes);
+    put(header, 1, 3, quiz.intro, 0, notes);
+    put(header, 1, 7, quiz.help, 0, notes);
+    header.setField(11, QStringLiteral("1"));
+    records.push_back(header);
+    for (const Question& q : quiz.questions) {
+        const qint64 k = qint64(records.size()) + 1;
+        TestRecord r;
+        put(r, k, 1, q.text, q.origin, notes);
+        put(r, k, 2, q.sound, q.origin, notes);
+        put(r, k, 3, q.correct, q.origin, notes);
+        for (int w = 0; w < 3; ++w)
+            put(r, k, 5 + 2 * w, q.wrong[w], q.origin, notes);
+        r.setField(11, questionNumber(k));
+        noteAnswers(q, k, notes);
+        records.push_back(r);
+    }
+    return records;
+}
+
+std::optional<Quiz> toQuiz(const QString& path, Notes& notes, QString* error)
+{
+    auto failed = [&](const QString& why) {
+        if (error)
+            *error = path + QStringLiteral(": ") + why;
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return failed(QStringLiteral("the file does not exist"));
+    if (!info.isFile())
+        return failed(QStringLiteral("not a regular file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+    const qint64 records = TestRecord::recordsIn(file.size());
+    if (records < 1)
+        return failed(QStringLiteral("%1 bytes: too short for a test file, which holds records of %2 bytes")
+                          .arg(file.size())
+                          .arg(TestRecord::RecordLength));
+    if (const qint64 rest = file.size() - records * TestRecord::RecordLength)
+        notes.push_back(
+            {Note::Warning, 0, QStringLiteral("the last %1 bytes are not a whole record and are left out").arg(rest)});
+
+    Quiz quiz;
+    TestRecord r;
+    for (qint64 k = 1; k <= records; ++k) {
+        if (!r.read(file, k))
+            return failed(QStringLiteral("record %1 cannot be read: %2").arg(k).arg(file.errorString()));
+        if (k == 1) {
+            quiz.title = r.field(1);
+            quiz.fontSize = r.field(2);
+            quiz.intro = r.field(3);
+            quiz.help = r.field(7);
+            continue;
+        }
+        if (r == TestRecord()) {
+            notes.push_back({Note::Skipped, k, QStringLiteral("the record is blank")});
+            continue;
+        }
+        Question q;
+        q.origin = k;
+        q.text = r.field(1);
+        q.sound = r.field(2);
+        q.correct = r.field(3);
+        q.wrong = {r.field(5), r.field(7), r.field(9)};
+        quiz.questions.push_back(std::move(q));
+    }
+    if (quiz.questions.empty())
+        notes.push_back({Note::Warning, 0, QStringLiteral("the file holds no questions")});
+    return quiz;
+}
+
+} // namespace Records

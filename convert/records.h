@@ -1,0 +1,23 @@
+#pragma once
+
+#include "quiz.h"
+#include "testrecord.h"
+
+#include <optional>
+
+// Between a quiz and the records of a test file.
+namespace Records {
+
+// The header and one record per question, numbered as the editor numbers them. Texts that are cut or
+// hold characters code page 1252 lacks are noted; more questions than the runner loads is an Error note
+// and gives nothing.
+std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, Notes& notes);
+
+// Every whole record of a test file, whatever the runner would make of it; notes name records. nullopt
+// with *error when the file cannot be read or holds no header record.
+std::optional<Quiz> toQuiz(const QString& path, Notes& notes, QString* error);
+
+// What goes into a question record's field 11: the record number less one, its first two digits.
+QString questionNumber(qint64 record);
+
+} // namespace Records

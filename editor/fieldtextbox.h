@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line field box with a vertical scroll bar that takes at most maxLength
+// characters. Its text uses CR LF line ends, as test files store them.
+class FieldTextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit FieldTextBox(int maxLength, QWidget* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+    int maxLength() const { return m_maxLength; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void enforceLimit();
+
+    int m_maxLength = 0;
+};

@@ -1,0 +1,29 @@
+#include "mnuedit.h"
+#include "platform.h"
+#include "programfolder.h"
+#include "startfor.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("pennick"));
+    SystemPlatform system(QStringLiteral("ZOLVEN EDITOR1"));
+
+    startfor backdrop;
+    backdrop.show();
+    mnuedit* editor = nullptr;
+    auto endProgram = [&] {
+        editor->hide();
+        backdrop.hide();
+        QCoreApplication::exit(0);
+    };
+    mnuedit window(system.platform(), ProgramFolder::ofRunningProgram(), endProgram, &backdrop);
+    editor = &window;
+    backdrop.setCloseRequest([&] { window.requestClose(); });
+    // Started from the event loop, so that an end during start-up ends the loop.
+    QTimer::singleShot(0, &window, &mnuedit::start);
+    return app.exec();
+}

@@ -1,0 +1,321 @@
+#include "mnuedit.h"
+
+#include "accesscheck.h"
+#include "fieldlinebox.h"
+#include "fieldtextbox.h"
+#include "geometry.h"
+#include "platform.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+struct Place
+{
+    int left, top, width, height;
+    const char* caption;
+};
+
+// Label i+1 and FieldBoxes(i), in twips, with the design captions.
+constexpr std::array<Place, 11> LabelPlaces = {{
+    {0, 360, 1095, 795, "Question "},
+    {0, 1320, 1095, 255, "Sound File :"},
+    {0, 1680, 1095, 795, "Correct Ans. "},
+    {0, 2520, 1095, 255, "Sound File :"},
+    {0, 3000, 1095, 795, "Wrong Ans1"},
+    {0, 3840, 1095, 255, "Sound File :"},
+    {0, 4320, 1095, 795, "Wrong Ans2"},
+    {0, 5160, 1095, 255, "Sound File :"},
+    {0, 5640, 1095, 795, "Wrong Ans3"},
+    {0, 6480, 1095, 255, "Sound File :"},
+    {0, 0, 3975, 255, "Question Number:"},
+}};
+constexpr std::array<Place, 11> BoxPlaces = {{
+    {1080, 360, 6915, 795, nullptr},
+    {1080, 1200, 3855, 375, nullptr},
+    {1080, 1680, 6915, 795, nullptr},
+    {1080, 2520, 3855, 375, nullptr},
+    {1110, 3000, 6885, 795, nullptr},
+    {1080, 3840, 3855, 375, nullptr},
+    {1080, 4320, 6915, 795, nullptr},
+    {1080, 5160, 3855, 375, nullptr},
+    {1080, 5640, 6915, 795, nullptr},
+    {1080, 6480, 3855, 375, nullptr},
+    {3960, 0, 675, 315, nullptr},
+}};
+
+// Captions of Label1..Label11 per view; nullptr: label and box hidden.
+constexpr std::array<const char*, 11> HeaderCaptions = {
+    "Title", "Font Size", "Introduction #1", nullptr, nullptr, nullptr, "Help #1 Text", nullptr, nullptr, nullptr, ""};
+constexpr std::array<const char*, 11> QuestionCaptions = {"Question",    nullptr, "Correct Ans.",   nullptr,
+                                                          "Wrong Ans1.", nullptr, "Wrong Ans2.",    nullptr,
+                                                          "Wrong Ans3.", nullptr, "Question Number"};
+
+constexpr int TextBoxLimit = 512;
+constexpr int SoundBoxLimit = 20;
+constexpr int NumberBoxLimit = 2;
+
+bool isTextBox(int box)
+{
+    return box % 2 == 0 && box < 10;
+}
+
+// A number as the captions write it: one blank before its digits.
+QString withLeadingBlank(qint64 n)
+{
+    return n < 0 ? QString::number(n) : u' ' + QString::number(n);
+}
+
+QRect place(const Place& p)
+{
+    return twipsRect(p.left, p.top, p.width, p.height);
+}
+
+} // namespace
+
+mnuedit::mnuedit(Platform& platform, QString programFolder, std::function<void()> endProgram, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_platform(platform),
+      m_programFolder(std::move(programFolder)), m_endProgram(std::move(endProgram)), m_opening(platform.dialogs),
+      m_store(std::make_unique<RecordStore>(platform.dialogs, m_opening, *this))
+{
+    setObjectName(QStringLiteral("mnuedit"));
+    setWindowTitle(QStringLiteral("Record Editor"));
+    setFont(platformFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    setFixedSize(twips(9585), twips(6915));
+    m_opening.setDialogParent(this);
+    buildControls();
+}
+
+mnuedit::~mnuedit() = default;
+
+void mnuedit::buildControls()
+{
+    const QFont boxFont = platformFont(QStringLiteral("Times New Roman"), 8.25, true);
+    for (int i = 0; i < 11; ++i) {
+        QWidget* box = nullptr;
+        if (isTextBox(i)) {
+            auto* text = new FieldTextBox(TextBoxLimit, this);
+            connect(text, &QPlainTextEdit::textChanged, this, [this] { m_store->markEdited(); });
+            box = text;
+        } else {
+            auto* line = new FieldLineBox(i == 10 ? NumberBoxLimit : SoundBoxLimit, this);
+            connect(line, &QLineEdit::textChanged, this, [this] { m_store->markEdited(); });
+            box = line;
+        }
+        box->setObjectName(QStringLiteral("FieldBoxes%1").arg(i));
+        box->setGeometry(place(BoxPlaces[i]));
+        if (i < 10)
+            box->setFont(boxFont);
+        m_fieldBoxes[i] = box;
+
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        label->setGeometry(place(LabelPlaces[i]));
+        label->setWordWrap(true);
+        label->setAlignment(i == 10 ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+        label->setBuddy(box);
+        m_labels[i] = label;
+        setCaption(i, QString::fromLatin1(LabelPlaces[i].caption));
+    }
+
+    auto* records = new QLabel(QStringLiteral("RECORDS"), this);
+    records->setObjectName(QStringLiteral("Label12"));
+    records->setGeometry(twipsRect(8280, 60, 975, 255));
+    records->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_labels[11] = records;
+
+    m_fileIOFrame = new QGroupBox(this);
+    m_fileIOFrame->setObjectName(QStringLiteral("FileIOFrame"));
+    m_fileIOFrame->setGeometry(twipsRect(8040, 240, 1515, 4035));
+    m_fileIOFrame->setAccessibleName(QStringLiteral("RECORDS"));
+    m_fileIOFrame->setEnabled(false);
+
+    connect(button("AddRecord", QStringLiteral("Add"), m_fileIOFrame, twipsRect(240, 300, 1095, 675)),
+            &QPushButton::clicked, this, [this] { m_store->Add(); });
+    connect(button("DeleteRecord", QStringLiteral("Delete"), m_fileIOFrame, twipsRect(240, 1200, 1095, 735)),
+            &QPushButton::clicked, this, [this] { m_store->Delete(); });
+    connect(button("PreviousRecord", QStringLiteral("Previous"), m_fileIOFrame, twipsRect(240, 2160, 1095, 735)),
+            &QPushButton::clicked, this, &mnuedit::PreviousRecord_Click);
+    connect(button("NextRecord", QStringLiteral("Next"), m_fileIOFrame, twipsRect(240, 3120, 1095, 675)),
+            &QPushButton::clicked, this, &mnuedit::NextRecord_Click);
+    connect(button("OpenFile", QStringLiteral("Open File"), this, twipsRect(8040, 5400, 1515, 495)),
+            &QPushButton::clicked, this, [this] { m_store->OpenFile_Click(); });
+    connect(button("ExitButton", QStringLiteral("Exit"), this, twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked,
+            this, &mnuedit::ExitButton_Click);
+}
+
+QPushButton* mnuedit::button(const char* name, const QString& caption, QWidget* parent, QRect geometry)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A box is announced by its label's caption, without the colon and blanks of the design captions.
+void mnuedit::setCaption(int label, const QString& caption)
+{
+    m_labels[label]->setText(caption);
+    QString name = caption.trimmed();
+    if (name.endsWith(u':'))
+        name = name.chopped(1).trimmed();
+    if (!name.isEmpty())
+        m_fieldBoxes[label]->setAccessibleName(name);
+}
+
+void mnuedit::showBox(int box, bool shown)
+{
+    m_fieldBoxes[box]->setVisible(shown);
+    m_labels[box]->setVisible(shown || box == 10);
+}
+
+void mnuedit::start()
+{
+    centreOnScreen(this);
+    QDir::setCurrent(m_programFolder);
+    show();
+    m_store->OpenFile_Click();
+}
+
+QString mnuedit::boxText(int box) const
+{
+    if (auto* text = qobject_cast<FieldTextBox*>(m_fieldBoxes[box]))
+        return text->text();
+    return static_cast<QLineEdit*>(m_fieldBoxes[box])->text();
+}
+
+void mnuedit::setBoxText(int box, const QString& text)
+{
+    if (auto* t = qobject_cast<FieldTextBox*>(m_fieldBoxes[box]))
+        t->setText(text);
+    else
+        static_cast<QLineEdit*>(m_fieldBoxes[box])->setText(text);
+}
+
+void mnuedit::arrangeFields()
+{
+    const RecordStore& s = *m_store;
+    setWindowTitle(s.dataFileName() + QStringLiteral(": Question ") + withLeadingBlank(qint64(s.curRecord()) - 1) +
+                   QStringLiteral(" of ") + withLeadingBlank(qint64(s.lastRecord()) - 1));
+    const bool question = s.curRecord() != 1;
+    const auto& captions = question ? QuestionCaptions : HeaderCaptions;
+    if (question) {
+        bool ok = false;
+        const int points = s.questionFontSize().toInt(&ok);
+        for (int i = 0; i < 10; i += 2) {
+            QFont f = m_fieldBoxes[i]->font();
+            f.setPointSize(ok && points > 0 ? points : 12);
+            m_fieldBoxes[i]->setFont(f);
+        }
+    } else {
+        for (int i = 0; i < 10; ++i) {
+            QFont f = m_fieldBoxes[i]->font();
+            f.setPointSize(12);
+            m_fieldBoxes[i]->setFont(f);
+        }
+    }
+    for (int i = 0; i < 11; ++i) {
+        showBox(i, captions[i] != nullptr && (question || i != 10));
+        if (captions[i])
+            setCaption(i, QString::fromLatin1(captions[i]));
+    }
+    if (question)
+        setBoxText(10, QString::number(qint64(s.curRecord()) - 1));
+}
+
+void mnuedit::focusFirstBox()
+{
+    auto* box = static_cast<FieldTextBox*>(m_fieldBoxes[0]);
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
+}
+
+void mnuedit::setFileIOEnabled(bool enabled)
+{
+    m_fileIOFrame->setEnabled(enabled);
+}
+
+void mnuedit::accessCheck()
+{
+    if (!m_opening.ExistingFileOpened() || m_codeAccepted)
+        return;
+    if (m_accessDialog)
+        m_accessDialog(m_codeAccepted);
+    else
+        showEditorAccessDialog(this, m_platform, m_programFolder, m_codeAccepted, [this] { endProgram(); });
+}
+
+void mnuedit::endProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_store->closeFile();
+    m_endProgram();
+}
+
+void mnuedit::PreviousRecord_Click()
+{
+    m_store->guarded([this] {
+        m_store->SaveRecord();
+        if (m_store->curRecord() == 1)
+            m_platform.dialogs.message(this, QStringLiteral("There are no records less than 1."));
+        else
+            m_store->setCurRecord(m_store->curRecord() - 1);
+        m_store->ShowRecord();
+    });
+}
+
+void mnuedit::NextRecord_Click()
+{
+    m_store->guarded([this] {
+        m_store->SaveRecord();
+        if (m_store->curRecord() == m_store->lastRecord())
+            m_platform.dialogs.message(this, QStringLiteral("There are no records greater than ") +
+                                                 withLeadingBlank(m_store->lastRecord()) + u'.');
+        else
+            m_store->setCurRecord(m_store->curRecord() + 1);
+        m_store->ShowRecord();
+        m_store->clearEdited();
+    });
+}
+
+void mnuedit::ExitButton_Click()
+{
+    const bool rewritten = m_store->guarded([this] {
+        if (m_store->recordEdited())
+            m_store->SaveRecord();
+        m_store->RewriteFile();
+    });
+    if (rewritten)
+        endProgram();
+}
+
+// Closing the window always ends the program. A close asked for from outside (the window
+// manager) goes the way of Exit, so that the record being edited is not lost.
+void mnuedit::closeEvent(QCloseEvent* event)
+{
+    if (m_ended) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (event->spontaneous())
+        requestClose();
+    else
+        endProgram();
+}
+
+// While the access dialog holds the window, nothing may be written.
+void mnuedit::requestClose()
+{
+    if (isEnabled())
+        ExitButton_Click();
+    else
+        endProgram();
+}

@@ -1,0 +1,83 @@
+#include "opendatafile.h"
+
+#include "dialogs.h"
+#include "fileerror.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+inline constexpr int Retry = 0;
+inline constexpr int GaveUp = 2;
+inline constexpr int Unlisted = 3;
+
+} // namespace
+
+std::unique_ptr<RecordFile> FileOpening::OpenDataFile(const QString& name, int recordLength, bool confirm)
+{
+    Q_UNUSED(recordLength); // every caller uses the test file's record length; RecordFile reads by bytes
+    if (confirm) {
+        for (;;) {
+            int err = 0;
+            const Lookup found = lookUp(name, err);
+            if (found == Lookup::Failed) {
+                if (FileErrorChoice(FileError::numberFor(err)) == Retry)
+                    continue;
+                return nullptr;
+            }
+            if (found == Lookup::Present) {
+                m_existingFileOpened = true;
+            } else {
+                const MsgAnswer answer =
+                    m_dialogs.message(m_parent,
+                                      QStringLiteral("The file ") + name + QStringLiteral(" does not exist. ") +
+                                          QStringLiteral("Do you want to create it?"),
+                                      QStringLiteral("Create File?"), MsgButtons::OkCancel, MsgIcon::None);
+                if (answer != MsgAnswer::Ok)
+                    return nullptr;
+            }
+            break;
+        }
+    }
+    for (;;) {
+        int err = 0;
+        if (auto file = openFile(name, err))
+            return file;
+        if (FileErrorChoice(FileError::numberFor(err)) == Retry)
+            continue;
+        return nullptr;
+    }
+}
+
+int FileOpening::FileErrorChoice(int number)
+{
+    const QString text = FileError::message(number);
+    if (text.isEmpty())
+        return Unlisted;
+    const bool retry = number == FileError::DeviceUnavailable;
+    const MsgAnswer answer = m_dialogs.message(m_parent, text, QStringLiteral("File Error"),
+                                               retry ? MsgButtons::RetryCancel : MsgButtons::Ok, MsgIcon::Exclamation);
+    return answer == MsgAnswer::Retry ? Retry : GaveUp;
+}
+
+FileOpening::Lookup FileOpening::lookUp(const QString& name, int& err)
+{
+    if (name.isEmpty())
+        return Lookup::Absent;
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(name).constData(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? Lookup::Absent : Lookup::Present; // a folder is not a file of that name
+    err = errno;
+    // A missing folder on the way is found out by the open, as "That path doesn't exist."
+    return err == ENOENT || err == ENOTDIR ? Lookup::Absent : Lookup::Failed;
+}
+
+std::unique_ptr<RecordFile> FileOpening::openFile(const QString& name, int& err)
+{
+    return RecordFile::open(name, err);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "recordfile.h"
+
+#include <QString>
+
+#include <memory>
+
+class Dialogs;
+class QWidget;
+
+// The editor's opening of files: confirmation of a new file, and the file error
+// messages with their Retry or give-up choice. One per run of the editor.
+class FileOpening
+{
+public:
+    explicit FileOpening(Dialogs& dialogs) : m_dialogs(dialogs) {}
+    virtual ~FileOpening() = default;
+
+    void setDialogParent(QWidget* parent) { m_parent = parent; }
+
+    // Opens name for random access in records of recordLength bytes; a missing file is
+    // created empty, after the user's OK when confirm is set. Null when nothing was opened.
+    std::unique_ptr<RecordFile> OpenDataFile(const QString& name, int recordLength, bool confirm);
+    // 0: try the failed step again; 2: give up after a message; 3: give up, no message.
+    int FileErrorChoice(int number);
+
+    // Set once a confirmed open found its file already there; never cleared.
+    bool ExistingFileOpened() const { return m_existingFileOpened; }
+
+protected:
+    // The file system's steps, so that a test can make them fail. Both give a system error code.
+    enum class Lookup { Present, Absent, Failed };
+    virtual Lookup lookUp(const QString& name, int& err);
+    virtual std::unique_ptr<RecordFile> openFile(const QString& name, int& err);
+
+private:
+    Dialogs& m_dialogs;
+    QWidget* m_parent = nullptr;
+    bool m_existingFileOpened = false;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "testrecord.h"
+
+#include <QString>
+
+#include <memory>
+
+// An open test file (or the temporary file of a rewrite) for random access by byte
+// ranges and by records. Every failure throws FileFailure with the system's error
+// mapped to the editor's numbers; a read short of the asked length is error 62.
+class RecordFile
+{
+public:
+    // Opens for reading and writing; a missing file is created empty. Null and err set on failure.
+    static std::unique_ptr<RecordFile> open(const QString& name, int& err);
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    const QString& name() const { return m_name; }
+    int handle() const { return m_fd; }
+
+    qint64 size() const;
+    void readAt(qint64 offset, char* data, qint64 length) const;
+    void writeAt(qint64 offset, const char* data, qint64 length);
+    void resize(qint64 length);
+    // Flushes the file's data to the disk.
+    void sync();
+
+    TestRecord readRecord(qint64 k) const;
+    void writeRecord(qint64 k, const TestRecord& record);
+
+private:
+    RecordFile(QString name, int fd) : m_name(std::move(name)), m_fd(fd) {}
+
+    QString m_name;
+    int m_fd = -1;
+};

@@ -1,0 +1,273 @@
+#include "recordstore.h"
+
+#include "ansicodec.h"
+#include "dialogs.h"
+#include "fileerror.h"
+#include "recordview.h"
+#include "safereplace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int L = TestRecord::RecordLength;
+
+FileDialogRequest openRequest()
+{
+    return {QStringLiteral("Open File"), QStringLiteral("Text File  (*.txt)| *.txt| All Files (*.*)| *.*"),
+            QStringLiteral("c:\\"), /*allowNewFile=*/true};
+}
+
+QString trailingSpacesRemoved(QByteArrayView raw)
+{
+    qsizetype end = raw.size();
+    while (end > 0 && raw[end - 1] == ' ')
+        --end;
+    return AnsiCodec::decode(raw.first(end));
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+RecordStore::RecordStore(Dialogs& dialogs, FileOpening& opening, RecordView& view)
+    : m_dialogs(dialogs), m_opening(opening), m_view(view)
+{
+}
+
+RecordStore::~RecordStore() = default;
+
+void RecordStore::OpenFile_Click()
+{
+    try {
+        if (m_lastRecord > 0) {
+            SaveRecord();
+            RewriteFile();
+            m_dataFile.reset();
+        }
+        m_dataFile.reset();
+        while (!m_dataFile) {
+            m_dataFileName = m_dialogs.openFile(m_view.dialogParent(), openRequest());
+            if (!m_dataFileName.isEmpty()) {
+                m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, true);
+                m_view.setFileIOEnabled(true);
+            } else {
+                m_view.setFileIOEnabled(false);
+                if (m_lastRecord <= 0)
+                    m_view.endProgram();
+                return;
+            }
+        }
+        // The chosen file's folder becomes the current folder: the temporary file of a
+        // rewrite is made beside the test file, and its sound names are found next to it.
+        QDir::setCurrent(QFileInfo(m_dataFileName).absolutePath());
+        LoadFirstRecord();
+        m_recordEdited = false;
+        m_view.accessCheck();
+    } catch (const FileFailure& failure) {
+        m_dataFile.reset();
+        m_dialogs.message(m_view.dialogParent(), QStringLiteral("Can't open that file!  ") + failure.text);
+        m_view.endProgram();
+    }
+}
+
+void RecordStore::LoadFirstRecord()
+{
+    m_lastRecord = qint32(std::min<qint64>(TestRecord::recordsIn(m_dataFile->size()), INT32_MAX));
+    m_curRecord = 1;
+    if (m_lastRecord >= 1) {
+        ShowRecord();
+    } else {
+        CollectFields();
+        m_savedRec = m_currentRec;
+        add();
+    }
+}
+
+void RecordStore::ShowRecord()
+{
+    if (!m_dataFile)
+        return;
+    m_currentRec = m_dataFile->readRecord(m_curRecord);
+    for (int i = 0; i < TestRecord::FieldCount; ++i)
+        m_view.setBoxText(i, m_currentRec.field(i + 1));
+    CollectFields();
+    m_savedRec = m_currentRec;
+    m_view.arrangeFields();
+    m_view.focusFirstBox();
+}
+
+void RecordStore::CollectFields()
+{
+    m_currentRec.setField(1, m_view.boxText(0));
+    m_currentRec.setField(2, m_view.boxText(1));
+    if (m_curRecord != 1)
+        soundNameCheck(2, 1);
+    for (int field = 3; field <= 9; field += 2) {
+        m_currentRec.setField(field, m_view.boxText(field - 1));
+        m_currentRec.setField(field + 1, m_view.boxText(field));
+        soundNameCheck(field + 1, field);
+    }
+    m_currentRec.setField(11, m_view.boxText(10));
+}
+
+// A sound file of a RIFF header alone, or less, has nothing to play.
+void RecordStore::soundNameCheck(int field, int box)
+{
+    const QString name = trailingSpacesRemoved(m_currentRec.rawField(field));
+    const QFileInfo sound(name);
+    if (name.isEmpty() || !sound.isFile() || sound.size() <= 44)
+        m_view.setBoxText(box, QString());
+}
+
+void RecordStore::SaveRecord()
+{
+    if (!m_dataFile)
+        return;
+    CollectFields();
+    bool differs =
+        m_currentRec.rawField(1) != m_savedRec.rawField(1) || m_currentRec.rawField(2) != m_savedRec.rawField(2);
+    if (m_curRecord == 1)
+        applyHeaderRules();
+    for (int field = 3; field <= TestRecord::FieldCount && !differs; ++field)
+        differs = m_currentRec.rawField(field) != m_savedRec.rawField(field);
+    if (differs)
+        m_dataFile->writeRecord(m_curRecord, m_currentRec);
+}
+
+void RecordStore::applyHeaderRules()
+{
+    const QByteArrayView mark = m_currentRec.rawField(11);
+    const QByteArrayView one("1");
+    if (std::lexicographical_compare(mark.begin(), mark.end(), one.begin(), one.end(),
+                                     [](char a, char b) { return uchar(a) < uchar(b); }))
+        m_currentRec.setField(11, u"1");
+    bool capped = false;
+    m_questionFontSize = questionFontSizeFor(AnsiCodec::decode(m_currentRec.rawField(2)), &capped);
+    if (capped)
+        m_currentRec.setField(2, u"45");
+}
+
+QString RecordStore::questionFontSizeFor(QStringView field, bool* capped)
+{
+    // The number the field starts with, as far as it goes: "12a" counts as 12.
+    qsizetype at = 0;
+    while (at < field.size() && field[at] == u' ')
+        ++at;
+    const qsizetype start = at;
+    if (at < field.size() && (field[at] == u'+' || field[at] == u'-'))
+        ++at;
+    auto digit = [&](qsizetype i) { return i < field.size() && field[i] >= u'0' && field[i] <= u'9'; };
+    while (digit(at))
+        ++at;
+    if (at < field.size() && field[at] == u'.') {
+        ++at;
+        while (digit(at))
+            ++at;
+    }
+    bool ok = false;
+    const double n = field.sliced(start, at - start).toDouble(&ok);
+    *capped = false;
+    if (!ok || n <= 1)
+        return QStringLiteral("12");
+    if (n > 40) {
+        *capped = true;
+        return QStringLiteral("40");
+    }
+    return QString::number(int(n));
+}
+
+void RecordStore::Add()
+{
+    guarded([this] { add(); });
+}
+
+void RecordStore::add()
+{
+    if (!m_dataFile)
+        return;
+    SaveRecord();
+    for (int i = 0; i < TestRecord::FieldCount; ++i)
+        m_view.setBoxText(i, QString());
+    CollectFields();
+    m_dataFile->writeRecord(qint64(m_lastRecord) + 1, m_currentRec);
+    ++m_lastRecord;
+    m_curRecord = m_lastRecord;
+    ShowRecord();
+}
+
+void RecordStore::Delete()
+{
+    if (!m_dataFile)
+        return;
+    if (m_lastRecord == 1) {
+        const MsgAnswer answer = m_dialogs.message(
+            m_view.dialogParent(),
+            QStringLiteral("This is the last record in the file. Deleting it will delete the entire file. Record "
+                           "Editor will also be closed. Choose OK to delete the file."),
+            QStringLiteral("About to delete file!"), MsgButtons::OkCancel, MsgIcon::Information);
+        if (answer == MsgAnswer::Ok) {
+            m_dataFile.reset();
+            QFile::remove(m_dataFileName);
+            m_view.endProgram();
+        }
+        return;
+    }
+    guarded([this] {
+        // The records after the deleted one move down as the file is rewritten, so that
+        // the test file is never left half shifted.
+        rewrite(m_curRecord);
+        --m_lastRecord;
+        m_curRecord = std::min(m_curRecord, m_lastRecord);
+        ShowRecord();
+    });
+}
+
+void RecordStore::RewriteFile()
+{
+    rewrite(0);
+}
+
+void RecordStore::rewrite(qint64 skip)
+{
+    if (!m_dataFile)
+        return;
+    QString temporaryName = QString::fromLatin1(TemporaryFileName);
+    if (sameFile(temporaryName, m_dataFileName)) // emptying "it" would empty the test file itself
+        temporaryName += u'~';
+    auto temporary = m_opening.OpenDataFile(temporaryName, L, false);
+    if (!temporary)
+        throw FileFailure{0, QStringLiteral("The temporary file %1 can't be opened, so %2 was not rewritten.")
+                                 .arg(QDir::current().absoluteFilePath(temporaryName), m_dataFileName)};
+    SafeReplace::replace(*m_dataFile, *temporary, m_dataFileName, m_lastRecord, skip);
+    temporary.reset();
+    m_dataFile.reset();
+    m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, false);
+    QFile::remove(temporaryName);
+}
+
+bool RecordStore::guarded(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const FileFailure& failure) {
+        endAfterError(failure);
+        return false;
+    }
+}
+
+void RecordStore::endAfterError(const FileFailure& failure)
+{
+    m_dataFile.reset();
+    m_dialogs.message(m_view.dialogParent(), failure.text + QStringLiteral("\n\nRecord Editor will be closed."));
+    m_view.endProgram();
+}

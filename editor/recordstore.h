@@ -1,0 +1,80 @@
+#pragma once
+
+#include "opendatafile.h"
+#include "recordfile.h"
+#include "testrecord.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Dialogs;
+class RecordView;
+struct FileFailure;
+
+// The file side of the Record Editor: one open test file, the record shown in the
+// window's field boxes, and the procedures that read, save, append, delete and
+// rewrite records. Procedures that a click starts (OpenFile_Click, Add, Delete) handle
+// their own file errors; the others throw FileFailure for the caller's handling.
+class RecordStore
+{
+public:
+    static constexpr auto TemporaryFileName = "~~Tmp~~.Tmp";
+
+    RecordStore(Dialogs& dialogs, FileOpening& opening, RecordView& view);
+    ~RecordStore();
+
+    void OpenFile_Click();
+    void Add();
+    void Delete();
+
+    void LoadFirstRecord();
+    void ShowRecord();
+    void CollectFields();
+    void SaveRecord();
+    void RewriteFile();
+
+    // A file error outside the Open File procedure: a message that names it, then the end.
+    void endAfterError(const FileFailure& failure);
+    // Runs a step; a file error in it ends the program. False when it did.
+    bool guarded(const std::function<void()>& step);
+
+    // Any change of a field box's text.
+    void markEdited() { m_recordEdited = true; }
+    void clearEdited() { m_recordEdited = false; }
+    bool recordEdited() const { return m_recordEdited; }
+
+    bool isOpen() const { return m_dataFile != nullptr; }
+    void closeFile() { m_dataFile.reset(); }
+    qint32 curRecord() const { return m_curRecord; }
+    void setCurRecord(qint32 record) { m_curRecord = record; }
+    qint32 lastRecord() const { return m_lastRecord; }
+    const QString& dataFileName() const { return m_dataFileName; }
+    const QString& questionFontSize() const { return m_questionFontSize; }
+    const TestRecord& currentRec() const { return m_currentRec; }
+    const TestRecord& savedRec() const { return m_savedRec; }
+
+    // The header rule for the question view's point size: the whole part of the number
+    // that field 2 starts with when it is above 1, else 12; above 40 is 40 and field 2 "45".
+    static QString questionFontSizeFor(QStringView fontSizeField, bool* capped);
+
+private:
+    void add();
+    void soundNameCheck(int field, int box);
+    void applyHeaderRules();
+    void rewrite(qint64 skip);
+
+    Dialogs& m_dialogs;
+    FileOpening& m_opening;
+    RecordView& m_view;
+
+    TestRecord m_currentRec;
+    TestRecord m_savedRec;
+    qint32 m_curRecord = 0;
+    qint32 m_lastRecord = 0;
+    QString m_dataFileName;
+    std::unique_ptr<RecordFile> m_dataFile;
+    bool m_recordEdited = false;
+    QString m_questionFontSize;
+};

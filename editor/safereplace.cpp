@@ -1,0 +1,102 @@
+#include "safereplace.h"
+
+#include "fileerror.h"
+#include "recordfile.h"
+#include "testrecord.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace SafeReplace {
+
+namespace {
+
+constexpr qint64 BlockSize = 1 << 20;
+
+// The folder entry of a rename reaches the disk only when the folder itself is flushed.
+void syncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd); // some file systems cannot flush a folder; the rename stands all the same
+    ::close(fd);
+}
+
+void keepModeAndOwner(const RecordFile& from, RecordFile& to)
+{
+    struct stat st
+    {
+    };
+    if (::fstat(from.handle(), &st) != 0)
+        throw FileFailure::fromErrno(errno);
+    // File systems without owners or modes (FAT on a memory stick) refuse these; the rewrite goes on.
+    (void)!::fchmod(to.handle(), st.st_mode & 07777);
+    if (::geteuid() == 0)
+        (void)!::fchown(to.handle(), st.st_uid, st.st_gid);
+}
+
+} // namespace
+
+void copyBytes(const RecordFile& from, qint64 fromOffset, RecordFile& to, qint64 toOffset, qint64 length)
+{
+    std::vector<char> buffer(size_t(std::min(length, BlockSize)));
+    while (length > 0) {
+        const qint64 n = std::min(length, BlockSize);
+        from.readAt(fromOffset, buffer.data(), n);
+        to.writeAt(toOffset, buffer.data(), n);
+        fromOffset += n;
+        toOffset += n;
+        length -= n;
+    }
+}
+
+void replace(RecordFile& source, RecordFile& temporary, const QString& target, qint64 records, qint64 skip)
+{
+    constexpr qint64 L = TestRecord::RecordLength;
+    const bool skipping = skip >= 1 && skip <= records;
+    const qint64 newLength = (skipping ? records - 1 : records) * L;
+    try {
+        temporary.resize(0); // a file left over from before brings nothing back
+        if (skipping) {
+            copyBytes(source, 0, temporary, 0, (skip - 1) * L);
+            copyBytes(source, skip * L, temporary, (skip - 1) * L, (records - skip) * L);
+        } else {
+            copyBytes(source, 0, temporary, 0, records * L);
+        }
+        keepModeAndOwner(source, temporary);
+        temporary.sync();
+    } catch (const FileFailure&) {
+        QFile::remove(temporary.name()); // half a copy only takes disk space
+        throw;
+    }
+
+    QString place = QFileInfo(target).canonicalFilePath(); // a link keeps pointing at the test file
+    if (place.isEmpty())
+        place = target;
+    if (::rename(QFile::encodeName(temporary.name()).constData(), QFile::encodeName(place).constData()) == 0) {
+        syncFolderOf(place);
+        return;
+    }
+
+    // No rename here (another file system, a folder that refuses it): the complete copy is
+    // on the disk beside us, so writing it over the test file can no longer lose anything.
+    try {
+        copyBytes(temporary, 0, source, 0, newLength);
+        source.resize(newLength);
+        source.sync();
+    } catch (const FileFailure& failure) {
+        throw FileFailure{failure.number, failure.text + QStringLiteral(" The complete test file is kept in ") +
+                                              QFileInfo(temporary.name()).absoluteFilePath() + QStringLiteral(".")};
+    }
+}
+
+} // namespace SafeReplace

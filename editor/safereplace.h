@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class RecordFile;
+
+// Rewriting a test file so that it is never lost: the new content is written in full to
+// the temporary file and flushed to the disk, then takes the test file's place in one
+// rename. Where no rename is possible, the complete copy already on the disk is
+// written over the test file, which is cut to its new length only afterwards.
+namespace SafeReplace {
+
+// The records 1..records of source, without record skip (0: none), replace the file
+// target through temporary. Throws FileFailure; the test file is then as it was, except
+// after a failed write-over, when the temporary file keeps the complete new content.
+// On success temporary is used up (it may no longer exist) and source is stale.
+void replace(RecordFile& source, RecordFile& temporary, const QString& target, qint64 records, qint64 skip = 0);
+
+// Copies length bytes from one file to another in large blocks.
+void copyBytes(const RecordFile& from, qint64 fromOffset, RecordFile& to, qint64 toOffset, qint64 length);
+
+} // namespace SafeReplace

@@ -1,0 +1,31 @@
+#include "startfor.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+startfor::startfor(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("startfor"));
+    setWindowTitle(QString());
+    setAccessibleName(QStringLiteral("ZOLVEN EDITOR1"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(p);
+    setEnabled(false);
+    // Without a window manager to maximise it, it still covers the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    setWindowState(Qt::WindowMaximized);
+}
+
+void startfor::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous() && m_closeRequest) {
+        event->ignore();
+        m_closeRequest();
+        return;
+    }
+    event->accept();
+}

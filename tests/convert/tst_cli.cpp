@@ -1,0 +1,104 @@
+#include "testfilebuilder.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The built program itself, as a teacher runs it.
+class tst_Cli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void exitCodes_data();
+    void exitCodes();
+    void importThenCheck();
+
+private:
+    struct Run
+    {
+        int status = -1;
+        QString out;
+        QString err;
+    };
+    Run run(const QStringList& args);
+
+    QTemporaryDir m_dir;
+};
+
+tst_Cli::Run tst_Cli::run(const QStringList& args)
+{
+    QProcess p;
+    p.setWorkingDirectory(m_dir.path());
+    p.start(QStringLiteral(QUORREL_CONVERT_EXE), args);
+    Run r;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.status = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+void tst_Cli::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    auto records = numberedTest(2);
+    records[2].setField(11, QStringLiteral("ab"));
+    QVERIFY(writeTestFile(m_dir.filePath("refused.txt"), records));
+    QFile gift(m_dir.filePath("q.gift"));
+    QVERIFY(gift.open(QIODevice::WriteOnly));
+    gift.write("Q1 {=a ~b ~c ~d}\n\nTrue? {T}\n\nQ2 {=e ~f ~g ~h}\n");
+}
+
+void tst_Cli::exitCodes_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("says"); // on standard output or standard error
+
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage:";
+    QTest::newRow("command help") << QStringList{"import", "--help"} << 0 << "--font-size";
+    QTest::newRow("nothing") << QStringList{} << 2 << "Usage:";
+    QTest::newRow("unknown command") << QStringList{"convert"} << 2 << "unknown command 'convert'";
+    QTest::newRow("unknown option") << QStringList{"check", "--fast", "x"} << 2 << "unknown option";
+    QTest::newRow("no output") << QStringList{"import", "q.gift"} << 2 << "-o FILE";
+    QTest::newRow("format unknown") << QStringList{"import", "--from", "xml", "q.gift", "-o", "t.txt"} << 2
+                                    << "gift, aiken and csv";
+    QTest::newRow("format not given") << QStringList{"import", "q.txt", "-o", "t.txt"} << 2 << "--from";
+    QTest::newRow("font size out of range")
+        << QStringList{"import", "--font-size=80", "q.gift", "-o", "t.txt"} << 2 << "from 10 to 60";
+    QTest::newRow("missing input") << QStringList{"import", "absent.gift", "-o", "t.txt"} << 3 << "does not exist";
+    QTest::newRow("check missing") << QStringList{"check", "absent.txt"} << 3 << "the file does not exist";
+    QTest::newRow("dump missing") << QStringList{"dump", "absent.txt"} << 3 << "does not exist";
+    QTest::newRow("output is input") << QStringList{"import", "q.gift", "-o", "q.gift"} << 4 << "--force";
+    QTest::newRow("refused") << QStringList{"check", "refused.txt"} << 1
+                             << "refused.txt: error: record 3, Question Number: 'ab' is not a number";
+    QTest::newRow("export to stdout") << QStringList{"export", "--to", "csv", "refused.txt"} << 0
+                                      << "Question 2,Right 2,Wrong 2.1,Wrong 2.2,Wrong 2.3,\r\n";
+    QTest::newRow("dump") << QStringList{"dump", "refused.txt"} << 0 << "11 Question Number: \"ab\"";
+}
+
+void tst_Cli::exitCodes()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, says);
+    const Run r = run(args);
+    QCOMPARE(r.status, status);
+    QVERIFY2(r.out.contains(says) || r.err.contains(says), qPrintable(r.out + r.err));
+}
+
+void tst_Cli::importThenCheck()
+{
+    Run r = run({"import", "q.gift", "--title", "Two", "-o", "t.txt"});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.err.contains("q.gift:3: skipped: a true/false question does not fit a test"), qPrintable(r.err));
+    QVERIFY2(r.err.contains("q.gift: 2 questions written to t.txt, 1 skipped"), qPrintable(r.err));
+    r = run({"check", "t.txt"});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, QStringLiteral("t.txt: the runner accepts it: 2 questions, 0 warnings\n"));
+}
+
+QTEST_GUILESS_MAIN(tst_Cli)
+#include "tst_cli.moc"

@@ -1,0 +1,175 @@
+#include "convert.h"
+#include "convertsummary.h"
+#include "textinput.h"
+
+#include <QTest>
+
+using Convert::Format;
+Q_DECLARE_METATYPE(Convert::Format)
+
+class tst_Readers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void read_data();
+    void read();
+    void writtenTextReadsBack_data();
+    void writtenTextReadsBack();
+    void platformExport();
+    void notUtf8();
+};
+
+void tst_Readers::read_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("questions"); // line|question|correct|wrong 1|wrong 2|wrong 3[|sound]
+    QTest::addColumn<QStringList>("notes");
+
+    const auto G = Format::Gift;
+    QTest::newRow("gift escapes") << G << R"(Q \{1\} \: \~ \= \# \\ a\nb {=r\~1 ~w\=1 ~w\#2 ~w\}3})"
+                                  << QStringList{"1|Q {1} : ~ = # \\ a\nb|r~1|w=1|w#2|w}3"} << QStringList{};
+    QTest::newRow("gift unknown escape kept")
+        << G << R"(Path C\:\temp {=a ~b ~c ~d})" << QStringList{"1|Path C:\\temp|a|b|c|d"} << QStringList{};
+    QTest::newRow("gift blank line inside the answers")
+        << G << "// made by hand\n::T1:: Q?\n{\n  =a\n  ~b\n\n" // a blank line ends the question early
+        << QStringList{} << QStringList{"2 skipped"};
+    QTest::newRow("gift answers on their own lines")
+        << G << "// made by hand\n::T1::  Two\nlines? {\n  =a\n  ~b\n  ~c\n  ~d\n}\n"
+        << QStringList{"2|Two lines?|a|b|c|d"} << QStringList{};
+    QTest::newRow("gift missing word") << G << "Grant is {~buried =entombed ~living ~gone} in the tomb."
+                                       << QStringList{"1|Grant is _____ in the tomb.|entombed|buried|living|gone"}
+                                       << QStringList{};
+    QTest::newRow("gift missing word first") << G << "{=A ~B ~C ~D} is the first letter."
+                                             << QStringList{"1|_____ is the first letter.|A|B|C|D"} << QStringList{};
+    QTest::newRow("gift CR LF and CR") << G << "Q1 {=a ~b ~c ~d}\r\n\r\nQ2 {=e ~f ~g ~h}\r\rQ3 {=i ~j ~k ~l}"
+                                       << QStringList{"1|Q1|a|b|c|d", "3|Q2|e|f|g|h", "5|Q3|i|j|k|l"} << QStringList{};
+    QTest::newRow("gift arrow in a wrong answer")
+        << G << "Q {=a ~b -> c ~d ~e}" << QStringList{"1|Q|a|b -> c|d|e"} << QStringList{};
+    QTest::newRow("gift five answers") << G << "\n\nQ {=a ~b ~c ~d ~e}" << QStringList{} << QStringList{"3 skipped"};
+
+    const auto A = Format::Aiken;
+    QTest::newRow("aiken") << A << "What?\nA. one\nB. two\nC. three\nD. four\nANSWER: C\n"
+                           << QStringList{"1|What?|three|one|two|four"} << QStringList{};
+    QTest::newRow("aiken brackets, no blank lines, lower-case answer")
+        << A << "Q1\nA) a\nB) b\nC) c\nD) d\nANSWER: b\nQ2\nA. e\nB. f\nC. g\nD. h\nANSWER:D"
+        << QStringList{"1|Q1|b|a|c|d", "7|Q2|h|e|f|g"} << QStringList{};
+    QTest::newRow("aiken question over two lines") << A << "Long\nquestion\nA. a\nB. b\nC. c\nD. d\nANSWER: A"
+                                                   << QStringList{"1|Long question|a|b|c|d"} << QStringList{};
+    QTest::newRow("aiken wrong shapes") << A
+                                        << "Three\nA. a\nB. b\nC. c\nANSWER: A\n\n"                   // line 1
+                                           "Five\nA. a\nB. b\nC. c\nD. d\nE. e\nANSWER: A\n\n"        // line 7
+                                           "Gap\nA. a\nB. b\nD. d\nE. e\nANSWER: A\n\n"               // line 15
+                                           "Letter\nA. a\nB. b\nC. c\nD. d\nANSWER: E\n\n"            // line 22
+                                           "Stray\nA. a\nB. b\nstray line\nC. c\nD. d\nANSWER: A\n\n" // line 29
+                                           "ANSWER: B\n\n"                                            // line 37
+                                           "Unfinished\nA. a\nB. b\nC. c\nD. d\n\n"                   // line 39
+                                           "Good\nA. a\nB. b\nC. c\nD. d\nANSWER: D\n"                // line 45
+                                           "At the end\nA. a"                                         // line 51
+                                        << QStringList{"45|Good|d|a|b|c"}
+                                        << QStringList{"1 skipped",  "7 skipped",  "15 skipped", "22 skipped",
+                                                       "29 skipped", "37 skipped", "39 skipped", "51 skipped"};
+
+    const auto C = Format::Csv;
+    const QString head = QStringLiteral("Question,Correct,Wrong 1,Wrong 2,Wrong 3,Sound\r\n");
+    QTest::newRow("csv quoting") << C
+                                 << head + "\"a, b\",\"say \"\"hi\"\"\",\"two\nlines\",w2,w3,s.wav\r\n"
+                                           "next,r,x,y,z\r\n,,,,,\r\n\r\n"
+                                 << QStringList{"2|a, b|say \"hi\"|two\nlines|w2|w3|s.wav", "4|next|r|x|y|z"}
+                                 << QStringList{};
+    QTest::newRow("csv row numbers are lines")
+        << C << head + "q,r,a,b,c\n\"bad\"x,r,a,b,c\nshort,r,a\nq2,r,a,b,c,,extra\n"
+        << QStringList{"2|q|r|a|b|c", "5|q2|r|a|b|c"} << QStringList{"3 skipped", "4 skipped", "5 warning"};
+    QTest::newRow("csv text only after the sixth column") << C << head + ",,,,,,stray\nq,r,a,b,c\n"
+                                                          << QStringList{"3|q|r|a|b|c"} << QStringList{"2 skipped"};
+    QTest::newRow("csv unclosed quote") << C << head + "q,r,a,b,c\n\"open,r,a,b,c\nq2,r,a,b,c\n"
+                                        << QStringList{"2|q|r|a|b|c"} << QStringList{"3 skipped"};
+    QTest::newRow("csv no header row") << C << "q1,r,a,b,c\nq2,r,a,b,c\n"
+                                       << QStringList{"2|q2|r|a|b|c"} << QStringList{"1 warning"};
+}
+
+void tst_Readers::read()
+{
+    QFETCH(Format, format);
+    QFETCH(QString, input);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, notes);
+
+    Notes got;
+    const auto read = Convert::readText(input, format, got);
+    QCOMPARE(summary(read), questions);
+    QCOMPARE(summary(got), notes);
+}
+
+void tst_Readers::writtenTextReadsBack_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<QStringList>("question"); // question, correct, wrong 1 to 3, sound
+
+    QTest::newRow("gift comment-like text")
+        << Format::Gift << "," << QStringList{"// not a comment", "a", "b", "c", "d", ""};
+    QTest::newRow("gift markup-like text")
+        << Format::Gift << "," << QStringList{"[html] <b>", "{=x}", "a -> b", "50%", "::t::", ""};
+    QTest::newRow("gift line breaks") << Format::Gift << "," << QStringList{"one\ntwo\n", "a\nb", "\\n", "c", "d", ""};
+    QTest::newRow("aiken option-like question")
+        << Format::Aiken << "," << QStringList{"A. is this an option?", "B. no", "c", "d", "e", ""};
+    QTest::newRow("csv semicolons") << Format::Csv << ";" << QStringList{"a;b", "\"q\"", "x,y", "c", "d", "s;1.wav"};
+    QTest::newRow("csv line breaks") << Format::Csv << "," << QStringList{"one\r\ntwo", "a\nb", "c", "d", "e", ""};
+    QTest::newRow("csv tabs") << Format::Csv << "tab" << QStringList{"a\tb", "c", "d", "e", "f", ""};
+}
+
+// Text that looks like the format's own marks is written so that it reads back as it was.
+void tst_Readers::writtenTextReadsBack()
+{
+    QFETCH(Format, format);
+    QFETCH(QString, delimiter);
+    QFETCH(QStringList, question);
+
+    const QChar d = delimiter == u"tab" ? QChar(u'\t') : delimiter.front();
+    Quiz quiz;
+    Question q{question[0], question[1], {question[2], question[3], question[4]}, question[5], 2};
+    quiz.questions.push_back(q);
+    Notes notes;
+    const QString text = Convert::writeText(quiz, format, notes, d);
+    QVERIFY(notes.empty());
+    const auto back = Convert::readText(text, format, notes, d);
+    QVERIFY2(notes.empty(), qPrintable(text));
+    QCOMPARE(back.size(), std::size_t(1));
+    const Question& r = back.front();
+    QCOMPARE((QStringList{r.text, r.correct, r.wrong[0], r.wrong[1], r.wrong[2], r.sound}), question);
+}
+
+// What a learning platform writes: every question that does not fit is named by its line.
+void tst_Readers::platformExport()
+{
+    QString error;
+    const auto text = TextInput::readFile(QStringLiteral(QUORREL_TEST_DATA "/convert/mixed.gift"), &error);
+    QVERIFY2(text, qPrintable(error));
+    Notes notes;
+    const auto questions = Convert::readText(*text, Format::Gift, notes);
+    QCOMPARE(summary(questions), (QStringList{"4|What is the capital of <b>France</b>?|Paris|Lyon|Nice|Marseille",
+                                              "26|Grant is _____ in Grant's tomb.|entombed|buried|living|cremated",
+                                              "34|Last one, on one line|right|wrong one|wrong two|wrong three"}));
+    QCOMPARE(summary(notes),
+             (QStringList{"2 warning", "4 warning", "4 warning", "12 skipped", "14 skipped", "16 skipped", "22 skipped",
+                          "24 skipped", "28 skipped", "30 skipped", "32 skipped"}));
+    QVERIFY(notes[3].text.contains(u"true/false"));
+    QVERIFY(notes[4].text.contains(u"numeric"));
+    QVERIFY(notes[5].text.contains(u"matching"));
+    QVERIFY(notes[6].text.contains(u"1 right and 1 wrong"));
+}
+
+void tst_Readers::notUtf8()
+{
+    QString error;
+    QVERIFY(!TextInput::decodeUtf8("line one\nline two\ncaf\xE9\n", &error));
+    QVERIFY2(error.contains(u"line 3"), qPrintable(error));
+    const auto text = TextInput::decodeUtf8("\xEF\xBB\xBF"
+                                            "caf\xC3\xA9",
+                                            &error);
+    QCOMPARE(text, QStringLiteral("café"));
+}
+
+QTEST_GUILESS_MAIN(tst_Readers)
+#include "tst_readers.moc"

@@ -1,0 +1,490 @@
+#include "editorfixture.h"
+
+#include <QApplication>
+#include <QGroupBox>
+
+namespace {
+
+const QString Create = QStringLiteral("The file %1 does not exist. Do you want to create it?");
+
+} // namespace
+
+class tst_mnuedit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startUp();
+    void createOrNot_data();
+    void createOrNot();
+    void caption_data();
+    void caption();
+    void views();
+    void refusedMoves();
+    void fontSize_data();
+    void fontSize();
+    void typedLength_data();
+    void typedLength();
+    void exitSavesOnlyEdits_data();
+    void exitSavesOnlyEdits();
+    void questionNumberTypedOver();
+    void openFileCancelledWithFileLoaded();
+    void laterOpenRewritesTheFirst();
+    void fileErrorsEndTheProgram_data();
+    void fileErrorsEndTheProgram();
+    void showSelectsTheFirstBox();
+    void accessCheck_data();
+    void accessCheck();
+    void accessDialogLocksTheWindow();
+    void closeFromOutside_data();
+    void closeFromOutside();
+};
+
+void tst_mnuedit::startUp()
+{
+    QTemporaryDir programFolder;
+    EditorFixture f(programFolder.path());
+    QCOMPARE(f.window->objectName(), QStringLiteral("mnuedit"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Record Editor"));
+    QVERIFY(!f.child<QGroupBox>(QStringLiteral("FileIOFrame"))->isEnabled());
+    QString folderDuringDialog;
+    f.fake.dialogs.answerOpen([&](const ShownDialog&) {
+        folderDuringDialog = QDir::currentPath();
+        return QString();
+    });
+    f.window->start();
+    const FileDialogRequest& request = f.fake.dialogs.shown().front().request;
+    QCOMPARE(request.title, QStringLiteral("Open File"));
+    QCOMPARE(request.filter, QStringLiteral("Text File  (*.txt)| *.txt| All Files (*.*)| *.*"));
+    QCOMPARE(request.initialFolder, QStringLiteral("c:\\"));
+    QVERIFY(request.allowNewFile);
+    QCOMPARE(folderDuringDialog, QDir(programFolder.path()).canonicalPath());
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.ends, 1); // cancelled before any file was loaded
+    QVERIFY(f.problems().isEmpty());
+}
+
+void tst_mnuedit::createOrNot_data()
+{
+    QTest::addColumn<bool>("create");
+    QTest::newRow("OK creates") << true;
+    QTest::newRow("Cancel asks again") << false;
+}
+
+void tst_mnuedit::createOrNot()
+{
+    QFETCH(bool, create);
+    EditorFixture f;
+    const QString file = f.path(QStringLiteral("new.txt"));
+    f.fake.dialogs.answerOpen(file).answerMessage(create ? MsgAnswer::Ok : MsgAnswer::Cancel);
+    if (!create)
+        f.fake.dialogs.answerOpen(QString());
+    f.window->start();
+    const ShownDialog& question = f.fake.dialogs.shown().at(1);
+    QCOMPARE(question.text, Create.arg(file));
+    QCOMPARE(question.title, QStringLiteral("Create File?"));
+    QCOMPARE(question.buttons, MsgButtons::OkCancel);
+    QCOMPARE(question.icon, MsgIcon::None);
+    QVERIFY(f.problems().isEmpty());
+    if (!create) {
+        QCOMPARE(f.ends, 1);
+        QVERIFY(!QFile::exists(file));
+        return;
+    }
+    QCOMPARE(f.ends, 0);
+    QVERIFY(f.child<QGroupBox>(QStringLiteral("FileIOFrame"))->isEnabled());
+    QVERIFY(!f.window->opening().ExistingFileOpened());
+    QCOMPARE(f.window->windowTitle(), file + QStringLiteral(": Question  0 of  0"));
+    QCOMPARE(f.label(1), QStringLiteral("Title"));
+    f.click("ExitButton");
+    QCOMPARE(f.ends, 1);
+    QCOMPARE(f.bytes(file), QByteArray(1382, ' ')); // one blank header, never saved
+    QVERIFY(!QFile::exists(f.path(QStringLiteral("~~Tmp~~.Tmp"))));
+}
+
+void tst_mnuedit::caption_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("nexts");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("header of a file without questions") << 0 << 0 << ": Question  0 of  0";
+    QTest::newRow("header of 5") << 5 << 0 << ": Question  0 of  5";
+    QTest::newRow("question 2 of 5") << 5 << 2 << ": Question  2 of  5";
+    QTest::newRow("question 12 of 12") << 12 << 12 << ": Question  12 of  12";
+}
+
+void tst_mnuedit::caption()
+{
+    QFETCH(int, questions);
+    QFETCH(int, nexts);
+    QFETCH(QString, suffix);
+    EditorFixture f;
+    QVERIFY(writeTestFile(f.path(), numberedTest(questions)));
+    f.startWith(f.path());
+    for (int i = 0; i < nexts; ++i)
+        f.click("NextRecord");
+    QCOMPARE(f.window->windowTitle(), f.path() + suffix);
+    QVERIFY(f.problems().isEmpty());
+}
+
+void tst_mnuedit::views()
+{
+    EditorFixture f;
+    auto records = numberedTest(1);
+    records[0].setField(5, QStringLiteral("second intro"));
+    records[0].setField(9, QStringLiteral("second help"));
+    QVERIFY(writeTestFile(f.path(), records));
+    f.startWith(f.path());
+
+    const QStringList header = {"Title", "Font Size", "Introduction #1", "", "", "", "Help #1 Text", "", "", "", ""};
+    const QList<bool> headerShown = {true, true, true, false, false, false, true, false, false, false, false};
+    for (int i = 0; i < 11; ++i) {
+        QCOMPARE(f.box(i)->isVisible(), headerShown[i]);
+        if (headerShown[i]) {
+            QCOMPARE(f.label(i + 1), header[i]);
+            QCOMPARE(f.box(i)->accessibleName(), header[i]);
+        }
+    }
+    QVERIFY(f.child(QStringLiteral("Label11"))->isVisible());
+    QCOMPARE(f.label(11), QString());
+    QCOMPARE(f.box(0)->font().pointSize(), 12);
+    QCOMPARE(f.boxText(4), QStringLiteral("second intro")); // hidden, but carried
+
+    f.click("NextRecord");
+    const QStringList question = {"Question",    "", "Correct Ans.", "", "Wrong Ans1.",    "",
+                                  "Wrong Ans2.", "", "Wrong Ans3.",  "", "Question Number"};
+    for (int i = 0; i < 11; ++i) {
+        QCOMPARE(f.box(i)->isVisible(), !question[i].isEmpty());
+        if (!question[i].isEmpty()) {
+            QCOMPARE(f.label(i + 1), question[i]);
+            QCOMPARE(f.box(i)->accessibleName(), question[i]);
+        }
+    }
+    QCOMPARE(f.boxText(10), QStringLiteral("1"));
+    QCOMPARE(f.boxText(2), QStringLiteral("Right 1"));
+    for (const char* name : {"Label12", "FileIOFrame", "AddRecord", "DeleteRecord", "PreviousRecord", "NextRecord",
+                             "OpenFile", "ExitButton"})
+        QVERIFY2(f.child(QString::fromLatin1(name)), name);
+    f.click("ExitButton");
+    QCOMPARE(f.record(f.path(), 1), records[0]); // the hidden fields went through unchanged
+}
+
+void tst_mnuedit::refusedMoves()
+{
+    EditorFixture f;
+    QVERIFY(writeTestFile(f.path(), numberedTest(5)));
+    f.startWith(f.path());
+    f.fake.dialogs.answerMessage(MsgAnswer::Ok).answerMessage(MsgAnswer::Ok);
+    f.click("PreviousRecord");
+    QCOMPARE(f.window->store().curRecord(), 1);
+    for (int i = 0; i < 5; ++i)
+        f.click("NextRecord");
+    f.type(0, QStringLiteral("edited"));
+    f.click("NextRecord");
+    QCOMPARE(f.window->store().curRecord(), 6);
+    QCOMPARE(f.boxText(0), QStringLiteral("edited")); // shown again, as saved
+    QVERIFY(!f.window->store().recordEdited());
+    const auto& shown = f.fake.dialogs.shown();
+    QCOMPARE(shown.at(1).text, QStringLiteral("There are no records less than 1."));
+    QCOMPARE(shown.at(2).text, QStringLiteral("There are no records greater than  6."));
+    for (int i : {1, 2}) {
+        QCOMPARE(shown.at(i).title, QStringLiteral("ZOLVEN EDITOR1"));
+        QCOMPARE(shown.at(i).buttons, MsgButtons::Ok);
+        QCOMPARE(shown.at(i).icon, MsgIcon::None);
+    }
+    QVERIFY(f.problems().isEmpty());
+}
+
+void tst_mnuedit::fontSize_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("points");
+    QTest::newRow("50") << "50"
+                        << "45" << 40;
+    QTest::newRow("41") << "41"
+                        << "45" << 40;
+    QTest::newRow("40") << "40"
+                        << "40" << 40;
+    QTest::newRow("20") << "20"
+                        << "20" << 20;
+    QTest::newRow("12a") << "12a"
+                         << "12a" << 12;
+    QTest::newRow("1") << "1"
+                       << "1" << 12;
+    QTest::newRow("blank") << ""
+                           << "" << 12;
+}
+
+void tst_mnuedit::fontSize()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(int, points);
+    EditorFixture f;
+    QVERIFY(writeTestFile(f.path(), numberedTest(2)));
+    f.startWith(f.path());
+    f.type(1, typed);
+    f.click("NextRecord");
+    QCOMPARE(f.record(f.path(), 1).field(2), stored);
+    QCOMPARE(f.window->store().curRecord(), 2);
+    for (int i : {0, 2, 4, 6, 8})
+        QCOMPARE(f.box(i)->font().pointSize(), points);
+    f.click("PreviousRecord");
+    QCOMPARE(f.boxText(1), stored);
+    QCOMPARE(f.box(0)->font().pointSize(), 12);
+}
+
+void tst_mnuedit::typedLength_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<int>("inBox");
+    QTest::addColumn<int>("inFile");
+    QTest::newRow("300 into a text box") << 0 << 300 << 300 << 256;
+    QTest::newRow("600 into a text box") << 2 << 600 << 512 << 256;
+    QTest::newRow("30 into Font Size") << 1 << 30 << 20 << 20;
+}
+
+void tst_mnuedit::typedLength()
+{
+    QFETCH(int, box);
+    QFETCH(int, typed);
+    QFETCH(int, inBox);
+    QFETCH(int, inFile);
+    EditorFixture f;
+    QVERIFY(writeTestFile(f.path(), numberedTest(1)));
+    f.startWith(f.path());
+    QString text;
+    for (int i = 0; i < typed; ++i)
+        text += QChar(u'a' + i % 26);
+    f.type(box, text);
+    QCOMPARE(f.boxText(box), text.left(inBox));
+    f.click("NextRecord");
+    QCOMPARE(f.record(f.path(), 1).field(box + 1), text.left(inFile));
+}
+
+void tst_mnuedit::exitSavesOnlyEdits_data()
+{
+    QTest::addColumn<int>("nexts");
+    QTest::addColumn<bool>("typeTitle");
+    QTest::addColumn<QString>("headerMark");   // header field 11 after Exit
+    QTest::addColumn<QString>("questionMark"); // question 1's field 11 after Exit
+    QTest::newRow("nothing typed") << 0 << false << ""
+                                   << "7";
+    QTest::newRow("typed in the header") << 0 << true << "1"
+                                         << "7";
+    QTest::newRow("after Next, nothing typed") << 1 << false << "1"
+                                               << "7";
+    QTest::newRow("after Next, typed") << 1 << true << "1"
+                                       << "1";
+}
+
+void tst_mnuedit::exitSavesOnlyEdits()
+{
+    QFETCH(int, nexts);
+    QFETCH(bool, typeTitle);
+    QFETCH(QString, headerMark);
+    QFETCH(QString, questionMark);
+    EditorFixture f;
+    auto records = numberedTest(1);
+    records[0].setField(11, QString());
+    records[1].setField(11, QStringLiteral("7"));
+    QVERIFY(writeTestFile(f.path(), records));
+    f.startWith(f.path());
+    for (int i = 0; i < nexts; ++i)
+        f.click("NextRecord");
+    if (typeTitle)
+        f.type(0, QStringLiteral("Typed"));
+    f.click("ExitButton");
+    QCOMPARE(f.ends, 1);
+    QCOMPARE(f.record(f.path(), 1).field(11), headerMark);
+    QCOMPARE(f.record(f.path(), 2).field(11), questionMark);
+    QCOMPARE(f.bytes(f.path()).size(), 2 * 1382);
+}
+
+void tst_mnuedit::questionNumberTypedOver()
+{
+    EditorFixture f;
+    QVERIFY(writeTestFile(f.path(), numberedTest(2)));
+    f.startWith(f.path());
+    f.click("NextRecord");
+    f.type(10, QStringLiteral("ab"));
+    f.click("PreviousRecord");
+    QCOMPARE(f.record(f.path(), 2).field(11), QStringLiteral("ab"));
+    f.click("NextRecord");
+    QCOMPARE(f.boxText(10), QStringLiteral("1"));
+    f.click("NextRecord");
+    QCOMPARE(f.record(f.path(), 2).field(11), QStringLiteral("1"));
+}
+
+void tst_mnuedit::openFileCancelledWithFileLoaded()
+{
+    EditorFixture f;
+    QVERIFY(writeTestFile(f.path(), numberedTest(2), QByteArray(100, 'x')));
+    f.startWith(f.path());
+    f.type(0, QStringLiteral("Renamed"));
+    f.fake.dialogs.answerOpen(QString());
+    f.click("OpenFile");
+    QCOMPARE(f.ends, 0);
+    QVERIFY(!f.child<QGroupBox>(QStringLiteral("FileIOFrame"))->isEnabled());
+    const QByteArray written = f.bytes(f.path());
+    QCOMPARE(written.size(), 3 * 1382);
+    QCOMPARE(f.record(f.path(), 1).field(1), QStringLiteral("Renamed"));
+    QCOMPARE(f.boxText(0), QStringLiteral("Renamed")); // the boxes keep the last record
+
+    f.type(0, QStringLiteral("goes nowhere"));
+    f.window->store().Add();
+    f.window->NextRecord_Click();
+    f.click("ExitButton");
+    QCOMPARE(f.ends, 1);
+    QCOMPARE(f.bytes(f.path()), written);
+    QVERIFY(f.problems().isEmpty());
+}
+
+void tst_mnuedit::laterOpenRewritesTheFirst()
+{
+    EditorFixture f;
+    const QString first = f.path(QStringLiteral("first.txt"));
+    QVERIFY(writeTestFile(first, numberedTest(1), QByteArray(3, 'x')));
+    f.startWith(first);
+    QVERIFY(f.window->opening().ExistingFileOpened());
+    f.click("NextRecord");
+    f.type(2, QStringLiteral("Right now"));
+    const QString second = f.path(QStringLiteral("second.txt"));
+    f.fake.dialogs.answerOpen(second).answerMessage(MsgAnswer::Ok);
+    f.click("OpenFile");
+    QCOMPARE(f.bytes(first).size(), 2 * 1382);
+    QCOMPARE(f.record(first, 2).field(3), QStringLiteral("Right now"));
+    QCOMPARE(f.window->store().dataFileName(), second);
+    QCOMPARE(f.window->store().curRecord(), 1);
+    QCOMPARE(f.boxText(0), QString());
+    QVERIFY(f.problems().isEmpty());
+}
+
+void tst_mnuedit::fileErrorsEndTheProgram_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("Open File") << "OpenFile"
+                               << "Can't open that file!  ";
+    QTest::newRow("Exit") << "ExitButton"
+                          << "";
+    QTest::newRow("Delete") << "DeleteRecord"
+                            << "";
+}
+
+void tst_mnuedit::fileErrorsEndTheProgram()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, prefix);
+    EditorFixture f;
+    QVERIFY(writeTestFile(f.path(), numberedTest(2), QByteArray(3, 'x')));
+    const QByteArray before = f.bytes(f.path());
+    f.startWith(f.path());
+    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("~~Tmp~~.Tmp"))); // no temporary file can be made
+    QString ending;
+    f.fake.dialogs.answerMessage(MsgAnswer::Ok).answerMessage([&](const ShownDialog& d) {
+        ending = d.text;
+        return MsgAnswer::Ok;
+    });
+    f.click(button.toLatin1().constData());
+    QCOMPARE(f.ends, 1);
+    QCOMPARE(f.fake.dialogs.shown().at(1).text, QStringLiteral("That filename is illegal."));
+    QVERIFY2(ending.startsWith(prefix + QStringLiteral("The temporary file ")), qPrintable(ending));
+    QCOMPARE(f.bytes(f.path()), before);
+    QVERIFY(f.problems().isEmpty());
+}
+
+void tst_mnuedit::showSelectsTheFirstBox()
+{
+    EditorFixture f;
+    QVERIFY(writeTestFile(f.path(), numberedTest(1)));
+    f.startWith(f.path());
+    f.click("NextRecord");
+    auto* first = static_cast<QPlainTextEdit*>(f.box(0));
+    QCOMPARE(first->textCursor().selectedText(), QStringLiteral("Question 1"));
+}
+
+void tst_mnuedit::accessCheck_data()
+{
+    QTest::addColumn<bool>("firstExists");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("dialogs"); // after the first file and after a second, existing one
+    QTest::addColumn<int>("dialogsAfterSecond");
+    QTest::newRow("new file, then an existing one") << false << false << 0 << 1;
+    QTest::newRow("existing, code given") << true << true << 1 << 1;
+    QTest::newRow("existing, code not given") << true << false << 1 << 2;
+}
+
+void tst_mnuedit::accessCheck()
+{
+    QFETCH(bool, firstExists);
+    QFETCH(bool, accept);
+    QFETCH(int, dialogs);
+    QFETCH(int, dialogsAfterSecond);
+    EditorFixture f;
+    f.acceptCode = accept;
+    const QString first = f.path(QStringLiteral("first.txt"));
+    const QString second = f.path(QStringLiteral("second.txt"));
+    if (firstExists)
+        QVERIFY(writeTestFile(first, numberedTest(1)));
+    QVERIFY(writeTestFile(second, numberedTest(1)));
+    f.fake.dialogs.answerOpen(first);
+    if (!firstExists)
+        f.fake.dialogs.answerMessage(MsgAnswer::Ok);
+    f.window->start();
+    QCOMPARE(f.accessDialogs, dialogs);
+    QCOMPARE(f.window->CodeAccepted(), accept && firstExists);
+    QCOMPARE(f.window->store().curRecord(), 1); // the dialog comes over the first record
+    f.fake.dialogs.answerOpen(second);
+    f.click("OpenFile");
+    QCOMPARE(f.accessDialogs, dialogsAfterSecond);
+    QVERIFY(f.problems().isEmpty());
+}
+
+void tst_mnuedit::accessDialogLocksTheWindow()
+{
+    EditorFixture f;
+    f.useAccessDialog();
+    f.fake.dialogs.setAutoAcceptOk(true); // the code file is made anew in this program folder
+    QVERIFY(writeTestFile(f.path(), numberedTest(1)));
+    f.startWith(f.path());
+    QWidget* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u"password" && w->isVisible())
+            dialog = w;
+    QVERIFY(dialog);
+    QVERIFY(!f.window->isEnabled());
+    QCOMPARE(f.boxText(0), QStringLiteral("Numbered"));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    QCOMPARE(f.ends, 1);
+}
+
+void tst_mnuedit::closeFromOutside_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("goes the way of Exit") << false;
+    QTest::newRow("writes nothing while locked") << true;
+}
+
+void tst_mnuedit::closeFromOutside()
+{
+    QFETCH(bool, locked);
+    EditorFixture f;
+    QVERIFY(writeTestFile(f.path(), numberedTest(1), QByteArray(3, 'x')));
+    const QByteArray before = f.bytes(f.path());
+    f.startWith(f.path());
+    f.type(0, QStringLiteral("Kept"));
+    f.window->setEnabled(!locked);
+    f.window->requestClose();
+    QCOMPARE(f.ends, 1);
+    if (locked) {
+        QCOMPARE(f.bytes(f.path()), before);
+    } else {
+        QCOMPARE(f.bytes(f.path()).size(), 2 * 1382);
+        QCOMPARE(f.record(f.path(), 1).field(1), QStringLiteral("Kept"));
+    }
+}
+
+QTEST_MAIN(tst_mnuedit)
+#include "tst_mnuedit.moc"
