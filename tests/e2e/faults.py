@@ -197,13 +197,14 @@ def disk_full_at_exit(s, test):
     window = unlock_editor(editor, path)
     flows.fill(window, "Title", "Arithmetic, edited")
     # Fill the disk.
-    with open(os.path.join(small, "filler"), "wb") as f:
-        try:
-            while True:
-                f.write(b"\0" * 4096)
-                f.flush()
-        except OSError:
+    fd = os.open(os.path.join(small, "filler"), os.O_WRONLY | os.O_CREAT)
+    try:
+        while os.write(fd, b"\0" * 4096) > 0:
             pass
+    except OSError:
+        pass
+    finally:
+        os.close(fd)
     flows.press(window, "Exit")
     said = editor.answer_messages(3)
     s.shot("disk-full-at-exit")
@@ -220,6 +221,7 @@ def disk_full_at_exit(s, test):
     else:
         expect_equal(testfiles.fields_of(after, 1)[0], "Arithmetic, edited", "the saved title")
         check(after[testfiles.RECORD_LENGTH:] == edited[testfiles.RECORD_LENGTH:], "the questions changed")
+        log(f"the edit was saved in place despite the full disk; the user was told: {said}")
     if not said:
         note("the full disk at Exit went without a message")
 

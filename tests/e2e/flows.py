@@ -178,11 +178,13 @@ def editor_window(editor, timeout=driver.WAIT):
     """The Record Editor window, whatever record its caption names."""
     def probe():
         for w in editor.windows():
-            if driver.role(w) in ("frame", "window", "dialog") and w.name and (
-                    w.name == EDITOR_WINDOW or ": Question " in w.name):
+            if w.name and (w.name == EDITOR_WINDOW or ": Question " in w.name):
                 return w
         return None
-    return driver.poll("the Record Editor window", probe, timeout)
+    try:
+        return driver.poll("the Record Editor window", probe, timeout)
+    except driver.ScenarioFailure as failure:
+        raise driver.ScenarioFailure(f"{failure}\n{editor.outline()}") from None
 
 
 def editor_caption(path, record, last):
