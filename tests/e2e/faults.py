@@ -206,8 +206,15 @@ def disk_full_at_exit(s, test):
     finally:
         os.close(fd)
     flows.press(window, "Exit")
-    said = editor.answer_messages(3)
-    s.shot("disk-full-at-exit")
+    said = []
+    try:
+        box = editor.any_message(8)
+        s.shot("disk-full-at-exit")
+        said.append((box.window.name, box.text()))
+        box.answer("OK" if "OK" in box.buttons() else box.buttons()[0])
+    except driver.ScenarioFailure:
+        pass  # no message: then the edit must have been saved, checked below
+    said += editor.answer_messages(3)
     if editor.running():
         note(f"the editor keeps running after a failed Exit (said {said})")
     else:
