@@ -205,6 +205,8 @@ void tst_mnuedit::fontSize_data()
                         << "45" << 40;
     QTest::newRow("40") << "40"
                         << "40" << 40;
+    QTest::newRow("40.5") << "40.5"
+                          << "40.5" << 40;
     QTest::newRow("20") << "20"
                         << "20" << 20;
     QTest::newRow("12a") << "12a"
