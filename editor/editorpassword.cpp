@@ -150,8 +150,10 @@ void EditorPassword::unlock()
 {
     m_codeAccepted = true;
     m_leaving = true;
-    if (m_editorWindow)
+    if (m_editorWindow) {
         m_editorWindow->setEnabled(true);
+        m_editorWindow->activateWindow();
+    }
     close();
 }
 

@@ -261,6 +261,8 @@ void tst_EditorAccess::enter()
     QCOMPARE(m_accepted, outcome != 0);
     QCOMPARE(m_editor->isEnabled(), outcome != 0);
     QCOMPARE(m_dialog && m_dialog->isVisible(), outcome == 0);
+    if (outcome != 0) // the keyboard goes back to the Record Editor
+        QTRY_COMPARE(QApplication::activeWindow(), m_editor.get());
     if (outcome == 2) {
         QCOMPARE(m_fake->dialogs.shownTexts(), QStringList{Updated});
         QCOMPARE(m_fake->dialogs.shown()[0].title, Title);
