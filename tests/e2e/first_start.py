@@ -108,6 +108,25 @@ def body(s):
     check(runner.running(), "Alt+F4 ended the runner")
     main = runner.window(MAIN_TITLE, {"frame", "window"}, 5)
 
+    # About: the title and the version, closed by its OK.
+    driver.menu(main, "Help", "About")
+    about = runner.window("About")
+    texts = [driver.text_of(label) for label in driver.find_all(about, {"label"})]
+    check(MAIN_TITLE in texts and " Ver. 2.00" in texts, f"the about box shows {texts!r}")
+    s.shot("about-box")
+    driver.click(driver.find_one(about, {"push button"}, "OK"), "OK")
+    runner.no_window("About", 10)
+
+    # File > Edit test file starts the editor beside the runner; cancelling its first
+    # Open dialog ends the editor, and the runner goes on.
+    driver.menu(main, "File", "Edit test file")
+    editor = s.find_program("pennick")
+    dialog = driver.FileDialog(editor, "Open File")
+    s.shot("editor-started-from-runner")
+    dialog.cancel()
+    editor.wait_exit(10)
+    check(runner.running(), "the runner ended with the editor")
+
     # Switched on again, the marker goes and the next start shows the help again.
     driver.menu(main, "Help", "Auto help")
     driver.poll("autohelp.fil to be deleted", lambda: not os.path.exists(marker), 10)
