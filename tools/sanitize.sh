@@ -5,7 +5,6 @@
 # build, and under the sanitizers they would take too long for CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-ROOT=$PWD
 JOBS=$(nproc)
 
 echo "== sanitizers: build"
@@ -23,11 +22,10 @@ if ! cmake --build build/sanitize -j "$JOBS" >build/sanitize-build.log 2>&1; the
 fi
 grep -E 'warning:' build/sanitize-build.log | sort -u | head -20 || true
 
-# Stop at the first report of either sanitizer, leaks included. The suppressions name
-# only leaks inside system libraries that the tests cannot free (see the file).
+# Stop at the first report of either sanitizer, leaks included. No suppressions: the
+# tests run offscreen, and neither Qt nor fontconfig leaves a leak report there.
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1
-export LSAN_OPTIONS=suppressions=$ROOT/tools/lsan.supp:print_suppressions=0
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:suppressions=$ROOT/tools/ubsan.supp
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 echo "== sanitizers: unit tests"
 ctest --test-dir build/sanitize --output-on-failure -j "$JOBS" -LE 'e2e|heavy' --timeout 600
