@@ -224,6 +224,16 @@ def click(acc, what=None, double=False):
     xdotool("click", *(["--repeat", "2", "--delay", "80"] if double else []), "1")
 
 
+def make_active(window, safe_spot, what="the window"):
+    """Keys go to the active window: if the window manager has not made this one active yet,
+    a click on a spot that does nothing (a caption, a panel) does, as a user would."""
+    try:
+        poll(f"{what} to be active", lambda: "active" in states(window), 3)
+    except ScenarioFailure:
+        click(safe_spot, f"a quiet spot of {what}")
+        poll(f"{what} to be active", lambda: "active" in states(window), 5)
+
+
 def key(*keys):
     xdotool("key", "--clearmodifiers", "--delay", "60", *keys)
 

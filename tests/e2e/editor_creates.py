@@ -89,7 +89,7 @@ def body(s):
         screen.pick_by_key(right)
         flows.settle()
         s.shot(f"runner-question-{n}")
-        driver.key("n")
+        screen.press_keys("n")
     result, texts = flows.result_panels(runner, TITLE)
     flows.check_result_screen(result, texts, TITLE, 3, "100%", "A")
     s.shot("runner-result")

@@ -98,8 +98,17 @@ class QuestionScreen:
     def button(self, letter):
         return driver.find_one(self.window, {"push button"}, letter, f"the answer button {letter}")
 
+    def make_active(self):
+        caption = driver.find_one(self.window, {"push button", "label"}, None, "the question number caption",
+                                  where=lambda n: driver.plain(n.name).startswith("Question # "))
+        driver.make_active(self.window, caption, "the question screen")
+
+    def press_keys(self, *keys):
+        self.make_active()
+        driver.key(*keys)
+
     def pick_by_key(self, letter):
-        driver.key(letter.lower())
+        self.press_keys(letter.lower())
 
     def pick_by_button(self, letter):
         driver.click(self.button(letter), f"button {letter}")
@@ -128,6 +137,12 @@ def result_panels(runner, title):
                         lambda: (lambda t: t if any(x.startswith("YOU MADE ") for x in t) else None)(
                             [driver.text_of(p) for p in driver.find_all(window, {"label", "push button"})]))
     return window, texts
+
+
+def result_keys(window, title, *keys):
+    """Keys on the result screen, once it is the active window."""
+    driver.make_active(window, driver.find_one(window, {"label"}, title, "the title panel"), "the result screen")
+    driver.key(*keys)
 
 
 def check_result_screen(window, texts, title, questions, percent, grade):

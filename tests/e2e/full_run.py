@@ -45,13 +45,13 @@ def body(s):
     expect_equal(screen.marks(), "", "marks before any pick")
     s.shot("question-1")
     # Keys that are no answer do nothing, and the focused button does not take them.
-    driver.key("x", "Return", "space")
+    screen.press_keys("x", "Return", "space")
     flows.settle()
     expect_equal(screen.marks(), "", "marks after X, Enter and Space")
     screen.pick_by_key(right)
     driver.poll(f"the mark at {right}", lambda: screen.marks() == right, 5)
     s.shot("question-1-right-by-key")
-    driver.key("n")
+    screen.press_keys("n")
 
     # Question 2: a wrong button first, then the right one: no score.
     flows.wait_for_question(screen, 2, q1)
@@ -82,7 +82,7 @@ def body(s):
     runner.no_window(flows.MAIN_TITLE, 5)
     s.shot("result-screen")
 
-    driver.key("F2")
+    flows.result_keys(result, TITLE, "F2")
     name_box = runner.message("ENTER YOUR NAME")
     expect_equal(name_box.texts(), ["PLEASE ENTER YOUR NAME FOR THE CERTIFICATE"], "prompt of the name box")
     expect_equal(driver.text_of(name_box.field()), "", "default of the name box")
