@@ -85,6 +85,14 @@ def body(s):
     previous = None
     for n in range(1, 4):
         previous = flows.wait_for_question(screen, n, previous)[0]
+        if n == 1:
+            # F1: the short help, then the introduction and the help text typed in the editor.
+            screen.press_keys("F1")
+            for title, text in ((driver.RUNNER_TITLE, "help"), (TITLE, INTRO), (TITLE, HELP)):
+                box = runner.message(title)
+                expect_equal(box.text(), text, f"the box {title!r} after F1")
+                box.answer("OK")
+            s.shot("runner-after-f1")
         right, _ = screen.correct_place()
         screen.pick_by_key(right)
         flows.settle()
