@@ -10,11 +10,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 // The application object: the load sequence, the hand-overs between the windows, the about box.
 class tst_RunnerApp : public QObject
@@ -28,6 +30,8 @@ private slots:
     void continueStartsRun();
     void runFromStartToAnotherSession();
     void endProgramClosesEverything();
+    void windowManagerCloseRefused_data();
+    void windowManagerCloseRefused();
     void aboutBox();
     void aboutShowsTitleOfCancelledLoad();
 
@@ -181,6 +185,47 @@ void tst_RunnerApp::endProgramClosesEverything()
     QVERIFY(!form1);
     QVERIFY(!about);
     QVERIFY(!m_app->mainWindow());
+}
+
+void tst_RunnerApp::windowManagerCloseRefused_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "startfrm";
+    QTest::newRow("question screen") << "Form1";
+    QTest::newRow("result screen") << "Form3";
+    QTest::newRow("about box") << "AboutBox";
+}
+
+// None of them has a close box: a close from the window manager (Alt+F4) must not leave the
+// learner without a window to go on with.
+void tst_RunnerApp::windowManagerCloseRefused()
+{
+    QFETCH(QString, window);
+    m_fake->dialogs.setAutoAcceptOk(true);
+    m_app->start();
+    QWidget* target = m_app->mainWindow();
+    if (window == u"AboutBox") {
+        action("mabout")->trigger();
+        target = m_app->aboutBox();
+    } else if (window == u"Form1") {
+        m_app->startRun();
+        target = m_app->questionScreen();
+    } else if (window == u"Form3") {
+        m_app->startRun();
+        m_app->showResults();
+        target = m_app->resultScreen();
+    }
+    QVERIFY(target && target->isVisible());
+    QCOMPARE(target->objectName(), window);
+    QPointer<QWidget> guard(target);
+
+    QVERIFY(target->windowHandle());
+    QCloseEvent close; // as the window system delivers it: to the window, which passes it on as spontaneous
+    QCoreApplication::sendEvent(target->windowHandle(), &close);
+    flushDeletes();
+
+    QVERIFY(guard);
+    QVERIFY(guard->isVisible());
 }
 
 void tst_RunnerApp::aboutBox()
