@@ -1,5 +1,6 @@
 #include "accessdialog.h"
 
+#include "ansicodec.h"
 #include "geometry.h"
 #include "installsettings.h"
 #include "platform.h"
@@ -128,7 +129,14 @@ bool AccessDialog::writeSettingsFile(const QString& testFile, QString* error) co
                      .arg(path);
         return false;
     }
-    const QByteArray line = '"' + QFile::encodeName(path) + "\"\r\n";
+    // Continue reads the line as ANSI text, so it is written so.
+    if (!AnsiCodec::canEncode(path)) {
+        *error = QStringLiteral("The test file %1 can't be made the predefined test file: "
+                                "its name holds characters that the settings file cannot store.")
+                     .arg(path);
+        return false;
+    }
+    const QByteArray line = '"' + AnsiCodec::encode(path) + "\"\r\n";
     QSaveFile file(settingsFile());
     if (file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.commit())
         return true;

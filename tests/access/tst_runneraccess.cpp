@@ -1,8 +1,9 @@
 #include "accessfiles.h"
 #include "accesslock.h"
+#include "ansicodec.h"
 #include "fakeplatform.h"
 #include "geometry.h"
-#include "linefield.h"
+#include "loadtest.h"
 #include "runstate.h"
 
 #include <QDir>
@@ -279,9 +280,9 @@ void tst_RunnerAccess::disableFlow()
     QCOMPARE(m_marks, QList<bool>{true});
     QVERIFY(AccessLock::selectingDisabled(folder()));
     const QByteArray written = read(settingsFile());
-    QCOMPARE(written, '"' + QFile::encodeName(chosen) + "\"\r\n");
-    // Continue reads it back whole by the line-reading rule.
-    QCOMPARE(LineField::firstField(QFile::decodeName(written)), std::optional<QString>(chosen));
+    QCOMPARE(written, '"' + AnsiCodec::encode(chosen) + "\"\r\n");
+    // Continue reads it back whole.
+    QCOMPARE(predefinedTestFile(folder()), std::optional<QString>(chosen));
 }
 
 void tst_RunnerAccess::enableFlow_data()
@@ -333,7 +334,7 @@ void tst_RunnerAccess::cancelChangesNothing()
     QCOMPARE(read(path(folder(), ProgramFolder::AuthorizeCodeFileName)), code);
 }
 
-// The settings file's place is taken by a folder, or the name can't be held between quotes:
+// The settings file's place is taken by a folder, or the name can't be held in the line:
 // the message says so, and the dialog stays for another try.
 void tst_RunnerAccess::settingsFileNotWritable()
 {
@@ -353,6 +354,15 @@ void tst_RunnerAccess::settingsFileNotWritable()
     m_fake->dialogs.answerOpen(QStringLiteral("/tests/say \"hi\".txt")).answerMessage(MsgAnswer::Ok);
     enter(QStringLiteral("heron"));
     QVERIFY(m_fake->dialogs.shown()[1].text.contains(QStringLiteral("/tests/say \"hi\".txt")));
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(!QFile::exists(settingsFile()));
+
+    // The line is ANSI text: a name it cannot hold is refused rather than stored garbled.
+    m_fake->dialogs.clearShown();
+    const QString greek = QStringLiteral("/tests/\u03b1\u03b2\u03b3.txt");
+    m_fake->dialogs.answerOpen(greek).answerMessage(MsgAnswer::Ok);
+    enter(QStringLiteral("heron"));
+    QVERIFY(m_fake->dialogs.shown()[1].text.contains(greek));
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(!QFile::exists(settingsFile()));
 }
