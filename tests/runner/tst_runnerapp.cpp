@@ -32,12 +32,15 @@ private slots:
     void endProgramClosesEverything();
     void windowManagerCloseRefused_data();
     void windowManagerCloseRefused();
+    void windowManagerMinimiseUndone_data() { windowManagerCloseRefused_data(); }
+    void windowManagerMinimiseUndone();
     void aboutBox();
     void aboutShowsTitleOfCancelledLoad();
 
 private:
     void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     QAction* action(const QString& name) const { return m_app->mainWindow()->findChild<QAction*>(name); }
+    QWidget* openWindow(const QString& name);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     RunState m_state;
@@ -196,36 +199,55 @@ void tst_RunnerApp::windowManagerCloseRefused_data()
     QTest::newRow("about box") << "AboutBox";
 }
 
+QWidget* tst_RunnerApp::openWindow(const QString& name)
+{
+    m_fake->dialogs.setAutoAcceptOk(true);
+    m_app->start();
+    if (name == u"AboutBox") {
+        action("mabout")->trigger();
+        return m_app->aboutBox();
+    }
+    if (name == u"Form1") {
+        m_app->startRun();
+        return m_app->questionScreen();
+    }
+    if (name == u"Form3") {
+        m_app->startRun();
+        m_app->showResults();
+        return m_app->resultScreen();
+    }
+    return m_app->mainWindow();
+}
+
 // None of them has a close box: a close from the window manager (Alt+F4) must not leave the
 // learner without a window to go on with.
 void tst_RunnerApp::windowManagerCloseRefused()
 {
     QFETCH(QString, window);
-    m_fake->dialogs.setAutoAcceptOk(true);
-    m_app->start();
-    QWidget* target = m_app->mainWindow();
-    if (window == u"AboutBox") {
-        action("mabout")->trigger();
-        target = m_app->aboutBox();
-    } else if (window == u"Form1") {
-        m_app->startRun();
-        target = m_app->questionScreen();
-    } else if (window == u"Form3") {
-        m_app->startRun();
-        m_app->showResults();
-        target = m_app->resultScreen();
-    }
+    QPointer<QWidget> target = openWindow(window);
     QVERIFY(target && target->isVisible());
     QCOMPARE(target->objectName(), window);
-    QPointer<QWidget> guard(target);
 
     QVERIFY(target->windowHandle());
     QCloseEvent close; // as the window system delivers it: to the window, which passes it on as spontaneous
     QCoreApplication::sendEvent(target->windowHandle(), &close);
     flushDeletes();
 
-    QVERIFY(guard);
-    QVERIFY(guard->isVisible());
+    QVERIFY(target);
+    QVERIFY(target->isVisible());
+}
+
+// Nor a minimise box; a window manager that offers one anyway must not hide a window that has
+// no taskbar button to bring it back.
+void tst_RunnerApp::windowManagerMinimiseUndone()
+{
+    QFETCH(QString, window);
+    QPointer<QWidget> target = openWindow(window);
+    QVERIFY(target && target->isVisible());
+
+    target->setWindowState(target->windowState() | Qt::WindowMinimized);
+    QTRY_VERIFY(!target->isMinimized());
+    QVERIFY(target->isVisible());
 }
 
 void tst_RunnerApp::aboutBox()
