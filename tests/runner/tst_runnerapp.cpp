@@ -7,6 +7,7 @@
 #include "startfor.h"
 #include "startfrm.h"
 #include "testfilebuilder.h"
+#include "threedpanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@ private slots:
     void autoHelpAcrossLoads();
     void continueStartsRun();
     void runFromStartToAnotherSession();
+    void twoRunsAsTheLearnerGoes();
     void endProgramClosesEverything();
     void windowManagerCloseRefused_data();
     void windowManagerCloseRefused();
@@ -167,6 +169,77 @@ void tst_RunnerApp::runFromStartToAnotherSession()
     flushDeletes();
     QVERIFY(!form3);
     QVERIFY(m_app->questionScreen()->isVisible());
+}
+
+// Through the windows' own keys and boxes: a run, the certificate, Yes, a second F2 on the
+// result screen left open, and a second run that starts afresh and closes that screen.
+void tst_RunnerApp::twoRunsAsTheLearnerGoes()
+{
+    m_fake->dialogs.setAutoAcceptOk(true); // the help boxes at every load of the main window
+    m_app->start();
+    const QString path = m_dir->filePath(QStringLiteral("two.txt"));
+    QVERIFY(writeTestFile(path, numberedTest(2)));
+    // Question 1: row 0, rotation 0 (right answer at A), then the ground of the smiling face;
+    // question 2: row 0 again (taken), row 1, rotation 0.
+    m_fake->random.setSequence({0.1, 0.1, 0.5, 0.1, 0.6, 0.1});
+    m_fake->dialogs.answerOpen(path).answerInput(QStringLiteral("2"));
+    action("mcontinue")->trigger();
+    QPointer<Form1> form1 = m_app->questionScreen();
+    QVERIFY(form1 && form1->isVisible());
+    QTest::keyClick(form1, Qt::Key_A); // right
+    QTest::keyClick(form1, Qt::Key_N);
+    QTest::keyClick(form1, Qt::Key_B); // wrong
+    QTest::keyClick(form1, Qt::Key_A); // right, but not the first pick
+    QTest::keyClick(form1, Qt::Key_N);
+    QCOMPARE(m_state.score, 1);
+
+    QPointer<Form3> form3 = m_app->resultScreen();
+    QVERIFY(form3 && form3->isVisible());
+    flushDeletes();
+    QVERIFY(!form1);
+    QVERIFY(!m_app->mainWindow());
+    QCOMPARE(form3->panel(9)->caption(), QStringLiteral("YOU MADE 50%, YOUR GRADE IS:"));
+    QCOMPARE(form3->panel(6)->caption(), QStringLiteral("TOTAL NUMBER OF QUESTION : 2"));
+
+    const int seeds = m_fake->random.seeds();
+    m_fake->dialogs.answerInput(QStringLiteral("Ada")).answerMessage(MsgAnswer::Yes);
+    QTest::keyClick(form3, Qt::Key_F2);
+    QCOMPARE(m_fake->printer.printed.size(), size_t(1));
+    // The main window loads afresh: title, seed, design marks and the help again.
+    startfrm* main = m_app->mainWindow();
+    QVERIFY(main && main->isVisible());
+    QCOMPARE(m_state.appTitle, QStringLiteral("Quorrel system #1"));
+    QCOMPARE(main->windowTitle(), QStringLiteral("Quorrel system #1"));
+    QCOMPARE(m_fake->random.seeds(), seeds + 1);
+    QVERIFY(action("sel")->isChecked());
+    QVERIFY(!action("dissel")->isChecked());
+    QVERIFY(action("autohelp")->isChecked());
+    const QStringList texts = m_fake->dialogs.shownTexts();
+    QVERIFY(texts.size() >= 5);
+    QCOMPARE(texts[texts.size() - 5], QStringLiteral("Do you want to run another session?"));
+    QVERIFY(texts[texts.size() - 4].startsWith(QStringLiteral("ZOLVEN Quorrel System #1")));
+    QVERIFY(form3 && form3->isVisible());
+    QCOMPARE(form3->panel(7)->caption(), QStringLiteral("Ada"));
+    QVERIFY(form3->panel(1)->isHidden() && form3->panel(3)->isHidden());
+
+    // A second F2 on the screen left open asks and prints again.
+    m_fake->dialogs.answerInput(QStringLiteral("Ada Lovelace")).answerMessage(MsgAnswer::Yes);
+    QTest::keyClick(form3, Qt::Key_F2);
+    QCOMPARE(m_fake->printer.printed.size(), size_t(2));
+    QCOMPARE(form3->panel(7)->caption(), QStringLiteral("Ada Lovelace"));
+    flushDeletes();
+    QVERIFY(form3 && m_app->mainWindow() && m_app->mainWindow()->isVisible());
+
+    m_fake->dialogs.answerOpen(path).answerInput(QStringLiteral("1"));
+    action("mcontinue")->trigger();
+    flushDeletes();
+    QVERIFY(!form3);
+    QVERIFY(!m_app->resultScreen());
+    QVERIFY(m_app->questionScreen() && m_app->questionScreen()->isVisible());
+    QCOMPARE(m_state.score, 0);
+    QCOMPARE(m_state.questionOrdinal, 1);
+    QCOMPARE(m_state.questionsChosen, std::optional<int>(1));
+    QCOMPARE(m_state.appTitle, QStringLiteral("Numbered"));
 }
 
 void tst_RunnerApp::endProgramClosesEverything()
