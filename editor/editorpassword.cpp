@@ -22,7 +22,8 @@ EditorPassword::EditorPassword(QWidget* editorWindow, Platform& platform, QStrin
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Password"));
     setFixedSize(twips(4170), twips(3810));
-    setFont(platformFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    // Not bold: in bold, "Type in your authorize number" is wider than its label.
+    setFont(platformFont(QStringLiteral("MS Sans Serif"), 8.25, false));
     // Moving over the dialog brings it back to the centre, not only dragging over it.
     setMouseTracking(true);
 
@@ -149,8 +150,10 @@ void EditorPassword::unlock()
 {
     m_codeAccepted = true;
     m_leaving = true;
-    if (m_editorWindow)
+    if (m_editorWindow) {
         m_editorWindow->setEnabled(true);
+        m_editorWindow->activateWindow();
+    }
     close();
 }
 

@@ -230,6 +230,9 @@ void mnuedit::arrangeFields()
 
 void mnuedit::focusFirstBox()
 {
+    // A tool window is not given the focus back when a box over it closes; typing goes here.
+    if (isVisible())
+        activateWindow();
     auto* box = static_cast<FieldTextBox*>(m_fieldBoxes[0]);
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();

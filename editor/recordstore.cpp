@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -178,11 +179,13 @@ QString RecordStore::questionFontSizeFor(QStringView field, bool* capped)
     *capped = false;
     if (!ok || n <= 1)
         return QStringLiteral("12");
-    if (n > 40) {
+    // The cap looks at the whole part, so "40.5" is 40 points and stays as typed.
+    const double whole = std::trunc(n);
+    if (whole > 40) {
         *capped = true;
         return QStringLiteral("40");
     }
-    return QString::number(int(n));
+    return QString::number(int(whole));
 }
 
 void RecordStore::Add()

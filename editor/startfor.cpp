@@ -4,7 +4,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-startfor::startfor(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+// No frame: no caption text and no buttons. It never takes the focus, so that the keyboard
+// goes back to the Record Editor when a box or dialog over it closes.
+startfor::startfor(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
     setObjectName(QStringLiteral("startfor"));
     setWindowTitle(QString());

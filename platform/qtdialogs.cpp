@@ -27,13 +27,18 @@ QStringList nameFiltersFrom(const QString& filter)
             const QString pattern = p.trimmed();
             patterns << (pattern == u"*.*" ? QStringLiteral("*") : pattern);
         }
-        // Qt reads the patterns from the last parentheses; drop the ones the description brings.
-        if (description.endsWith(u')')) {
-            const qsizetype open = description.lastIndexOf(u'(');
-            if (open > 0)
-                description = description.left(open).trimmed();
+        const QString bracketed = QStringLiteral("(%1)").arg(patterns.join(u' '));
+        // Qt reads the patterns from the last parentheses: keep a description that already
+        // ends in them as written, otherwise put the real patterns in their place.
+        if (!description.endsWith(bracketed)) {
+            if (description.endsWith(u')')) {
+                const qsizetype open = description.lastIndexOf(u'(');
+                if (open > 0)
+                    description = description.left(open).trimmed();
+            }
+            description += u' ' + bracketed;
         }
-        result << QStringLiteral("%1 (%2)").arg(description, patterns.join(u' '));
+        result << description;
     }
     return result;
 }

@@ -137,6 +137,13 @@ void tst_EditorAccess::controls()
     } else {
         QCOMPARE(w->property("text").toString(), caption);
     }
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10 * label->height()), flags, caption);
+        const int lines = qRound(double(needed.height()) / metrics.lineSpacing());
+        QVERIFY2(needed.width() <= label->width() && lines * metrics.height() <= label->height(), "caption cut off");
+    }
     QVERIFY(!m_dialog->close());
 }
 
@@ -254,6 +261,8 @@ void tst_EditorAccess::enter()
     QCOMPARE(m_accepted, outcome != 0);
     QCOMPARE(m_editor->isEnabled(), outcome != 0);
     QCOMPARE(m_dialog && m_dialog->isVisible(), outcome == 0);
+    if (outcome != 0) // the keyboard goes back to the Record Editor
+        QTRY_COMPARE(QApplication::activeWindow(), m_editor.get());
     if (outcome == 2) {
         QCOMPARE(m_fake->dialogs.shownTexts(), QStringList{Updated});
         QCOMPARE(m_fake->dialogs.shown()[0].title, Title);

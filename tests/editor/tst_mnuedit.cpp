@@ -205,6 +205,8 @@ void tst_mnuedit::fontSize_data()
                         << "45" << 40;
     QTest::newRow("40") << "40"
                         << "40" << 40;
+    QTest::newRow("40.5") << "40.5"
+                          << "40.5" << 40;
     QTest::newRow("20") << "20"
                         << "20" << 20;
     QTest::newRow("12a") << "12a"
@@ -400,9 +402,14 @@ void tst_mnuedit::showSelectsTheFirstBox()
     EditorFixture f;
     QVERIFY(writeTestFile(f.path(), numberedTest(1)));
     f.startWith(f.path());
+    QWidget other; // where a window manager may leave the focus when a box over the window closes
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
     f.click("NextRecord");
     auto* first = static_cast<QPlainTextEdit*>(f.box(0));
     QCOMPARE(first->textCursor().selectedText(), QStringLiteral("Question 1"));
+    QTRY_COMPARE(QApplication::activeWindow(), f.window.get()); // typing goes into the box
 }
 
 void tst_mnuedit::accessCheck_data()

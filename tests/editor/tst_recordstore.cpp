@@ -47,6 +47,8 @@ void tst_RecordStore::questionFontSize_data()
                           << "40" << true;
     QTest::newRow("fraction") << "20.7"
                               << "20" << false;
+    QTest::newRow("40 and a fraction stays") << "40.5"
+                                             << "40" << false;
     QTest::newRow("leading blanks") << "  16"
                                     << "16" << false;
     QTest::newRow("number then letters") << "12a"
