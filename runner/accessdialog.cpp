@@ -1,6 +1,5 @@
 #include "accessdialog.h"
 
-#include "ansicodec.h"
 #include "geometry.h"
 #include "installsettings.h"
 #include "platform.h"
@@ -129,14 +128,9 @@ bool AccessDialog::writeSettingsFile(const QString& testFile, QString* error) co
                      .arg(path);
         return false;
     }
-    // Continue reads the line as ANSI text, so it is written so.
-    if (!AnsiCodec::canEncode(path)) {
-        *error = QStringLiteral("The test file %1 can't be made the predefined test file: "
-                                "its name holds characters that the settings file cannot store.")
-                     .arg(path);
-        return false;
-    }
-    const QByteArray line = '"' + AnsiCodec::encode(path) + "\"\r\n";
+    // In the file system's own encoding (the ANSI code page on Windows), so that any name the
+    // file system can hold is read back whole by Continue.
+    const QByteArray line = '"' + QFile::encodeName(path) + "\"\r\n";
     QSaveFile file(settingsFile());
     if (file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.commit())
         return true;

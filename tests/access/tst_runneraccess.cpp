@@ -1,6 +1,5 @@
 #include "accessfiles.h"
 #include "accesslock.h"
-#include "ansicodec.h"
 #include "fakeplatform.h"
 #include "geometry.h"
 #include "loadtest.h"
@@ -240,6 +239,7 @@ void tst_RunnerAccess::disableFlow_data()
     QTest::newRow("again: replaces the predefined file") << QByteArray("\"/tests/old.txt\"\r\n") << "/tests/new.txt";
     QTest::newRow("comma and blanks in the path") << QByteArray() << "/home/t/My tests, 2026/algebra one.txt";
     QTest::newRow("non-ASCII path") << QByteArray() << QStringLiteral("/tests/\u00e9t\u00e9/caf\u00e9.txt");
+    QTest::newRow("path outside code page 1252") << QByteArray() << QStringLiteral("/tests/\u03b1\u03b2\u03b3.txt");
     QTest::newRow("cancelled") << QByteArray() << "";
     QTest::newRow("cancelled, predefined file kept") << QByteArray("\"/tests/old.txt\"\r\n") << "";
 }
@@ -280,7 +280,7 @@ void tst_RunnerAccess::disableFlow()
     QCOMPARE(m_marks, QList<bool>{true});
     QVERIFY(AccessLock::selectingDisabled(folder()));
     const QByteArray written = read(settingsFile());
-    QCOMPARE(written, '"' + AnsiCodec::encode(chosen) + "\"\r\n");
+    QCOMPARE(written, '"' + QFile::encodeName(chosen) + "\"\r\n");
     // Continue reads it back whole.
     QCOMPARE(predefinedTestFile(folder()), std::optional<QString>(chosen));
 }
@@ -357,14 +357,6 @@ void tst_RunnerAccess::settingsFileNotWritable()
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(!QFile::exists(settingsFile()));
 
-    // The line is ANSI text: a name it cannot hold is refused rather than stored garbled.
-    m_fake->dialogs.clearShown();
-    const QString greek = QStringLiteral("/tests/\u03b1\u03b2\u03b3.txt");
-    m_fake->dialogs.answerOpen(greek).answerMessage(MsgAnswer::Ok);
-    enter(QStringLiteral("heron"));
-    QVERIFY(m_fake->dialogs.shown()[1].text.contains(greek));
-    QVERIFY(dialog && dialog->isVisible());
-    QVERIFY(!QFile::exists(settingsFile()));
 }
 
 QTEST_MAIN(tst_RunnerAccess)
