@@ -1,0 +1,86 @@
+// The authorize-code file's first line: the digest-line parser, and the whole load of a
+// file of any content, which must never crash, never take the digest text itself as the
+// code, and always leave a code in force.
+#include "authorizecodefile.h"
+#include "linefield.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+void require(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "broken rule: %s\n", what);
+        std::abort();
+    }
+}
+
+const QString& folder()
+{
+    static const QString path = [] {
+        char name[] = "/tmp/fuzz-authorizecode-XXXXXX";
+        require(mkdtemp(name) != nullptr, "a folder for the code file");
+        return QString::fromLocal8Bit(name);
+    }();
+    return path;
+}
+
+QByteArray firstLine(QByteArrayView data)
+{
+    qsizetype end = 0;
+    while (end < data.size() && data[end] != '\n' && data[end] != '\r')
+        ++end;
+    return data.first(end).toByteArray();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
+    const QByteArrayView data(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    const QByteArray line = firstLine(data);
+
+    const auto parameters = AuthorizeCodeFile::parseDigest(line);
+    if (parameters)
+        require(line.startsWith(AuthorizeCodeFile::Marker), "a digest line starts with its marker");
+
+    // Verifying a digest costs what its parameters say; keep the fuzzer fast by trying
+    // only the cheap ones (the limits themselves are checked above by parsing).
+    const bool costly = parameters && AuthorizeCodeFile::withinLimits(*parameters) &&
+                        (parameters->memoryKiB > 1024 || parameters->iterations > 2);
+    if (costly || data.isEmpty())
+        return 0; // an empty file is rewritten with a fresh digest: correct, but slow to fuzz
+
+    const std::string path = (folder() + QStringLiteral("/quorrel.pws")).toStdString();
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(data.data(), data.size());
+    }
+    AuthorizeCodeFile file;
+    const AuthorizeCodeFile::LoadReport report = file.load(folder(), QStringLiteral("plover"));
+    require(!report.recreated, "a file with content is never written anew");
+    require(report.error.isEmpty(), "a file with content needs no writing");
+
+    // A line that looks like a digest (after blanks and a quote) is never read as a plain
+    // code, so its text does not open the lock. Elsewhere in a line "$argon2" is just text.
+    qsizetype at = 0;
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
+        ++at;
+    if (at < line.size() && line[at] == '"')
+        ++at;
+    if (line.sliced(at).startsWith("$argon2"))
+        require(!file.matches(QString::fromLatin1(line)), "the digest text itself is refused");
+    // A typed text with a line end in it can never be a code of a one-line file.
+    require(!file.matches(QStringLiteral("plover\r\nplover")), "a code with a line end is refused");
+    return 0;
+}

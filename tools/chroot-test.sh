@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The fresh-machine proof: a bare Debian 12 (debootstrap, variant minbase), the
+# committed project cloned into it, and ./test.sh run there with nothing else done.
+# Whatever test.sh needs must come from tools/deps.sh.
+#
+#   tools/chroot-test.sh [DIR]
+#
+# DIR (default: a new folder under /var/tmp) must not exist yet; it is removed at the
+# end. Environment: QUORREL_CHROOT_REF (default main) is the commit that is cloned,
+# QUORREL_CHROOT_MIRROR the Debian mirror, QUORREL_CHROOT_KEEP=1 keeps the folder.
+# Needs root.
+set -euo pipefail
+HERE=$(cd "$(dirname "$0")/.." && pwd)
+REF=${QUORREL_CHROOT_REF:-main}
+MIRROR=${QUORREL_CHROOT_MIRROR:-http://deb.debian.org/debian}
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "chroot-test: needs root (debootstrap, mount, chroot)" >&2
+    exit 1
+fi
+DIR=${1:-$(mktemp -u /var/tmp/quorrel-chroot.XXXXXX)}
+if [ -e "$DIR" ]; then
+    echo "chroot-test: $DIR exists already; give a new folder" >&2
+    exit 1
+fi
+case "$DIR" in
+    /*) ;;
+    *) DIR=$PWD/$DIR ;;
+esac
+case "$DIR/" in
+    "$HERE"/*) echo "chroot-test: the chroot must not lie inside the repository" >&2; exit 1 ;;
+esac
+
+if ! command -v debootstrap >/dev/null 2>&1; then
+    echo "== installing debootstrap on this machine"
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
+fi
+
+MOUNTS=()
+cleanup() {
+    local i
+    set +e
+    # Whatever test.sh left running in the chroot was started by us.
+    local pid
+    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+        [ "$(readlink "/proc/$pid/root" 2>/dev/null)" = "$DIR" ] && kill -9 "$pid" 2>/dev/null
+    done
+    for ((i = ${#MOUNTS[@]} - 1; i >= 0; i--)); do
+        umount "${MOUNTS[$i]}" 2>/dev/null || umount -l "${MOUNTS[$i]}"
+    done
+    # Never remove while anything is still mounted below: rm would reach the real /dev.
+    if grep -q " $DIR/" /proc/mounts; then
+        echo "chroot-test: mounts remain under $DIR; not removing it" >&2
+        return
+    fi
+    if [ "${QUORREL_CHROOT_KEEP:-}" = 1 ]; then
+        echo "chroot-test: kept $DIR"
+    else
+        rm -rf --one-file-system "$DIR"
+    fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+bind() {
+    mkdir -p "$DIR$1"
+    mount --bind "$1" "$DIR$1"
+    MOUNTS+=("$DIR$1")
+}
+
+echo "== debootstrap bookworm (minbase) into $DIR"
+start=$SECONDS
+debootstrap --variant=minbase bookworm "$DIR" "$MIRROR" >"$DIR.debootstrap.log" 2>&1 || {
+    tail -20 "$DIR.debootstrap.log" >&2
+    exit 1
+}
+rm -f "$DIR.debootstrap.log"
+echo "   done in $((SECONDS - start)) s"
+
+echo "== cloning $REF of $HERE"
+git clone -q --no-hardlinks --branch "$REF" "$HERE" "$DIR/root/quorrel" 2>/dev/null ||
+    { git clone -q --no-hardlinks "$HERE" "$DIR/root/quorrel" && git -C "$DIR/root/quorrel" checkout -q "$REF"; }
+git -C "$DIR/root/quorrel" log --oneline -1
+
+bind /proc
+bind /sys
+bind /dev
+bind /dev/pts
+cp /etc/resolv.conf "$DIR/etc/resolv.conf"
+
+echo "== ./test.sh inside the chroot"
+start=$SECONDS
+set +e
+chroot "$DIR" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    /bin/bash -c 'cd /root/quorrel && ./test.sh'
+rc=$?
+set -e
+echo "== test.sh in the chroot ended with $rc after $((SECONDS - start)) s"
+exit $rc
