@@ -1,10 +1,11 @@
 #include "dump.h"
 
+#include "records.h"
+
 #include "testfile.h"
 #include "testrecord.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace Dump {
 
@@ -35,14 +36,9 @@ std::optional<QString> run(const QString& path, QString* error)
             *error = path + QStringLiteral(": ") + why;
         return std::nullopt;
     };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return failed(QStringLiteral("the file does not exist"));
-    if (!info.isFile())
-        return failed(QStringLiteral("not a regular file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+    QFile file;
+    if (!Records::openForReading(file, path, error))
+        return std::nullopt;
 
     const qint64 length = file.size();
     const qint64 records = TestRecord::recordsIn(length);

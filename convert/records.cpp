@@ -108,6 +108,24 @@ std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, Notes& notes)
     return records;
 }
 
+bool openForReading(QFile& file, const QString& path, QString* error)
+{
+    auto failed = [&](const QString& why) {
+        if (error)
+            *error = path + QStringLiteral(": ") + why;
+        return false;
+    };
+    const QFileInfo info(path);
+    if (!info.exists())
+        return failed(QStringLiteral("the file does not exist"));
+    if (!info.isFile())
+        return failed(QStringLiteral("not a regular file"));
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+    return true;
+}
+
 std::optional<Quiz> toQuiz(const QString& path, Notes& notes, QString* error)
 {
     auto failed = [&](const QString& why) {
@@ -115,14 +133,9 @@ std::optional<Quiz> toQuiz(const QString& path, Notes& notes, QString* error)
             *error = path + QStringLiteral(": ") + why;
         return std::nullopt;
     };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return failed(QStringLiteral("the file does not exist"));
-    if (!info.isFile())
-        return failed(QStringLiteral("not a regular file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("cannot be opened: %1").arg(file.errorString()));
+    QFile file;
+    if (!openForReading(file, path, error))
+        return std::nullopt;
     const qint64 records = TestRecord::recordsIn(file.size());
     if (records < 1)
         return failed(QStringLiteral("%1 bytes: too short for a test file, which holds records of %2 bytes")

@@ -6,6 +6,8 @@
 #include <optional>
 
 // Between a quiz and the records of a test file.
+class QFile;
+
 namespace Records {
 
 // The header and one record per question, numbered as the editor numbers them. Texts that are cut or
@@ -16,6 +18,9 @@ std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, Notes& notes);
 // Every whole record of a test file, whatever the runner would make of it; notes name records. nullopt
 // with *error when the file cannot be read or holds no header record.
 std::optional<Quiz> toQuiz(const QString& path, Notes& notes, QString* error);
+
+// Opens an existing regular file to read; false, with "path: reason" in error, otherwise.
+bool openForReading(QFile& file, const QString& path, QString* error);
 
 // What goes into a question record's field 11: the record number less one, its first two digits.
 QString questionNumber(qint64 record);

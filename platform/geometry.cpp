@@ -1,11 +1,42 @@
 #include "geometry.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
+
+namespace {
+
+// A window manager puts its frame round a window only once the window is on screen; until
+// then the frame is taken to be the window itself, and the window would sit half a title bar
+// off centre. This centres it once more when its frame first shows.
+class CentreWithFrame : public QObject
+{
+public:
+    explicit CentreWithFrame(QWidget* window) : QObject(window)
+    {
+        setObjectName(QStringLiteral("CentreWithFrame"));
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Move && window->frameGeometry().size() != window->size()) {
+            window->removeEventFilter(this);
+            deleteLater();
+            // Not from inside the move that brought the frame: the window system is still placing the window.
+            QTimer::singleShot(0, window, [window] { centreOnScreen(window); });
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 void centreOnScreen(QWidget* window)
 {
@@ -14,6 +45,9 @@ void centreOnScreen(QWidget* window)
         return;
     const QRect s = screen->geometry();
     const QSize w = window->frameGeometry().size();
+    if (w == window->size() && !(window->windowFlags() & Qt::FramelessWindowHint) &&
+        !window->findChild<CentreWithFrame*>(QStringLiteral("CentreWithFrame"), Qt::FindDirectChildrenOnly))
+        new CentreWithFrame(window);
     window->move(s.left() + (s.width() - w.width()) / 2, s.top() + (s.height() - w.height()) / 2);
 }
 

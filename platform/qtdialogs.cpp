@@ -2,10 +2,19 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+namespace {
+
+// Room a title bar takes besides its text: the window icon and three buttons.
+constexpr int TitleBarButtonsWidth = 120;
+
+} // namespace
 
 QStringList nameFiltersFrom(const QString& filter)
 {
@@ -64,6 +73,15 @@ MsgAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString
     case MsgButtons::RetryCancel:
         box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
         break;
+    }
+    // Wide enough for its title: with a short text, such as the short help's "help", the window
+    // manager's buttons would otherwise cut the program title short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + TitleBarButtonsWidth;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     switch (box.exec()) {
     case QMessageBox::Ok:

@@ -128,6 +128,8 @@ bool AccessDialog::writeSettingsFile(const QString& testFile, QString* error) co
                      .arg(path);
         return false;
     }
+    // In the file system's own encoding (the ANSI code page on Windows), so that any name the
+    // file system can hold is read back whole by Continue.
     const QByteArray line = '"' + QFile::encodeName(path) + "\"\r\n";
     QSaveFile file(settingsFile());
     if (file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.commit())

@@ -10,6 +10,7 @@
 #include "wave.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -139,6 +140,15 @@ void Form1::showEvent(QShowEvent* event)
         m_shownOnce = true;
         centreOnScreen(this);
     }
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // No close box: a close from the window manager (Alt+F4) would leave the run without a window.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
 }
 
 void Form1::Form_Load()

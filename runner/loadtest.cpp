@@ -1,6 +1,5 @@
 #include "loadtest.h"
 
-#include "ansicodec.h"
 #include "linefield.h"
 #include "numbers.h"
 #include "platform.h"
@@ -51,7 +50,8 @@ std::optional<QString> predefinedTestFile(const QString& programFolder)
     const QByteArray bytes = file.read(SettingsReadLimit);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return LineField::firstField(AnsiCodec::decode(bytes));
+    // Written in the file system's encoding by the disable flow.
+    return LineField::firstField(QFile::decodeName(bytes));
 }
 
 std::optional<int> questionsFromAnswer(const QString& answer, int n)

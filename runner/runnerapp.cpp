@@ -12,6 +12,7 @@
 #include "startfrm.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -33,10 +34,12 @@ RunnerApp::RunnerApp(RunState& state, Platform& platform, QString programFolder,
 {
     if (!m_exitProcess)
         m_exitProcess = [] { QCoreApplication::exit(0); };
+    qApp->installEventFilter(this);
 }
 
 RunnerApp::~RunnerApp()
 {
+    qApp->removeEventFilter(this);
     delete m_about;
     delete m_form1;
     delete m_form3;
@@ -67,6 +70,23 @@ Form3* RunnerApp::resultScreen() const
 AboutBox* RunnerApp::aboutBox() const
 {
     return m_about;
+}
+
+bool RunnerApp::eventFilter(QObject* watched, QEvent* event)
+{
+    // Some window managers offer a minimise button the runner's windows do not ask for; without a
+    // taskbar button such a window could not be brought back, so it is restored at once.
+    if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType())
+        return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (window->isWindow() && window->isMinimized() && !(window->windowFlags() & Qt::WindowMinimizeButtonHint)) {
+        QPointer<QWidget> guard(window);
+        QTimer::singleShot(0, this, [guard] {
+            if (guard && guard->isMinimized())
+                guard->setWindowState(guard->windowState() & ~Qt::WindowMinimized);
+        });
+    }
+    return false;
 }
 
 void RunnerApp::start()

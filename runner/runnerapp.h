@@ -40,6 +40,9 @@ public:
     void reloadMainWindow() override;
     void endProgram() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void loadMainWindow();
     void showAbout();

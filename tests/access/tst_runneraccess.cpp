@@ -2,7 +2,7 @@
 #include "accesslock.h"
 #include "fakeplatform.h"
 #include "geometry.h"
-#include "linefield.h"
+#include "loadtest.h"
 #include "runstate.h"
 
 #include <QDir>
@@ -239,6 +239,7 @@ void tst_RunnerAccess::disableFlow_data()
     QTest::newRow("again: replaces the predefined file") << QByteArray("\"/tests/old.txt\"\r\n") << "/tests/new.txt";
     QTest::newRow("comma and blanks in the path") << QByteArray() << "/home/t/My tests, 2026/algebra one.txt";
     QTest::newRow("non-ASCII path") << QByteArray() << QStringLiteral("/tests/\u00e9t\u00e9/caf\u00e9.txt");
+    QTest::newRow("path outside code page 1252") << QByteArray() << QStringLiteral("/tests/\u03b1\u03b2\u03b3.txt");
     QTest::newRow("cancelled") << QByteArray() << "";
     QTest::newRow("cancelled, predefined file kept") << QByteArray("\"/tests/old.txt\"\r\n") << "";
 }
@@ -280,8 +281,8 @@ void tst_RunnerAccess::disableFlow()
     QVERIFY(AccessLock::selectingDisabled(folder()));
     const QByteArray written = read(settingsFile());
     QCOMPARE(written, '"' + QFile::encodeName(chosen) + "\"\r\n");
-    // Continue reads it back whole by the line-reading rule.
-    QCOMPARE(LineField::firstField(QFile::decodeName(written)), std::optional<QString>(chosen));
+    // Continue reads it back whole.
+    QCOMPARE(predefinedTestFile(folder()), std::optional<QString>(chosen));
 }
 
 void tst_RunnerAccess::enableFlow_data()
@@ -333,7 +334,7 @@ void tst_RunnerAccess::cancelChangesNothing()
     QCOMPARE(read(path(folder(), ProgramFolder::AuthorizeCodeFileName)), code);
 }
 
-// The settings file's place is taken by a folder, or the name can't be held between quotes:
+// The settings file's place is taken by a folder, or the name can't be held in the line:
 // the message says so, and the dialog stays for another try.
 void tst_RunnerAccess::settingsFileNotWritable()
 {
@@ -355,6 +356,7 @@ void tst_RunnerAccess::settingsFileNotWritable()
     QVERIFY(m_fake->dialogs.shown()[1].text.contains(QStringLiteral("/tests/say \"hi\".txt")));
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(!QFile::exists(settingsFile()));
+
 }
 
 QTEST_MAIN(tst_RunnerAccess)

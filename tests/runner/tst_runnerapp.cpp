@@ -7,14 +7,17 @@
 #include "startfor.h"
 #include "startfrm.h"
 #include "testfilebuilder.h"
+#include "threedpanel.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 // The application object: the load sequence, the hand-overs between the windows, the about box.
 class tst_RunnerApp : public QObject
@@ -27,13 +30,19 @@ private slots:
     void autoHelpAcrossLoads();
     void continueStartsRun();
     void runFromStartToAnotherSession();
+    void twoRunsAsTheLearnerGoes();
     void endProgramClosesEverything();
+    void windowManagerCloseRefused_data();
+    void windowManagerCloseRefused();
+    void windowManagerMinimiseUndone_data() { windowManagerCloseRefused_data(); }
+    void windowManagerMinimiseUndone();
     void aboutBox();
     void aboutShowsTitleOfCancelledLoad();
 
 private:
     void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     QAction* action(const QString& name) const { return m_app->mainWindow()->findChild<QAction*>(name); }
+    QWidget* openWindow(const QString& name);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     RunState m_state;
@@ -162,6 +171,77 @@ void tst_RunnerApp::runFromStartToAnotherSession()
     QVERIFY(m_app->questionScreen()->isVisible());
 }
 
+// Through the windows' own keys and boxes: a run, the certificate, Yes, a second F2 on the
+// result screen left open, and a second run that starts afresh and closes that screen.
+void tst_RunnerApp::twoRunsAsTheLearnerGoes()
+{
+    m_fake->dialogs.setAutoAcceptOk(true); // the help boxes at every load of the main window
+    m_app->start();
+    const QString path = m_dir->filePath(QStringLiteral("two.txt"));
+    QVERIFY(writeTestFile(path, numberedTest(2)));
+    // Question 1: row 0, rotation 0 (right answer at A), then the ground of the smiling face;
+    // question 2: row 0 again (taken), row 1, rotation 0.
+    m_fake->random.setSequence({0.1, 0.1, 0.5, 0.1, 0.6, 0.1});
+    m_fake->dialogs.answerOpen(path).answerInput(QStringLiteral("2"));
+    action("mcontinue")->trigger();
+    QPointer<Form1> form1 = m_app->questionScreen();
+    QVERIFY(form1 && form1->isVisible());
+    QTest::keyClick(form1, Qt::Key_A); // right
+    QTest::keyClick(form1, Qt::Key_N);
+    QTest::keyClick(form1, Qt::Key_B); // wrong
+    QTest::keyClick(form1, Qt::Key_A); // right, but not the first pick
+    QTest::keyClick(form1, Qt::Key_N);
+    QCOMPARE(m_state.score, 1);
+
+    QPointer<Form3> form3 = m_app->resultScreen();
+    QVERIFY(form3 && form3->isVisible());
+    flushDeletes();
+    QVERIFY(!form1);
+    QVERIFY(!m_app->mainWindow());
+    QCOMPARE(form3->panel(9)->caption(), QStringLiteral("YOU MADE 50%, YOUR GRADE IS:"));
+    QCOMPARE(form3->panel(6)->caption(), QStringLiteral("TOTAL NUMBER OF QUESTION : 2"));
+
+    const int seeds = m_fake->random.seeds();
+    m_fake->dialogs.answerInput(QStringLiteral("Ada")).answerMessage(MsgAnswer::Yes);
+    QTest::keyClick(form3, Qt::Key_F2);
+    QCOMPARE(m_fake->printer.printed.size(), size_t(1));
+    // The main window loads afresh: title, seed, design marks and the help again.
+    startfrm* main = m_app->mainWindow();
+    QVERIFY(main && main->isVisible());
+    QCOMPARE(m_state.appTitle, QStringLiteral("Quorrel system #1"));
+    QCOMPARE(main->windowTitle(), QStringLiteral("Quorrel system #1"));
+    QCOMPARE(m_fake->random.seeds(), seeds + 1);
+    QVERIFY(action("sel")->isChecked());
+    QVERIFY(!action("dissel")->isChecked());
+    QVERIFY(action("autohelp")->isChecked());
+    const QStringList texts = m_fake->dialogs.shownTexts();
+    QVERIFY(texts.size() >= 5);
+    QCOMPARE(texts[texts.size() - 5], QStringLiteral("Do you want to run another session?"));
+    QVERIFY(texts[texts.size() - 4].startsWith(QStringLiteral("ZOLVEN Quorrel System #1")));
+    QVERIFY(form3 && form3->isVisible());
+    QCOMPARE(form3->panel(7)->caption(), QStringLiteral("Ada"));
+    QVERIFY(form3->panel(1)->isHidden() && form3->panel(3)->isHidden());
+
+    // A second F2 on the screen left open asks and prints again.
+    m_fake->dialogs.answerInput(QStringLiteral("Ada Lovelace")).answerMessage(MsgAnswer::Yes);
+    QTest::keyClick(form3, Qt::Key_F2);
+    QCOMPARE(m_fake->printer.printed.size(), size_t(2));
+    QCOMPARE(form3->panel(7)->caption(), QStringLiteral("Ada Lovelace"));
+    flushDeletes();
+    QVERIFY(form3 && m_app->mainWindow() && m_app->mainWindow()->isVisible());
+
+    m_fake->dialogs.answerOpen(path).answerInput(QStringLiteral("1"));
+    action("mcontinue")->trigger();
+    flushDeletes();
+    QVERIFY(!form3);
+    QVERIFY(!m_app->resultScreen());
+    QVERIFY(m_app->questionScreen() && m_app->questionScreen()->isVisible());
+    QCOMPARE(m_state.score, 0);
+    QCOMPARE(m_state.questionOrdinal, 1);
+    QCOMPARE(m_state.questionsChosen, std::optional<int>(1));
+    QCOMPARE(m_state.appTitle, QStringLiteral("Numbered"));
+}
+
 void tst_RunnerApp::endProgramClosesEverything()
 {
     m_fake->dialogs.setAutoAcceptOk(true);
@@ -181,6 +261,66 @@ void tst_RunnerApp::endProgramClosesEverything()
     QVERIFY(!form1);
     QVERIFY(!about);
     QVERIFY(!m_app->mainWindow());
+}
+
+void tst_RunnerApp::windowManagerCloseRefused_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "startfrm";
+    QTest::newRow("question screen") << "Form1";
+    QTest::newRow("result screen") << "Form3";
+    QTest::newRow("about box") << "AboutBox";
+}
+
+QWidget* tst_RunnerApp::openWindow(const QString& name)
+{
+    m_fake->dialogs.setAutoAcceptOk(true);
+    m_app->start();
+    if (name == u"AboutBox") {
+        action("mabout")->trigger();
+        return m_app->aboutBox();
+    }
+    if (name == u"Form1") {
+        m_app->startRun();
+        return m_app->questionScreen();
+    }
+    if (name == u"Form3") {
+        m_app->startRun();
+        m_app->showResults();
+        return m_app->resultScreen();
+    }
+    return m_app->mainWindow();
+}
+
+// None of them has a close box: a close from the window manager (Alt+F4) must not leave the
+// learner without a window to go on with.
+void tst_RunnerApp::windowManagerCloseRefused()
+{
+    QFETCH(QString, window);
+    QPointer<QWidget> target = openWindow(window);
+    QVERIFY(target && target->isVisible());
+    QCOMPARE(target->objectName(), window);
+
+    QVERIFY(target->windowHandle());
+    QCloseEvent close; // as the window system delivers it: to the window, which passes it on as spontaneous
+    QCoreApplication::sendEvent(target->windowHandle(), &close);
+    flushDeletes();
+
+    QVERIFY(target);
+    QVERIFY(target->isVisible());
+}
+
+// Nor a minimise box; a window manager that offers one anyway must not hide a window that has
+// no taskbar button to bring it back.
+void tst_RunnerApp::windowManagerMinimiseUndone()
+{
+    QFETCH(QString, window);
+    QPointer<QWidget> target = openWindow(window);
+    QVERIFY(target && target->isVisible());
+
+    target->setWindowState(target->windowState() | Qt::WindowMinimized);
+    QTRY_VERIFY(!target->isMinimized());
+    QVERIFY(target->isVisible());
 }
 
 void tst_RunnerApp::aboutBox()

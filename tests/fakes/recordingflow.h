@@ -4,7 +4,8 @@
 
 #include <QStringList>
 
-// Records which hand-overs a window asked for, and does nothing else.
+// Notes each hand-over between the runner's windows, by name, in order, and does nothing else.
+// Header only: tests that use it link the runner, which brings runnerflow.h.
 class RecordingFlow : public RunnerFlow
 {
 public:
