@@ -91,7 +91,8 @@ public:
         // it; lp says, so the page goes to lp as a PDF file.
         const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
         if (lp.isEmpty())
-            return fail(error, printer.isNull() ? noPrinter : QStringLiteral("The print command \"lp\" was not found."));
+            return fail(error,
+                        printer.isNull() ? noPrinter : QStringLiteral("The print command \"lp\" was not found."));
         QTemporaryFile file(QDir::tempPath() + QStringLiteral("/quorrel-certificate-XXXXXX.pdf"));
         if (!file.open())
             return fail(error,
@@ -116,8 +117,9 @@ public:
         if (!job.waitForFinished(SpoolerTimeoutMs)) {
             job.kill();
             job.waitForFinished();
-            return fail(error, printer.isNull() ? QStringLiteral("The printer did not answer.")
-                                                : QStringLiteral("The printer \"%1\" did not answer.").arg(printer.printerName()));
+            return fail(error, printer.isNull()
+                                   ? QStringLiteral("The printer did not answer.")
+                                   : QStringLiteral("The printer \"%1\" did not answer.").arg(printer.printerName()));
         }
         if (job.exitStatus() != QProcess::NormalExit || job.exitCode() != 0) {
             // lp names itself first ("/usr/bin/lp: ..."); the learner needs only what follows.
