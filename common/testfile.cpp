@@ -13,11 +13,11 @@ namespace TestFile {
 namespace {
 
 constexpr std::array<const char*, TestRecord::FieldCount> HeaderNames = {
-    "Title",      "Font Size",    "Introduction #1", "Sound File", "Introduction #2", "Sound File",
+    "Title",        "Font Size",  "Introduction #1", "Sound File", "Introduction #2", "Sound File",
     "Help #1 Text", "Sound File", "Help #2 Text",    "Sound File", "Record Mark",
 };
 constexpr std::array<const char*, TestRecord::FieldCount> QuestionNames = {
-    "Question",    "Sound File", "Correct Ans.", "Sound File", "Wrong Ans1.",    "Sound File",
+    "Question",    "Sound File", "Correct Ans.", "Sound File", "Wrong Ans1.",     "Sound File",
     "Wrong Ans2.", "Sound File", "Wrong Ans3.",  "Sound File", "Question Number",
 };
 
@@ -103,7 +103,9 @@ LoadResult load(const QString& path, bool stopAtFirst)
     if (n < 1 && fail(0, 0, QStringLiteral("the file holds only the header record, no question records")))
         return result;
     if (n > MaxQuestions &&
-        fail(0, 0, QStringLiteral("the file holds %1 question records; the runner loads at most %2").arg(n).arg(MaxQuestions)))
+        fail(
+            0, 0,
+            QStringLiteral("the file holds %1 question records; the runner loads at most %2").arg(n).arg(MaxQuestions)))
         return result;
 
     const qint64 toRead = std::min<qint64>(records, MaxQuestions + 1);
@@ -125,9 +127,10 @@ LoadResult load(const QString& path, bool stopAtFirst)
                 const QString size = fieldOf(record, 2);
                 if (const auto points = fontSizeOf(size)) {
                     content.fontSize = *points;
-                } else if (fail(1, 2, size.isEmpty() ? QStringLiteral("blank, not a number")
-                                                     : QStringLiteral("'%1' is not a whole number from -32768 to 32767")
-                                                           .arg(size))) {
+                } else if (fail(1, 2,
+                                size.isEmpty()
+                                    ? QStringLiteral("blank, not a number")
+                                    : QStringLiteral("'%1' is not a whole number from -32768 to 32767").arg(size))) {
                     return result;
                 }
                 content.introText = fieldOf(record, 3);
@@ -141,8 +144,9 @@ LoadResult load(const QString& path, bool stopAtFirst)
             }
             if (!isNumber(record, 11)) {
                 const QString mark = fieldOf(record, 11);
-                if (fail(k, 11, mark.isEmpty() ? QStringLiteral("blank, not a number")
-                                               : QStringLiteral("'%1' is not a number").arg(mark)))
+                if (fail(k, 11,
+                         mark.isEmpty() ? QStringLiteral("blank, not a number")
+                                        : QStringLiteral("'%1' is not a number").arg(mark)))
                     return result;
             }
         }

@@ -11,5 +11,5 @@ struct Platform;
 // waiting for it; it keeps that window disabled until the authorize code is given.
 // Accepting sets codeAccepted (which must outlive the dialog) and enables the window;
 // its Exit calls endProgram.
-void showEditorAccessDialog(QWidget* editorWindow, Platform& platform, const QString& programFolder,
-                            bool& codeAccepted, std::function<void()> endProgram);
+void showEditorAccessDialog(QWidget* editorWindow, Platform& platform, const QString& programFolder, bool& codeAccepted,
+                            std::function<void()> endProgram);

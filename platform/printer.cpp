@@ -83,14 +83,16 @@ class SystemPrinter : public WindowPrinter
 public:
     bool printWindow(QWidget* window, QString* error) override
     {
+        // Qt may miss the default printer when the spooler answers slowly; lp then still finds
+        // it, and says so when there really is none.
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-        if (printer.isNull())
-            return fail(error, QStringLiteral("No printer is installed, or none is set as the default printer."));
+        const QString noPrinter = QStringLiteral("No printer is installed, or none is set as the default printer.");
         // Qt hands its finished page to the spooler without saying whether the spooler took
         // it; lp says, so the page goes to lp as a PDF file.
         const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
         if (lp.isEmpty())
-            return fail(error, QStringLiteral("The print command \"lp\" was not found."));
+            return fail(error,
+                        printer.isNull() ? noPrinter : QStringLiteral("The print command \"lp\" was not found."));
         QTemporaryFile file(QDir::tempPath() + QStringLiteral("/quorrel-certificate-XXXXXX.pdf"));
         if (!file.open())
             return fail(error,
@@ -105,19 +107,26 @@ public:
             title = QStringLiteral("Certificate");
         QProcess job;
         job.setProcessChannelMode(QProcess::MergedChannels);
-        job.start(lp, {QStringLiteral("-d"), printer.printerName(), QStringLiteral("-t"), title, QStringLiteral("--"),
-                       file.fileName()});
+        QStringList arguments;
+        if (!printer.isNull())
+            arguments << QStringLiteral("-d") << printer.printerName();
+        arguments << QStringLiteral("-t") << title << QStringLiteral("--") << file.fileName();
+        job.start(lp, arguments);
         if (!job.waitForStarted())
             return fail(error, QStringLiteral("The print command could not be started: %1").arg(job.errorString()));
         if (!job.waitForFinished(SpoolerTimeoutMs)) {
             job.kill();
             job.waitForFinished();
-            return fail(error, QStringLiteral("The printer \"%1\" did not answer.").arg(printer.printerName()));
+            return fail(error, printer.isNull()
+                                   ? QStringLiteral("The printer did not answer.")
+                                   : QStringLiteral("The printer \"%1\" did not answer.").arg(printer.printerName()));
         }
         if (job.exitStatus() != QProcess::NormalExit || job.exitCode() != 0) {
             // lp names itself first ("/usr/bin/lp: ..."); the learner needs only what follows.
             QString said = QString::fromLocal8Bit(job.readAll()).trimmed();
             said.remove(QRegularExpression(QStringLiteral("^\\S*lp:\\s*")));
+            if (printer.isNull())
+                return fail(error, (noPrinter + u' ' + said).trimmed());
             return fail(error, QStringLiteral("The printer \"%1\" did not take the page. %2")
                                    .arg(printer.printerName(), said)
                                    .trimmed());

@@ -94,8 +94,9 @@ MsgAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString
         return MsgAnswer::Retry;
     default:
         // Escape on a box with only OK still means OK.
-        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : buttons == MsgButtons::YesNo ? MsgAnswer::No
-                                                                                         : MsgAnswer::Cancel;
+        return buttons == MsgButtons::Ok      ? MsgAnswer::Ok
+               : buttons == MsgButtons::YesNo ? MsgAnswer::No
+                                              : MsgAnswer::Cancel;
     }
 }
 

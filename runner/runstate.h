@@ -28,8 +28,8 @@ struct RunState
     std::optional<int> questionsChosen; // empty: no run is to start
     int questionOrdinal = 1;
     int score = 0;
-    QTime startTime;                // time of day, to the second
-    qint64 startSteadyMs = 0;       // the same moment on a steady clock, for the elapsed time
+    QTime startTime;          // time of day, to the second
+    qint64 startSteadyMs = 0; // the same moment on a steady clock, for the elapsed time
 
     static inline const QString DefaultAppTitle = QStringLiteral("Quorrel system #1");
     static inline const QString DefaultAppVersion = QStringLiteral(" Ver. 2.00");

@@ -356,7 +356,6 @@ void tst_RunnerAccess::settingsFileNotWritable()
     QVERIFY(m_fake->dialogs.shown()[1].text.contains(QStringLiteral("/tests/say \"hi\".txt")));
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(!QFile::exists(settingsFile()));
-
 }
 
 QTEST_MAIN(tst_RunnerAccess)

@@ -48,8 +48,13 @@ inline std::vector<TestRecord> numberedTest(int n, const QString& fontSize = QSt
     std::vector<TestRecord> records{headerRecord(QStringLiteral("Numbered"), fontSize)};
     for (int k = 1; k <= n; ++k) {
         const QString s = QString::number(k);
-        records.push_back(questionRecord({"Question " + s, "Right " + s, "Wrong " + s + ".1", "Wrong " + s + ".2",
-                                          "Wrong " + s + ".3", s.left(2), {}}));
+        records.push_back(questionRecord({"Question " + s,
+                                          "Right " + s,
+                                          "Wrong " + s + ".1",
+                                          "Wrong " + s + ".2",
+                                          "Wrong " + s + ".3",
+                                          s.left(2),
+                                          {}}));
     }
     return records;
 }

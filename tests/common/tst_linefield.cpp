@@ -16,8 +16,8 @@ void tst_LineField::firstField_data()
     QTest::addColumn<bool>("hasField");
     QTest::addColumn<QString>("field");
 
-    QTest::newRow("quoted path with comma and blanks")
-        << "\"/home/t/My tests, 2026/algebra.txt\"\r\n" << true << "/home/t/My tests, 2026/algebra.txt";
+    QTest::newRow("quoted path with comma and blanks") << "\"/home/t/My tests, 2026/algebra.txt\"\r\n"
+                                                       << true << "/home/t/My tests, 2026/algebra.txt";
     QTest::newRow("quoted keeps inner blanks") << "  \" pass \"\r\n" << true << " pass ";
     QTest::newRow("bare stops at comma") << "plover,extra\r\n" << true << "plover";
     QTest::newRow("bare drops trailing blanks") << "\tplover \t\r\n" << true << "plover";

@@ -51,13 +51,27 @@ void tst_TestFile::refused_data()
     QTest::addColumn<int>("record");           // where the problem is
     QTest::addColumn<int>("field");
 
-    QTest::newRow("header only") << 0 << "20" << "1" << "2" << 0 << 0;
-    QTest::newRow("blank font size") << 2 << "" << "1" << "2" << 1 << 2;
-    QTest::newRow("font size a word") << 2 << "big" << "1" << "2" << 1 << 2;
-    QTest::newRow("font size 40000") << 2 << "40000" << "1" << "2" << 1 << 2;
-    QTest::newRow("blank header mark") << 2 << "20" << "" << "2" << 1 << 11;
-    QTest::newRow("blank question number") << 2 << "20" << "1" << "" << 3 << 11;
-    QTest::newRow("lettered question number") << 2 << "20" << "1" << "ab" << 3 << 11;
+    QTest::newRow("header only") << 0 << "20"
+                                 << "1"
+                                 << "2" << 0 << 0;
+    QTest::newRow("blank font size") << 2 << ""
+                                     << "1"
+                                     << "2" << 1 << 2;
+    QTest::newRow("font size a word") << 2 << "big"
+                                      << "1"
+                                      << "2" << 1 << 2;
+    QTest::newRow("font size 40000") << 2 << "40000"
+                                     << "1"
+                                     << "2" << 1 << 2;
+    QTest::newRow("blank header mark") << 2 << "20"
+                                       << ""
+                                       << "2" << 1 << 11;
+    QTest::newRow("blank question number") << 2 << "20"
+                                           << "1"
+                                           << "" << 3 << 11;
+    QTest::newRow("lettered question number") << 2 << "20"
+                                              << "1"
+                                              << "ab" << 3 << 11;
 }
 
 void tst_TestFile::refused()
@@ -95,7 +109,7 @@ void tst_TestFile::partialRecordIgnored()
 
 void tst_TestFile::notARegularFile()
 {
-    QVERIFY(!TestFile::load(m_dir.path()).content);                 // a folder
+    QVERIFY(!TestFile::load(m_dir.path()).content);                  // a folder
     QVERIFY(!TestFile::load(m_dir.filePath("missing.txt")).content); // absent
     QVERIFY(!TestFile::load(QString()).content);
     QFile empty(m_dir.filePath("empty.txt"));

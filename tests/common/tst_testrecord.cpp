@@ -35,14 +35,13 @@ void tst_TestRecord::setAndGet_data()
     QTest::addColumn<QByteArray>("stored"); // the field's bytes without the padding
     QTest::addColumn<QString>("readBack");
 
-    QTest::newRow("spaces around kept, read back bare")
-        << 1 << "  Algebra  " << QByteArray("  Algebra") << "Algebra";
+    QTest::newRow("spaces around kept, read back bare") << 1 << "  Algebra  " << QByteArray("  Algebra") << "Algebra";
     QTest::newRow("300 characters keep 256") << 1 << QString(300, u'x') << QByteArray(256, 'x') << QString(256, u'x');
-    QTest::newRow("sound name cut at 20") << 2 << "abcdefghijklmnopqrstuvwxyz.wav" << QByteArray("abcdefghijklmnopqrst")
-                                          << "abcdefghijklmnopqrst";
+    QTest::newRow("sound name cut at 20")
+        << 2 << "abcdefghijklmnopqrstuvwxyz.wav" << QByteArray("abcdefghijklmnopqrst") << "abcdefghijklmnopqrst";
     QTest::newRow("question number 123 keeps 12") << 11 << "123" << QByteArray("12") << "12";
-    QTest::newRow("tab and zero byte are text") << 3 << QString::fromLatin1("\tx\0", 3) << QByteArray("\tx\0", 3)
-                                                << QString::fromLatin1("\tx\0", 3);
+    QTest::newRow("tab and zero byte are text")
+        << 3 << QString::fromLatin1("\tx\0", 3) << QByteArray("\tx\0", 3) << QString::fromLatin1("\tx\0", 3);
     QTest::newRow("empty") << 9 << "" << QByteArray() << "";
 }
 
@@ -72,7 +71,8 @@ void tst_TestRecord::codePage1252()
     TestRecord r;
     r.setField(1, QStringLiteral("Caf\u00e9 \u20ac5 \u201cquoted\u201d \u4e2d \U0001F600"));
     const QByteArray raw = r.rawField(1).toByteArray().trimmed();
-    QCOMPARE(raw, QByteArray("Caf\xe9 \x80" "5 \x93quoted\x94 ? ?"));
+    QCOMPARE(raw, QByteArray("Caf\xe9 \x80"
+                             "5 \x93quoted\x94 ? ?"));
     QCOMPARE(r.field(1), QStringLiteral("Caf\u00e9 \u20ac5 \u201cquoted\u201d ? ?"));
 
     // every byte reads back as itself
@@ -104,7 +104,7 @@ void tst_TestRecord::readWriteRecords()
     QCOMPARE(got, a);
     QVERIFY(!got.read(file, 4)); // beyond the last record
     QVERIFY(!got.read(file, 0));
-    QCOMPARE(got, a);            // a failed read leaves the record as it was
+    QCOMPARE(got, a); // a failed read leaves the record as it was
 
     file.resize(3 * 1382 - 1); // a partial last record cannot be read
     QVERIFY(!got.read(file, 3));

@@ -377,9 +377,11 @@ void tst_RecordStore::rewriteAcrossFileSystems()
     QTemporaryDir there(QStringLiteral("/dev/shm/quorrel-editor-XXXXXX"));
     if (!there.isValid())
         QSKIP("no /dev/shm to hold a file on another file system");
-    struct stat a{}, b{};
-    if (::stat(QFile::encodeName(here.path()).constData(), &a) != 0
-        || ::stat(QFile::encodeName(there.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+    struct stat a
+    {
+    }, b{};
+    if (::stat(QFile::encodeName(here.path()).constData(), &a) != 0 ||
+        ::stat(QFile::encodeName(there.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
         QSKIP("/dev/shm is on the same file system as the temporary folder");
     const QString target = there.filePath(QStringLiteral("t.txt"));
     const QString link = here.filePath(QStringLiteral("t.txt"));
@@ -390,8 +392,8 @@ void tst_RecordStore::rewriteAcrossFileSystems()
     f.open(link);
     f.showRecord(2);
     f.store.Delete();
-    QCOMPARE(fileBytes(target), original[0].bytes().toByteArray() + original[2].bytes().toByteArray()
-                                    + original[3].bytes().toByteArray());
+    QCOMPARE(fileBytes(target),
+             original[0].bytes().toByteArray() + original[2].bytes().toByteArray() + original[3].bytes().toByteArray());
     QVERIFY(QFileInfo(link).isSymLink());
     QVERIFY(!QFile::exists(here.filePath(QStringLiteral("~~Tmp~~.Tmp"))));
     QCOMPARE(f.view.boxes[0], QStringLiteral("Question 2"));

@@ -69,7 +69,8 @@ QStringList FakeDialogs::problems() const
 const FakeDialogs::Step* FakeDialogs::take(ShownDialog::Kind kind, const ShownDialog& shown)
 {
     if (m_script.empty() || m_script.front().kind != kind) {
-        m_problems << QStringLiteral("unscripted %1: \"%2\" (title \"%3\")").arg(kindName(kind), shown.text, shown.title);
+        m_problems
+            << QStringLiteral("unscripted %1: \"%2\" (title \"%3\")").arg(kindName(kind), shown.text, shown.title);
         return nullptr;
     }
     m_current = std::move(m_script.front());

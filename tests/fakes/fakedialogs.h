@@ -15,8 +15,8 @@ struct ShownDialog
 {
     enum Kind { Message, Input, OpenFile };
     Kind kind = Message;
-    QString text; // message text, input prompt or file dialog title
-    QString title;  // as shown: an empty title is replaced by the program title
+    QString text;  // message text, input prompt or file dialog title
+    QString title; // as shown: an empty title is replaced by the program title
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
     QString defaultText;

@@ -70,8 +70,8 @@ class FakePrinter : public WindowPrinter
 public:
     bool succeed = true;
     QString failure = QStringLiteral("No printer is installed.");
-    std::vector<QImage> printed;                       // what reached the "printer"
-    std::vector<std::pair<QString, QImage>> pdfs;      // what was saved as PDF
+    std::vector<QImage> printed;                  // what reached the "printer"
+    std::vector<std::pair<QString, QImage>> pdfs; // what was saved as PDF
     bool printWindow(QWidget* window, QString* error) override;
     bool saveWindowAsPdf(QWidget* window, const QString& path, QString* error) override;
 };

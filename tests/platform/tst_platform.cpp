@@ -33,8 +33,8 @@ void tst_Platform::nameFilters_data()
     QTest::addColumn<QStringList>("qt");
     QTest::newRow("runner") << "Text Files (*.txt) | *.txt|All Files (*.*)|*.* "
                             << QStringList{"Text Files (*.txt)", "All Files (*)"};
-    QTest::newRow("editor, two blanks kept") << "Text File  (*.txt)| *.txt| All Files (*.*)| *.*"
-                                             << QStringList{"Text File  (*.txt)", "All Files (*)"};
+    QTest::newRow("editor, two blanks kept")
+        << "Text File  (*.txt)| *.txt| All Files (*.*)| *.*" << QStringList{"Text File  (*.txt)", "All Files (*)"};
     QTest::newRow("description without patterns") << "Tests|*.txt;*.tst" << QStringList{"Tests (*.txt *.tst)"};
     QTest::newRow("odd part ignored") << "PDF files (*.pdf)|*.pdf|dangling" << QStringList{"PDF files (*.pdf)"};
     QTest::newRow("empty") << "" << QStringList{};
@@ -76,9 +76,12 @@ void tst_Platform::fontsExist_data()
 {
     QTest::addColumn<QString>("named");
     QTest::addColumn<QString>("face");
-    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-    QTest::newRow("MS Serif") << "MS Serif" << "Liberation Serif";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Liberation Serif";
+    QTest::newRow("MS Serif") << "MS Serif"
+                              << "Liberation Serif";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans";
 }
 
 void tst_Platform::fontsExist()
