@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(line.sliced(at + 1).startsWith(*field), "a quoted field starts right after its quote");
     } else {
         require(!field->contains(u','), "a bare field ends at the first comma");
-        require(field->isEmpty() || (!blank(field->front()) && !blank(field->back())), "a bare field has no outer blanks");
+        require(field->isEmpty() || (!blank(field->front()) && !blank(field->back())),
+                "a bare field has no outer blanks");
         require(line.sliced(at).startsWith(*field), "a bare field starts at the first non-blank");
     }
 
