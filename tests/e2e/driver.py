@@ -320,9 +320,10 @@ class Program:
             return code
         return None
 
-    def answer_messages(self, seconds=3.0, button="OK"):
+    def answer_messages(self, seconds=3.0, button="OK", shoot=None):
         """Answers every message box that comes up within the time (with the given button,
-        or its first one); gives [(title, text)] in order."""
+        or its first one); gives [(title, text)] in order. shoot, if given, is called with
+        a name for each box while it is on screen."""
         seen = []
         end = time.monotonic() + seconds
         while time.monotonic() < end and self.running():
@@ -333,6 +334,8 @@ class Program:
             message = MessageBox(self, box)
             seen.append((box.name, message.text()))
             log(f"{self.label} says ({box.name}): {message.text()!r}")
+            if shoot is not None:
+                shoot(f"message-{len(seen)}")
             message.answer(button if button in message.buttons() else message.buttons()[0])
             end = time.monotonic() + seconds
         return seen
