@@ -84,6 +84,23 @@ MciError playHere(const WavFile& wav, int marginMs)
     return result;
 }
 
+// One sound thread for the whole process. The sound library keeps state of its own that
+// belongs to the thread that first used it, so that thread must outlive every player. It is
+// never deleted: a thread stuck in a hung sound server cannot be ended, and goes with the
+// process.
+QObject* soundContext()
+{
+    static QObject* const context = [] {
+        auto* thread = new QThread;
+        thread->setObjectName(QStringLiteral("sound"));
+        auto* object = new QObject;
+        object->moveToThread(thread);
+        thread->start();
+        return object;
+    }();
+    return context;
+}
+
 } // namespace
 
 struct SinkAudioPlayer::Job
@@ -94,18 +111,7 @@ struct SinkAudioPlayer::Job
 
 SinkAudioPlayer::SinkAudioPlayer(int marginMs) : m_marginMs(marginMs) {}
 
-SinkAudioPlayer::~SinkAudioPlayer()
-{
-    if (!m_thread)
-        return;
-    m_thread->quit();
-    // A thread stuck in a hung sound server cannot be ended; it goes with the process.
-    if (m_job && !m_job->done)
-        return;
-    m_thread->wait();
-    delete m_context;
-    delete m_thread;
-}
+SinkAudioPlayer::~SinkAudioPlayer() = default;
 
 MciError SinkAudioPlayer::play(const WavFile& wav)
 {
@@ -116,18 +122,11 @@ MciError SinkAudioPlayer::play(const WavFile& wav)
     if (m_job && !m_job->done)
         return MciError::OutputNotAnswering;
 
-    if (!m_thread) {
-        m_thread = new QThread;
-        m_thread->setObjectName(QStringLiteral("sound"));
-        m_context = new QObject;
-        m_context->moveToThread(m_thread);
-        m_thread->start();
-    }
     const auto job = std::make_shared<Job>();
     m_job = job;
     const int marginMs = m_marginMs;
     QMetaObject::invokeMethod(
-        m_context,
+        soundContext(),
         [job, wav, marginMs] {
             job->result = playHere(wav, marginMs);
             job->done = true;

@@ -4,9 +4,6 @@
 
 #include <memory>
 
-class QObject;
-class QThread;
-
 // Plays through the desktop's default sound output. While the sound plays the program
 // paints but takes no user input. The sound output is driven from a thread of its own,
 // because a sound server that hangs also hangs the calls that connect to it; the wait for
@@ -23,7 +20,5 @@ public:
 private:
     struct Job;
     int m_marginMs = DefaultMarginMs;
-    QThread* m_thread = nullptr;  // owned, but left running at the end if the server hung it
-    QObject* m_context = nullptr; // lives in m_thread; the sound output is used from there only
-    std::shared_ptr<Job> m_job;   // the last sound handed to the thread
+    std::shared_ptr<Job> m_job; // the last sound handed to the sound thread
 };
