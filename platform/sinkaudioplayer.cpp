@@ -22,10 +22,19 @@ constexpr int PollMs = 10;
 constexpr qint64 EndToleranceUs = 2000;
 // Extra time the caller gives the sound thread to report, beyond its own deadline.
 constexpr int ReportGraceMs = 1000;
+// How long a stopped sink is kept before it is deleted.
+constexpr int RetireMs = 2000;
 
 int deadlineMs(const WavFile& wav, int marginMs)
 {
     return int(qBound<qint64>(0, wav.durationMs() + marginMs, qint64(std::numeric_limits<int>::max() / 2)));
+}
+
+// A stopped sink is deleted a while later on the sound thread, once the sound library has
+// finished with it.
+void retire(QAudioSink* sink)
+{
+    QTimer::singleShot(RetireMs, sink, &QObject::deleteLater);
 }
 
 // Runs on the sound thread.
@@ -41,10 +50,12 @@ MciError playHere(const WavFile& wav, int marginMs)
     if (!device.isFormatSupported(format))
         return MciError::UnsupportedWave;
 
-    QByteArray samples = wav.samples();
-    QBuffer source(&samples);
-    source.open(QIODevice::ReadOnly);
-    QAudioSink sink(device, format);
+    // Deleted later, not here: the sound library's own thread may still call into a sink
+    // that has just stopped, and the sink may still hold its source.
+    auto* sink = new QAudioSink(device, format);
+    auto* source = new QBuffer(sink);
+    source->setData(wav.samples());
+    source->open(QIODevice::ReadOnly);
     QEventLoop loop;
     MciError result = MciError::None;
 
@@ -54,14 +65,14 @@ MciError playHere(const WavFile& wav, int marginMs)
     QTimer drain;
     drain.setInterval(PollMs);
     QObject::connect(&drain, &QTimer::timeout, &loop, [&] {
-        if (sink.processedUSecs() + EndToleranceUs >= lengthUs)
+        if (sink->processedUSecs() + EndToleranceUs >= lengthUs)
             loop.quit();
     });
-    QObject::connect(&sink, &QAudioSink::stateChanged, &loop, [&](QAudio::State state) {
-        if (state == QAudio::IdleState && source.atEnd()) {
+    QObject::connect(sink, &QAudioSink::stateChanged, &loop, [&](QAudio::State state) {
+        if (state == QAudio::IdleState && source->atEnd()) {
             drain.start();
         } else if (state == QAudio::StoppedState) {
-            if (sink.error() != QAudio::NoError)
+            if (sink->error() != QAudio::NoError)
                 result = MciError::PlaybackFailed;
             loop.quit();
         }
@@ -73,14 +84,18 @@ MciError playHere(const WavFile& wav, int marginMs)
         loop.quit();
     });
 
-    sink.start(&source);
-    if (sink.error() != QAudio::NoError || sink.state() == QAudio::StoppedState)
+    sink->start(source);
+    if (sink->error() != QAudio::NoError || sink->state() == QAudio::StoppedState) {
+        retire(sink);
         return MciError::NoAudioOutput;
+    }
     deadline.start(deadlineMs(wav, marginMs));
     loop.exec();
     drain.stop();
     deadline.stop();
-    sink.stop();
+    QObject::disconnect(sink, nullptr, &loop, nullptr);
+    sink->stop();
+    retire(sink);
     return result;
 }
 
