@@ -21,7 +21,7 @@ namespace {
 
 const QString NamePrompt = QStringLiteral("PLEASE ENTER YOUR NAME FOR THE CERTIFICATE");
 
-struct PanelSpec
+struct PanelLayout
 {
     int left, top, width, height;
     const char* family;
@@ -30,7 +30,7 @@ struct PanelSpec
 };
 
 // Panel3D1 .. Panel3D9, in twips.
-constexpr std::array<PanelSpec, 9> Panels = {{
+constexpr std::array<PanelLayout, 9> Panels = {{
     {7440, 5520, 1815, 855, "MS Serif", 24, true},           // EXIT
     {3840, 4920, 1935, 1815, "Times New Roman", 76.5, true}, // grade letter
     {360, 5520, 1815, 855, "MS Serif", 24, true},            // PRINT
@@ -63,11 +63,11 @@ Form3::Form3(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* par
 void Form3::createPanels()
 {
     for (int i = 0; i < 9; ++i) {
-        const PanelSpec& spec = Panels[i];
+        const PanelLayout& layout = Panels[i];
         auto* p = new ThreeDPanel(this);
         p->setObjectName(QStringLiteral("Panel3D%1").arg(i + 1));
-        p->setGeometry(twipsRect(spec.left, spec.top, spec.width, spec.height));
-        p->setFont(platformFont(QString::fromLatin1(spec.family), spec.points, spec.bold));
+        p->setGeometry(twipsRect(layout.left, layout.top, layout.width, layout.height));
+        p->setFont(platformFont(QString::fromLatin1(layout.family), layout.points, layout.bold));
         p->setFocusPolicy(Qt::NoFocus);
         m_panels[i] = p;
     }
