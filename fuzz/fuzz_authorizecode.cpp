@@ -3,27 +3,18 @@
 // code, and always leave a code in force.
 #include "authorizecodefile.h"
 #include "linefield.h"
+#include "require.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 
 #include <unistd.h>
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken rule: %s\n", what);
-        std::abort();
-    }
-}
 
 const QString& folder()
 {

@@ -1,22 +1,13 @@
 // The line-reading rule over any text: the field comes from the first line only, and
 // has the shape the rule gives it.
 #include "linefield.h"
+#include "require.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken rule: %s\n", what);
-        std::abort();
-    }
-}
 
 bool blank(QChar c)
 {

@@ -4,22 +4,13 @@
 #include "ansicodec.h"
 #include "mcicommand.h"
 #include "mcierror.h"
+#include "require.h"
 
 #include <QByteArray>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken rule: %s\n", what);
-        std::abort();
-    }
-}
 
 const char* verbText(MciCommand::Verb verb)
 {

@@ -1,5 +1,6 @@
 // Test files as the runner loads them: any bytes must give either the file's content or
 // problems, never both, never a crash, and never a content the runner could not use.
+#include "require.h"
 #include "testfile.h"
 
 #include <QString>
@@ -8,18 +9,8 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken rule: %s\n", what);
-        std::abort();
-    }
-}
 
 bool hasOuterSpace(const QString& text)
 {

@@ -1,25 +1,12 @@
 // A record's fields: any text stored into a field comes back cut to the width and
 // stripped of outer spaces; fields never spill into each other.
 #include "ansicodec.h"
+#include "require.h"
 #include "testrecord.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken rule: %s\n", what);
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,22 +1,9 @@
 // Wave files of any content: a valid decode describes exactly the samples it holds, and
 // nothing is ever read past the end of the bytes (AddressSanitizer watches that).
+#include "require.h"
 #include "wavfile.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken rule: %s\n", what);
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
