@@ -16,17 +16,10 @@ JOBS=$(nproc)
 
 echo "== fuzz targets: build"
 cmake --preset fuzz >/dev/null
-if ! cmake --build build/fuzz -j "$JOBS" >build/fuzz-build.log 2>&1; then
-    # A build folder made before parts of the tree existed can miss them (optional
-    # includes are not tracked): build once more from nothing before calling it a failure.
-    echo "   incremental build failed; building build/fuzz afresh"
-    rm -rf build/fuzz
-    cmake --preset fuzz >/dev/null
-    cmake --build build/fuzz -j "$JOBS" >build/fuzz-build.log 2>&1 || {
-        tail -40 build/fuzz-build.log
-        exit 1
-    }
-fi
+cmake --build build/fuzz -j "$JOBS" >build/fuzz-build.log 2>&1 || {
+    tail -40 build/fuzz-build.log
+    exit 1
+}
 
 mapfile -t targets < <(find build/fuzz -type f -perm -u+x -name 'fuzz_*' ! -name '*.*' | sort)
 if [ ${#targets[@]} -eq 0 ]; then

@@ -9,17 +9,10 @@ JOBS=$(nproc)
 
 echo "== sanitizers: build"
 cmake --preset sanitize >/dev/null
-if ! cmake --build build/sanitize -j "$JOBS" >build/sanitize-build.log 2>&1; then
-    # A build folder made before parts of the tree existed can miss them (optional
-    # includes are not tracked): build once more from nothing before calling it a failure.
-    echo "   incremental build failed; building build/sanitize afresh"
-    rm -rf build/sanitize
-    cmake --preset sanitize >/dev/null
-    cmake --build build/sanitize -j "$JOBS" >build/sanitize-build.log 2>&1 || {
-        tail -40 build/sanitize-build.log
-        exit 1
-    }
-fi
+cmake --build build/sanitize -j "$JOBS" >build/sanitize-build.log 2>&1 || {
+    tail -40 build/sanitize-build.log
+    exit 1
+}
 grep -E 'warning:' build/sanitize-build.log | sort -u | head -20 || true
 
 # Stop at the first report of either sanitizer, leaks included. No suppressions: the
