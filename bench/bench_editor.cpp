@@ -92,40 +92,47 @@ void BM_CopyWithFsync(benchmark::State& state)
         copyWithSync(big.original, big.copy);
 }
 
+// A fresh copy of the big file, open in a record store with record k shown.
+struct OpenedCopy
+{
+    OpenedCopy(const BigFile& big, int k) : dialogs(fileFor(big)), opening(dialogs), store(dialogs, opening, view)
+    {
+        store.OpenFile_Click();
+        store.setCurRecord(k);
+        store.ShowRecord();
+    }
+    static AnswerAll fileFor(const BigFile& big)
+    {
+        QFile::remove(big.test);
+        QFile::copy(big.original, big.test);
+        AnswerAll answers;
+        answers.file = big.test;
+        return answers;
+    }
+    AnswerAll dialogs;
+    FileOpening opening;
+    Boxes view;
+    RecordStore store;
+};
+
 void BM_DeleteRecord2(benchmark::State& state)
 {
     BigFile& big = BigFile::get();
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(big.test);
-        QFile::copy(big.original, big.test);
-        AnswerAll dialogs;
-        dialogs.file = big.test;
-        FileOpening opening(dialogs);
-        Boxes view;
-        RecordStore store(dialogs, opening, view);
-        store.OpenFile_Click();
-        store.setCurRecord(2);
-        store.ShowRecord();
+        OpenedCopy copy(big, 2);
         state.ResumeTiming();
-        store.Delete();
-        benchmark::DoNotOptimize(store.lastRecord());
+        copy.store.Delete();
+        benchmark::DoNotOptimize(copy.store.lastRecord());
     }
 }
 
 void BM_SaveAndShowRecord(benchmark::State& state)
 {
     BigFile& big = BigFile::get();
-    QFile::remove(big.test);
-    QFile::copy(big.original, big.test);
-    AnswerAll dialogs;
-    dialogs.file = big.test;
-    FileOpening opening(dialogs);
-    Boxes view;
-    RecordStore store(dialogs, opening, view);
-    store.OpenFile_Click();
-    store.setCurRecord(Records / 2);
-    store.ShowRecord();
+    OpenedCopy copy(big, Records / 2);
+    RecordStore& store = copy.store;
+    Boxes& view = copy.view;
     int n = 0;
     for (auto _ : state) {
         view.boxes[0] = QStringLiteral("Edited %1").arg(++n); // every save writes
