@@ -188,12 +188,18 @@ void startfrm::autoHelpChosen()
 {
     // The item has already flipped its own mark; what counts is the state before the click.
     const bool wasOn = m_autoHelpOn;
+    QString error;
     if (!wasOn) {
-        AutoHelp::switchOn(m_state.programFolder);
+        if (!AutoHelp::switchOn(m_state.programFolder, &error)) {
+            setAutoHelpMark(false);
+            m_platform.dialogs.message(
+                this, QStringLiteral("Auto help stays off: the file %1 could not be deleted (%2).")
+                          .arg(QDir::toNativeSeparators(AutoHelp::markerFile(m_state.programFolder)), error));
+            return;
+        }
         setAutoHelpMark(true);
         return;
     }
-    QString error;
     if (!AutoHelp::switchOff(m_state.programFolder, &error)) {
         setAutoHelpMark(true);
         m_platform.dialogs.message(
