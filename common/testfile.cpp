@@ -27,13 +27,7 @@ constexpr qint64 BlockRecords = 1024;
 // Field f of the record at data, as TestRecord::field reads it, without copying the record first.
 QByteArrayView strippedField(const char* data, int f)
 {
-    const char* begin = data + TestRecord::fieldOffset(f);
-    const char* end = begin + TestRecord::fieldWidth(f);
-    while (begin < end && *begin == ' ')
-        ++begin;
-    while (end > begin && end[-1] == ' ')
-        --end;
-    return {begin, end - begin};
+    return stripSpaces(QByteArrayView(data + TestRecord::fieldOffset(f), TestRecord::fieldWidth(f)));
 }
 
 QString fieldOf(const char* data, int f)
