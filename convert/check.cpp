@@ -1,6 +1,7 @@
 #include "check.h"
 
 #include "numbers.h"
+#include "soundname.h"
 #include "testfile.h"
 #include "testrecord.h"
 
@@ -11,9 +12,6 @@
 namespace Check {
 
 namespace {
-
-// Shorter than this, a wave file is only its header: the editor removes such names.
-constexpr qint64 ShortestSound = 45;
 
 class Scanner
 {
@@ -73,19 +71,20 @@ private:
 
     void sound(qint64 k, int f, const QString& name)
     {
+        const QString local = SoundName::localPath(name);
         QStringList places;
-        if (QFileInfo(name).isAbsolute()) {
-            places.append(name);
+        if (QFileInfo(local).isAbsolute()) {
+            places.append(local);
         } else {
-            places.append(QDir(m_testFolder).filePath(name));
+            places.append(QDir(m_testFolder).filePath(local));
             if (m_currentFolder != m_testFolder)
-                places.append(QDir(m_currentFolder).filePath(name));
+                places.append(QDir(m_currentFolder).filePath(local));
         }
         for (const QString& place : places) {
             const QFileInfo info(place);
             if (!info.isFile())
                 continue;
-            if (info.size() < ShortestSound)
+            if (info.size() <= SoundName::HeaderBytes)
                 warn(k, f,
                      QStringLiteral("'%1' (%2) is %3 bytes long, too short for a sound; the editor removes "
                                     "the name when it saves the record")
@@ -93,7 +92,7 @@ private:
             return;
         }
         QString where;
-        if (QFileInfo(name).isAbsolute())
+        if (QFileInfo(local).isAbsolute())
             where = QStringLiteral("does not exist");
         else if (places.size() == 1)
             where =
