@@ -152,12 +152,14 @@ int convert(const QString& command, const Parsed& p, QTextStream& out, QTextStre
     if (const auto named = value(formatOption)) {
         format = Convert::formatNamed(*named);
         if (!format)
-            return usageError(err,
-                              QStringLiteral("--%1 %2: the formats are gift, aiken and csv").arg(formatOption, *named));
+            return usageError(
+                err,
+                QStringLiteral("--%1 %2: the formats are moodlexml, gift, aiken and csv").arg(formatOption, *named));
     } else {
         format = Convert::formatOfFile(formatFile);
         if (!format)
-            return usageError(err, QStringLiteral("say which format with --%1 gift, aiken or csv").arg(formatOption));
+            return usageError(
+                err, QStringLiteral("say which format with --%1 moodlexml, gift, aiken or csv").arg(formatOption));
     }
 
     Convert::Options options;
@@ -251,19 +253,21 @@ QString usage()
 {
     return QStringLiteral(
         "Usage:\n"
-        "  quorrel-convert import [--from gift|aiken|csv] [options] INPUT -o TESTFILE\n"
-        "  quorrel-convert export [--to gift|aiken|csv] [--delimiter D] [--force] TESTFILE [-o OUTPUT]\n"
+        "  quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE\n"
+        "  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--force] TESTFILE [-o OUTPUT]\n"
         "  quorrel-convert check TESTFILE...\n"
         "  quorrel-convert dump TESTFILE...\n"
         "  quorrel-convert --help | --version\n"
         "\n"
-        "import reads questions from a UTF-8 text file and writes a test file for quorrel1 and pennick.\n"
+        "import reads questions from a UTF-8 text or Moodle XML file and writes a test file for quorrel1 and\n"
+        "pennick; HTML in the questions becomes the plain text a learner reads.\n"
         "export writes the questions of a test file as text (to standard output without -o).\n"
         "check tells every reason why quorrel1 would refuse a test file, and what else looks wrong.\n"
         "dump shows the records of a test file as text.\n"
         "\n"
         "Options:\n"
-        "  --from, --to FORMAT   gift, aiken or csv; without it the extension .gift or .csv decides\n"
+        "  --from, --to FORMAT   gift, aiken, csv or moodlexml; without it the extension .gift, .aiken,\n"
+        "                        .csv or .xml decides\n"
         "  -o, --output FILE     the file to write; export writes to standard output without it or with -\n"
         "  --title TEXT          the test's title (default: the input file's name)\n"
         "  --font-size N         point size of the questions, 10 to 60 (default: 20)\n"

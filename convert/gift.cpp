@@ -1,5 +1,7 @@
 #include "gift.h"
 
+#include "htmltext.h"
+#include "textformat.h"
 #include "textinput.h"
 
 #include <QRegularExpression>
@@ -75,11 +77,25 @@ std::vector<Block> blocksOf(QStringView text)
 
 struct Answer
 {
-    bool right = false;
-    QString text; // still escaped
+    bool right = false; // written with =
+    QString text;       // still escaped
     bool feedback = false;
-    bool weight = false;
+    std::optional<double> weight; // %n% before the text
+    std::optional<TextFormat::Kind> kind;
 };
+
+// A format marker such as [html] at the start of a text, and its length.
+std::optional<std::pair<TextFormat::Kind, qsizetype>> markerAt(QStringView text)
+{
+    if (!text.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype close = text.indexOf(u']');
+    if (close < 0 || close > 9)
+        return std::nullopt;
+    if (const auto kind = TextFormat::ofGiftMarker(text.sliced(1, close - 1)))
+        return std::make_pair(*kind, close + 1);
+    return std::nullopt;
+}
 
 // Splits the inside of { } at unescaped = and ~; false when text stands before the first answer.
 bool splitAnswers(QStringView inside, std::vector<Answer>& answers)
@@ -100,10 +116,14 @@ bool splitAnswers(QStringView inside, std::vector<Answer>& answers)
         }
         end = std::min(end, inside.size());
         QStringView body = inside.sliced(i + 1, end - i - 1).trimmed();
-        static const QRegularExpression weight(QStringLiteral("^%-?[0-9]+(\\.[0-9]*)?%"));
+        static const QRegularExpression weight(QStringLiteral("^%(-?[0-9]+(\\.[0-9]*)?)%"));
         if (const auto m = weight.match(body); m.hasMatch()) {
-            a.weight = true;
-            body = body.sliced(m.capturedLength());
+            a.weight = m.captured(1).toDouble();
+            body = body.sliced(m.capturedLength()).trimmed();
+        }
+        if (const auto marker = markerAt(body)) {
+            a.kind = marker->first;
+            body = body.sliced(marker->second);
         }
         const qsizetype hash = findUnescaped(body, u'#');
         if (hash >= 0) {
@@ -179,6 +199,7 @@ QString unescape(QStringView text)
 std::vector<Question> read(QStringView text, Notes& notes)
 {
     std::vector<Question> questions;
+    TextFormat::Reader texts(notes);
     for (const Block& block : blocksOf(text)) {
         auto skip = [&](const QString& why) { notes.push_back({Note::Skipped, block.line, why}); };
         QStringView rest = block.text;
@@ -194,11 +215,11 @@ std::vector<Question> read(QStringView text, Notes& notes)
             }
             rest = rest.sliced(close + 2).trimmed();
         }
-        static const QRegularExpression markup(QStringLiteral("^\\[(html|moodle|plain|markdown)\\]"));
-        if (const auto m = markup.match(rest); m.hasMatch()) {
-            if (m.captured(1) == QStringLiteral("html"))
-                notes.push_back({Note::Warning, block.line, QStringLiteral("HTML is kept as plain text")});
-            rest = rest.sliced(m.capturedLength());
+        // The question's marker holds for its answers too, unless an answer has its own.
+        TextFormat::Kind kind = TextFormat::Kind::Auto;
+        if (const auto marker = markerAt(rest)) {
+            kind = marker->first;
+            rest = rest.sliced(marker->second);
         }
         const qsizetype open = findUnescaped(rest, u'{');
         if (open < 0) {
@@ -216,8 +237,8 @@ std::vector<Question> read(QStringView text, Notes& notes)
             continue;
         }
         const QStringView inside = rest.sliced(open + 1, close - open - 1).trimmed();
-        if (const QString kind = kindOf(inside); !kind.isEmpty()) {
-            skip(kind + QStringLiteral(" does not fit a test"));
+        if (const QString kindName = kindOf(inside); !kindName.isEmpty()) {
+            skip(kindName + QStringLiteral(" does not fit a test"));
             continue;
         }
         std::vector<Answer> answers;
@@ -225,20 +246,24 @@ std::vector<Question> read(QStringView text, Notes& notes)
             skip(QStringLiteral("text before the first answer in { }; answers start with = or ~"));
             continue;
         }
+        int signs = 0;
         int rights = 0;
-        bool weighted = false;
+        bool partial = false;
         bool feedback = false;
         for (const Answer& a : answers) {
-            rights += a.right;
-            weighted |= a.weight;
+            signs += a.right;
+            // = is full marks and ~ none, unless a weight says otherwise.
+            const double weight = a.weight.value_or(a.right ? 100.0 : 0.0);
+            rights += weight == 100.0;
+            partial |= weight != 100.0 && weight != 0.0;
             feedback |= a.feedback;
         }
         const int wrongs = int(answers.size()) - rights;
-        if (weighted) {
+        if (partial) {
             skip(QStringLiteral("answers with weights (%n%) do not fit a test"));
             continue;
         }
-        if (rights == int(answers.size())) {
+        if (signs == int(answers.size())) {
             skip(QStringLiteral("a short-answer question (only = answers) does not fit a test"));
             continue;
         }
@@ -253,15 +278,19 @@ std::vector<Question> read(QStringView text, Notes& notes)
 
         Question q;
         q.origin = block.line;
-        q.text = unescape(rest.first(open).trimmed());
+        QString question = unescape(rest.first(open).trimmed());
         if (!after.isEmpty())
-            q.text += (q.text.isEmpty() ? QStringLiteral("_____ ") : QStringLiteral(" _____ ")) + unescape(after);
+            question += (question.isEmpty() ? QStringLiteral("_____ ") : QStringLiteral(" _____ ")) + unescape(after);
+        std::array<TextFormat::Source, 5> sources;
+        sources[0] = {question, kind};
         int w = 0;
         for (const Answer& a : answers) {
-            if (a.right)
-                q.correct = unescape(a.text);
-            else
-                q.wrong[w++] = unescape(a.text);
+            const bool right = a.weight.value_or(a.right ? 100.0 : 0.0) == 100.0;
+            sources[right ? 1 : 2 + w++] = {unescape(a.text), a.kind.value_or(kind)};
+        }
+        if (const QString why = texts.fill(q, sources); !why.isEmpty()) {
+            skip(why);
+            continue;
         }
         questions.push_back(std::move(q));
     }
@@ -278,14 +307,19 @@ QString write(const Quiz& quiz, Notes& notes)
         if (!q.sound.isEmpty())
             notes.push_back(
                 {Note::Warning, q.origin, QStringLiteral("the sound file '%1' has no place in GIFT").arg(q.sound)});
-        QString text = escape(q.text);
-        // A line that starts with // is a comment, and one that starts with [html] names a markup.
-        if (text.startsWith(QStringLiteral("//")) || text.startsWith(u'['))
-            text.prepend(QStringLiteral("[plain]"));
-        out += u'\n' + text + QStringLiteral(" {\n");
-        out += QStringLiteral("=") + escape(q.correct) + u'\n';
+        // A line that starts with // is a comment, one that starts with [html] names a format, and a text
+        // that holds HTML would be read as HTML: [plain] keeps each as it is, for the answers too.
+        const bool plain =
+            q.text.startsWith(QStringLiteral("//")) || q.text.startsWith(u'[') || HtmlText::looksLikeHtml(q.text);
+        out += u'\n' + (plain ? QStringLiteral("[plain]") : QString()) + escape(q.text) + QStringLiteral(" {\n");
+        // An answer's own marker, or its weight, is read first.
+        auto answer = [&](const QString& a) {
+            const bool own = a.startsWith(u'[') || a.startsWith(u'%') || (!plain && HtmlText::looksLikeHtml(a));
+            return (own ? QStringLiteral("[plain]") : QString()) + escape(a) + u'\n';
+        };
+        out += u'=' + answer(q.correct);
         for (const QString& w : q.wrong)
-            out += QStringLiteral("~") + escape(w) + u'\n';
+            out += u'~' + answer(w);
         out += QStringLiteral("}\n");
     }
     return out;

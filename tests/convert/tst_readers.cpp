@@ -148,16 +148,16 @@ void tst_Readers::platformExport()
     QVERIFY2(text, qPrintable(error));
     Notes notes;
     const auto questions = Convert::readText(*text, Format::Gift, notes);
-    QCOMPARE(summary(questions), (QStringList{"4|What is the capital of <b>France</b>?|Paris|Lyon|Nice|Marseille",
+    QCOMPARE(summary(questions), (QStringList{"4|What is the capital of France?|Paris|Lyon|Nice|Marseille",
                                               "26|Grant is _____ in Grant's tomb.|entombed|buried|living|cremated",
                                               "34|Last one, on one line|right|wrong one|wrong two|wrong three"}));
-    QCOMPARE(summary(notes),
-             (QStringList{"2 warning", "4 warning", "4 warning", "12 skipped", "14 skipped", "16 skipped", "22 skipped",
-                          "24 skipped", "28 skipped", "30 skipped", "32 skipped"}));
-    QVERIFY(notes[3].text.contains(u"true/false"));
-    QVERIFY(notes[4].text.contains(u"numeric"));
-    QVERIFY(notes[5].text.contains(u"matching"));
-    QVERIFY(notes[6].text.contains(u"1 right and 1 wrong"));
+    QCOMPARE(summary(notes), (QStringList{"2 warning", "4 warning", "12 skipped", "14 skipped", "16 skipped",
+                                          "22 skipped", "24 skipped", "28 skipped", "30 skipped", "32 skipped"}));
+    QVERIFY(notes[1].text.contains(u"feedback"));
+    QVERIFY(notes[2].text.contains(u"true/false"));
+    QVERIFY(notes[3].text.contains(u"numeric"));
+    QVERIFY(notes[4].text.contains(u"matching"));
+    QVERIFY(notes[5].text.contains(u"1 right and 1 wrong"));
 }
 
 void tst_Readers::notUtf8()
