@@ -142,6 +142,7 @@ public:
         const bool entities = source.contains(u'&') && m_raw != source.trimmed();
         // "a<b" and "if x<a then y" parse as elements too, but with a broken tag or attributes without values.
         p.markup = errors == 0 && !m_valueless && (m_known || m_comment || (!m_elements && entities));
+        p.tags = m_known || m_comment;
         return p;
     }
 
@@ -281,7 +282,7 @@ Plain toPlain(QStringView html, Breaks breaks)
     source.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
     const QByteArray bytes = QByteArray("<") + WrapperName + '>' + source.toUtf8() + "</" + WrapperName + '>';
     if (bytes.size() > INT_MAX)
-        return {source, {}, {}, false};
+        return {source, {}, {}, false, false};
     const int options = HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET | HTML_PARSE_NOIMPLIED |
                         HTML_PARSE_IGNORE_ENC | HTML_PARSE_NODEFDTD;
     int errors = 0;
@@ -291,7 +292,7 @@ Plain toPlain(QStringView html, Breaks breaks)
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     Walker walker(breaks);
     if (!doc)
-        return {source.trimmed(), {}, {}, false};
+        return {source.trimmed(), {}, {}, false, false};
     // Whatever follows a wrapper closed early by the source is read as well.
     for (xmlNode* n = doc->children; n; n = n->next)
         walker.walk(n);

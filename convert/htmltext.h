@@ -17,7 +17,8 @@ struct Plain
     QString text;
     QStringList media;   // left out: "the image 'map.png'", "the sound 'a.mp3'"
     QStringList links;   // link targets, left out; the text of the link stays
-    bool markup = false; // the source held an HTML element, a comment or an entity
+    bool markup = false; // the source is clean HTML: it held an HTML element, a comment or an entity
+    bool tags = false;   // it held an HTML element or a comment, which the text no longer shows
 };
 
 Plain toPlain(QStringView html, Breaks breaks = Breaks::Html);

@@ -143,12 +143,13 @@ QString Reader::fill(Question& q, const std::array<Source, 5>& sources)
         case Kind::Auto:
             if (HtmlText::looksLikeHtml(s.text)) {
                 p = HtmlText::toPlain(s.text, HtmlText::Breaks::Written);
-                if (!m_autoNoted)
+                // Entities lose nothing; tags taken away may have meant something.
+                if (!m_autoNoted && p.tags)
                     m_notes.push_back({Note::Warning, q.origin,
-                                       QStringLiteral("read as HTML, since it holds HTML tags or entities, as is every "
-                                                      "such text after it; write &lt; for a < and &amp; for a & that "
-                                                      "belong to the text")});
-                m_autoNoted = true;
+                                       QStringLiteral("read as HTML, since it holds HTML tags, as is every such text "
+                                                      "after it; write &lt; for a < and &amp; for a & that belong to "
+                                                      "the text")});
+                m_autoNoted = m_autoNoted || p.tags;
             } else {
                 p.text = s.text;
             }
