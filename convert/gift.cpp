@@ -1,6 +1,5 @@
 #include "gift.h"
 
-#include "htmltext.h"
 #include "textformat.h"
 #include "textinput.h"
 
@@ -9,11 +8,6 @@
 namespace Gift {
 
 namespace {
-
-bool isSpecial(QChar c)
-{
-    return c == u'~' || c == u'=' || c == u'#' || c == u'{' || c == u'}' || c == u':' || c == u'\\';
-}
 
 // Index of the first c at or after from that is not escaped by a backslash; -1 if none.
 qsizetype findUnescaped(QStringView text, QChar c, qsizetype from = 0)
@@ -155,22 +149,9 @@ QString kindOf(QStringView inside)
 
 } // namespace
 
-QString escape(QStringView text)
+bool isSpecial(QChar c)
 {
-    QString out;
-    out.reserve(text.size() + 8);
-    for (QChar c : text) {
-        if (c == u'\n') {
-            out += QStringLiteral("\\n");
-        } else if (c == u'\r') {
-            continue; // a CR LF pair becomes one \n
-        } else {
-            if (isSpecial(c))
-                out += u'\\';
-            out += c;
-        }
-    }
-    return out;
+    return c == u'~' || c == u'=' || c == u'#' || c == u'{' || c == u'}' || c == u':' || c == u'\\';
 }
 
 QString unescape(QStringView text)
@@ -295,34 +276,6 @@ std::vector<Question> read(QStringView text, Notes& notes)
         questions.push_back(std::move(q));
     }
     return questions;
-}
-
-QString write(const Quiz& quiz, Notes& notes)
-{
-    QString out;
-    out += QStringLiteral("// ") + QString(quiz.title).replace(u'\n', u' ').replace(u'\r', u' ') + u'\n';
-    if (!quiz.intro.isEmpty() || !quiz.help.isEmpty())
-        notes.push_back({Note::Warning, 1, QStringLiteral("the introduction and help texts have no place in GIFT")});
-    for (const Question& q : quiz.questions) {
-        if (!q.sound.isEmpty())
-            notes.push_back(
-                {Note::Warning, q.origin, QStringLiteral("the sound file '%1' has no place in GIFT").arg(q.sound)});
-        // A line that starts with // is a comment, one that starts with [html] names a format, and a text
-        // that holds HTML would be read as HTML: [plain] keeps each as it is, for the answers too.
-        const bool plain =
-            q.text.startsWith(QStringLiteral("//")) || q.text.startsWith(u'[') || HtmlText::looksLikeHtml(q.text);
-        out += u'\n' + (plain ? QStringLiteral("[plain]") : QString()) + escape(q.text) + QStringLiteral(" {\n");
-        // An answer's own marker, or its weight, is read first.
-        auto answer = [&](const QString& a) {
-            const bool own = a.startsWith(u'[') || a.startsWith(u'%') || (!plain && HtmlText::looksLikeHtml(a));
-            return (own ? QStringLiteral("[plain]") : QString()) + escape(a) + u'\n';
-        };
-        out += u'=' + answer(q.correct);
-        for (const QString& w : q.wrong)
-            out += u'~' + answer(w);
-        out += QStringLiteral("}\n");
-    }
-    return out;
 }
 
 } // namespace Gift
