@@ -27,11 +27,8 @@ services_start
 echo "== tests"
 ctest --test-dir build/default --output-on-failure -j "$JOBS"
 
-if [ -x tools/sanitize.sh ]; then
-    echo "== sanitizers"
-    tools/sanitize.sh
-fi
-if [ -x tools/fuzz-short.sh ]; then
-    echo "== fuzzing, short"
-    tools/fuzz-short.sh
-fi
+echo "== sanitizers"
+tools/sanitize.sh
+
+echo "== fuzzing, short"
+tools/fuzz-short.sh

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
     # build
     g++ cmake ninja-build pkg-config git ca-certificates
-    qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libsodium-dev libbenchmark-dev libxml2-dev
+    qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libsodium-dev libbenchmark-dev libxcb1-dev libxml2-dev
     # runtime: fonts, sound, printing
     fonts-liberation2 fontconfig qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
     pulseaudio pulseaudio-utils espeak-ng sox

@@ -29,6 +29,10 @@ class ScenarioFailure(Exception):
 
 
 def skip(reason):
+    """Without what a scenario needs it skips on a developer's machine; under CI that fails."""
+    if os.environ.get("CI") == "true":
+        print(f"FAILED: {reason} (CI=true: what the scenario needs must be there)", flush=True)
+        sys.exit(1)
     print(f"SKIPPED: {reason}", flush=True)
     sys.exit(SKIP)
 
@@ -232,6 +236,17 @@ def make_active(window, safe_spot, what="the window"):
     except ScenarioFailure:
         click(safe_spot, f"a quiet spot of {what}")
         poll(f"{what} to be active", lambda: "active" in states(window), 5)
+
+
+def active_window_pid():
+    """The process of the window the window manager has made the active one, or None."""
+    said = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True, text=True,
+                          timeout=15).stdout.split()
+    if not said or not said[-1].startswith("0x") or int(said[-1], 16) == 0:
+        return None
+    said = subprocess.run(["xprop", "-id", said[-1], "_NET_WM_PID"], capture_output=True, text=True,
+                          timeout=15).stdout
+    return int(said.split("=")[-1]) if "=" in said else None
 
 
 def key(*keys):
@@ -474,10 +489,12 @@ class Scenario:
         base = os.environ.get("QUORREL_TEST_RUNTIME") or tempfile.gettempdir()
         os.makedirs(base, exist_ok=True)
         self.root = tempfile.mkdtemp(prefix=f"e2e-{name}-", dir=base)
-        self.folder = os.path.join(self.root, "program")
-        shutil.copytree(self.stage, self.folder, symlinks=False)
-        self.files = os.path.join(self.root, "files")
-        os.makedirs(self.files)
+        # A scenario may hand part of its work to another account, on its own folders as they are.
+        self.folder = os.environ.get("QUORREL_E2E_FOLDER") or os.path.join(self.root, "program")
+        if not os.environ.get("QUORREL_E2E_FOLDER"):
+            shutil.copytree(self.stage, self.folder, symlinks=False)
+        self.files = os.environ.get("QUORREL_E2E_FILES") or os.path.join(self.root, "files")
+        os.makedirs(self.files, exist_ok=True)
         self.runtime = os.path.join(self.root, "xdg")
         os.makedirs(self.runtime, mode=0o700)
         self.programs = []
@@ -486,7 +503,7 @@ class Scenario:
         self.deadline = deadline
         if self.screens:
             shutil.rmtree(self.screens, ignore_errors=True)
-            os.makedirs(self.screens)
+            os.makedirs(self.screens, exist_ok=True)
 
     # the scenario's life
 
