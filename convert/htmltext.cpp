@@ -6,7 +6,6 @@
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <memory>
 
@@ -62,7 +61,7 @@ bool isHidden(const QString& name)
     return oneOf(name, {"script", "style", "head", "title", "template", "noscript"});
 }
 
-// HTML 5 elements that libxml2's HTML 4 table does not list.
+// An element HTML has: libxml2's table of HTML 4, and the HTML 5 ones it lacks.
 bool isKnown(const QString& name, const xmlChar* raw)
 {
     return htmlTagLookup(raw) != nullptr || isMedia(name) || isBlock(name) ||
@@ -83,8 +82,10 @@ QString shown(const QString& link)
 QString mediaPhrase(xmlNode* node, const QString& name)
 {
     QString source = attribute(node, name == u"object" ? "data" : "src");
+    // <video><source src=...> and <picture><img src=...> name their file inside.
     for (xmlNode* c = node->children; source.isEmpty() && c; c = c->next) {
-        if (c->type == XML_ELEMENT_NODE && (utf8(c->name).toLower() == u"source" || utf8(c->name).toLower() == u"img"))
+        const QString inner = c->type == XML_ELEMENT_NODE ? utf8(c->name).toLower() : QString();
+        if (inner == u"source" || inner == u"img")
             source = attribute(c, "src");
     }
     const QString what = name == u"img" || name == u"picture" || name == u"svg" || name == u"canvas"
