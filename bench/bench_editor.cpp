@@ -1,14 +1,21 @@
-// The Record Editor on the largest test file it supports (32 767 records): Delete of
-// record 2 with its rewrite, against a plain copy of the same file flushed to disk;
-// and saving then showing one record.
+// The Record Editor on the largest test file it supports (32 767 records): Open File up to
+// the header shown in the window, against reading the file's bytes; Exit's rewrite and
+// Delete of record 2, against a plain copy of the same file flushed to disk; and saving
+// then showing one record.
 #include "dialogs.h"
+#include "mnuedit.h"
 #include "opendatafile.h"
+#include "platform.h"
+#include "ratioreporter.h"
+#include "rawread.h"
 #include "recordstore.h"
 #include "recordview.h"
 #include "testrecord.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -115,6 +122,75 @@ struct OpenedCopy
     RecordStore store;
 };
 
+void BM_ReadBytes(benchmark::State& state)
+{
+    BigFile& big = BigFile::get();
+    const qint64 size = QFileInfo(big.original).size();
+    for (auto _ : state)
+        if (readWholeFile(big.original) != size) {
+            state.SkipWithError("cannot read the test file");
+            return;
+        }
+}
+
+// The Record Editor window as the program builds it, its Open dialog answered with the test.
+struct EditorWindow
+{
+    explicit EditorWindow(const QString& file) : platform{dialogs, *random, *clock, *launcher, *printer, *media}
+    {
+        dialogs.file = file;
+        window.setAccessDialog([](bool& accepted) { accepted = true; });
+    }
+    AnswerAll dialogs;
+    std::unique_ptr<RandomSource> random = makeSystemRandom();
+    std::unique_ptr<Clock> clock = makeSystemClock();
+    std::unique_ptr<ProcessLauncher> launcher = makeSystemProcessLauncher();
+    std::unique_ptr<WindowPrinter> printer = makeSystemPrinter();
+    std::unique_ptr<MediaControl> media = makeSystemMediaControl();
+    Platform platform;
+    mnuedit window{platform, QDir::currentPath(), [] {}};
+};
+
+// From the click of Open File to the header record in the window's boxes.
+void BM_OpenFile(benchmark::State& state)
+{
+    BigFile& big = BigFile::get();
+    QFile::remove(big.test);
+    QFile::copy(big.original, big.test);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editor = std::make_unique<EditorWindow>(big.test);
+        state.ResumeTiming();
+        editor->window.store().OpenFile_Click();
+        if (editor->window.store().lastRecord() != Records) {
+            state.SkipWithError("the file was not opened");
+            return;
+        }
+        state.PauseTiming();
+        editor.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Exit with the header edited: the record is saved and the file rewritten.
+void BM_ExitRewrite(benchmark::State& state)
+{
+    BigFile& big = BigFile::get();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(big.test);
+        QFile::copy(big.original, big.test);
+        auto editor = std::make_unique<EditorWindow>(big.test);
+        editor->window.store().OpenFile_Click();
+        editor->window.setBoxText(0, QStringLiteral("Edited"));
+        state.ResumeTiming();
+        editor->window.ExitButton_Click();
+        state.PauseTiming();
+        editor.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_DeleteRecord2(benchmark::State& state)
 {
     BigFile& big = BigFile::get();
@@ -143,8 +219,26 @@ void BM_SaveAndShowRecord(benchmark::State& state)
 
 } // namespace
 
+BENCHMARK(BM_ReadBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CopyWithFsync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_ExitRewrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_DeleteRecord2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_SaveAndShowRecord)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The window is built as the program builds it, on no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.printRatio("Editor Open File of 32 767 records / reading its bytes", "BM_OpenFile/real_time",
+                        "BM_ReadBytes", 1.5);
+    reporter.printRatio("Editor Exit's rewrite / copying the file with an fsync",
+                        "BM_ExitRewrite/iterations:10/real_time", "BM_CopyWithFsync/iterations:10/real_time", 1.5);
+    return 0;
+}

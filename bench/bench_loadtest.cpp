@@ -1,19 +1,19 @@
 // Reading the largest test the runner takes (32 766 questions, every text field full) through
-// LoadTest, against reading the same file's bytes into memory. Target: at most 3 times as long.
+// LoadTest, against reading the same file's bytes into memory. Target: at most 1.5 times as long.
+#include "largesttest.h"
 #include "loadtest.h"
 #include "platform.h"
+#include "ratioreporter.h"
+#include "rawread.h"
 #include "runstate.h"
-#include "testfile.h"
-#include "testrecord.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 
 namespace {
 
@@ -33,47 +33,14 @@ public:
     int failures = 0;
 };
 
-QString fullText(int width, char letter)
-{
-    return QString(width, QChar::fromLatin1(letter));
-}
-
-bool writeLargestTest(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    TestRecord header;
-    header.setField(1, fullText(256, 'T'));
-    header.setField(2, QStringLiteral("20"));
-    for (int f : {3, 5, 7, 9})
-        header.setField(f, fullText(256, 'h'));
-    for (int f : {4, 6, 8, 10})
-        header.setField(f, fullText(20, 's'));
-    header.setField(11, QStringLiteral("1"));
-    file.write(header.bytes().data(), TestRecord::RecordLength);
-    for (int k = 1; k <= TestFile::MaxQuestions; ++k) {
-        TestRecord r;
-        for (int f : {1, 3, 5, 7, 9})
-            r.setField(f, fullText(256, char('a' + (k + f) % 26)));
-        for (int f : {2, 4, 6, 8, 10})
-            r.setField(f, fullText(20, 'w'));
-        r.setField(11, QString::number(k).left(2));
-        file.write(r.bytes().data(), TestRecord::RecordLength);
-    }
-    return file.error() == QFileDevice::NoError;
-}
-
 void BM_ReadBytes(benchmark::State& state)
 {
+    const qint64 size = QFileInfo(g_path).size();
     for (auto _ : state) {
-        QFile file(g_path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            state.SkipWithError("cannot open the test file");
+        if (readWholeFile(g_path) != size) {
+            state.SkipWithError("cannot read the test file");
             return;
         }
-        QByteArray bytes = file.readAll();
-        benchmark::DoNotOptimize(bytes.data());
     }
 }
 BENCHMARK(BM_ReadBytes)->Unit(benchmark::kMillisecond);
@@ -100,20 +67,6 @@ void BM_LoadTest(benchmark::State& state)
 }
 BENCHMARK(BM_LoadTest)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration, to print the ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (!run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,12 +82,6 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-
-    const auto bytes = reporter.times.find("BM_ReadBytes");
-    const auto load = reporter.times.find("BM_LoadTest");
-    if (bytes != reporter.times.end() && load != reporter.times.end() && bytes->second > 0) {
-        const double ratio = load->second / bytes->second;
-        std::printf("LoadTest / reading the bytes: %.2f (target <= 3.00) %s\n", ratio, ratio <= 3.0 ? "ok" : "SLOW");
-    }
+    reporter.printRatio("LoadTest of the largest test / reading its bytes", "BM_LoadTest", "BM_ReadBytes", 1.5);
     return 0;
 }

@@ -24,7 +24,12 @@ TEST=(
     # fuzzing and sanitizers
     clang-14 libclang-rt-14-dev
 )
-BENCH=(libbenchmark-dev)
+BENCH=(
+    libbenchmark-dev
+    # the start-up benchmark: an X server with a window manager and the accessibility bus, and
+    # the Damage extension to see when a window is first painted
+    xvfb xauth x11-utils openbox dbus at-spi2-core libxcb-damage0-dev
+)
 # Only to make the sample test's recordings again (samples/sounds/README.md).
 SOUNDS=(espeak-ng sox)
 
