@@ -3,6 +3,7 @@
 #include "accesscheck.h"
 #include "fieldlinebox.h"
 #include "fieldtextbox.h"
+#include "firstpaint.h"
 #include "geometry.h"
 #include "platform.h"
 
@@ -56,6 +57,8 @@ constexpr std::array<const char*, 11> QuestionCaptions = {"Question",    nullptr
                                                           "Wrong Ans3.", nullptr, "Question Number"};
 
 constexpr int TextBoxLimit = 512;
+// A display that never shows the window does not hold up the Open dialog longer than this.
+constexpr int FirstPaintLimitMs = 500;
 constexpr int SoundBoxLimit = 20;
 constexpr int NumberBoxLimit = 2;
 
@@ -179,6 +182,10 @@ void mnuedit::start()
     centreOnScreen(this);
     QDir::setCurrent(m_programFolder);
     show();
+    // The Open dialog takes a while to build; the window is painted first, so that it is seen at once.
+    waitUntilPainted(this, FirstPaintLimitMs);
+    if (m_ended)
+        return;
     m_store->OpenFile_Click();
 }
 

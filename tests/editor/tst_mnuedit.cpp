@@ -7,6 +7,20 @@ namespace {
 
 const QString Create = QStringLiteral("The file %1 does not exist. Do you want to create it?");
 
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 } // namespace
 
 class tst_mnuedit : public QObject
@@ -48,11 +62,17 @@ void tst_mnuedit::startUp()
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Record Editor"));
     QVERIFY(!f.child<QGroupBox>(QStringLiteral("FileIOFrame"))->isEnabled());
     QString folderDuringDialog;
+    PaintCounter counter;
+    f.window->installEventFilter(&counter);
+    int paintsBeforeDialog = 0;
     f.fake.dialogs.answerOpen([&](const ShownDialog&) {
         folderDuringDialog = QDir::currentPath();
+        paintsBeforeDialog = counter.paints;
         return QString();
     });
     f.window->start();
+    // Seen at once, not only when the dialog is ready.
+    QVERIFY(paintsBeforeDialog > 0);
     const FileDialogRequest& request = f.fake.dialogs.shown().front().request;
     QCOMPARE(request.title, QStringLiteral("Open File"));
     QCOMPARE(request.filter, QStringLiteral("Text File  (*.txt)| *.txt| All Files (*.*)| *.*"));
