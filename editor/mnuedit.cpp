@@ -64,12 +64,6 @@ bool isTextBox(int box)
     return box % 2 == 0 && box < 10;
 }
 
-// A number as the captions write it: one blank before its digits.
-QString withLeadingBlank(qint64 n)
-{
-    return n < 0 ? QString::number(n) : u' ' + QString::number(n);
-}
-
 QRect place(const Place& p)
 {
     return twipsRect(p.left, p.top, p.width, p.height);
@@ -139,9 +133,9 @@ void mnuedit::buildControls()
     connect(button("DeleteRecord", QStringLiteral("Delete"), m_fileIOFrame, twipsRect(240, 1200, 1095, 735)),
             &QPushButton::clicked, this, [this] { m_store->Delete(); });
     connect(button("PreviousRecord", QStringLiteral("Previous"), m_fileIOFrame, twipsRect(240, 2160, 1095, 735)),
-            &QPushButton::clicked, this, &mnuedit::PreviousRecord_Click);
+            &QPushButton::clicked, this, [this] { m_store->Previous(); });
     connect(button("NextRecord", QStringLiteral("Next"), m_fileIOFrame, twipsRect(240, 3120, 1095, 675)),
-            &QPushButton::clicked, this, &mnuedit::NextRecord_Click);
+            &QPushButton::clicked, this, [this] { m_store->Next(); });
     connect(button("OpenFile", QStringLiteral("Open File"), this, twipsRect(8040, 5400, 1515, 495)),
             &QPushButton::clicked, this, [this] { m_store->OpenFile_Click(); });
     connect(button("ExitButton", QStringLiteral("Exit"), this, twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked,
@@ -200,8 +194,9 @@ void mnuedit::setBoxText(int box, const QString& text)
 void mnuedit::arrangeFields()
 {
     const RecordStore& s = *m_store;
-    setWindowTitle(s.dataFileName() + QStringLiteral(": Question ") + withLeadingBlank(qint64(s.curRecord()) - 1) +
-                   QStringLiteral(" of ") + withLeadingBlank(qint64(s.lastRecord()) - 1));
+    setWindowTitle(s.dataFileName() + QStringLiteral(": Question ") +
+                   RecordStore::withLeadingBlank(qint64(s.curRecord()) - 1) + QStringLiteral(" of ") +
+                   RecordStore::withLeadingBlank(qint64(s.lastRecord()) - 1));
     const bool question = s.curRecord() != 1;
     const auto& captions = question ? QuestionCaptions : HeaderCaptions;
     if (question) {
@@ -260,32 +255,6 @@ void mnuedit::endProgram()
     m_ended = true;
     m_store->closeFile();
     m_endProgram();
-}
-
-void mnuedit::PreviousRecord_Click()
-{
-    m_store->guarded([this] {
-        m_store->SaveRecord();
-        if (m_store->curRecord() == 1)
-            m_platform.dialogs.message(this, QStringLiteral("There are no records less than 1."));
-        else
-            m_store->setCurRecord(m_store->curRecord() - 1);
-        m_store->ShowRecord();
-    });
-}
-
-void mnuedit::NextRecord_Click()
-{
-    m_store->guarded([this] {
-        m_store->SaveRecord();
-        if (m_store->curRecord() == m_store->lastRecord())
-            m_platform.dialogs.message(this, QStringLiteral("There are no records greater than ") +
-                                                 withLeadingBlank(m_store->lastRecord()) + u'.');
-        else
-            m_store->setCurRecord(m_store->curRecord() + 1);
-        m_store->ShowRecord();
-        m_store->clearEdited();
-    });
 }
 
 void mnuedit::ExitButton_Click()

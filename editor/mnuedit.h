@@ -28,8 +28,6 @@ public:
     // The program's start: centred, the program folder current, shown, then Open File.
     void start();
 
-    void PreviousRecord_Click();
-    void NextRecord_Click();
     void ExitButton_Click();
     // A close asked for from outside (window manager, task bar).
     void requestClose();

@@ -179,6 +179,11 @@ QString RecordStore::questionFontSizeFor(QStringView field, bool* capped)
     return QString::number(int(whole));
 }
 
+QString RecordStore::withLeadingBlank(qint64 n)
+{
+    return n < 0 ? QString::number(n) : u' ' + QString::number(n);
+}
+
 void RecordStore::Add()
 {
     guarded([this] { add(); });
@@ -222,6 +227,32 @@ void RecordStore::Delete()
         --m_lastRecord;
         m_curRecord = std::min(m_curRecord, m_lastRecord);
         ShowRecord();
+    });
+}
+
+void RecordStore::Previous()
+{
+    guarded([this] {
+        SaveRecord();
+        if (m_curRecord == 1)
+            m_dialogs.message(m_view.dialogParent(), QStringLiteral("There are no records less than 1."));
+        else
+            --m_curRecord;
+        ShowRecord();
+    });
+}
+
+void RecordStore::Next()
+{
+    guarded([this] {
+        SaveRecord();
+        if (m_curRecord == m_lastRecord)
+            m_dialogs.message(m_view.dialogParent(), QStringLiteral("There are no records greater than ") +
+                                                         withLeadingBlank(m_lastRecord) + u'.');
+        else
+            ++m_curRecord;
+        ShowRecord();
+        m_recordEdited = false;
     });
 }
 

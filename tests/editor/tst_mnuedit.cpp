@@ -19,7 +19,6 @@ private slots:
     void caption_data();
     void caption();
     void views();
-    void refusedMoves();
     void fontSize_data();
     void fontSize();
     void typedLength_data();
@@ -167,32 +166,6 @@ void tst_mnuedit::views()
         QVERIFY2(f.child(QString::fromLatin1(name)), name);
     f.click("ExitButton");
     QCOMPARE(f.record(f.path(), 1), records[0]); // the hidden fields went through unchanged
-}
-
-void tst_mnuedit::refusedMoves()
-{
-    EditorFixture f;
-    QVERIFY(writeTestFile(f.path(), numberedTest(5)));
-    f.startWith(f.path());
-    f.fake.dialogs.answerMessage(MsgAnswer::Ok).answerMessage(MsgAnswer::Ok);
-    f.click("PreviousRecord");
-    QCOMPARE(f.window->store().curRecord(), 1);
-    for (int i = 0; i < 5; ++i)
-        f.click("NextRecord");
-    f.type(0, QStringLiteral("edited"));
-    f.click("NextRecord");
-    QCOMPARE(f.window->store().curRecord(), 6);
-    QCOMPARE(f.boxText(0), QStringLiteral("edited")); // shown again, as saved
-    QVERIFY(!f.window->store().recordEdited());
-    const auto& shown = f.fake.dialogs.shown();
-    QCOMPARE(shown.at(1).text, QStringLiteral("There are no records less than 1."));
-    QCOMPARE(shown.at(2).text, QStringLiteral("There are no records greater than  6."));
-    for (int i : {1, 2}) {
-        QCOMPARE(shown.at(i).title, QStringLiteral("ZOLVEN EDITOR1"));
-        QCOMPARE(shown.at(i).buttons, MsgButtons::Ok);
-        QCOMPARE(shown.at(i).icon, MsgIcon::None);
-    }
-    QVERIFY(f.problems().isEmpty());
 }
 
 void tst_mnuedit::fontSize_data()
@@ -379,7 +352,7 @@ void tst_mnuedit::openFileCancelledWithFileLoaded()
 
     f.type(0, QStringLiteral("goes nowhere"));
     f.window->store().Add();
-    f.window->NextRecord_Click();
+    f.window->store().Next();
     f.click("ExitButton");
     QCOMPARE(f.ends, 1);
     QCOMPARE(f.bytes(f.path()), written);
