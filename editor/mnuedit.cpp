@@ -4,6 +4,7 @@
 #include "fieldlinebox.h"
 #include "fieldtextbox.h"
 #include "geometry.h"
+#include "lockdialog.h"
 #include "platform.h"
 
 #include <QCloseEvent>
@@ -286,8 +287,8 @@ void mnuedit::closeEvent(QCloseEvent* event)
 // While the access dialog holds the window, nothing may be written.
 void mnuedit::requestClose()
 {
-    if (isEnabled())
-        ExitButton_Click();
-    else
+    if (LockDialog::holding(this))
         endProgram();
+    else
+        ExitButton_Click();
 }

@@ -7,23 +7,18 @@
 #include "programfolder.h"
 #include "runstate.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QWindow>
 
 AccessDialog::AccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, SelectionRequest request,
                            std::function<void(bool disabled)> setMarks)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_mainWindow(mainWindow),
-      m_state(state), m_platform(platform), m_request(request), m_setMarks(std::move(setMarks))
+    : LockDialog(mainWindow), m_state(state), m_platform(platform), m_request(request), m_setMarks(std::move(setMarks))
 {
-    // Not a child of the main window: disabling that would disable this dialog as well.
     setObjectName(QStringLiteral("password"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Password"));
     setFixedSize(twips(3210), twips(1395));
     setFont(platformFont(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -47,22 +42,17 @@ AccessDialog::AccessDialog(QWidget* mainWindow, RunState& state, Platform& platf
     m_Command2->setObjectName(QStringLiteral("Command2"));
     m_Command2->setGeometry(twipsRect(1875, 870, 1215, 375));
 
+    // Enter in the box is Enter; no button of the dialog takes the Return key for itself.
+    for (QPushButton* button : {m_Command3, m_Command2})
+        button->setAutoDefault(false);
     connect(m_Command3, &QPushButton::clicked, this, &AccessDialog::Command3_Click);
     connect(m_Command2, &QPushButton::clicked, this, &AccessDialog::Command2_Click);
     connect(m_Text1, &QLineEdit::returnPressed, m_Command3, &QPushButton::click);
-    if (mainWindow)
-        connect(mainWindow, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 void AccessDialog::open()
 {
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(false);
-    // Kept above the main window by the window manager, as a dialog of it.
-    winId();
-    if (m_mainWindow && m_mainWindow->window()->windowHandle() && windowHandle())
-        windowHandle()->setTransientParent(m_mainWindow->window()->windowHandle());
-    show();
+    LockDialog::open();
     centreOnScreen(this);
     activateWindow();
     m_Text1->setFocus();
@@ -150,21 +140,4 @@ bool AccessDialog::writeSettingsFile(const QString& testFile, QString* error) co
 QString AccessDialog::settingsFile() const
 {
     return ProgramFolder::file(m_state.programFolder, QString::fromLatin1(ProgramFolder::SettingsFileName));
-}
-
-void AccessDialog::leave()
-{
-    m_leaving = true;
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
-    close();
-}
-
-void AccessDialog::closeEvent(QCloseEvent* event)
-{
-    // Only Enter and Cancel leave it; the window manager's close does not.
-    if (m_leaving)
-        event->accept();
-    else
-        event->ignore();
 }

@@ -1,4 +1,5 @@
 #include "editorfixture.h"
+#include "windowinput.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -477,7 +478,10 @@ void tst_mnuedit::accessDialogLocksTheWindow()
         if (w->objectName() == u"password" && w->isVisible())
             dialog = w;
     QVERIFY(dialog);
-    QVERIFY(!f.window->isEnabled());
+    QCOMPARE(dialog->parentWidget(), f.window.get());
+    QVERIFY(WindowInput::isHeld(f.window.get()));
+    WindowInput::click(f.child<QPushButton>(QStringLiteral("NextRecord")));
+    QCOMPARE(f.window->store().curRecord(), 1);
     QCOMPARE(f.boxText(0), QStringLiteral("Numbered"));
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     QCOMPARE(f.ends, 1);
@@ -496,9 +500,14 @@ void tst_mnuedit::closeFromOutside()
     EditorFixture f;
     QVERIFY(writeTestFile(f.path(), numberedTest(1), QByteArray(3, 'x')));
     const QByteArray before = f.bytes(f.path());
+    if (locked) { // the real access dialog comes up over the file and holds the window
+        f.useAccessDialog();
+        f.fake.dialogs.setAutoAcceptOk(true);
+    }
     f.startWith(f.path());
-    f.type(0, QStringLiteral("Kept"));
-    f.window->setEnabled(!locked);
+    f.window->setBoxText(0, QStringLiteral("Kept"));
+    f.window->store().markEdited();
+    QCOMPARE(WindowInput::isHeld(f.window.get()), locked);
     f.window->requestClose();
     QCOMPARE(f.ends, 1);
     if (locked) {
