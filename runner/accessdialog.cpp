@@ -2,10 +2,11 @@
 
 #include "geometry.h"
 #include "installsettings.h"
+#include "loadtest.h"
 #include "localfile.h"
 #include "platform.h"
-#include "programfolder.h"
 #include "runstate.h"
+#include "settingsfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,10 +86,7 @@ void AccessDialog::Command2_Click()
 
 bool AccessDialog::disableSelecting()
 {
-    const FileDialogRequest request{QStringLiteral("Open Data File"),
-                                    QStringLiteral("Text Files (*.txt) | *.txt|All Files (*.*)|*.* "),
-                                    QStringLiteral("c:\\")};
-    const QString chosen = m_platform.dialogs.openFile(this, request);
+    const QString chosen = m_platform.dialogs.openFile(this, openDataFileRequest());
     if (chosen.isEmpty())
         return false;
     QString error;
@@ -139,5 +137,5 @@ bool AccessDialog::writeSettingsFile(const QString& testFile, QString* error) co
 
 QString AccessDialog::settingsFile() const
 {
-    return ProgramFolder::file(m_state.programFolder, QString::fromLatin1(ProgramFolder::SettingsFileName));
+    return SettingsFile::path(m_state.programFolder);
 }

@@ -16,11 +16,3 @@ enum class SelectionRequest { Enable, Disable };
 // of "Disable selecting test file" (disabled = true) and "Enable selecting test file".
 void showAccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, SelectionRequest request,
                       std::function<void(bool disabled)> setMarks);
-
-namespace AccessLock {
-
-// Whether the settings file can be opened for reading, which is what makes selecting the
-// test file disabled: the refresh of the File menu's check marks.
-bool selectingDisabled(const QString& programFolder);
-
-} // namespace AccessLock

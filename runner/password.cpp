@@ -1,9 +1,6 @@
 #include "accesslock.h"
 
 #include "accessdialog.h"
-#include "programfolder.h"
-
-#include <QFile>
 
 void showAccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, SelectionRequest request,
                       std::function<void(bool disabled)> setMarks)
@@ -12,13 +9,3 @@ void showAccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, 
     auto* dialog = new AccessDialog(mainWindow, state, platform, request, std::move(setMarks));
     dialog->open();
 }
-
-namespace AccessLock {
-
-bool selectingDisabled(const QString& programFolder)
-{
-    QFile file(ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::SettingsFileName)));
-    return file.open(QIODevice::ReadOnly);
-}
-
-} // namespace AccessLock

@@ -9,6 +9,7 @@
 #include "programfolder.h"
 #include "runnerflow.h"
 #include "runstate.h"
+#include "settingsfile.h"
 #include "threedbutton.h"
 
 #include <QApplication>
@@ -16,8 +17,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -148,11 +147,7 @@ void startfrm::setSelectionMarks(bool disabled)
 
 void startfrm::refreshMarks()
 {
-    const QString path =
-        ProgramFolder::file(m_state.programFolder, QString::fromLatin1(ProgramFolder::SettingsFileName));
-    QFile file(path);
-    // A FIFO of that name would block the open.
-    setSelectionMarks(QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly));
+    setSelectionMarks(SettingsFile::selectingDisabled(m_state.programFolder));
 }
 
 void startfrm::setAutoHelpMark(bool on)

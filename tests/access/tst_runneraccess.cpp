@@ -4,6 +4,7 @@
 #include "geometry.h"
 #include "loadtest.h"
 #include "runstate.h"
+#include "settingsfile.h"
 #include "testenv.h"
 #include "windowinput.h"
 
@@ -304,11 +305,11 @@ void tst_RunnerAccess::disableFlow()
     QVERIFY(!dialog || !dialog->isVisible());
     QVERIFY(WindowInput::isFree(m_mainWindow.get()));
     QCOMPARE(m_marks, QList<bool>{true});
-    QVERIFY(AccessLock::selectingDisabled(folder()));
+    QVERIFY(SettingsFile::selectingDisabled(folder()));
     const QByteArray written = read(settingsFile());
     QCOMPARE(written, '"' + QFile::encodeName(chosen) + "\"\r\n");
     // Continue reads it back whole.
-    QCOMPARE(predefinedTestFile(folder()), std::optional<QString>(chosen));
+    QCOMPARE(SettingsFile::predefinedTestFile(folder()), std::optional<QString>(chosen));
 }
 
 void tst_RunnerAccess::enableFlow_data()
@@ -324,7 +325,7 @@ void tst_RunnerAccess::enableFlow()
     QVERIFY(storeCode(folder(), QStringLiteral("heron")));
     if (present)
         QVERIFY(write(settingsFile(), "\"/tests/a.txt\"\r\n"));
-    QCOMPARE(AccessLock::selectingDisabled(folder()), present);
+    QCOMPARE(SettingsFile::selectingDisabled(folder()), present);
 
     QPointer<QWidget> dialog = show(SelectionRequest::Enable);
     enter(QStringLiteral("heron"));
@@ -332,7 +333,7 @@ void tst_RunnerAccess::enableFlow()
     QVERIFY(!dialog || !dialog->isVisible());
     QVERIFY(WindowInput::isFree(m_mainWindow.get()));
     QCOMPARE(m_marks, QList<bool>{false});
-    QVERIFY(!AccessLock::selectingDisabled(folder()));
+    QVERIFY(!SettingsFile::selectingDisabled(folder()));
 
     // The next showing starts empty and reads the code file again.
     QVERIFY(storeCode(folder(), QStringLiteral("osprey")));
