@@ -112,6 +112,7 @@ void EditorPassword::Command3_Click()
     // Both tests read the boxes whether they are on view or not. The cheap comparison
     // goes first so that a mismatch costs no hashing.
     if (m_Text3->text() == m_Text4->text() && m_codeFile.matches(m_Text2->text())) {
+        m_codeFile.upgradeToDigest();
         // Stored first: saying "updated" about a code that never reached the file would
         // leave the user with a code that does not work.
         QString error;
@@ -125,8 +126,10 @@ void EditorPassword::Command3_Click()
         unlock();
         return;
     }
-    if (m_codeFile.matches(m_Text1->text()))
+    if (m_codeFile.matches(m_Text1->text())) {
+        m_codeFile.upgradeToDigest();
         unlock();
+    }
 }
 
 void EditorPassword::Command2_Click()
@@ -144,4 +147,12 @@ void EditorPassword::unlock()
     // The keyboard goes back to the Record Editor.
     if (editor)
         editor->activateWindow();
+}
+
+void showEditorAccessDialog(QWidget* editorWindow, Platform& platform, const QString& programFolder, bool& codeAccepted,
+                            std::function<void()> endProgram)
+{
+    // It deletes itself when it closes.
+    auto* dialog = new EditorPassword(editorWindow, platform, programFolder, codeAccepted, std::move(endProgram));
+    dialog->open();
 }

@@ -54,3 +54,9 @@ private:
     QPushButton* m_Command3 = nullptr;
     QPushButton* m_Command2 = nullptr;
 };
+
+// Shows the editor's access dialog over the Record Editor, without waiting for it; it holds
+// the window until the authorize code is given. Accepting sets codeAccepted (which must
+// outlive the dialog); its Exit calls endProgram.
+void showEditorAccessDialog(QWidget* editorWindow, Platform& platform, const QString& programFolder, bool& codeAccepted,
+                            std::function<void()> endProgram);

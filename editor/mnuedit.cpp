@@ -1,6 +1,6 @@
 #include "mnuedit.h"
 
-#include "accesscheck.h"
+#include "editorpassword.h"
 #include "fieldlinebox.h"
 #include "fieldtextbox.h"
 #include "geometry.h"
@@ -105,7 +105,7 @@ void mnuedit::buildControls()
         box->setGeometry(place(BoxPlaces[i]));
         if (i < 10)
             box->setFont(boxFont);
-        m_fieldBoxes[i] = box;
+        m_FieldBoxes[i] = box;
 
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
@@ -123,19 +123,19 @@ void mnuedit::buildControls()
     records->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_labels[11] = records;
 
-    m_fileIOFrame = new QGroupBox(this);
-    m_fileIOFrame->setObjectName(QStringLiteral("FileIOFrame"));
-    m_fileIOFrame->setGeometry(twipsRect(8040, 240, 1515, 4035));
-    m_fileIOFrame->setAccessibleName(QStringLiteral("RECORDS"));
-    m_fileIOFrame->setEnabled(false);
+    m_FileIOFrame = new QGroupBox(this);
+    m_FileIOFrame->setObjectName(QStringLiteral("FileIOFrame"));
+    m_FileIOFrame->setGeometry(twipsRect(8040, 240, 1515, 4035));
+    m_FileIOFrame->setAccessibleName(QStringLiteral("RECORDS"));
+    m_FileIOFrame->setEnabled(false);
 
-    connect(button("AddRecord", QStringLiteral("Add"), m_fileIOFrame, twipsRect(240, 300, 1095, 675)),
+    connect(button("AddRecord", QStringLiteral("Add"), m_FileIOFrame, twipsRect(240, 300, 1095, 675)),
             &QPushButton::clicked, this, [this] { m_store->Add(); });
-    connect(button("DeleteRecord", QStringLiteral("Delete"), m_fileIOFrame, twipsRect(240, 1200, 1095, 735)),
+    connect(button("DeleteRecord", QStringLiteral("Delete"), m_FileIOFrame, twipsRect(240, 1200, 1095, 735)),
             &QPushButton::clicked, this, [this] { m_store->Delete(); });
-    connect(button("PreviousRecord", QStringLiteral("Previous"), m_fileIOFrame, twipsRect(240, 2160, 1095, 735)),
+    connect(button("PreviousRecord", QStringLiteral("Previous"), m_FileIOFrame, twipsRect(240, 2160, 1095, 735)),
             &QPushButton::clicked, this, [this] { m_store->Previous(); });
-    connect(button("NextRecord", QStringLiteral("Next"), m_fileIOFrame, twipsRect(240, 3120, 1095, 675)),
+    connect(button("NextRecord", QStringLiteral("Next"), m_FileIOFrame, twipsRect(240, 3120, 1095, 675)),
             &QPushButton::clicked, this, [this] { m_store->Next(); });
     connect(button("OpenFile", QStringLiteral("Open File"), this, twipsRect(8040, 5400, 1515, 495)),
             &QPushButton::clicked, this, [this] { m_store->OpenFile_Click(); });
@@ -160,12 +160,12 @@ void mnuedit::setCaption(int label, const QString& caption)
     if (name.endsWith(u':'))
         name = name.chopped(1).trimmed();
     if (!name.isEmpty())
-        m_fieldBoxes[label]->setAccessibleName(name);
+        m_FieldBoxes[label]->setAccessibleName(name);
 }
 
 void mnuedit::showBox(int box, bool shown)
 {
-    m_fieldBoxes[box]->setVisible(shown);
+    m_FieldBoxes[box]->setVisible(shown);
     m_labels[box]->setVisible(shown || box == 10);
 }
 
@@ -179,17 +179,17 @@ void mnuedit::start()
 
 QString mnuedit::boxText(int box) const
 {
-    if (auto* text = qobject_cast<FieldTextBox*>(m_fieldBoxes[box]))
+    if (auto* text = qobject_cast<FieldTextBox*>(m_FieldBoxes[box]))
         return text->text();
-    return static_cast<QLineEdit*>(m_fieldBoxes[box])->text();
+    return static_cast<QLineEdit*>(m_FieldBoxes[box])->text();
 }
 
 void mnuedit::setBoxText(int box, const QString& text)
 {
-    if (auto* t = qobject_cast<FieldTextBox*>(m_fieldBoxes[box]))
+    if (auto* t = qobject_cast<FieldTextBox*>(m_FieldBoxes[box]))
         t->setText(text);
     else
-        static_cast<QLineEdit*>(m_fieldBoxes[box])->setText(text);
+        static_cast<QLineEdit*>(m_FieldBoxes[box])->setText(text);
 }
 
 void mnuedit::arrangeFields()
@@ -204,15 +204,15 @@ void mnuedit::arrangeFields()
         bool ok = false;
         const int points = s.questionFontSize().toInt(&ok);
         for (int i = 0; i < 10; i += 2) {
-            QFont f = m_fieldBoxes[i]->font();
+            QFont f = m_FieldBoxes[i]->font();
             f.setPointSize(ok && points > 0 ? points : 12);
-            m_fieldBoxes[i]->setFont(f);
+            m_FieldBoxes[i]->setFont(f);
         }
     } else {
         for (int i = 0; i < 10; ++i) {
-            QFont f = m_fieldBoxes[i]->font();
+            QFont f = m_FieldBoxes[i]->font();
             f.setPointSize(12);
-            m_fieldBoxes[i]->setFont(f);
+            m_FieldBoxes[i]->setFont(f);
         }
     }
     for (int i = 0; i < 11; ++i) {
@@ -229,14 +229,14 @@ void mnuedit::focusFirstBox()
     // A tool window is not given the focus back when a box over it closes; typing goes here.
     if (isVisible())
         activateWindow();
-    auto* box = static_cast<FieldTextBox*>(m_fieldBoxes[0]);
+    auto* box = static_cast<FieldTextBox*>(m_FieldBoxes[0]);
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
 }
 
 void mnuedit::setFileIOEnabled(bool enabled)
 {
-    m_fileIOFrame->setEnabled(enabled);
+    m_FileIOFrame->setEnabled(enabled);
 }
 
 void mnuedit::accessCheck()

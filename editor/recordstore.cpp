@@ -21,7 +21,7 @@ constexpr int L = TestRecord::RecordLength;
 FileDialogRequest openRequest()
 {
     return {QStringLiteral("Open File"), QStringLiteral("Text File  (*.txt)| *.txt| All Files (*.*)| *.*"),
-            QStringLiteral("c:\\"), /*allowNewFile=*/true};
+            QStringLiteral("c:\\"), FileDialogRequest::Mode::OpenOrNew};
 }
 
 bool sameFile(const QString& a, const QString& b)
@@ -51,7 +51,7 @@ void RecordStore::OpenFile_Click()
         while (!m_dataFile) {
             m_dataFileName = m_dialogs.openFile(m_view.dialogParent(), openRequest());
             if (!m_dataFileName.isEmpty()) {
-                m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, true);
+                m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::AskToCreate);
                 m_view.setFileIOEnabled(true);
             } else {
                 m_view.setFileIOEnabled(false);
@@ -275,7 +275,7 @@ void RecordStore::rewrite(qint64 skip)
     SafeReplace::replace(*m_dataFile, *temporary, m_dataFileName, m_lastRecord, skip);
     temporary.reset();
     m_dataFile.reset();
-    m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, false);
+    m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::None);
     QFile::remove(temporaryName);
 }
 

@@ -16,8 +16,8 @@
 #include <QSaveFile>
 
 AccessDialog::AccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, SelectionRequest request,
-                           std::function<void(bool disabled)> setMarks)
-    : LockDialog(mainWindow), m_state(state), m_platform(platform), m_request(request), m_setMarks(std::move(setMarks))
+                           SelectionSwitched switched)
+    : LockDialog(mainWindow), m_state(state), m_platform(platform), m_request(request), m_switched(std::move(switched))
 {
     setObjectName(QStringLiteral("password"));
     setWindowTitle(QStringLiteral("Password"));
@@ -70,6 +70,7 @@ void AccessDialog::Command3_Click()
 {
     if (!m_codeFile.matches(m_Text1->text()))
         return;
+    m_codeFile.upgradeToDigest();
     if (m_request == SelectionRequest::Disable) {
         if (!disableSelecting())
             return;
@@ -94,8 +95,8 @@ bool AccessDialog::disableSelecting()
         m_platform.dialogs.message(this, error);
         return false;
     }
-    if (m_setMarks)
-        m_setMarks(true);
+    if (m_switched)
+        m_switched(SelectionRequest::Disable);
     return true;
 }
 
@@ -109,8 +110,8 @@ bool AccessDialog::enableSelecting()
                                              .arg(QDir::toNativeSeparators(settingsFile()), reason));
         return false;
     }
-    if (m_setMarks)
-        m_setMarks(false);
+    if (m_switched)
+        m_switched(SelectionRequest::Enable);
     return true;
 }
 
@@ -138,4 +139,12 @@ bool AccessDialog::writeSettingsFile(const QString& testFile, QString* error) co
 QString AccessDialog::settingsFile() const
 {
     return SettingsFile::path(m_state.programFolder);
+}
+
+void showAccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, SelectionRequest request,
+                      SelectionSwitched switched)
+{
+    // It deletes itself when it closes.
+    auto* dialog = new AccessDialog(mainWindow, state, platform, request, std::move(switched));
+    dialog->open();
 }

@@ -1,5 +1,5 @@
-#include "accesscheck.h"
 #include "accessfiles.h"
+#include "editorpassword.h"
 #include "fakeplatform.h"
 #include "geometry.h"
 #include "windowinput.h"
@@ -33,6 +33,8 @@ private slots:
     void temporaryCodeMessage();
     void enter_data();
     void enter();
+    void plainCodeKeptAsDigest_data();
+    void plainCodeKeptAsDigest();
     void recentresOnMouseMove();
     void exitEndsTheProgram();
     void storeFailureKeepsTheOldCode();
@@ -291,6 +293,38 @@ void tst_EditorAccess::enter()
     QVERIFY(codeInForce(folder(), inForce));
     if (inForce != stored)
         QVERIFY(!codeInForce(folder(), stored));
+}
+
+void tst_EditorAccess::plainCodeKeptAsDigest_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<QString>("inForce");
+    QTest::newRow("plain entry") << false << "heron";
+    QTest::newRow("change of code") << true << "osprey";
+}
+
+// A code file kept in plain text holds, once its code has opened the lock, a digest only.
+void tst_EditorAccess::plainCodeKeptAsDigest()
+{
+    QFETCH(bool, change);
+    QFETCH(QString, inForce);
+    const QString codeFile = path(folder(), ProgramFolder::AuthorizeCodeFileName);
+    QVERIFY(write(codeFile, "\"heron\"\r\n"));
+    show();
+    if (change) {
+        m_fake->dialogs.answerMessage(MsgAnswer::Ok);
+        type("Text2", QStringLiteral("heron"));
+        type("Text3", inForce);
+        type("Text4", inForce);
+    } else {
+        type("Text1", QStringLiteral("heron"));
+    }
+    click("Command3");
+    QVERIFY(m_accepted);
+    const QByteArray now = read(codeFile);
+    QVERIFY(now.startsWith(AuthorizeCodeFile::Marker));
+    QVERIFY(!now.contains("heron") && !now.contains("osprey"));
+    QVERIFY(codeInForce(folder(), inForce));
 }
 
 void tst_EditorAccess::recentresOnMouseMove()

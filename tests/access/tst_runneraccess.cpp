@@ -1,5 +1,5 @@
+#include "accessdialog.h"
 #include "accessfiles.h"
-#include "accesslock.h"
 #include "fakeplatform.h"
 #include "geometry.h"
 #include "loadtest.h"
@@ -53,7 +53,7 @@ private:
     QPushButton* m_mainButton = nullptr; // a button of the main window
     int m_mainClicks = 0;
     RunState m_state;
-    QList<bool> m_marks;
+    QList<bool> m_marks; // each switch made: true for disabled
 };
 
 void tst_RunnerAccess::init()
@@ -82,7 +82,8 @@ void tst_RunnerAccess::cleanup()
 
 QWidget* tst_RunnerAccess::show(SelectionRequest request)
 {
-    showAccessDialog(m_mainWindow.get(), m_state, m_fake->platform, request, [this](bool d) { m_marks << d; });
+    showAccessDialog(m_mainWindow.get(), m_state, m_fake->platform, request,
+                     [this](SelectionRequest made) { m_marks << (made == SelectionRequest::Disable); });
     return openDialog();
 }
 

@@ -57,7 +57,7 @@ void tst_mnuedit::startUp()
     QCOMPARE(request.title, QStringLiteral("Open File"));
     QCOMPARE(request.filter, QStringLiteral("Text File  (*.txt)| *.txt| All Files (*.*)| *.*"));
     QCOMPARE(request.initialFolder, QStringLiteral("c:\\"));
-    QVERIFY(request.allowNewFile);
+    QCOMPARE(request.mode, FileDialogRequest::Mode::OpenOrNew);
     QCOMPARE(folderDuringDialog, QDir(programFolder.path()).canonicalPath());
     QVERIFY(f.window->isVisible());
     QCOMPARE(f.ends, 1); // cancelled before any file was loaded
