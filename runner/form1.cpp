@@ -167,10 +167,7 @@ void Form1::Form_Load()
 
 void Form1::showQuestion()
 {
-    for (MarkerBox* marker : m_markers) {
-        marker->hide();
-        marker->clearMark();
-    }
+    showMarks();
     if (!m_run.hasQuestion())
         return;
     const TestFile::QuestionRow& row = m_state.questionTable[size_t(m_run.currentRow())];
@@ -216,10 +213,22 @@ void Form1::pick(int place)
 {
     if (m_run.pick(place))
         ++m_state.score;
-    const Mark& mark = m_run.mark(place);
-    MarkerBox* marker = m_markers[size_t(place - 1)];
-    marker->setMark(mark.face, paletteColour(mark.ground));
-    marker->show();
+    showMarks();
+}
+
+void Form1::showMarks()
+{
+    for (int p = 1; p <= 4; ++p) {
+        const Mark& mark = m_run.mark(p);
+        MarkerBox* marker = m_markers[size_t(p - 1)];
+        if (mark.face == MarkFace::None) {
+            marker->hide();
+            marker->clearMark();
+        } else {
+            marker->setMark(mark.face, paletteColour(mark.ground));
+            marker->show();
+        }
+    }
 }
 
 void Form1::showHeaderTexts()

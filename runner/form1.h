@@ -34,6 +34,7 @@ private:
     void buildControls();
     void Form_Load();
     void showQuestion();
+    void showMarks(); // the marker boxes as the run has them: hidden where a place has no mark
 
     void Form_KeyDown(int keyCode);
     void pick(int place);
