@@ -145,8 +145,8 @@ struct EditorWindow
     std::unique_ptr<RandomSource> random = makeSystemRandom();
     std::unique_ptr<Clock> clock = makeSystemClock();
     std::unique_ptr<ProcessLauncher> launcher = makeSystemProcessLauncher();
-    std::unique_ptr<WindowPrinter> printer = makeSystemPrinter();
-    std::unique_ptr<MediaControl> media = makeSystemMediaControl();
+    std::unique_ptr<WindowPrinter> printer = makeSystemPrinter(QCoreApplication::applicationDirPath());
+    std::unique_ptr<MediaControl> media = makeSystemMediaControl(QCoreApplication::applicationDirPath());
     Platform platform;
     mnuedit window{platform, QDir::currentPath(), [] {}};
 };

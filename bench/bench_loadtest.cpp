@@ -51,8 +51,8 @@ void BM_LoadTest(benchmark::State& state)
     auto random = makeSystemRandom();
     auto clock = makeSystemClock();
     auto launcher = makeSystemProcessLauncher();
-    auto printer = makeSystemPrinter();
-    auto media = makeSystemMediaControl();
+    auto printer = makeSystemPrinter(QCoreApplication::applicationDirPath());
+    auto media = makeSystemMediaControl(QCoreApplication::applicationDirPath());
     Platform platform{dialogs, *random, *clock, *launcher, *printer, *media};
     for (auto _ : state) {
         RunState run;

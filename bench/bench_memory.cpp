@@ -66,8 +66,8 @@ int runRunner(int argc, char** argv, const QString& testFile, const QString& fol
     auto random = makeSystemRandom();
     auto clock = makeSystemClock();
     auto launcher = makeSystemProcessLauncher();
-    auto printer = makeSystemPrinter();
-    auto media = makeSystemMediaControl();
+    auto printer = makeSystemPrinter(QCoreApplication::applicationDirPath());
+    auto media = makeSystemMediaControl(QCoreApplication::applicationDirPath());
     Platform platform{dialogs, *random, *clock, *launcher, *printer, *media};
     RunState state;
     RunnerApp runner(state, platform, folder, [] {});

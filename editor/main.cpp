@@ -10,7 +10,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("pennick"));
-    SystemPlatform system(QStringLiteral("ZOLVEN EDITOR1"));
+    SystemPlatform system(QStringLiteral("ZOLVEN EDITOR1"), ProgramFolder::ofRunningProgram());
 
     startfor backdrop;
     backdrop.show();

@@ -1,9 +1,36 @@
 #include "mci.h"
 
+#include "audioplayer.h"
 #include "commandmediacontrol.h"
-#include "sinkaudioplayer.h"
+#include "module.h"
 
-std::unique_ptr<MediaControl> makeSystemMediaControl()
+namespace {
+
+// Loads the sound module at the first sound played.
+class ModuleAudioPlayer : public AudioPlayer
 {
-    return std::make_unique<CommandMediaControl>(std::make_unique<SinkAudioPlayer>());
+public:
+    explicit ModuleAudioPlayer(QString folder) : m_folder(std::move(folder)) {}
+
+    MciError play(const WavFile& wav) override
+    {
+        if (!m_player) {
+            using Make = AudioPlayer* (*)();
+            if (auto make =
+                    reinterpret_cast<Make>(Module::resolve(m_folder, Module::Sound, "quorrelMakeAudioPlayer", nullptr)))
+                m_player.reset(make());
+        }
+        return m_player ? m_player->play(wav) : MciError::SoundModuleMissing;
+    }
+
+private:
+    QString m_folder;
+    std::unique_ptr<AudioPlayer> m_player;
+};
+
+} // namespace
+
+std::unique_ptr<MediaControl> makeSystemMediaControl(const QString& moduleFolder)
+{
+    return std::make_unique<CommandMediaControl>(std::make_unique<ModuleAudioPlayer>(moduleFolder));
 }

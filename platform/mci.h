@@ -19,4 +19,5 @@ public:
 
 #include <memory>
 
-std::unique_ptr<MediaControl> makeSystemMediaControl();
+// The desktop's sound output, through the sound module in moduleFolder (the program folder).
+std::unique_ptr<MediaControl> makeSystemMediaControl(const QString& moduleFolder);

@@ -38,6 +38,8 @@ QString mciErrorText(std::uint32_t code)
         return QStringLiteral("The sound did not end in the expected time and was stopped.");
     case MciError::OutputNotAnswering:
         return QStringLiteral("The sound output does not answer.");
+    case MciError::SoundModuleMissing:
+        return QStringLiteral("The sound part of the program (quorrel-sound) is missing or damaged.");
     }
     return {};
 }

@@ -24,6 +24,7 @@ enum class MciError : std::uint32_t {
     PlaybackFailed,
     Timeout,
     OutputNotAnswering,
+    SoundModuleMissing,
 };
 
 inline std::uint32_t code(MciError error)

@@ -24,7 +24,8 @@ struct Platform
 class SystemPlatform
 {
 public:
-    explicit SystemPlatform(const QString& programTitle);
+    // The sound output and printing are loaded from programFolder when first used.
+    SystemPlatform(const QString& programTitle, const QString& programFolder);
     ~SystemPlatform();
     Platform& platform() { return m_platform; }
 

@@ -19,4 +19,5 @@ public:
 #include <memory>
 
 class Dialogs;
-std::unique_ptr<WindowPrinter> makeSystemPrinter();
+// The default printer, through the print module in moduleFolder (the program folder).
+std::unique_ptr<WindowPrinter> makeSystemPrinter(const QString& moduleFolder);

@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     // The runner ends only by its own commands, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    SystemPlatform system(RunState::ProgramTitle);
+    SystemPlatform system(RunState::ProgramTitle, ProgramFolder::ofRunningProgram());
     RunState state;
     RunnerApp runner(state, system.platform(), ProgramFolder::ofRunningProgram());
     runner.start();

@@ -80,7 +80,7 @@ bool spoolerIdle()
 struct Screen
 {
     FakePlatform fake{RunState::ProgramTitle};
-    std::unique_ptr<WindowPrinter> printer = makeSystemPrinter();
+    std::unique_ptr<WindowPrinter> printer = makeSystemPrinter(QStringLiteral(QUORREL_MODULE_DIR));
     Platform platform{fake.dialogs, fake.random, fake.clock, fake.launcher, *printer, fake.media};
     RecordingFlow flow;
     RunState state;
@@ -157,7 +157,7 @@ void tst_CertificatePrint::noPrinterSavesPdf()
     QString reason;
     QWidget window;
     window.resize(200, 100);
-    QVERIFY(!makeSystemPrinter()->printWindow(&window, &reason));
+    QVERIFY(!makeSystemPrinter(QStringLiteral(QUORREL_MODULE_DIR))->printWindow(&window, &reason));
     QVERIFY2(reason.contains(QStringLiteral("No printer is installed")), qPrintable(reason));
 
     QTemporaryDir folder;

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         const int margin = commands.takeFirst().mid(9).toInt();
         media = std::make_unique<CommandMediaControl>(std::make_unique<SinkAudioPlayer>(margin));
     } else {
-        media = makeSystemMediaControl();
+        media = makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR));
     }
     for (const QString& command : commands) {
         QElapsedTimer timer;

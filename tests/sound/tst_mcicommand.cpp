@@ -71,10 +71,10 @@ void tst_MciCommand::parse()
 void tst_MciCommand::errorTexts()
 {
     QVERIFY(mciErrorText(0).isEmpty());
-    QVERIFY(mciErrorText(code(MciError::OutputNotAnswering) + 1).isEmpty());
+    QVERIFY(mciErrorText(code(MciError::SoundModuleMissing) + 1).isEmpty());
     QVERIFY(mciErrorText(1).isEmpty());
     QSet<QString> seen;
-    for (std::uint32_t c = code(MciError::MissingName); c <= code(MciError::OutputNotAnswering); ++c) {
+    for (std::uint32_t c = code(MciError::MissingName); c <= code(MciError::SoundModuleMissing); ++c) {
         const QString text = mciErrorText(c);
         QVERIFY2(!text.isEmpty(), qPrintable(QString::number(c)));
         QVERIFY2(text.size() <= 128, qPrintable(text));

@@ -128,7 +128,7 @@ void tst_MediaControl::commands()
     QFETCH(QList<QByteArray>, commands);
     QFETCH(QList<MciError>, results);
 
-    const std::unique_ptr<MediaControl> media = makeSystemMediaControl();
+    const std::unique_ptr<MediaControl> media = makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR));
     for (qsizetype i = 0; i < commands.size(); ++i) {
         const std::uint32_t result = media->sendString(commands[i]);
         QCOMPARE(result, code(results[i]));

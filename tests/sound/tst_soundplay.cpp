@@ -85,7 +85,7 @@ void tst_SoundPlay::playWaitsForTheEnd()
     QVERIFY(!path.isEmpty());
     const QByteArray name = path.toLocal8Bit();
 
-    const std::unique_ptr<MediaControl> media = makeSystemMediaControl();
+    const std::unique_ptr<MediaControl> media = makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR));
     QCOMPARE(media->sendString("Open " + name), 0u);
     QElapsedTimer timer;
     timer.start();
@@ -102,7 +102,7 @@ void tst_SoundPlay::eventsGoOnWhilePlaying()
     QUORREL_REQUIRE_SERVICE(serverReady(), NoServer);
     const QString path = writeTone(QStringLiteral("events.wav"), 1, 22050, 16, 500);
     const QByteArray name = path.toLocal8Bit();
-    const std::unique_ptr<MediaControl> media = makeSystemMediaControl();
+    const std::unique_ptr<MediaControl> media = makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR));
     QCOMPARE(media->sendString("Open " + name), 0u);
 
     bool playing = false;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Parts of the programs that need large libraries only some users ever reach (the sound
+// output, printing) are files of their own beside the programs, loaded on first use, so that
+// starting a program does not load those libraries.
+namespace Module {
+
+inline constexpr auto Sound = "quorrel-sound";
+inline constexpr auto Print = "quorrel-print";
+
+// The function of that name in the module file name in folder; null, with *error saying
+// why, when the file is missing, damaged or lacks it. A loaded module stays loaded.
+QFunctionPointer resolve(const QString& folder, const char* name, const char* function, QString* error);
+
+} // namespace Module

@@ -1,0 +1,7 @@
+// The print module: the only part of the programs that links Qt Print Support.
+#include "systemprinter.h"
+
+extern "C" Q_DECL_EXPORT WindowPrinter* quorrelMakePrinter()
+{
+    return makePrintSupportPrinter().release();
+}

@@ -1,0 +1,7 @@
+// The sound module: the only part of the programs that links Qt Multimedia.
+#include "sinkaudioplayer.h"
+
+extern "C" Q_DECL_EXPORT AudioPlayer* quorrelMakeAudioPlayer()
+{
+    return new SinkAudioPlayer;
+}

@@ -1,0 +1,163 @@
+#include "systemprinter.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPixmap>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QWidget>
+
+namespace {
+
+// The window is drawn at three times its size, so that its text stays sharp on paper.
+constexpr qreal ImageScale = 3.0;
+constexpr double MarginMm = 10.0;
+constexpr int SpoolerTimeoutMs = 30'000;
+constexpr int PdfResolution = 1200;
+
+bool fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+QPixmap windowImage(QWidget* window)
+{
+    QPixmap image(window->size() * ImageScale);
+    image.setDevicePixelRatio(ImageScale);
+    image.fill(window->palette().color(QPalette::Window));
+    window->render(&image);
+    return image;
+}
+
+QPageSize localPageSize()
+{
+    const QLocale::MeasurementSystem system = QLocale::system().measurementSystem();
+    return QPageSize(system == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+// One page: the image scaled to fit inside the margins and centred, the page turned to
+// the image's shape.
+bool drawPage(QPdfWriter& pdf, const QPixmap& image, const QPageSize& pageSize, QString* error)
+{
+    const QSizeF imageSize = image.deviceIndependentSize();
+    const auto orientation = imageSize.width() > imageSize.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    pdf.setPageLayout(
+        QPageLayout(pageSize, orientation, QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return fail(error, QStringLiteral("The page could not be started."));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF area = pdf.pageLayout().paintRectPixels(pdf.resolution()).size();
+    const QSizeF fitted = imageSize.scaled(area, Qt::KeepAspectRatio);
+    const QRectF target(QPointF((area.width() - fitted.width()) / 2, (area.height() - fitted.height()) / 2), fitted);
+    painter.drawPixmap(target, image, QRectF(image.rect()));
+    if (!painter.end())
+        return fail(error, QStringLiteral("The page could not be finished."));
+    return true;
+}
+
+bool writePdf(QWidget* window, QFileDevice& out, const QPageSize& pageSize, QString* error)
+{
+    {
+        QPdfWriter pdf(&out);
+        pdf.setResolution(PdfResolution);
+        pdf.setTitle(window->windowTitle());
+        pdf.setCreator(QStringLiteral("Quorrel"));
+        if (!drawPage(pdf, windowImage(window), pageSize, error))
+            return false;
+    }
+    if (!out.flush() || out.error() != QFileDevice::NoError || out.size() <= 0)
+        return fail(error, QStringLiteral("Nothing was written to the file."));
+    return true;
+}
+
+class SystemPrinter : public WindowPrinter
+{
+public:
+    bool printWindow(QWidget* window, QString* error) override
+    {
+        // Qt may miss the default printer when the spooler answers slowly; lp then still finds
+        // it, and says so when there really is none.
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        const QString noPrinter = QStringLiteral("No printer is installed, or none is set as the default printer.");
+        // Qt hands its finished page to the spooler without saying whether the spooler took
+        // it; lp says, so the page goes to lp as a PDF file.
+        const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
+        if (lp.isEmpty())
+            return fail(error,
+                        printer.isNull() ? noPrinter : QStringLiteral("The print command \"lp\" was not found."));
+        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/quorrel-certificate-XXXXXX.pdf"));
+        if (!file.open())
+            return fail(error,
+                        QStringLiteral("No temporary file could be made for the page: %1").arg(file.errorString()));
+        const QPageSize pageSize = printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
+        if (!writePdf(window, file, pageSize, error))
+            return false;
+
+        QString title = window->windowTitle().trimmed();
+        if (title.isEmpty())
+            title = QStringLiteral("Certificate");
+        QProcess job;
+        job.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList arguments;
+        if (!printer.isNull())
+            arguments << QStringLiteral("-d") << printer.printerName();
+        arguments << QStringLiteral("-t") << title << QStringLiteral("--") << file.fileName();
+        job.start(lp, arguments);
+        if (!job.waitForStarted())
+            return fail(error, QStringLiteral("The print command could not be started: %1").arg(job.errorString()));
+        if (!job.waitForFinished(SpoolerTimeoutMs)) {
+            job.kill();
+            job.waitForFinished();
+            return fail(error, printer.isNull()
+                                   ? QStringLiteral("The printer did not answer.")
+                                   : QStringLiteral("The printer \"%1\" did not answer.").arg(printer.printerName()));
+        }
+        if (job.exitStatus() != QProcess::NormalExit || job.exitCode() != 0) {
+            // lp names itself first ("/usr/bin/lp: ..."); the learner needs only what follows.
+            QString said = QString::fromLocal8Bit(job.readAll()).trimmed();
+            said.remove(QRegularExpression(QStringLiteral("^\\S*lp:\\s*")));
+            if (printer.isNull())
+                return fail(error, (noPrinter + u' ' + said).trimmed());
+            return fail(error, QStringLiteral("The printer \"%1\" did not take the page. %2")
+                                   .arg(printer.printerName(), said)
+                                   .trimmed());
+        }
+        return true;
+    }
+
+    bool saveWindowAsPdf(QWidget* window, const QString& path, QString* error) override
+    {
+        if (path.isEmpty())
+            return fail(error, QStringLiteral("No file name was given."));
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        const QPageSize pageSize =
+            !printer.isNull() && printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
+        // Written beside it and put in its place only when complete: a failed save leaves an
+        // older file of that name as it was, and no half-written one.
+        QSaveFile file(QDir::fromNativeSeparators(path));
+        QString reason;
+        if (!file.open(QIODevice::WriteOnly) || !writePdf(window, file, pageSize, &reason) || !file.commit()) {
+            file.cancelWriting();
+            return fail(error, QStringLiteral(
+                                   "The file could not be written. Check the folder exists and you may write in it."));
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<WindowPrinter> makePrintSupportPrinter()
+{
+    return std::make_unique<SystemPrinter>();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "printer.h"
+
+#include <memory>
+
+// The printer of the print module (Qt Print Support finds the default printer).
+std::unique_ptr<WindowPrinter> makePrintSupportPrinter();
