@@ -135,7 +135,7 @@ void drawPencil(QPainter& p, QPoint tip)
 
 namespace Pictures {
 
-QImage titlePicture()
+QImage drawTitlePicture()
 {
     QImage image(TitleWidth, TitleHeight, QImage::Format_RGB32);
     image.fill(c(Navy));

@@ -95,6 +95,8 @@ void tst_startfrm::titlePicture()
     QCOMPARE(image.size(), QSize(646, 381));
     QCOMPARE(image.format(), QImage::Format_Indexed8);
     QCOMPARE(image.colorCount(), 16);
+    // The picture kept in the program is the drawing, pixel for pixel.
+    QVERIFY(image == Pictures::drawTitlePicture());
     const QImage icon = Pictures::iconImage();
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(icon.colorCount(), 16);
