@@ -7,15 +7,11 @@
 // No frame: no caption text and no buttons. It never takes the focus, so that the keyboard
 // goes back to the Record Editor when a box or dialog over it closes.
 startfor::startfor(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+    : PlainWindow(QColor(0xC0, 0xC0, 0xC0), Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus, parent)
 {
     setObjectName(QStringLiteral("startfor"));
     setWindowTitle(QString());
     setAccessibleName(QStringLiteral("ZOLVEN EDITOR1"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(p);
     setEnabled(false);
     // Without a window manager to maximise it, it still covers the screen.
     if (QScreen* screen = QGuiApplication::primaryScreen())

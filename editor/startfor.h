@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QWidget>
+#include "plainwindow.h"
 
 #include <functional>
 
 // The editor's grey backdrop: empty, disabled, maximised, the editor's entry in the task bar.
-class startfor : public QWidget
+class startfor : public PlainWindow
 {
     Q_OBJECT
 public:

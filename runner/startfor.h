@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "plainwindow.h"
 
 // The blank grey backdrop that covers the screen behind the runner's windows. It takes no input.
-class startfor : public QWidget
+class startfor : public PlainWindow
 {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "dialogs.h"
 #include "geometry.h"
+#include "plainwindow.h"
 #include "threedbutton.h"
 #include "threedpanel.h"
 
@@ -23,6 +24,7 @@ private slots:
     void fontsExist_data();
     void fontsExist();
     void palette();
+    void plainWindowShowsItsColour();
     void buttonCaptionAndAccessLetter();
     void panelAccessibility();
 };
@@ -102,6 +104,19 @@ void tst_Platform::palette()
     QCOMPARE(paletteColour(9), QColor(0, 0, 255));
     QCOMPARE(paletteColour(13), QColor(255, 0, 255));
     QCOMPARE(paletteColour(15), QColor(255, 255, 255));
+}
+
+// Without an X server to fill it, the window paints its colour itself.
+void tst_Platform::plainWindowShowsItsColour()
+{
+    PlainWindow window(QColor(192, 192, 192), Qt::Window | Qt::FramelessWindowHint);
+    window.resize(40, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.grab().toImage();
+    QCOMPARE(image.size(), QSize(40, 30));
+    for (const QPoint p : {QPoint(0, 0), QPoint(39, 29), QPoint(20, 15)})
+        QCOMPARE(image.pixelColor(p), QColor(192, 192, 192));
 }
 
 void tst_Platform::buttonCaptionAndAccessLetter()
