@@ -11,6 +11,9 @@
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Plain text: the lines are gathered from a log.
+    RatioReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
