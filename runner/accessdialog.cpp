@@ -141,7 +141,7 @@ bool AccessDialog::writeSettingsFile(const QString& testFile, QString* error) co
 
 QString AccessDialog::settingsFile() const
 {
-    return ProgramFolder::file(m_state.programFolder, QString::fromLatin1(ProgramFolder::SettingsFileName));
+    return ProgramFolder::stateFile(m_state.programFolder, ProgramFolder::SettingsFileName);
 }
 
 void AccessDialog::leave()

@@ -40,7 +40,7 @@ FileDialogRequest openDataFileRequest()
 
 std::optional<QString> predefinedTestFile(const QString& programFolder)
 {
-    const QString path = ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::SettingsFileName));
+    const QString path = ProgramFolder::stateFile(programFolder, ProgramFolder::SettingsFileName);
     // A FIFO or device of that name would block the read.
     if (!QFileInfo(path).isFile())
         return std::nullopt;

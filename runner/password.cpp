@@ -17,7 +17,7 @@ namespace AccessLock {
 
 bool selectingDisabled(const QString& programFolder)
 {
-    QFile file(ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::SettingsFileName)));
+    QFile file(ProgramFolder::stateFile(programFolder, ProgramFolder::SettingsFileName));
     return file.open(QIODevice::ReadOnly);
 }
 

@@ -143,8 +143,7 @@ void startfrm::setSelectionMarks(bool disabled)
 
 void startfrm::refreshMarks()
 {
-    const QString path =
-        ProgramFolder::file(m_state.programFolder, QString::fromLatin1(ProgramFolder::SettingsFileName));
+    const QString path = ProgramFolder::stateFile(m_state.programFolder, ProgramFolder::SettingsFileName);
     QFile file(path);
     // A FIFO of that name would block the open.
     setSelectionMarks(QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly));
