@@ -5,14 +5,12 @@ target_sources(quorrel_runner PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/password.cpp
 )
 
-# The installation setting both programs read: the authorize code in force until it is
-# changed. Staged beside the programs at build time and installed with them.
-file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/quorrel.ini NEWLINE_STYLE CRLF CONTENT
-"; Quorrel installation settings, read by quorrel1 and pennick.
-[authorize]
-; The authorize code in force until somebody changes it in the editor.
-initial_code=plover
-")
+# The installation settings both programs read: the authorize code in force until it is
+# changed, and the state folder. Staged beside the programs at build time and installed
+# with them. The portable program folder keeps its state beside the programs; the
+# package configures the same file with its own state folder (packaging/).
+set(QUORREL_STATE_FOLDER "")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/quorrel.ini.in ${CMAKE_CURRENT_BINARY_DIR}/quorrel.ini @ONLY NEWLINE_STYLE CRLF)
 add_custom_command(OUTPUT ${QUORREL_STAGE_DIR}/quorrel.ini
     COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORREL_STAGE_DIR}
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_BINARY_DIR}/quorrel.ini ${QUORREL_STAGE_DIR}/quorrel.ini

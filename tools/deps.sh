@@ -6,7 +6,9 @@ set -euo pipefail
 PACKAGES=(
     # build
     g++ cmake ninja-build pkg-config git ca-certificates
-    qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libsodium-dev libbenchmark-dev
+    qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-svg-dev libsodium-dev libbenchmark-dev
+    # the package: cpack's DEB generator (dpkg-shlibdeps, file) and the checks of its parts
+    dpkg-dev file lintian desktop-file-utils appstream man-db debootstrap
     # runtime: fonts, sound, printing
     fonts-liberation2 fontconfig qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
     pulseaudio pulseaudio-utils espeak-ng sox
