@@ -2,10 +2,10 @@
 
 #include "ansicodec.h"
 #include "linefield.h"
+#include "localfile.h"
 #include "programfolder.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -75,20 +75,30 @@ AuthorizeCodeFile::LoadReport AuthorizeCodeFile::load(const QString& folder, con
     m_digest.clear();
     m_plainCode.clear();
 
-    QByteArray content;
-    QFile file(m_path);
-    if (file.open(QIODevice::ReadOnly)) {
-        content = file.read(MaxRead);
-        if (file.error() != QFileDevice::NoError)
-            content.clear();
-    }
-
+    const LocalFile::Contents read = LocalFile::readRegular(m_path, MaxRead);
     LoadReport report;
-    if (!content.isEmpty()) {
+    if (read.outcome == LocalFile::Contents::Outcome::Unreadable) {
+        // It is there but cannot be read: the teacher's code may well be in it. Writing the
+        // initial code over it, or accepting that code, would open the lock for anyone.
+        m_kind = Kind::Refused;
+        report.locked = true;
+        report.error = QStringLiteral("The authorize-code file %1 cannot be read (%2), so no authorize code can be "
+                                      "accepted now. Ask the person who looks after this computer to make it "
+                                      "readable.")
+                           .arg(QDir::toNativeSeparators(m_path), read.reason);
+        return report;
+    }
+    if (!read.bytes.isEmpty()) {
+        const QByteArray& content = read.bytes;
         qsizetype end = 0;
         while (end < content.size() && content[end] != '\n' && content[end] != '\r')
             ++end;
         take(content.first(end), content);
+        if (m_kind == Kind::Refused) {
+            report.locked = true;
+            report.error = damagedMessage(m_path);
+            return report;
+        }
         report.temporary = verify(initialCode);
         return report;
     }
@@ -108,6 +118,14 @@ AuthorizeCodeFile::LoadReport AuthorizeCodeFile::load(const QString& folder, con
     m_digest = digest;
     write(digest, &report.error);
     return report;
+}
+
+QString AuthorizeCodeFile::damagedMessage(const QString& path)
+{
+    return QStringLiteral("The authorize-code file %1 is damaged, so no authorize code can be accepted. An "
+                          "administrator can reset it by deleting the file: the initial authorize code is then in "
+                          "force again.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 void AuthorizeCodeFile::take(const QByteArray& firstLine, const QByteArray& content)

@@ -16,8 +16,9 @@ public:
     struct LoadReport
     {
         bool temporary = false; // the initial code is in force
-        bool recreated = false; // the file was missing, empty or unreadable and has been written anew
-        QString error;          // writing it anew failed: a message that names the file
+        bool recreated = false; // the file was missing or empty and has been written anew
+        bool locked = false;    // the file is there but unreadable or damaged: no code opens the lock
+        QString error;          // what the user is to be told, naming the file; empty when all is well
     };
 
     // What a digest line says about how it was made.
@@ -31,9 +32,11 @@ public:
 
     static inline constexpr auto Marker = "$argon2id$";
 
-    // Reads the file in folder. A missing, empty or unreadable file is replaced by one that
-    // holds the digest of initialCode; if that cannot be written, initialCode is still the
-    // code in force for this object, and the report says why the file is not there.
+    // Reads the file in folder. A missing or empty file is replaced by one that holds the
+    // digest of initialCode; if that cannot be written, initialCode is still the code in
+    // force for this object, and the report says why the file is not there. A file that is
+    // there but cannot be read, or whose digest line is damaged, is left alone and refuses
+    // every code: the report is locked and its error says so.
     LoadReport load(const QString& folder, const QString& initialCode);
 
     // The typed text against the loaded code, exactly: no trimming, case counts. A plain
@@ -52,6 +55,9 @@ public:
     static bool withinLimits(const DigestParameters& parameters);
     // A fresh digest line of code, without the line end; empty if hashing failed.
     static QByteArray digestOf(const QString& code);
+
+    // What both dialogs say when the file holds a digest line they cannot use.
+    static QString damagedMessage(const QString& path);
 
     // What both dialogs tell the user while the initial code is in force.
     static QString temporaryCodeMessage(const QString& initialCode)

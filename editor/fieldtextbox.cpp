@@ -13,13 +13,19 @@ FieldTextBox::FieldTextBox(int maxLength, QWidget* parent) : QPlainTextEdit(pare
 
 QString FieldTextBox::text() const
 {
-    QString t = toPlainText();
-    t.replace(u'\n', QStringLiteral("\r\n"));
+    // The document's plain text turns non-breaking spaces into blanks: a box nobody has
+    // touched gives back exactly what it was given.
+    if (!document()->isModified())
+        return m_given;
+    QString t = document()->toRawText();
+    t.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    t.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
     return t;
 }
 
 void FieldTextBox::setText(const QString& text)
 {
+    m_given = text;
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setPlainText(t);

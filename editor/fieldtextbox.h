@@ -3,7 +3,8 @@
 #include <QPlainTextEdit>
 
 // A multi-line field box with a vertical scroll bar that takes at most maxLength
-// characters. Its text uses CR LF line ends, as test files store them.
+// characters. Line breaks typed into it come back as CR LF, as test files store them; a
+// text it was given comes back unchanged until somebody edits it.
 class FieldTextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -21,4 +22,5 @@ private:
     void enforceLimit();
 
     int m_maxLength = 0;
+    QString m_given;
 };

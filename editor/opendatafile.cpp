@@ -52,6 +52,18 @@ std::unique_ptr<RecordFile> FileOpening::OpenDataFile(const QString& name, int r
     }
 }
 
+std::unique_ptr<RecordFile> FileOpening::OpenTemporaryFile(const QString& name)
+{
+    for (;;) {
+        int err = 0;
+        if (auto file = createFresh(name, err))
+            return file;
+        if (FileErrorChoice(FileError::numberFor(err)) == Retry)
+            continue;
+        return nullptr;
+    }
+}
+
 int FileOpening::FileErrorChoice(int number)
 {
     const QString text = FileError::message(number);
@@ -80,4 +92,9 @@ FileOpening::Lookup FileOpening::lookUp(const QString& name, int& err)
 std::unique_ptr<RecordFile> FileOpening::openFile(const QString& name, int& err)
 {
     return RecordFile::open(name, err);
+}
+
+std::unique_ptr<RecordFile> FileOpening::createFresh(const QString& name, int& err)
+{
+    return RecordFile::createFresh(name, err);
 }

@@ -22,6 +22,9 @@ public:
     // Opens name for random access in records of recordLength bytes; a missing file is
     // created empty, after the user's OK when confirm is set. Null when nothing was opened.
     std::unique_ptr<RecordFile> OpenDataFile(const QString& name, int recordLength, bool confirm);
+    // The temporary file of a rewrite: a new file of its own under name (see
+    // RecordFile::createFresh), with the same error messages and Retry. Null when none was made.
+    std::unique_ptr<RecordFile> OpenTemporaryFile(const QString& name);
     // 0: try the failed step again; 2: give up after a message; 3: give up, no message.
     int FileErrorChoice(int number);
 
@@ -33,6 +36,7 @@ protected:
     enum class Lookup { Present, Absent, Failed };
     virtual Lookup lookUp(const QString& name, int& err);
     virtual std::unique_ptr<RecordFile> openFile(const QString& name, int& err);
+    virtual std::unique_ptr<RecordFile> createFresh(const QString& name, int& err);
 
 private:
     Dialogs& m_dialogs;

@@ -35,6 +35,29 @@ std::unique_ptr<RecordFile> RecordFile::open(const QString& name, int& err)
     return std::unique_ptr<RecordFile>(new RecordFile(name, fd));
 }
 
+std::unique_ptr<RecordFile> RecordFile::createFresh(const QString& name, int& err)
+{
+    if (name.isEmpty()) {
+        err = EINVAL;
+        return nullptr;
+    }
+    const QByteArray path = QFile::encodeName(name);
+    if (::unlink(path.constData()) != 0 && errno != ENOENT) {
+        err = errno;
+        return nullptr;
+    }
+    int fd;
+    do
+        fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        err = errno;
+        return nullptr;
+    }
+    err = 0;
+    return std::unique_ptr<RecordFile>(new RecordFile(name, fd));
+}
+
 RecordFile::~RecordFile()
 {
     if (m_fd >= 0)

@@ -14,6 +14,10 @@ class RecordFile
 public:
     // Opens for reading and writing; a missing file is created empty. Null and err set on failure.
     static std::unique_ptr<RecordFile> open(const QString& name, int& err);
+    // A new, empty file of its own under name: whatever file or link stood there is removed
+    // first, and the new one is made without following links, so that nothing written to it
+    // can land in another file. A folder of that name is not removed. Null and err on failure.
+    static std::unique_ptr<RecordFile> createFresh(const QString& name, int& err);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;

@@ -5,6 +5,7 @@
 #include "fileerror.h"
 #include "recordview.h"
 #include "safereplace.h"
+#include "soundname.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,12 +121,10 @@ void RecordStore::CollectFields()
     m_currentRec.setField(11, m_view.boxText(10));
 }
 
-// A sound file of a RIFF header alone, or less, has nothing to play.
+// Only names the runner could play are kept.
 void RecordStore::soundNameCheck(int field, int box)
 {
-    const QString name = trailingSpacesRemoved(m_currentRec.rawField(field));
-    const QFileInfo sound(name);
-    if (name.isEmpty() || !sound.isFile() || sound.size() <= 44)
+    if (!SoundName::isUsable(trailingSpacesRemoved(m_currentRec.rawField(field))))
         m_view.setBoxText(box, QString());
 }
 
@@ -246,7 +245,7 @@ void RecordStore::rewrite(qint64 skip)
     QString temporaryName = QString::fromLatin1(TemporaryFileName);
     if (sameFile(temporaryName, m_dataFileName)) // emptying "it" would empty the test file itself
         temporaryName += u'~';
-    auto temporary = m_opening.OpenDataFile(temporaryName, L, false);
+    auto temporary = m_opening.OpenTemporaryFile(temporaryName);
     if (!temporary)
         throw FileFailure{0, QStringLiteral("The temporary file %1 can't be opened, so %2 was not rewritten.")
                                  .arg(QDir::current().absoluteFilePath(temporaryName), m_dataFileName)};

@@ -2,19 +2,10 @@
 
 #include "audioplayer.h"
 #include "mcicommand.h"
+#include "soundname.h"
 #include "wavedevice.h"
 
 #include <QFileInfo>
-
-namespace {
-
-// Names in test files made on Windows may separate folders with backslashes.
-QString localFileName(QString name)
-{
-    return name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
-
-} // namespace
 
 CommandMediaControl::CommandMediaControl(std::unique_ptr<AudioPlayer> player) : m_player(std::move(player)) {}
 
@@ -30,7 +21,7 @@ std::uint32_t CommandMediaControl::sendString(const QByteArray& command)
     case MciCommand::Verb::Open: {
         if (isOpen(cmd.name))
             return code(MciError::AlreadyOpen);
-        const QString fileName = localFileName(cmd.name);
+        const QString fileName = SoundName::localPath(cmd.name);
         if (QFileInfo(fileName).suffix().compare(QLatin1String("wav"), Qt::CaseInsensitive) != 0)
             return code(MciError::UnknownDeviceType);
         MciError error = MciError::None;

@@ -1,5 +1,7 @@
 #include "process.h"
 
+#include "windowactivation.h"
+
 #include <QFileInfo>
 #include <QProcess>
 
@@ -8,7 +10,7 @@ namespace {
 class SystemProcessLauncher : public ProcessLauncher
 {
 public:
-    bool start(const QString& programFile, QString* error) override
+    bool start(const QString& programFile, QString* error, qint64* pid) override
     {
         const QFileInfo info(programFile);
         if (!info.isFile() || !info.isExecutable()) {
@@ -19,14 +21,18 @@ public:
         QProcess process;
         process.setProgram(programFile);
         process.setWorkingDirectory(info.absolutePath());
-        qint64 pid = 0;
-        if (!process.startDetached(&pid)) {
+        qint64 started = 0;
+        if (!process.startDetached(&started)) {
             if (error)
                 *error = process.errorString();
             return false;
         }
+        if (pid)
+            *pid = started;
         return true;
     }
+
+    bool activate(qint64 pid) override { return WindowActivation::activateTopWindowOf(pid); }
 };
 
 } // namespace

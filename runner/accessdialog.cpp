@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 #include "installsettings.h"
+#include "localfile.h"
 #include "platform.h"
 #include "programfolder.h"
 #include "runstate.h"
@@ -81,8 +82,8 @@ void AccessDialog::Command3_Click()
     if (m_request == SelectionRequest::Disable) {
         if (!disableSelecting())
             return;
-    } else {
-        enableSelecting();
+    } else if (!enableSelecting()) {
+        return;
     }
     leave();
 }
@@ -110,12 +111,19 @@ bool AccessDialog::disableSelecting()
     return true;
 }
 
-void AccessDialog::enableSelecting()
+bool AccessDialog::enableSelecting()
 {
-    // An absent file is what enabled means already.
-    QFile::remove(settingsFile());
+    // An absent file is what enabled means already; one that stays would keep selection disabled.
+    QString reason;
+    if (!LocalFile::removeUnlessAbsent(settingsFile(), &reason)) {
+        m_platform.dialogs.message(this, QStringLiteral("Selecting the test file stays disabled: the settings file %1 "
+                                                        "could not be deleted (%2).")
+                                             .arg(QDir::toNativeSeparators(settingsFile()), reason));
+        return false;
+    }
     if (m_setMarks)
         m_setMarks(false);
+    return true;
 }
 
 bool AccessDialog::writeSettingsFile(const QString& testFile, QString* error) const

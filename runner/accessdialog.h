@@ -29,7 +29,7 @@ private:
     void Command3_Click();
     void Command2_Click();
     bool disableSelecting();
-    void enableSelecting();
+    bool enableSelecting();
     bool writeSettingsFile(const QString& testFile, QString* error) const;
     QString settingsFile() const;
     void leave();

@@ -84,7 +84,10 @@ void Form3::setUp()
     setWindowTitle(m_state.appTitle);
     centreOnScreen(this);
 
-    const Grade::Mark mark = Grade::mark(m_state.score, m_state.questionsChosen.value_or(0));
+    // A run of no questions still shows one: it is graded over the questions shown, so that
+    // the screen and the certificate agree with the number of questions they state.
+    const int chosen = m_state.questionsChosen.value_or(0);
+    const Grade::Mark mark = Grade::mark(m_state.score, chosen > 0 ? chosen : m_state.questionOrdinal - 1);
     panel(9)->setCaption(QStringLiteral("YOU MADE ") + mark.percent + QStringLiteral(", YOUR GRADE IS:"));
     panel(2)->setCaption(mark.letter);
     panel(7)->setCaption(QString());

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "installsettings.h"
+#include "localfile.h"
 #include "programfolder.h"
 
 #include <QFile>
@@ -98,9 +99,9 @@ bool switchOff(const QString& programFolder, QString* error)
     return true;
 }
 
-void switchOn(const QString& programFolder)
+bool switchOn(const QString& programFolder, QString* error)
 {
-    QFile::remove(markerFile(programFolder));
+    return LocalFile::removeUnlessAbsent(markerFile(programFolder), error);
 }
 
 } // namespace AutoHelp

@@ -20,7 +20,7 @@ QString markerFile(const QString& programFolder);
 bool isOn(const QString& programFolder);
 // Creates (or replaces) the marker. On failure returns false with a reason a user can read.
 bool switchOff(const QString& programFolder, QString* error);
-// Deletes the marker; a marker already gone, or one that cannot be deleted, is no error.
-void switchOn(const QString& programFolder);
+// Deletes the marker; one already gone is no error. On failure returns false with a reason.
+bool switchOn(const QString& programFolder, QString* error);
 
 } // namespace AutoHelp

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,10 @@ namespace {
 
 // How long "Edit test file" lets the editor come up before the runner takes input again.
 constexpr int EditorStartWaitMs = 500;
+// The editor's window is brought to the front as soon as it shows; a slow start is
+// waited for this long, looking this often.
+constexpr int EditorShowLimitMs = 10'000;
+constexpr int EditorLookMs = 50;
 
 } // namespace
 
@@ -159,16 +164,32 @@ void startfrm::editTestFile()
 {
     const QString program = ProgramFolder::file(m_state.programFolder, ProgramFolder::editorProgramName());
     QString error;
-    if (!m_platform.launcher.start(program, &error)) {
+    qint64 pid = 0;
+    if (!m_platform.launcher.start(program, &error, &pid)) {
         m_platform.dialogs.message(this, QStringLiteral("The test file editor %1 could not be started: %2.")
                                              .arg(QDir::toNativeSeparators(program), error));
         return;
     }
+    bringToFront(pid);
     // Menu commands may run during the wait, even one that unloads this window, so nothing of it is
     // touched afterwards.
     QEventLoop wait;
     QTimer::singleShot(EditorStartWaitMs, &wait, &QEventLoop::quit);
     wait.exec();
+}
+
+void startfrm::bringToFront(qint64 pid)
+{
+    // Owned by this window: if it is unloaded, nobody is left to want the editor in front of it.
+    auto* look = new QTimer(this);
+    look->setInterval(EditorLookMs);
+    QElapsedTimer since;
+    since.start();
+    connect(look, &QTimer::timeout, this, [this, look, pid, since] {
+        if (m_platform.launcher.activate(pid) || since.hasExpired(EditorShowLimitMs))
+            look->deleteLater();
+    });
+    look->start();
 }
 
 void startfrm::selectionChosen(bool disable)
@@ -187,12 +208,18 @@ void startfrm::autoHelpChosen()
 {
     // The item has already flipped its own mark; what counts is the state before the click.
     const bool wasOn = m_autoHelpOn;
+    QString error;
     if (!wasOn) {
-        AutoHelp::switchOn(m_state.programFolder);
+        if (!AutoHelp::switchOn(m_state.programFolder, &error)) {
+            setAutoHelpMark(false);
+            m_platform.dialogs.message(
+                this, QStringLiteral("Auto help stays off: the file %1 could not be deleted (%2).")
+                          .arg(QDir::toNativeSeparators(AutoHelp::markerFile(m_state.programFolder)), error));
+            return;
+        }
         setAutoHelpMark(true);
         return;
     }
-    QString error;
     if (!AutoHelp::switchOff(m_state.programFolder, &error)) {
         setAutoHelpMark(true);
         m_platform.dialogs.message(

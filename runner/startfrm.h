@@ -38,6 +38,7 @@ protected:
 private:
     void buildMenus();
     void editTestFile();
+    void bringToFront(qint64 pid);
     void selectionChosen(bool disable);
     void autoHelpChosen();
 

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
     # build
     g++ cmake ninja-build pkg-config git ca-certificates
-    qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-svg-dev libsodium-dev libbenchmark-dev
+    qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-svg-dev libsodium-dev libbenchmark-dev libxcb1-dev
     # the package: cpack's DEB generator (dpkg-shlibdeps, file) and the checks of its parts
     dpkg-dev file lintian desktop-file-utils appstream man-db debootstrap
     # runtime: fonts, sound, printing

@@ -1,9 +1,14 @@
 #include "authorizecodefile.h"
 #include "programfolder.h"
 
+#include "testenv.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 // The authorize-code file as both programs read and write it.
 class tst_AuthorizeCodeFile : public QObject
@@ -21,6 +26,10 @@ private slots:
     void loadFailureKeepsTheInitialCode();
     void refusedDigestLine_data();
     void refusedDigestLine();
+    void parameterBounds_data();
+    void parameterBounds();
+    void presentButUnreadable_data();
+    void presentButUnreadable();
 
 private:
     QString path() const
@@ -264,6 +273,11 @@ void tst_AuthorizeCodeFile::refusedDigestLine()
     const auto report = file.load(m_dir->path(), QStringLiteral("x"));
     QVERIFY(!report.recreated);
     QVERIFY(!report.temporary);
+    // Said once, when the dialog opens: which file, and how an administrator resets it.
+    QVERIFY(report.locked);
+    QCOMPARE(report.error, AuthorizeCodeFile::damagedMessage(path()));
+    QVERIFY(report.error.contains(QDir::toNativeSeparators(path())));
+    QVERIFY(report.error.contains(QStringLiteral("deleting the file")));
     // Neither the code the line was made from, nor the line's own text read as a plain code.
     QVERIFY(!file.matches(QStringLiteral("x")));
     QVERIFY(!file.matches(QString::fromLatin1(line)));
@@ -271,6 +285,120 @@ void tst_AuthorizeCodeFile::refusedDigestLine()
     QVERIFY(!file.matches(QString::fromLatin1(line).remove(u'"').trimmed()));
     QVERIFY(!file.matches(QString()));
     QCOMPARE(readFile(), content);
+}
+
+void tst_AuthorizeCodeFile::parameterBounds_data()
+{
+    QTest::addColumn<quint64>("version");
+    QTest::addColumn<quint64>("memoryKiB");
+    QTest::addColumn<quint64>("iterations");
+    QTest::addColumn<quint64>("lanes");
+    QTest::addColumn<bool>("within");
+
+    const quint64 v = 0x13;
+    QTest::newRow("what we write") << v << quint64(65536) << quint64(2) << quint64(1) << true;
+    QTest::newRow("memory at the top") << v << quint64(256 * 1024) << quint64(2) << quint64(1) << true;
+    QTest::newRow("memory past the top") << v << quint64(256 * 1024 + 1) << quint64(2) << quint64(1) << false;
+    QTest::newRow("memory at the floor, 1 lane") << v << quint64(8) << quint64(2) << quint64(1) << true;
+    QTest::newRow("memory under the floor, 1 lane") << v << quint64(7) << quint64(2) << quint64(1) << false;
+    QTest::newRow("memory at the floor, 4 lanes") << v << quint64(32) << quint64(2) << quint64(4) << true;
+    QTest::newRow("memory under the floor, 4 lanes") << v << quint64(31) << quint64(2) << quint64(4) << false;
+    QTest::newRow("one pass") << v << quint64(65536) << quint64(1) << quint64(1) << true;
+    QTest::newRow("no pass") << v << quint64(65536) << quint64(0) << quint64(1) << false;
+    QTest::newRow("passes at the top") << v << quint64(65536) << quint64(10) << quint64(1) << true;
+    QTest::newRow("passes past the top") << v << quint64(65536) << quint64(11) << quint64(1) << false;
+    QTest::newRow("no lane") << v << quint64(65536) << quint64(2) << quint64(0) << false;
+    QTest::newRow("lanes at the top") << v << quint64(65536) << quint64(2) << quint64(4) << true;
+    QTest::newRow("lanes past the top") << v << quint64(65536) << quint64(2) << quint64(5) << false;
+    QTest::newRow("version before") << quint64(0x12) << quint64(65536) << quint64(2) << quint64(1) << false;
+    QTest::newRow("version after") << quint64(0x14) << quint64(65536) << quint64(2) << quint64(1) << false;
+}
+
+void tst_AuthorizeCodeFile::parameterBounds()
+{
+    QFETCH(quint64, version);
+    QFETCH(quint64, memoryKiB);
+    QFETCH(quint64, iterations);
+    QFETCH(quint64, lanes);
+    QFETCH(bool, within);
+    QCOMPARE(AuthorizeCodeFile::withinLimits({version, memoryKiB, iterations, lanes}), within);
+
+    // The same figures in a file: a line just outside a bound is refused as damaged.
+    QByteArray line = AuthorizeCodeFile::digestOf(QStringLiteral("x"));
+    const qsizetype from = line.indexOf("$v=");
+    const qsizetype to = line.indexOf('$', line.indexOf("$m=") + 1);
+    line.replace(
+        from, to - from,
+        QStringLiteral("$v=%1$m=%2,t=%3,p=%4").arg(version).arg(memoryKiB).arg(iterations).arg(lanes).toLatin1());
+    QVERIFY(AuthorizeCodeFile::parseDigest(line));
+    writeFile(line + "\r\n");
+    AuthorizeCodeFile file;
+    QCOMPARE(file.load(m_dir->path(), QStringLiteral("plover")).locked, !within);
+}
+
+void tst_AuthorizeCodeFile::presentButUnreadable_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no permission to read it") << "unreadable";
+    QTest::newRow("a folder in its place") << "folder";
+    QTest::newRow("a FIFO in its place") << "fifo";
+    QTest::newRow("a folder on the way that may not be searched") << "unsearchable";
+}
+
+// A learner's account that may not read the teacher's code file: the lock stays shut, the
+// shipped code opens nothing, the file is not touched, and the message says why.
+void tst_AuthorizeCodeFile::presentButUnreadable()
+{
+    QFETCH(QString, kind);
+    QString folder = m_dir->path();
+    QByteArray before;
+    // Others may search the test's folder, as they may a program folder.
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                     QFile::ReadOther | QFile::ExeOther));
+    if (kind == u"unreadable" || kind == u"unsearchable") {
+        if (kind == u"unsearchable")
+            folder = m_dir->filePath(QStringLiteral("programs"));
+        QVERIFY(QDir().mkpath(folder));
+        before = AuthorizeCodeFile::digestOf(QStringLiteral("heron")) + "\r\n";
+        const QString file = ProgramFolder::file(folder, QString::fromLatin1(ProgramFolder::AuthorizeCodeFileName));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before);
+        f.close();
+        if (kind == u"unreadable")
+            QVERIFY(QFile::setPermissions(file, QFile::WriteOwner));
+        else
+            QVERIFY(QFile::setPermissions(folder, QFile::Permissions()));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir(folder).mkdir(QString::fromLatin1(ProgramFolder::AuthorizeCodeFileName)));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    }
+
+    AuthorizeCodeFile file;
+    AuthorizeCodeFile::LoadReport report;
+    bool opened = true;
+    {
+        const TestEnv::AsOrdinaryUser learner;
+        report = file.load(folder, QStringLiteral("plover"));
+        opened = file.matches(QStringLiteral("plover")) || file.matches(QStringLiteral("heron"));
+    }
+    QVERIFY(report.locked);
+    QVERIFY(!report.temporary);
+    QVERIFY(!report.recreated);
+    QVERIFY(!opened);
+    QVERIFY2(report.error.contains(QDir::toNativeSeparators(file.filePath())), qPrintable(report.error));
+    QVERIFY2(report.error.contains(QStringLiteral("cannot be read (")), qPrintable(report.error));
+
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (!before.isEmpty()) {
+        QVERIFY(QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner));
+        QFile f(file.filePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before); // nothing written over the teacher's code
+    } else {
+        QVERIFY(!QFileInfo(file.filePath()).isFile());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_AuthorizeCodeFile)

@@ -36,6 +36,7 @@ private slots:
     void exitEndsTheProgram();
     void storeFailureKeepsTheOldCode();
     void codeFileCannotBeCreated();
+    void lockedCodeFile();
 
 private:
     QString folder() const { return m_dir->path(); }
@@ -377,6 +378,32 @@ void tst_EditorAccess::codeFileCannotBeCreated()
     type("Text1", QStringLiteral("plover"));
     click("Command3");
     QVERIFY(m_accepted);
+}
+
+// A damaged code file: said once as the dialog opens; neither the shipped code nor a
+// change of code opens the lock, and the file stays as it was.
+void tst_EditorAccess::lockedCodeFile()
+{
+    const QString codeFile = path(folder(), ProgramFolder::AuthorizeCodeFileName);
+    const QByteArray damaged = AuthorizeCodeFile::digestOf(QStringLiteral("plover")).replace("t=2", "t=999") + "\r\n";
+    QVERIFY(write(codeFile, damaged));
+    m_fake->dialogs.answerMessage(MsgAnswer::Ok);
+    show();
+    QVERIFY(m_dialog);
+    QCOMPARE(m_fake->dialogs.shownTexts(), QStringList{AuthorizeCodeFile::damagedMessage(codeFile)});
+    QCOMPARE(m_fake->dialogs.shown()[0].title, Title);
+
+    type("Text1", QStringLiteral("plover"));
+    click("Command3");
+    click("Command1");
+    type("Text2", QStringLiteral("plover"));
+    type("Text3", QStringLiteral("osprey"));
+    type("Text4", QStringLiteral("osprey"));
+    click("Command3");
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
+    QVERIFY(m_dialog && m_dialog->isVisible());
+    QVERIFY(!m_accepted);
+    QCOMPARE(read(codeFile), damaged);
 }
 
 QTEST_MAIN(tst_EditorAccess)

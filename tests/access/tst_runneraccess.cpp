@@ -4,12 +4,15 @@
 #include "geometry.h"
 #include "loadtest.h"
 #include "runstate.h"
+#include "testenv.h"
 
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace AccessFiles;
 
@@ -31,6 +34,10 @@ private slots:
     void enableFlow();
     void cancelChangesNothing();
     void settingsFileNotWritable();
+    void settingsFileNotDeletable_data();
+    void settingsFileNotDeletable();
+    void lockedCodeFile_data();
+    void lockedCodeFile();
 
 private:
     QString folder() const { return m_dir->path(); }
@@ -356,6 +363,87 @@ void tst_RunnerAccess::settingsFileNotWritable()
     QVERIFY(m_fake->dialogs.shown()[1].text.contains(QStringLiteral("/tests/say \"hi\".txt")));
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(!QFile::exists(settingsFile()));
+}
+
+void tst_RunnerAccess::settingsFileNotDeletable_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a program folder the account may not change") << "read-only folder";
+    QTest::newRow("a folder of files in its place") << "folder";
+}
+
+// The enable flow with a settings file that will not go: selection stays disabled, and
+// the user is told which file and why, with the dialog left for another try or Cancel.
+void tst_RunnerAccess::settingsFileNotDeletable()
+{
+    QFETCH(QString, kind);
+    QVERIFY(storeCode(folder(), QStringLiteral("heron")));
+    // Others may read and search a program folder; only its owner may change it.
+    auto permissions = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkpath(settingsFile() + QStringLiteral("/inside")));
+        permissions |= QFile::WriteOwner;
+    } else {
+        QVERIFY(write(settingsFile(), "\"/tests/a.txt\"\r\n"));
+    }
+    QVERIFY(QFile::setPermissions(folder(), permissions));
+    m_fake->dialogs.answerMessage(MsgAnswer::Ok);
+    QPointer<QWidget> dialog;
+    {
+        // A folder of files cannot be deleted even by root; a read-only folder needs an ordinary account.
+        std::optional<TestEnv::AsOrdinaryUser> teacher;
+        if (kind != u"folder")
+            teacher.emplace();
+        dialog = show(SelectionRequest::Enable);
+        enter(QStringLiteral("heron"));
+    }
+    QVERIFY(QFile::setPermissions(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
+    const QString text = m_fake->dialogs.shown()[0].text;
+    QVERIFY2(text.startsWith(QStringLiteral("Selecting the test file stays disabled: the settings file %1 could not "
+                                            "be deleted (")
+                                 .arg(QDir::toNativeSeparators(settingsFile()))),
+             qPrintable(text));
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(!m_mainWindow->isEnabled());
+    QVERIFY(m_marks.isEmpty());
+    QVERIFY(QFileInfo::exists(settingsFile()));
+}
+
+void tst_RunnerAccess::lockedCodeFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("damaged digest line") << "damaged";
+    QTest::newRow("a folder in its place") << "folder";
+}
+
+// A code file that cannot be used: said once as the dialog opens, and then no code opens the lock.
+void tst_RunnerAccess::lockedCodeFile()
+{
+    QFETCH(QString, kind);
+    const QString codeFile = path(folder(), ProgramFolder::AuthorizeCodeFileName);
+    if (kind == u"damaged")
+        QVERIFY(write(codeFile, "$argon2id$v=19$m=65536,t=2,p=1$broken\r\n"));
+    else
+        QVERIFY(QDir(folder()).mkdir(QString::fromLatin1(ProgramFolder::AuthorizeCodeFileName)));
+    const QByteArray before = read(codeFile);
+    m_fake->dialogs.answerMessage(MsgAnswer::Ok);
+    QPointer<QWidget> dialog = show(SelectionRequest::Enable);
+    QVERIFY(dialog);
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
+    const QString text = m_fake->dialogs.shown()[0].text;
+    QVERIFY2(text.contains(QDir::toNativeSeparators(codeFile)), qPrintable(text));
+    if (kind == u"damaged")
+        QCOMPARE(text, AuthorizeCodeFile::damagedMessage(codeFile));
+    QCOMPARE(m_fake->dialogs.shown()[0].title, RunState::ProgramTitle);
+
+    enter(QStringLiteral("plover"));
+    enter(QString());
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(m_marks.isEmpty());
+    QCOMPARE(read(codeFile), before);
 }
 
 QTEST_MAIN(tst_RunnerAccess)

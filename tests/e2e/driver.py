@@ -234,6 +234,17 @@ def make_active(window, safe_spot, what="the window"):
         poll(f"{what} to be active", lambda: "active" in states(window), 5)
 
 
+def active_window_pid():
+    """The process of the window the window manager has made the active one, or None."""
+    said = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True, text=True,
+                          timeout=15).stdout.split()
+    if not said or not said[-1].startswith("0x") or int(said[-1], 16) == 0:
+        return None
+    said = subprocess.run(["xprop", "-id", said[-1], "_NET_WM_PID"], capture_output=True, text=True,
+                          timeout=15).stdout
+    return int(said.split("=")[-1]) if "=" in said else None
+
+
 def key(*keys):
     xdotool("key", "--clearmodifiers", "--delay", "60", *keys)
 

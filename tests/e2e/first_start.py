@@ -122,6 +122,8 @@ def body(s):
     driver.menu(main, "File", "Edit test file")
     editor = s.find_program("pennick")
     dialog = driver.FileDialog(editor, "Open File")
+    # The runner brought the editor's window to the front by the process it started.
+    driver.poll("the editor's window to be the active one", lambda: driver.active_window_pid() == editor.pid, 10)
     s.shot("editor-started-from-runner")
     dialog.cancel()
     editor.wait_exit(10)

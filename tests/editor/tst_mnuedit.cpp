@@ -27,6 +27,7 @@ private slots:
     void exitSavesOnlyEdits_data();
     void exitSavesOnlyEdits();
     void questionNumberTypedOver();
+    void untouchedBoxesKeepEveryByte();
     void openFileCancelledWithFileLoaded();
     void laterOpenRewritesTheFirst();
     void fileErrorsEndTheProgram_data();
@@ -302,6 +303,48 @@ void tst_mnuedit::exitSavesOnlyEdits()
     QCOMPARE(f.record(f.path(), 1).field(11), headerMark);
     QCOMPARE(f.record(f.path(), 2).field(11), questionMark);
     QCOMPARE(f.bytes(f.path()).size(), 2 * 1382);
+}
+
+// Every byte a text field can hold comes back through its box unchanged, non-breaking space
+// (0xA0) and the code page's unassigned bytes included, in the header's hidden fields too,
+// when the teacher edits another box of the same record.
+void tst_mnuedit::untouchedBoxesKeepEveryByte()
+{
+    QByteArray all;
+    for (int b = 0x21; b <= 0xFF; ++b)
+        all.append(char(b));
+    all.append(' '); // a blank inside survives; one at either end never does
+    all.append('\xA0');
+    const auto rawRecord = [&](const char* field2, const char* mark) {
+        QByteArray raw(TestRecord::RecordLength, ' ');
+        for (int f = 1; f <= 9; f += 2)
+            raw.replace(TestRecord::fieldOffset(f), all.size(), all);
+        raw.replace(TestRecord::fieldOffset(2), qstrlen(field2), field2);
+        raw.replace(TestRecord::fieldOffset(11), 1, mark);
+        return raw;
+    };
+    EditorFixture f;
+    const QString file = f.path();
+    QByteArray expected = rawRecord("20", "1") + rawRecord("", "1") + rawRecord("", "2");
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(expected);
+    }
+    f.startWith(file);
+    f.type(0, QStringLiteral("Edited title"));
+    f.click("NextRecord");
+    f.type(2, QStringLiteral("Edited\u00A0answer")); // typed, it is kept too
+    f.click("NextRecord");
+    f.click("ExitButton");
+    QVERIFY(f.problems().isEmpty());
+    QCOMPARE(f.ends, 1);
+    expected.replace(TestRecord::fieldOffset(1), 256, QByteArray("Edited title").leftJustified(256, ' '));
+    expected.replace(TestRecord::RecordLength + TestRecord::fieldOffset(3), 256,
+                     QByteArray("Edited\xA0"
+                                "answer")
+                         .leftJustified(256, ' '));
+    QCOMPARE(f.bytes(file), expected);
 }
 
 void tst_mnuedit::questionNumberTypedOver()

@@ -17,6 +17,8 @@ private slots:
     void cappedFontSizeAloneIsNotWritten();
     void soundNames_data();
     void soundNames();
+    void soundNamesWithFolders_data();
+    void soundNamesWithFolders();
     void deleteRecord_data();
     void deleteRecord();
     void deleteOnlyRecord_data();
@@ -27,6 +29,9 @@ private slots:
     void leftoverTemporaryFile();
     void rewriteKeepsPermissionsAndLinks();
     void temporaryFileUnusable();
+    void temporaryNameIsALink_data();
+    void temporaryNameIsALink();
+    void testFileNamedLikeTheTemporary();
     void rewriteAcrossFileSystems();
 };
 
@@ -185,6 +190,42 @@ void tst_RecordStore::soundNames()
     TestRecord onDisk;
     onDisk.setBytes(fileBytes(path).sliced(TestRecord::offsetOf(record), 1382));
     QCOMPARE(onDisk.field(field), kept ? sound : QString());
+}
+
+void tst_RecordStore::soundNamesWithFolders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("backslash, as Windows writes it") << "snd\\q01.wav" << true;
+    QTest::newRow("slash") << "snd/q01.wav" << true;
+    QTest::newRow("backslash, no such file") << "snd\\q02.wav" << false;
+    QTest::newRow("backslash to a folder") << "snd\\" << false;
+}
+
+// A name the runner would play is never emptied, however its folders are written.
+void tst_RecordStore::soundNamesWithFolders()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("snd")));
+    QFile s(dir.filePath(QStringLiteral("snd/q01.wav")));
+    QVERIFY(s.open(QIODevice::WriteOnly));
+    s.write(QByteArray(45, 'R'));
+    s.close();
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    auto records = numberedTest(1);
+    records[1].setField(2, name);
+    QVERIFY(writeTestFile(path, records));
+
+    StoreFixture f;
+    f.open(path);
+    f.showRecord(2);
+    QCOMPARE(f.view.boxes[1], kept ? name : QString());
+    f.store.SaveRecord();
+    TestRecord onDisk;
+    onDisk.setBytes(fileBytes(path).sliced(TestRecord::offsetOf(2), 1382));
+    QCOMPARE(onDisk.field(2), kept ? name : QString());
 }
 
 void tst_RecordStore::deleteRecord_data()
@@ -367,6 +408,71 @@ void tst_RecordStore::temporaryFileUnusable()
     QCOMPARE(f.view.ends, 1);
     QCOMPARE(fileBytes(path), before);
     QVERIFY(f.dialogs.problems().isEmpty());
+}
+
+void tst_RecordStore::temporaryNameIsALink_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("to another file") << false;
+    QTest::newRow("to nothing") << true;
+}
+
+// A link left under the temporary file's name must not lead the copy anywhere: the file it
+// points to stays as it was, and the test file is rewritten as a file of its own.
+void tst_RecordStore::temporaryNameIsALink()
+{
+    QFETCH(bool, dangling);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    const QString temporary = dir.filePath(QStringLiteral("~~Tmp~~.Tmp"));
+    const auto records = numberedTest(3);
+    QVERIFY(writeTestFile(path, records));
+    if (!dangling) {
+        QFile v(victim);
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write("somebody else's file");
+    }
+    QVERIFY(QFile::link(victim, temporary));
+
+    StoreFixture f;
+    f.open(path);
+    f.showRecord(2);
+    f.store.Delete();
+
+    QVERIFY(f.dialogs.problems().isEmpty());
+    QCOMPARE(f.view.ends, 0);
+    if (dangling)
+        QVERIFY(!QFileInfo::exists(victim));
+    else
+        QCOMPARE(fileBytes(victim), QByteArray("somebody else's file"));
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(fileBytes(path),
+             records[0].bytes().toByteArray() + records[2].bytes().toByteArray() + records[3].bytes().toByteArray());
+    QVERIFY(!QFileInfo(temporary).exists() && !QFileInfo(temporary).isSymLink());
+}
+
+// A test file that itself bears the temporary file's name is rewritten through another name.
+void tst_RecordStore::testFileNamedLikeTheTemporary()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("~~Tmp~~.Tmp"));
+    const auto records = numberedTest(3);
+    QVERIFY(writeTestFile(path, records, QByteArray(5, 'x')));
+    StoreFixture f;
+    f.open(path);
+    f.store.RewriteFile();
+    QByteArray whole;
+    for (const TestRecord& r : records)
+        whole += r.bytes().toByteArray();
+    QCOMPARE(fileBytes(path), whole); // only the partial record at the end has gone
+    f.showRecord(3);
+    f.store.Delete();
+    QVERIFY(f.dialogs.problems().isEmpty());
+    QCOMPARE(f.view.ends, 0);
+    QCOMPARE(fileBytes(path),
+             records[0].bytes().toByteArray() + records[1].bytes().toByteArray() + records[3].bytes().toByteArray());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"~~Tmp~~.Tmp"});
 }
 
 void tst_RecordStore::rewriteAcrossFileSystems()

@@ -56,12 +56,22 @@ public:
     bool succeed = true;
     QString failure = QStringLiteral("it does not exist");
     QStringList started;
-    bool start(const QString& programFile, QString* error) override
+    qint64 nextPid = 4000;
+    int activateFailures = 0; // how many looks find no window to activate yet
+    QList<qint64> activated;  // every look, by process
+    bool start(const QString& programFile, QString* error, qint64* pid) override
     {
         started << programFile;
         if (!succeed && error)
             *error = failure;
+        if (succeed && pid)
+            *pid = ++nextPid;
         return succeed;
+    }
+    bool activate(qint64 pid) override
+    {
+        activated << pid;
+        return activateFailures-- <= 0;
     }
 };
 

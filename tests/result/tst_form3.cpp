@@ -185,11 +185,11 @@ void tst_Form3::figures_data()
                                << "A";
     QTest::newRow("one question, right") << 1 << 1 << 2 << "100%"
                                          << "A";
-    // A run of no questions still shows one; there is nothing to grade.
-    QTest::newRow("no questions") << 0 << 0 << 2 << "0%"
-                                  << "-";
-    QTest::newRow("no questions, the shown one right") << 1 << 0 << 2 << "0%"
-                                                       << "-";
+    // A run of no questions still shows one, and is graded over it.
+    QTest::newRow("no questions, the shown one wrong") << 0 << 0 << 2 << "0%"
+                                                       << "F";
+    QTest::newRow("no questions, the shown one right") << 1 << 0 << 2 << "100%"
+                                                       << "A";
 }
 
 void tst_Form3::figures()

@@ -3,11 +3,14 @@
 #include "recordingflow.h"
 #include "runstate.h"
 #include "startfrm.h"
+#include "testenv.h"
 
 #include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 // The usage help and the auto-help marker file.
 class tst_HelpText : public QObject
@@ -19,6 +22,8 @@ private slots:
     void boxes();
     void toggling();
     void markerCannotBeCreated();
+    void markerCannotBeDeleted_data();
+    void markerCannotBeDeleted();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -141,6 +146,55 @@ void tst_HelpText::markerCannotBeCreated()
              qPrintable(fake.dialogs.shown().front().text));
     QVERIFY(autohelp->isChecked()); // still on, as the marker is not there
     QVERIFY(flow.calls.isEmpty());
+}
+
+void tst_HelpText::markerCannotBeDeleted_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder the account may not change") << "read-only folder";
+    QTest::newRow("a folder of files in the marker's place") << "folder";
+}
+
+// Auto help off, and the marker cannot go: a message names the file, and the mark stays off.
+void tst_HelpText::markerCannotBeDeleted()
+{
+    QFETCH(QString, kind);
+    const QString marker = m_dir->filePath(QStringLiteral("autohelp.fil"));
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkpath(marker + QStringLiteral("/inside")));
+    } else {
+        QFile f(marker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\"autohelp\"\r\n");
+        f.close();
+        QVERIFY(QFile::setPermissions(m_dir->path(),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    }
+    RunState state;
+    state.programFolder = m_dir->path();
+    FakePlatform fake(RunState::ProgramTitle);
+    fake.dialogs.answerMessage(MsgAnswer::Ok);
+    RecordingFlow flow;
+    startfrm window(state, fake.platform, flow);
+    window.setAutoHelpMark(false);
+    QAction* autohelp = window.findChild<QAction*>(QStringLiteral("autohelp"));
+    {
+        // A folder of files cannot be deleted even by root; a read-only folder needs an ordinary account.
+        std::optional<TestEnv::AsOrdinaryUser> teacher;
+        if (kind != u"folder")
+            teacher.emplace();
+        autohelp->trigger();
+    }
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QVERIFY(fake.dialogs.problems().isEmpty());
+    QCOMPARE(fake.dialogs.shown().size(), size_t(1));
+    const QString text = fake.dialogs.shown().front().text;
+    QVERIFY2(text.startsWith(QStringLiteral("Auto help stays off: the file %1 could not be deleted (")
+                                 .arg(QDir::toNativeSeparators(marker))),
+             qPrintable(text));
+    QVERIFY(!autohelp->isChecked());
+    QVERIFY(QFileInfo::exists(marker));
 }
 
 QTEST_MAIN(tst_HelpText)

@@ -238,14 +238,19 @@ void tst_startfrm::selectionItemsKeepMarks()
 
 void tst_startfrm::editTestFile()
 {
+    // The first editor shows its window a few looks late; it is brought to the front then.
+    m_fake->launcher.activateFailures = 3;
     QElapsedTimer timer;
     timer.start();
     action("editfile")->trigger();
+    QVERIFY(timer.elapsed() >= 450); // each start waits half a second for the editor
+    QCOMPARE(m_fake->launcher.activated, (QList<qint64>{4001, 4001, 4001, 4001}));
     action("editfile")->trigger(); // twice starts two editors
     const QString editor = m_dir->path() + QStringLiteral("/pennick");
     QCOMPARE(m_fake->launcher.started, (QStringList{editor, editor}));
+    // Each is activated by the process its start gave, and left alone once it is in front.
+    QCOMPARE(m_fake->launcher.activated, (QList<qint64>{4001, 4001, 4001, 4001, 4002}));
     QVERIFY(m_fake->dialogs.shown().empty());
-    QVERIFY(timer.elapsed() >= 2 * 450); // each start waits half a second for the editor
 }
 
 void tst_startfrm::editorMissing()

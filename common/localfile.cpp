@@ -1,0 +1,107 @@
+#include "localfile.h"
+
+#include <QFile>
+
+#include <filesystem>
+#include <system_error>
+
+namespace LocalFile {
+
+namespace {
+
+std::filesystem::path native(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QString reasonOf(const std::error_code& ec)
+{
+    return QString::fromLocal8Bit(ec.message());
+}
+
+} // namespace
+
+Presence presenceOf(const QString& path, QString* reason)
+{
+    if (path.isEmpty())
+        return Presence::Absent;
+    std::error_code ec;
+    const auto status = std::filesystem::status(native(path), ec);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        // A link whose target is gone still stands under the name.
+        const auto link = std::filesystem::symlink_status(native(path), ec);
+        if (link.type() == std::filesystem::file_type::not_found)
+            return Presence::Absent;
+        if (reason)
+            *reason = QStringLiteral("it is a link to something that does not exist");
+        return Presence::Other;
+    }
+    if (ec) {
+        if (reason)
+            *reason = reasonOf(ec);
+        return Presence::Unknown;
+    }
+    if (status.type() == std::filesystem::file_type::regular)
+        return Presence::RegularFile;
+    if (reason) {
+        *reason = status.type() == std::filesystem::file_type::directory ? QStringLiteral("it is a folder")
+                                                                         : QStringLiteral("it is not a file");
+    }
+    return Presence::Other;
+}
+
+Contents readRegular(const QString& path, qint64 maxBytes)
+{
+    Contents contents;
+    QString reason;
+    switch (presenceOf(path, &reason)) {
+    case Presence::Absent:
+        contents.outcome = Contents::Outcome::Absent;
+        return contents;
+    case Presence::Other:
+    case Presence::Unknown:
+        contents.outcome = Contents::Outcome::Unreadable;
+        contents.reason = reason;
+        return contents;
+    case Presence::RegularFile:
+        break;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Gone between the look and the open: as absent as it was before.
+        contents.outcome =
+            presenceOf(path) == Presence::Absent ? Contents::Outcome::Absent : Contents::Outcome::Unreadable;
+        contents.reason = file.errorString();
+        return contents;
+    }
+    contents.bytes = file.read(maxBytes);
+    if (file.error() != QFileDevice::NoError) {
+        contents.outcome = Contents::Outcome::Unreadable;
+        contents.reason = file.errorString();
+        contents.bytes.clear();
+        return contents;
+    }
+    contents.outcome = Contents::Outcome::Read;
+    return contents;
+}
+
+bool removeUnlessAbsent(const QString& path, QString* reason)
+{
+    if (path.isEmpty())
+        return true;
+    std::error_code ec;
+    std::filesystem::remove(native(path), ec);
+    if (!ec)
+        return true;
+    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
+        return true;
+    if (reason)
+        *reason = reasonOf(ec);
+    return false;
+}
+
+} // namespace LocalFile

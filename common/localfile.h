@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The few questions both programs ask of a file by name before they touch it. Only "there
+// is nothing of that name" is ever taken lightly: every other failure comes back with a
+// reason a user can read, so that a file that is there but cannot be used is never
+// mistaken for one that is missing.
+namespace LocalFile {
+
+enum class Presence {
+    Absent,      // nothing of that name, not even a dangling link
+    RegularFile, // a file (possibly reached through a link)
+    Other,       // a folder, FIFO, device or socket: opening it could fail or block
+    Unknown,     // the name cannot be looked up (no permission on a folder on the way, say)
+};
+
+Presence presenceOf(const QString& path, QString* reason = nullptr);
+
+struct Contents
+{
+    enum class Outcome { Read, Absent, Unreadable };
+    Outcome outcome = Outcome::Absent;
+    QByteArray bytes; // at most maxBytes of them
+    QString reason;   // why it is unreadable
+};
+
+// Reads at most maxBytes of a regular file; anything else of that name is unreadable.
+Contents readRegular(const QString& path, qint64 maxBytes);
+
+// Removes whatever stands under path (a file, a link itself, an empty folder). Nothing of
+// that name counts as done; any other failure gives false and the reason.
+bool removeUnlessAbsent(const QString& path, QString* reason = nullptr);
+
+} // namespace LocalFile
