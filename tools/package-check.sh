@@ -4,6 +4,9 @@
 # appstreamcli on the metainfo (alone and beside the entries it names), man --warnings on
 # the manual pages, lintian on the package (no error, no warning: what stays is
 # overridden in packaging/debian/lintian-overrides, with the reason). Any complaint fails.
+# It also gathers the screenshots the metainfo names from the end-to-end tests' screens
+# into build/default/screenshots/, for publishing with the release: run it after them, as
+# test.sh does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=build/default
@@ -46,6 +49,29 @@ trap 'rm -rf "$tree"' EXIT
 DESTDIR=$tree cmake --install "$BUILD" --component system --prefix / >/dev/null
 appstreamcli validate-tree --no-net --pedantic "$tree" || complain "the installed tree does not validate"
 
+echo "== package: the metainfo's screenshots"
+shots=$BUILD/screenshots
+screens=$BUILD/e2e-screens
+rm -rf "$shots"
+mkdir -p "$shots"
+while read -r name scenario screen; do
+    found=$(compgen -G "$screens/$scenario/*-$screen.png" | head -1 || true)
+    if [ -z "$found" ]; then
+        complain "no screenshot $scenario/*-$screen.png from the end-to-end tests for $name.png"
+        continue
+    fi
+    cp "$found" "$shots/$name.png"
+    size=$(identify -format '%wx%h' "$shots/$name.png")
+    grep -q "width=\"${size%x*}\" height=\"${size#*x}\">[^<]*/$name.png<" "$SYSTEM"/*.metainfo.xml ||
+        complain "$name.png is $size, not the size the metainfo gives"
+done <<'SHOTS'
+main-window full_run main-window
+question full_run question-1-right-by-key
+result full_run result-screen
+editor editor_creates question-1-typed
+SHOTS
+ls "$shots"
+
 echo "== package: man --warnings"
 for page in packaging/man/*.1; do
     # groff says what it thinks of a page on standard error; the status stays 0.
@@ -54,7 +80,7 @@ for page in packaging/man/*.1; do
 done
 
 echo "== package: lintian"
-said=$(lintian --fail-on error,warning --info "$deb" 2>&1) || complain "lintian finds errors or warnings in $deb"
+said=$(lintian --fail-on error,warning --display-info --pedantic "$deb" 2>&1) || complain "lintian finds errors or warnings in $deb"
 grep -v '^running with root privileges' <<<"$said" || true
 
 exit $failed
