@@ -40,11 +40,8 @@ else
     echo "install test: SKIPPED, it needs root (debootstrap, mount, chroot)"
 fi
 
-if [ -x tools/sanitize.sh ]; then
-    echo "== sanitizers"
-    tools/sanitize.sh
-fi
-if [ -x tools/fuzz-short.sh ]; then
-    echo "== fuzzing, short"
-    tools/fuzz-short.sh
-fi
+echo "== sanitizers"
+tools/sanitize.sh
+
+echo "== fuzzing, short"
+tools/fuzz-short.sh

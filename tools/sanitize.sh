@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (preset
-# sanitize, in build/sanitize) and runs the unit tests there. Any report fails.
-# The end-to-end scenarios and tests labelled heavy stay out: they run in the normal
-# build, and under the sanitizers they would take too long for CI.
+# sanitize, in build/sanitize), runs the unit tests there, then the end-to-end scenarios
+# against the sanitized programs. Any report fails. Tests labelled heavy stay out: they
+# run in the normal build, and under the sanitizers they would take too long for CI.
+# The scenarios need the X server that ./test.sh starts before it calls this script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+ROOT=$PWD
 JOBS=$(nproc)
 
 echo "== sanitizers: build"
@@ -22,3 +24,23 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 echo "== sanitizers: unit tests"
 ctest --test-dir build/sanitize --output-on-failure -j "$JOBS" -LE 'e2e|heavy' --timeout 600
+
+# The programs' reports go to files of their own: the scenarios drive them from outside,
+# and a report must fail the run even where a scenario would not notice it. The folder is
+# open to every account, as one scenario runs the runner as an ordinary user. On a real
+# display the X keyboard library hands strndup names that are not NUL-terminated, which
+# strndup allows: strict string checks would report that, so they stay off here.
+echo "== sanitizers: end-to-end scenarios"
+reports=$ROOT/build/sanitize/reports
+rm -rf "$reports"
+mkdir -p "$reports"
+chmod 1777 "$reports"
+ASAN_OPTIONS=${ASAN_OPTIONS//:strict_string_checks=1/}:log_path=$reports/asan \
+    UBSAN_OPTIONS=$UBSAN_OPTIONS:log_path=$reports/ubsan \
+    ctest --test-dir build/sanitize --output-on-failure -L e2e --timeout 900
+if [ -n "$(ls -A "$reports")" ]; then
+    echo "sanitizer reports from the programs:" >&2
+    head -n 60 "$reports"/* >&2
+    exit 1
+fi
+echo "no sanitizer reports from the programs"

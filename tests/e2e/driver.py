@@ -29,6 +29,10 @@ class ScenarioFailure(Exception):
 
 
 def skip(reason):
+    """Without what a scenario needs it skips on a developer's machine; under CI that fails."""
+    if os.environ.get("CI") == "true":
+        print(f"FAILED: {reason} (CI=true: what the scenario needs must be there)", flush=True)
+        sys.exit(1)
     print(f"SKIPPED: {reason}", flush=True)
     sys.exit(SKIP)
 
@@ -485,10 +489,12 @@ class Scenario:
         base = os.environ.get("QUORREL_TEST_RUNTIME") or tempfile.gettempdir()
         os.makedirs(base, exist_ok=True)
         self.root = tempfile.mkdtemp(prefix=f"e2e-{name}-", dir=base)
-        self.folder = os.path.join(self.root, "program")
-        shutil.copytree(self.stage, self.folder, symlinks=False)
-        self.files = os.path.join(self.root, "files")
-        os.makedirs(self.files)
+        # A scenario may hand part of its work to another account, on its own folders as they are.
+        self.folder = os.environ.get("QUORREL_E2E_FOLDER") or os.path.join(self.root, "program")
+        if not os.environ.get("QUORREL_E2E_FOLDER"):
+            shutil.copytree(self.stage, self.folder, symlinks=False)
+        self.files = os.environ.get("QUORREL_E2E_FILES") or os.path.join(self.root, "files")
+        os.makedirs(self.files, exist_ok=True)
         self.runtime = os.path.join(self.root, "xdg")
         os.makedirs(self.runtime, mode=0o700)
         self.programs = []
@@ -497,7 +503,7 @@ class Scenario:
         self.deadline = deadline
         if self.screens:
             shutil.rmtree(self.screens, ignore_errors=True)
-            os.makedirs(self.screens)
+            os.makedirs(self.screens, exist_ok=True)
 
     # the scenario's life
 

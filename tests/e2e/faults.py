@@ -140,21 +140,11 @@ def file_changes_under_the_runner(s, test):
     runner.wait_exit(10)
 
 
-def unlock_editor(editor, path):
-    driver.FileDialog(editor, flows.EDITOR_OPEN_TITLE).choose(path)
-    editor.answer_messages(2)  # the temporary-code message, while the initial code is in force
-    dialog = driver.MessageBox(editor, editor.window("Password"))
-    driver.typing_into(driver.box_below(dialog.window, "Type in your authorize number"), "plover")
-    dialog.press("Enter")
-    editor.no_window("Password", 10)
-    return flows.editor_window(editor)
-
-
 def file_grows_under_the_editor(s, test):
     original = open(test, "rb").read()
     records = len(original) // testfiles.RECORD_LENGTH
     editor = s.start("pennick")
-    window = unlock_editor(editor, test)
+    window = flows.unlock_editor(editor, test)
     # Another program appends two questions while the editor has the file open.
     extra = testfiles.question(records, "Added elsewhere?", "yes", "no", "maybe", "never") + \
         testfiles.question(records + 1, "Also added?", "yes", "no", "maybe", "never")
@@ -190,7 +180,7 @@ def disk_full_at_exit(s, test):
     s.write(path, original)
 
     editor = s.start("pennick")
-    window = unlock_editor(editor, path)
+    window = flows.unlock_editor(editor, path)
     flows.fill(window, "Title", "Arithmetic, edited")
     # Fill the disk.
     fd = os.open(os.path.join(small, "filler"), os.O_WRONLY | os.O_CREAT)

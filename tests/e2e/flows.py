@@ -202,6 +202,17 @@ def editor_window(editor, timeout=driver.WAIT):
         raise driver.ScenarioFailure(f"{failure}\n{editor.outline()}") from None
 
 
+def unlock_editor(editor, path, code="plover"):
+    """Opens an existing test file in the editor and gives the code; the Record Editor window."""
+    driver.FileDialog(editor, EDITOR_OPEN_TITLE).choose(path)
+    editor.answer_messages(2)  # the temporary-code message, while the initial code is in force
+    dialog = driver.MessageBox(editor, editor.window("Password"))
+    driver.typing_into(driver.box_below(dialog.window, "Type in your authorize number"), code)
+    dialog.press("Enter")
+    editor.no_window("Password", 10)
+    return editor_window(editor)
+
+
 def editor_caption(path, record, last):
     return f"{path}: Question  {record - 1} of  {last - 1}"
 

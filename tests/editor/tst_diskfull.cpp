@@ -1,4 +1,5 @@
 #include "editorfixture.h"
+#include "testenv.h"
 
 #include <QProcess>
 
@@ -29,16 +30,14 @@ struct Mount
 
 void tst_DiskFull::exitOnAFullDisk()
 {
-    if (::geteuid() != 0)
-        QSKIP("needs root to mount a small tmpfs");
+    QUORREL_REQUIRE_SERVICE(::geteuid() == 0, "needs root to mount a small tmpfs");
     QTemporaryDir outer;
     Mount mount{outer.filePath(QStringLiteral("small"))};
     QVERIFY(QDir().mkpath(mount.point));
     const int rc =
         QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
                                                     QStringLiteral("size=1m"), QStringLiteral("tmpfs"), mount.point});
-    if (rc != 0)
-        QSKIP("mounting a tmpfs is not allowed here");
+    QUORREL_REQUIRE_SERVICE(rc == 0, "mounting a tmpfs is not allowed here");
     mount.mounted = true;
 
     {

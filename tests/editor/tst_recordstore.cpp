@@ -1,4 +1,5 @@
 #include "plainview.h"
+#include "testenv.h"
 #include "testfilebuilder.h"
 
 #include <QTemporaryDir>
@@ -481,14 +482,13 @@ void tst_RecordStore::rewriteAcrossFileSystems()
     // temporary file in its place, so the complete copy is written over it instead.
     QTemporaryDir here;
     QTemporaryDir there(QStringLiteral("/dev/shm/quorrel-editor-XXXXXX"));
-    if (!there.isValid())
-        QSKIP("no /dev/shm to hold a file on another file system");
+    QUORREL_REQUIRE_SERVICE(there.isValid(), "no /dev/shm to hold a file on another file system");
     struct stat a
     {
     }, b{};
-    if (::stat(QFile::encodeName(here.path()).constData(), &a) != 0 ||
-        ::stat(QFile::encodeName(there.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
-        QSKIP("/dev/shm is on the same file system as the temporary folder");
+    QUORREL_REQUIRE_SERVICE(::stat(QFile::encodeName(here.path()).constData(), &a) == 0 &&
+                                ::stat(QFile::encodeName(there.path()).constData(), &b) == 0 && a.st_dev != b.st_dev,
+                            "/dev/shm is on the same file system as the temporary folder");
     const QString target = there.filePath(QStringLiteral("t.txt"));
     const QString link = here.filePath(QStringLiteral("t.txt"));
     const auto original = numberedTest(3);

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -21,6 +24,12 @@ private slots:
     void message_data();
     void message();
     void inputCancelled();
+    void escape_data();
+    void escape();
+    void icons_data();
+    void icons();
+    void openDialog_data();
+    void openDialog();
 
 private:
     // Runs look on the modal box once it is up.
@@ -120,6 +129,140 @@ void tst_QtDialogs::inputCancelled()
     const QString prompt = QStringLiteral("HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO 12");
     QCOMPARE(static_cast<Dialogs&>(dialogs).input(nullptr, prompt, QString(), QStringLiteral("12")), QString());
     QCOMPARE(seen, (QStringList{QStringLiteral("QUORREL SYSTEM #1"), prompt, QStringLiteral("12")}));
+}
+
+void tst_QtDialogs::escape_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK only: Escape is OK") << int(MsgButtons::Ok) << int(MsgAnswer::Ok);
+    QTest::newRow("OK and Cancel") << int(MsgButtons::OkCancel) << int(MsgAnswer::Cancel);
+    QTest::newRow("Yes and No") << int(MsgButtons::YesNo) << int(MsgAnswer::No);
+    QTest::newRow("Retry and Cancel") << int(MsgButtons::RetryCancel) << int(MsgAnswer::Cancel);
+}
+
+// Escape leaves every box with the answer that does nothing.
+void tst_QtDialogs::escape()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, answer);
+    QtDialogs dialogs(QStringLiteral("ZOLVEN EDITOR1"));
+    bool up = false;
+    whenUp([&](QWidget* box) {
+        up = qobject_cast<QMessageBox*>(box) != nullptr;
+        QTest::keyClick(box, Qt::Key_Escape);
+        if (box->isVisible()) // Escape did not close it: closed here so that the test goes on
+            box->close();
+    });
+    const MsgAnswer got = static_cast<Dialogs&>(dialogs).message(nullptr, QStringLiteral("x"), {}, MsgButtons(buttons));
+    QVERIFY(up);
+    QCOMPARE(int(got), answer);
+}
+
+void tst_QtDialogs::icons_data()
+{
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("none") << int(MsgIcon::None) << int(QMessageBox::NoIcon);
+    QTest::newRow("information") << int(MsgIcon::Information) << int(QMessageBox::Information);
+    QTest::newRow("exclamation") << int(MsgIcon::Exclamation) << int(QMessageBox::Warning);
+}
+
+void tst_QtDialogs::icons()
+{
+    QFETCH(int, icon);
+    QFETCH(int, shown);
+    QtDialogs dialogs(QStringLiteral("ZOLVEN EDITOR1"));
+    int seen = -1;
+    whenUp([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            seen = box->icon();
+        w->close();
+    });
+    static_cast<Dialogs&>(dialogs).message(nullptr, QStringLiteral("The disk is full."), QStringLiteral("File Error"),
+                                           MsgButtons::Ok, MsgIcon(icon));
+    QCOMPARE(seen, shown);
+}
+
+void tst_QtDialogs::openDialog_data()
+{
+    QTest::addColumn<bool>("allowNewFile");
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("accept");
+    QTest::addColumn<QString>("choose"); // a name in the folder; empty: cancelled
+
+    const QString runner = QStringLiteral("Text Files (*.txt) | *.txt|All Files (*.*)|*.* ");
+    const QStringList runnerFilters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
+    const QString editor = QStringLiteral("Text File  (*.txt)| *.txt| All Files (*.*)| *.*");
+    QTest::newRow("runner: an existing file")
+        << false << false << runner << runnerFilters << int(QFileDialog::ExistingFile) << int(QFileDialog::AcceptOpen)
+        << "there.txt";
+    QTest::newRow("runner: cancelled") << false << false << runner << runnerFilters << int(QFileDialog::ExistingFile)
+                                       << int(QFileDialog::AcceptOpen) << "";
+    QTest::newRow("editor: a file to be made")
+        << true << false << editor << QStringList{QStringLiteral("Text File (*.txt)"), QStringLiteral("All Files (*)")}
+        << int(QFileDialog::AnyFile) << int(QFileDialog::AcceptOpen) << "new.txt";
+    QTest::newRow("certificate saved as PDF")
+        << false << true << QStringLiteral("PDF Files (*.pdf)|*.pdf")
+        << QStringList{QStringLiteral("PDF Files (*.pdf)")} << int(QFileDialog::AnyFile) << int(QFileDialog::AcceptSave)
+        << "certificate.pdf";
+}
+
+// The real Open dialog as each caller asks for it, answered with a file of a folder of our own.
+void tst_QtDialogs::openDialog()
+{
+    QFETCH(bool, allowNewFile);
+    QFETCH(bool, save);
+    QFETCH(QString, filter);
+    QFETCH(QStringList, filters);
+    QFETCH(int, mode);
+    QFETCH(int, accept);
+    QFETCH(QString, choose);
+
+    QTemporaryDir folder;
+    QFile there(folder.filePath(QStringLiteral("there.txt")));
+    QVERIFY(there.open(QIODevice::WriteOnly));
+    there.close();
+    QtDialogs dialogs(QStringLiteral("QUORREL SYSTEM #1"));
+    struct Seen
+    {
+        QString title, directory;
+        QStringList filters;
+        int mode = -1, accept = -1;
+        bool ownDialog = false;
+    };
+    std::optional<Seen> seen;
+    whenUp([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            w->close();
+            return;
+        }
+        seen = Seen{dialog->windowTitle(),     dialog->directory().absolutePath(),
+                    dialog->nameFilters(),     int(dialog->fileMode()),
+                    int(dialog->acceptMode()), dialog->testOption(QFileDialog::DontUseNativeDialog)};
+        if (choose.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(folder.path());
+        dialog->selectFile(choose);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, as the Open button does
+    });
+    const FileDialogRequest request{QStringLiteral("Open Data File"), filter, QStringLiteral("c:\\"), allowNewFile,
+                                    save};
+    const QString got = static_cast<Dialogs&>(dialogs).openFile(nullptr, request);
+    QVERIFY(seen);
+    QCOMPARE(seen->title, QStringLiteral("Open Data File"));
+    QCOMPARE(seen->directory, QDir::rootPath()); // "c:\" is the system drive's root
+    QCOMPARE(seen->filters, filters);
+    QCOMPARE(seen->mode, mode);
+    QCOMPARE(seen->accept, accept);
+    QVERIFY(seen->ownDialog);
+    QCOMPARE(got, choose.isEmpty() ? QString() : QDir::toNativeSeparators(folder.filePath(choose)));
 }
 
 QTEST_MAIN(tst_QtDialogs)

@@ -3,6 +3,7 @@
 #include "printer.h"
 #include "recordingflow.h"
 #include "runstate.h"
+#include "testenv.h"
 #include "threedpanel.h"
 
 #include <QDir>
@@ -107,17 +108,17 @@ private slots:
 
 void tst_CertificatePrint::initTestCase()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        QSKIP("pdfinfo and pdftoppm (poppler-utils) are needed to read the printed pages");
+    QUORREL_REQUIRE_SERVICE(!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+                                !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty(),
+                            "pdfinfo and pdftoppm (poppler-utils) are needed to read the printed pages");
 }
 
 void tst_CertificatePrint::printsOnePage()
 {
     const QString outFolder = qEnvironmentVariable("QUORREL_CUPS_PDF_DIR");
-    if (outFolder.isEmpty())
-        QSKIP("QUORREL_CUPS_PDF_DIR is not set: ./test.sh starts the print spooler with a PDF printer "
-              "(tools/services/cups.sh)");
+    QUORREL_REQUIRE_SERVICE(!outFolder.isEmpty(),
+                            "QUORREL_CUPS_PDF_DIR is not set: ./test.sh starts the print spooler with a PDF printer "
+                            "(tools/services/cups.sh)");
     const QString token = QStringLiteral("Certificate%1").arg(QCoreApplication::applicationPid());
     Screen s(token);
     s.fake.dialogs.answerInput(QStringLiteral("Ann Lee")).answerMessage(MsgAnswer::No);
@@ -179,13 +180,13 @@ void tst_CertificatePrint::noPrinterSavesPdf()
 void tst_CertificatePrint::refusedJobSavesPdf()
 {
     const QByteArray refusing = qgetenv("QUORREL_CUPS_REJECTING");
-    if (refusing.isEmpty())
-        QSKIP("QUORREL_CUPS_REJECTING is not set: ./test.sh adds a printer that refuses every job "
-              "(tools/services/cups.sh)");
+    QUORREL_REQUIRE_SERVICE(!refusing.isEmpty(),
+                            "QUORREL_CUPS_REJECTING is not set: ./test.sh adds a printer that refuses every job "
+                            "(tools/services/cups.sh)");
     // That printer becomes this process's default, and no one else's.
     qputenv("PRINTER", refusing);
-    if (QPrinterInfo::defaultPrinter().printerName() != QString::fromLocal8Bit(refusing))
-        QSKIP("the refusing printer could not be made the default printer (no spooler reachable?)");
+    QUORREL_REQUIRE_SERVICE(QPrinterInfo::defaultPrinter().printerName() == QString::fromLocal8Bit(refusing),
+                            "the refusing printer could not be made the default printer (no spooler reachable?)");
 
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("certificate.pdf"));

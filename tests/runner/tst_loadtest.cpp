@@ -2,6 +2,7 @@
 #include "loadtest.h"
 #include "recordingflow.h"
 #include "runstate.h"
+#include "testenv.h"
 #include "testfilebuilder.h"
 
 #include <QDir>
@@ -296,10 +297,10 @@ void tst_LoadTest::badInput()
     } else if (kind == u"fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (kind == u"unreadable") {
-        if (::geteuid() == 0)
-            QSKIP("root reads every file");
         QVERIFY(writeTestFile(path, numberedTest(2)));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                         QFile::ReadOther | QFile::ExeOther));
     } else if (kind == u"partial") {
         QVERIFY(writeTestFile(path, numberedTest(3), QByteArray(700, 'x')));
     }
@@ -311,7 +312,13 @@ void tst_LoadTest::badInput()
     else
         fake.dialogs.answerMessage(MsgAnswer::Ok);
     RecordingFlow flow;
-    Continue(m_state, fake.platform, flow, nullptr);
+    {
+        // Root reads every file: a learner's account does not.
+        std::optional<TestEnv::AsOrdinaryUser> learner;
+        if (kind == u"unreadable")
+            learner.emplace();
+        Continue(m_state, fake.platform, flow, nullptr);
+    }
 
     QVERIFY2(fake.dialogs.problems().isEmpty(), qPrintable(fake.dialogs.problems().join(u'\n')));
     if (questions == 0) {

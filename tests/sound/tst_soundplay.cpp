@@ -3,6 +3,7 @@
 #include "commandmediacontrol.h"
 #include "mci.h"
 #include "sinkaudioplayer.h"
+#include "testenv.h"
 #include "wavbuilder.h"
 
 #include <QElapsedTimer>
@@ -75,8 +76,7 @@ void tst_SoundPlay::playWaitsForTheEnd_data()
 
 void tst_SoundPlay::playWaitsForTheEnd()
 {
-    if (!serverReady())
-        QSKIP(NoServer);
+    QUORREL_REQUIRE_SERVICE(serverReady(), NoServer);
     QFETCH(int, channels);
     QFETCH(int, rate);
     QFETCH(int, bits);
@@ -99,8 +99,7 @@ void tst_SoundPlay::playWaitsForTheEnd()
 // The wait is a local event loop, so the window can still repaint while the sound plays.
 void tst_SoundPlay::eventsGoOnWhilePlaying()
 {
-    if (!serverReady())
-        QSKIP(NoServer);
+    QUORREL_REQUIRE_SERVICE(serverReady(), NoServer);
     const QString path = writeTone(QStringLiteral("events.wav"), 1, 22050, 16, 500);
     const QByteArray name = path.toLocal8Bit();
     const std::unique_ptr<MediaControl> media = makeSystemMediaControl();
@@ -120,8 +119,7 @@ void tst_SoundPlay::eventsGoOnWhilePlaying()
 // hanging the program.
 void tst_SoundPlay::stalledPlaybackTimesOut()
 {
-    if (!serverReady())
-        QSKIP(NoServer);
+    QUORREL_REQUIRE_SERVICE(serverReady(), NoServer);
     const QString path = writeTone(QStringLiteral("long.wav"), 1, 22050, 16, 2000);
     const QByteArray name = path.toLocal8Bit();
     CommandMediaControl media(std::make_unique<SinkAudioPlayer>(-1900));
