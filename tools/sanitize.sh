@@ -23,21 +23,21 @@ export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 echo "== sanitizers: unit tests"
-ctest --test-dir build/sanitize --output-on-failure -j "$JOBS" -LE 'e2e|heavy' --timeout 600
+ctest --test-dir build/sanitize --output-on-failure -j "$JOBS" -LE 'e2e|heavy|display' --timeout 600
 
 # The programs' reports go to files of their own: the scenarios drive them from outside,
 # and a report must fail the run even where a scenario would not notice it. The folder is
 # open to every account, as one scenario runs the runner as an ordinary user. On a real
 # display the X keyboard library hands strndup names that are not NUL-terminated, which
 # strndup allows: strict string checks would report that, so they stay off here.
-echo "== sanitizers: end-to-end scenarios"
+echo "== sanitizers: end-to-end scenarios and the other tests on the real display"
 reports=$ROOT/build/sanitize/reports
 rm -rf "$reports"
 mkdir -p "$reports"
 chmod 1777 "$reports"
 ASAN_OPTIONS=${ASAN_OPTIONS//:strict_string_checks=1/}:log_path=$reports/asan \
     UBSAN_OPTIONS=$UBSAN_OPTIONS:log_path=$reports/ubsan \
-    ctest --test-dir build/sanitize --output-on-failure -L e2e --timeout 900
+    ctest --test-dir build/sanitize --output-on-failure -L 'e2e|display' --timeout 900
 if [ -n "$(ls -A "$reports")" ]; then
     echo "sanitizer reports from the programs:" >&2
     head -n 60 "$reports"/* >&2
