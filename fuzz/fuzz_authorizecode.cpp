@@ -60,7 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     AuthorizeCodeFile file;
     const AuthorizeCodeFile::LoadReport report = file.load(folder(), QStringLiteral("plover"));
     require(!report.recreated, "a file with content is never written anew");
-    require(report.error.isEmpty(), "a file with content needs no writing");
+    // Nothing is written; the one thing to tell is a damaged digest line, which locks.
+    require(report.error.isEmpty() != report.locked, "a message exactly when the file locks");
+    if (report.locked)
+        require(!file.matches(QStringLiteral("plover")), "a locked file opens to no code");
 
     // A line that looks like a digest (after blanks and a quote) is never read as a plain
     // code, so its text does not open the lock. Elsewhere in a line "$argon2" is just text.
