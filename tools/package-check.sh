@@ -30,11 +30,14 @@ archive=$BUILD/quorrel-${version}-portable.tar.gz
 [ -f "$archive" ] || complain "cpack made no $archive"
 ls -l "$deb" "$archive"
 
-# The portable archive is the program folder, exactly as the build stages it.
+# The portable archive is the program folder that `cmake --install` makes.
+portable=$(mktemp -d)
+trap 'rm -rf "$portable"' EXIT
+cmake --install "$BUILD" --prefix "$portable/folder" >/dev/null
 listing=$(tar -tzf "$archive" | sed "s|^quorrel-${version}-portable/||" | grep -v '^$' | sort)
-staged=$(cd "$BUILD/programfolder" && ls -A | sort)
-[ "$listing" = "$staged" ] || complain "the portable archive is not the staged program folder:
-$(diff <(echo "$staged") <(echo "$listing") || true)"
+installed=$(cd "$portable/folder" && find . -mindepth 1 | sed 's|^\./||' | sort)
+[ "$listing" = "$installed" ] || complain "the portable archive is not the installed program folder:
+$(diff <(echo "$installed") <(echo "$listing") || true)"
 
 echo "== package: desktop-file-validate"
 for entry in "$SYSTEM"/*.desktop; do
@@ -44,8 +47,7 @@ done
 
 echo "== package: appstreamcli validate --no-net"
 appstreamcli validate --no-net --pedantic --explain "$SYSTEM"/*.metainfo.xml || complain "the metainfo is not valid"
-tree=$(mktemp -d)
-trap 'rm -rf "$tree"' EXIT
+tree=$portable/system
 DESTDIR=$tree cmake --install "$BUILD" --component system --prefix / >/dev/null
 appstreamcli validate-tree --no-net --pedantic "$tree" || complain "the installed tree does not validate"
 
