@@ -8,5 +8,5 @@
 # keep the input as fuzz/corpus/<target>/<what-it-was> so every later run replays it.
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/deps.sh
+./tools/deps.sh test
 exec tools/fuzz-short.sh "${1:-600}"

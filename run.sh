@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./tools/deps.sh
+./tools/deps.sh run
 cmake --preset default >/dev/null
 cmake --build build/default -j "$(nproc)"
 

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$PWD
 
-./tools/deps.sh
+./tools/deps.sh test
 
 JOBS=$(nproc)
 

@@ -1,10 +1,9 @@
 #include "installsettings.h"
 
+#include "localfile.h"
 #include "programfolder.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 
@@ -21,7 +20,8 @@ std::optional<QString> settingOf(const QString& programFolder, const char* key)
 {
     const QString path =
         ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::InstallSettingsFileName));
-    if (!QFileInfo(path).isFile())
+    // A FIFO of that name would block the read.
+    if (LocalFile::presenceOf(path) != LocalFile::Presence::RegularFile)
         return std::nullopt;
 
     const QSettings settings(path, QSettings::IniFormat);
@@ -43,12 +43,10 @@ std::optional<QString> folderSetting(const QString& programFolder, const char* k
 {
     const QString path =
         ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::InstallSettingsFileName));
-    if (!QFileInfo(path).isFile())
+    const LocalFile::Contents contents = LocalFile::readRegular(path, SettingsReadLimit);
+    if (contents.outcome != LocalFile::Contents::Outcome::Read)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(SettingsReadLimit);
+    const QByteArray& bytes = contents.bytes;
     const QString wanted = QString::fromLatin1(key);
     const QString section = wanted.section(u'/', 0, 0);
     const QString name = wanted.section(u'/', 1);

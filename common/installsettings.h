@@ -7,7 +7,8 @@
 // programs only read it, anew at every use, so both always see the same value.
 namespace InstallSettings {
 
-inline constexpr auto ShippedInitialAuthorizeCode = "plover";
+// The build gives it, from the one place it is written (common/CMakeLists.txt).
+inline constexpr auto ShippedInitialAuthorizeCode = QUORREL_SHIPPED_INITIAL_CODE;
 // [authorize] initial_code=...
 inline constexpr auto InitialAuthorizeCodeKey = "authorize/initial_code";
 // [folders] state=...

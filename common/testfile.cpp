@@ -1,10 +1,10 @@
 #include "testfile.h"
 
 #include "ansicodec.h"
+#include "localfile.h"
 #include "numbers.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -27,13 +27,7 @@ constexpr qint64 BlockRecords = 1024;
 // Field f of the record at data, as TestRecord::field reads it, without copying the record first.
 QByteArrayView strippedField(const char* data, int f)
 {
-    const char* begin = data + TestRecord::fieldOffset(f);
-    const char* end = begin + TestRecord::fieldWidth(f);
-    while (begin < end && *begin == ' ')
-        ++begin;
-    while (end > begin && end[-1] == ' ')
-        --end;
-    return {begin, end - begin};
+    return stripSpaces(QByteArrayView(data + TestRecord::fieldOffset(f), TestRecord::fieldWidth(f)));
 }
 
 QString fieldOf(const char* data, int f)
@@ -74,19 +68,10 @@ LoadResult load(const QString& path, bool stopAtFirst)
         return stopAtFirst;
     };
 
-    const QFileInfo info(path);
-    // Only regular files: a folder cannot be read and a FIFO or device could block for ever.
-    if (path.isEmpty() || !info.exists()) {
-        fail(0, 0, QStringLiteral("the file does not exist"));
-        return result;
-    }
-    if (!info.isFile()) {
-        fail(0, 0, QStringLiteral("the file is not a regular file"));
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(0, 0, QStringLiteral("the file cannot be opened: %1").arg(file.errorString()));
+    QFile file;
+    QString reason;
+    if (!LocalFile::openRegular(file, path, &reason)) {
+        fail(0, 0, reason);
         return result;
     }
 

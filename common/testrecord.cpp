@@ -61,14 +61,7 @@ QByteArrayView TestRecord::rawField(int field) const
 
 QString TestRecord::field(int field) const
 {
-    QByteArrayView raw = rawField(field);
-    qsizetype begin = 0;
-    qsizetype end = raw.size();
-    while (begin < end && raw[begin] == ' ')
-        ++begin;
-    while (end > begin && raw[end - 1] == ' ')
-        --end;
-    return AnsiCodec::decode(raw.sliced(begin, end - begin));
+    return AnsiCodec::decode(stripSpaces(rawField(field)));
 }
 
 bool TestRecord::setBytes(QByteArrayView bytes)
@@ -97,13 +90,27 @@ bool TestRecord::write(QFileDevice& file, qint64 k) const
     return file.write(m_bytes.data(), RecordLength) == RecordLength;
 }
 
-QString stripSpaces(QStringView text)
+namespace {
+
+template <class View> View stripped(View text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
+    while (begin < end && text[begin] == ' ')
         ++begin;
-    while (end > begin && text[end - 1] == u' ')
+    while (end > begin && text[end - 1] == ' ')
         --end;
-    return text.sliced(begin, end - begin).toString();
+    return text.sliced(begin, end - begin);
+}
+
+} // namespace
+
+QByteArrayView stripSpaces(QByteArrayView stored)
+{
+    return stripped(stored);
+}
+
+QString stripSpaces(QStringView text)
+{
+    return stripped(text).toString();
 }

@@ -50,5 +50,7 @@ private:
     std::array<char, RecordLength> m_bytes;
 };
 
-// Removes leading and trailing spaces (0x20) only; tabs and zero bytes are text.
+// Removes leading and trailing spaces (0x20) only; tabs and zero bytes are text. The one rule
+// by which a field's text is read, for its stored bytes and for a text about to be stored.
+QByteArrayView stripSpaces(QByteArrayView stored);
 QString stripSpaces(QStringView text);

@@ -1,6 +1,9 @@
 #include "check.h"
 
+#include "answercheck.h"
+#include "localfile.h"
 #include "numbers.h"
+#include "soundname.h"
 #include "testfile.h"
 #include "testrecord.h"
 
@@ -11,9 +14,6 @@
 namespace Check {
 
 namespace {
-
-// Shorter than this, a wave file is only its header: the editor removes such names.
-constexpr qint64 ShortestSound = 45;
 
 class Scanner
 {
@@ -50,22 +50,11 @@ public:
                          .arg(TestFile::DefaultFontSize));
             return;
         }
-        if (r.field(1).isEmpty())
-            warn(k, 1, QStringLiteral("empty"));
-        for (int i = 0; i < 4; ++i) {
-            const int f = 3 + 2 * i;
-            const QString a = r.field(f);
-            if (a.isEmpty()) {
-                warn(k, f, QStringLiteral("empty"));
-                continue;
-            }
-            for (int j = 0; j < i; ++j) {
-                if (r.field(3 + 2 * j) == a) {
-                    warn(k, f, QStringLiteral("the same as %1: '%2'").arg(TestFile::fieldName(k, 3 + 2 * j), a));
-                    break;
-                }
-            }
-        }
+        for (const AnswerCheck::Finding& f :
+             AnswerCheck::findings(r.field(1), {r.field(3), r.field(5), r.field(7), r.field(9)}))
+            warn(k, f.field,
+                 f.sameAs ? QStringLiteral("the same as %1: '%2'").arg(TestFile::fieldName(k, f.sameAs), f.text)
+                          : QStringLiteral("empty"));
     }
 
 private:
@@ -73,19 +62,20 @@ private:
 
     void sound(qint64 k, int f, const QString& name)
     {
+        const QString local = SoundName::localPath(name);
         QStringList places;
-        if (QFileInfo(name).isAbsolute()) {
-            places.append(name);
+        if (QFileInfo(local).isAbsolute()) {
+            places.append(local);
         } else {
-            places.append(QDir(m_testFolder).filePath(name));
+            places.append(QDir(m_testFolder).filePath(local));
             if (m_currentFolder != m_testFolder)
-                places.append(QDir(m_currentFolder).filePath(name));
+                places.append(QDir(m_currentFolder).filePath(local));
         }
         for (const QString& place : places) {
             const QFileInfo info(place);
             if (!info.isFile())
                 continue;
-            if (info.size() < ShortestSound)
+            if (info.size() <= SoundName::HeaderBytes)
                 warn(k, f,
                      QStringLiteral("'%1' (%2) is %3 bytes long, too short for a sound; the editor removes "
                                     "the name when it saves the record")
@@ -93,7 +83,7 @@ private:
             return;
         }
         QString where;
-        if (QFileInfo(name).isAbsolute())
+        if (QFileInfo(local).isAbsolute())
             where = QStringLiteral("does not exist");
         else if (places.size() == 1)
             where =
@@ -121,10 +111,8 @@ Report run(const QString& path, const QString& currentFolder)
     for (const TestFile::Problem& p : load.problems)
         report.findings.push_back({true, p.record, p.field, p.message});
 
-    if (!QFileInfo(path).isFile())
-        return report;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!LocalFile::openRegular(file, path))
         return report;
     const qint64 length = file.size();
     const qint64 records = TestRecord::recordsIn(length);

@@ -1,69 +1,66 @@
 #include "records.h"
 
 #include "ansicodec.h"
+#include "answercheck.h"
+#include "localfile.h"
 #include "testfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSet>
 
 namespace Records {
 
 namespace {
 
+// The converter's one way from text to the test file's bytes: the shared codec, with the characters it lost.
+QByteArray encoded(QStringView text, QStringList& lost)
+{
+    bool unencodable = false;
+    QByteArray bytes = AnsiCodec::encode(text, &unencodable);
+    if (!unencodable)
+        return bytes;
+    for (auto it = text.begin(); it != text.end(); ++it) {
+        QString c(*it);
+        if (it->isHighSurrogate() && it + 1 != text.end())
+            c += *++it;
+        if (!AnsiCodec::canEncode(c) && !lost.contains(c))
+            lost.append(c);
+    }
+    return bytes;
+}
+
 // Stores text in field f, noting first what the field cannot hold.
 void put(TestRecord& record, qint64 k, int field, const QString& text, qint64 origin, Notes& notes)
 {
     const QString where =
         k == 1 ? TestFile::fieldName(k, field) + QStringLiteral(" of the header") : TestFile::fieldName(k, field);
-    if (!AnsiCodec::canEncode(text)) {
-        QStringList lost;
-        for (auto it = text.begin(); it != text.end(); ++it) {
-            QString c(*it);
-            if (it->isHighSurrogate() && it + 1 != text.end())
-                c += *++it;
-            if (!AnsiCodec::canEncode(c) && !lost.contains(c))
-                lost.append(c);
-        }
+    QStringList lost;
+    const QByteArray bytes = encoded(text, lost);
+    if (!lost.isEmpty())
         notes.push_back({Note::Warning, origin,
                          QStringLiteral("%1: the test file cannot hold %2; each becomes '?'")
                              .arg(where, u'\'' + lost.join(QStringLiteral("', '")) + u'\'')});
-    }
+    // One byte a character; a pair of surrogates is one '?'.
     const qsizetype width = TestRecord::fieldWidth(field);
-    if (text.size() > width) {
-        // One byte a character in the file; a pair of surrogates is one '?', so count code points.
-        const qsizetype length = text.toUcs4().size();
-        if (length > width)
-            notes.push_back({Note::Warning, origin,
-                             QStringLiteral("%1 is %2 characters long; only the first %3 are kept, up to '...%4'")
-                                 .arg(where)
-                                 .arg(length)
-                                 .arg(width)
-                                 .arg(AnsiCodec::decode(AnsiCodec::encode(text).first(width)).right(20))});
-    }
+    if (bytes.size() > width)
+        notes.push_back({Note::Warning, origin,
+                         QStringLiteral("%1 is %2 characters long; only the first %3 are kept, up to '...%4'")
+                             .arg(where)
+                             .arg(bytes.size())
+                             .arg(width)
+                             .arg(AnsiCodec::decode(bytes.first(width)).right(20))});
     record.setField(field, text);
 }
 
 void noteAnswers(const Question& q, qint64 k, Notes& notes)
 {
-    const std::array<QString, 4> answers = {q.correct, q.wrong[0], q.wrong[1], q.wrong[2]};
-    if (stripSpaces(q.text).isEmpty())
-        notes.push_back({Note::Warning, q.origin, QStringLiteral("Question is empty")});
-    for (int i = 0; i < 4; ++i) {
-        const QString a = stripSpaces(answers[i]);
-        const QString name = TestFile::fieldName(k, 3 + 2 * i);
-        if (a.isEmpty()) {
-            notes.push_back({Note::Warning, q.origin, name + QStringLiteral(" is empty")});
-            continue;
-        }
-        for (int j = 0; j < i; ++j) {
-            if (stripSpaces(answers[j]) == a) {
-                notes.push_back(
-                    {Note::Warning, q.origin,
-                     QStringLiteral("%1 is the same as %2: '%3'").arg(name, TestFile::fieldName(k, 3 + 2 * j), a)});
-                break;
-            }
-        }
+    for (const AnswerCheck::Finding& f :
+         AnswerCheck::findings(q.text, {q.correct, q.wrong[0], q.wrong[1], q.wrong[2]})) {
+        const QString name = TestFile::fieldName(k, f.field);
+        const QString text =
+            f.sameAs ? QStringLiteral("%1 is the same as %2: '%3'").arg(name, TestFile::fieldName(k, f.sameAs), f.text)
+                     : name + QStringLiteral(" is empty");
+        notes.push_back({Note::Warning, q.origin, text});
     }
 }
 
@@ -110,20 +107,12 @@ std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, Notes& notes)
 
 bool openForReading(QFile& file, const QString& path, QString* error)
 {
-    auto failed = [&](const QString& why) {
-        if (error)
-            *error = path + QStringLiteral(": ") + why;
-        return false;
-    };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return failed(QStringLiteral("the file does not exist"));
-    if (!info.isFile())
-        return failed(QStringLiteral("not a regular file"));
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("cannot be opened: %1").arg(file.errorString()));
-    return true;
+    QString why;
+    if (LocalFile::openRegular(file, path, &why))
+        return true;
+    if (error)
+        *error = path + QStringLiteral(": ") + why;
+    return false;
 }
 
 std::optional<Quiz> toQuiz(const QString& path, Notes& notes, QString* error)

@@ -24,14 +24,6 @@ FileDialogRequest openRequest()
             QStringLiteral("c:\\"), /*allowNewFile=*/true};
 }
 
-QString trailingSpacesRemoved(QByteArrayView raw)
-{
-    qsizetype end = raw.size();
-    while (end > 0 && raw[end - 1] == ' ')
-        --end;
-    return AnsiCodec::decode(raw.first(end));
-}
-
 bool sameFile(const QString& a, const QString& b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
@@ -124,7 +116,7 @@ void RecordStore::CollectFields()
 // Only names the runner could play are kept.
 void RecordStore::soundNameCheck(int field, int box)
 {
-    if (!SoundName::isUsable(trailingSpacesRemoved(m_currentRec.rawField(field))))
+    if (!SoundName::isUsable(m_currentRec.field(field)))
         m_view.setBoxText(box, QString());
 }
 

@@ -11,7 +11,7 @@ classroom. The teacher writes a test record by record in the editor pennick;
 the learner takes it in the test runner quorrel1, questions in random order
 and answers in a random rotation, and ends on a result screen with the
 percentage, a letter grade and the time taken, printed as a certificate.
-quorrel-convert imports questions from GIFT, Aiken and CSV files.
+quorrel-convert imports questions from Moodle XML, GIFT, Aiken and CSV files.
 
 An authorize code guards editing existing tests and fixing the test that
 every learner takes. The code and the teachers' choices live in

@@ -1,15 +1,15 @@
 #include "printer.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QWidget>
@@ -20,6 +20,7 @@ namespace {
 constexpr qreal ImageScale = 3.0;
 constexpr double MarginMm = 10.0;
 constexpr int SpoolerTimeoutMs = 30'000;
+constexpr int PdfResolution = 1200;
 
 bool fail(QString* error, const QString& reason)
 {
@@ -45,17 +46,17 @@ QPageSize localPageSize()
 
 // One page: the image scaled to fit inside the margins and centred, the page turned to
 // the image's shape.
-bool drawPage(QPrinter& printer, const QPixmap& image, const QPageSize& pageSize, QString* error)
+bool drawPage(QPdfWriter& pdf, const QPixmap& image, const QPageSize& pageSize, QString* error)
 {
     const QSizeF imageSize = image.deviceIndependentSize();
     const auto orientation = imageSize.width() > imageSize.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-    printer.setPageLayout(
+    pdf.setPageLayout(
         QPageLayout(pageSize, orientation, QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&pdf))
         return fail(error, QStringLiteral("The page could not be started."));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSizeF area = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    const QSizeF area = pdf.pageLayout().paintRectPixels(pdf.resolution()).size();
     const QSizeF fitted = imageSize.scaled(area, Qt::KeepAspectRatio);
     const QRectF target(QPointF((area.width() - fitted.width()) / 2, (area.height() - fitted.height()) / 2), fitted);
     painter.drawPixmap(target, image, QRectF(image.rect()));
@@ -64,16 +65,17 @@ bool drawPage(QPrinter& printer, const QPixmap& image, const QPageSize& pageSize
     return true;
 }
 
-bool writePdf(QWidget* window, const QString& path, const QPageSize& pageSize, QString* error)
+bool writePdf(QWidget* window, QFileDevice& out, const QPageSize& pageSize, QString* error)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(window->windowTitle());
-    printer.setCreator(QStringLiteral("Quorrel"));
-    if (!drawPage(printer, windowImage(window), pageSize, error))
-        return false;
-    if (QFileInfo(path).size() <= 0)
+    {
+        QPdfWriter pdf(&out);
+        pdf.setResolution(PdfResolution);
+        pdf.setTitle(window->windowTitle());
+        pdf.setCreator(QStringLiteral("Quorrel"));
+        if (!drawPage(pdf, windowImage(window), pageSize, error))
+            return false;
+    }
+    if (!out.flush() || out.error() != QFileDevice::NoError || out.size() <= 0)
         return fail(error, QStringLiteral("Nothing was written to the file."));
     return true;
 }
@@ -97,9 +99,8 @@ public:
         if (!file.open())
             return fail(error,
                         QStringLiteral("No temporary file could be made for the page: %1").arg(file.errorString()));
-        file.close();
         const QPageSize pageSize = printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
-        if (!writePdf(window, file.fileName(), pageSize, error))
+        if (!writePdf(window, file, pageSize, error))
             return false;
 
         QString title = window->windowTitle().trimmed();
@@ -141,16 +142,14 @@ public:
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
         const QPageSize pageSize =
             !printer.isNull() && printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
-        const QString file = QDir::fromNativeSeparators(path);
-        const bool existed = QFileInfo::exists(file);
-        if (!writePdf(window, file, pageSize, error)) {
-            // Leave no half-written file behind under a new name.
-            if (!existed)
-                QFile::remove(file);
-            if (error)
-                *error =
-                    QStringLiteral("The file could not be written. Check the folder exists and you may write in it.");
-            return false;
+        // Written beside it and put in its place only when complete: a failed save leaves an
+        // older file of that name as it was, and no half-written one.
+        QSaveFile file(QDir::fromNativeSeparators(path));
+        QString reason;
+        if (!file.open(QIODevice::WriteOnly) || !writePdf(window, file, pageSize, &reason) || !file.commit()) {
+            file.cancelWriting();
+            return fail(error, QStringLiteral(
+                                   "The file could not be written. Check the folder exists and you may write in it."));
         }
         return true;
     }

@@ -1,23 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the programs and the tests need.
-# Only what is missing is installed; recommends stay out (they would pull in systemd).
+# Installs the Debian packages that a task needs, and only those not yet there:
+#
+#   tools/deps.sh run     build the programs and run them (./run.sh)
+#   tools/deps.sh test    and run every test: the services, the X server, the sanitizers (./test.sh)
+#   tools/deps.sh bench   and build the benchmarks (./bench.sh)
+#
+# Recommends stay out (they would pull in systemd).
 set -euo pipefail
 
-PACKAGES=(
+RUN=(
     # build
-    g++ cmake ninja-build pkg-config git ca-certificates
-    qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-svg-dev libsodium-dev libbenchmark-dev libxcb1-dev
-    # the package: cpack's DEB generator (dpkg-shlibdeps, file) and the checks of its parts
+    g++ cmake ninja-build pkg-config ca-certificates
+    qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-svg-dev libsodium-dev libxcb1-dev libxml2-dev
+    # runtime: fonts, the X11 platform, sound, printing
+    fonts-liberation2 fontconfig qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base cups-client
+)
+TEST=(
+    git
+    # the package: cpack's DEB generator (dpkg-shlibdeps, file) and the checks of its parts,
+    # and debootstrap for the install test
     dpkg-dev file lintian desktop-file-utils appstream man-db debootstrap
-    # runtime: fonts, sound, printing
-    fonts-liberation2 fontconfig qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base
-    pulseaudio pulseaudio-utils espeak-ng sox
-    cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-    # headless desktop for the end-to-end tests
+    # the services the tests start: a sound server, a print spooler with a PDF printer
+    pulseaudio pulseaudio-utils cups cups-bsd printer-driver-cups-pdf poppler-utils
+    # a headless desktop for the end-to-end tests
     xvfb xauth x11-utils openbox xdotool dbus dbus-x11 at-spi2-core python3-pyatspi imagemagick
     # fuzzing and sanitizers
     clang-14 libclang-rt-14-dev
 )
+BENCH=(libbenchmark-dev)
+# Only to make the sample test's recordings again (samples/sounds/README.md).
+SOUNDS=(espeak-ng sox)
+
+case "${1:-test}" in
+    run) PACKAGES=("${RUN[@]}") ;;
+    test) PACKAGES=("${RUN[@]}" "${TEST[@]}") ;;
+    bench) PACKAGES=("${RUN[@]}" "${BENCH[@]}") ;;
+    sounds) PACKAGES=("${SOUNDS[@]}") ;;
+    *)
+        echo "usage: tools/deps.sh run|test|bench|sounds" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,4 +1,3 @@
-#include "accesscheck.h"
 #include "accessfiles.h"
 #include "accesslock.h"
 #include "fakeplatform.h"
@@ -23,21 +22,11 @@ namespace {
 
 const QString Temporary = QStringLiteral("Your temporary password is:  plover ");
 
-// Every file below folder with its content, so that any change to it shows.
-QMap<QString, QByteArray> contents(const QString& folder)
-{
-    QMap<QString, QByteArray> all;
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-        all.insert(name, read(dir.filePath(name)));
-    return all;
-}
-
 } // namespace
 
 // The installed layout: the installation settings name a state folder apart from the
-// program folder. Both programs read and write their three files there, and leave the
-// program folder exactly as it was.
+// program folder. The runner reads and writes its three files there, and leaves the
+// program folder exactly as it was (the editor: tst_editorstatefolder).
 class tst_StateFolder : public QObject
 {
     Q_OBJECT
@@ -46,7 +35,6 @@ private slots:
     void cleanup();
     void runnerWritesOnlyThere();
     void filesInTheProgramFolderCountForNothing();
-    void editorKeepsTheCodeThere();
     void missingStateFolderIsNamed();
 
 private:
@@ -106,7 +94,7 @@ void tst_StateFolder::runnerWritesOnlyThere()
 {
     const QString test = m_tests->filePath(QStringLiteral("fixed.txt"));
     QVERIFY(writeTestFile(test, numberedTest(4)));
-    const auto before = contents(programs());
+    const auto before = folderContents(programs());
     m_fake->dialogs.setAutoAcceptOk(true);
 
     startRunner();
@@ -148,7 +136,7 @@ void tst_StateFolder::runnerWritesOnlyThere()
     action("autohelp")->trigger();
     QVERIFY(!QFile::exists(stateFile(ProgramFolder::AutoHelpFileName)));
 
-    QCOMPARE(contents(programs()), before);
+    QCOMPARE(folderContents(programs()), before);
 }
 
 void tst_StateFolder::filesInTheProgramFolderCountForNothing()
@@ -175,31 +163,6 @@ void tst_StateFolder::filesInTheProgramFolderCountForNothing()
     enterCode(QStringLiteral("plover"));
     QVERIFY(!openDialog());
     QVERIFY(QFile::exists(path(programs(), ProgramFolder::SettingsFileName)));
-}
-
-void tst_StateFolder::editorKeepsTheCodeThere()
-{
-    QVERIFY(storeCode(state(), QStringLiteral("heron")));
-    QVERIFY(storeCode(programs(), QStringLiteral("plover")));
-    const auto before = contents(programs());
-    QWidget editor;
-    editor.show();
-    bool accepted = false;
-
-    showEditorAccessDialog(&editor, m_fake->platform, programs(), accepted, [] {});
-    QWidget* dialog = openDialog();
-    QVERIFY(dialog);
-    QVERIFY(m_fake->dialogs.shown().empty()); // the state folder's code is not the temporary one
-    dialog->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-    dialog->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("heron"));
-    dialog->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("kite"));
-    dialog->findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(QStringLiteral("kite"));
-    m_fake->dialogs.answerMessage(MsgAnswer::Ok);
-    dialog->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-
-    QVERIFY(accepted);
-    QVERIFY(codeInForce(state(), QStringLiteral("kite")));
-    QCOMPARE(contents(programs()), before);
 }
 
 void tst_StateFolder::missingStateFolderIsNamed()

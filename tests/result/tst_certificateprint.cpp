@@ -12,11 +12,14 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +107,7 @@ private slots:
     void printsOnePage();
     void noPrinterSavesPdf();
     void refusedJobSavesPdf();
+    void failedSaveKeepsTheOldFile();
 };
 
 void tst_CertificatePrint::initTestCase()
@@ -198,6 +202,43 @@ void tst_CertificatePrint::refusedJobSavesPdf()
     QVERIFY(s.fake.dialogs.problems().isEmpty());
     QCOMPARE(s.flow.calls, QStringList{"endProgram"});
     QCOMPARE(pdfPages(saved), 1);
+}
+
+// A full disk while the certificate is saved over an older one: the older one stays whole.
+void tst_CertificatePrint::failedSaveKeepsTheOldFile()
+{
+    QUORREL_REQUIRE_SERVICE(::geteuid() == 0, "needs root to mount a small tmpfs");
+    QTemporaryDir outer;
+    const QString small = outer.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(small));
+    QUORREL_REQUIRE_SERVICE(
+        QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                    QStringLiteral("size=48k"), QStringLiteral("tmpfs"), small}) == 0,
+        "mounting a tmpfs is not allowed here");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {small}); });
+    const QString saved = small + QStringLiteral("/certificate.pdf");
+    const QByteArray older(30 * 1024, 'p');
+    {
+        QFile f(saved);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(older), older.size());
+    }
+    {
+        // The rest of the disk filled up.
+        QFile filler(small + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        while (filler.write(QByteArray(1024, '\0')) == 1024 && filler.flush()) {
+        }
+    }
+    Screen s(QStringLiteral("Birds of Europe"));
+    QString reason;
+    QVERIFY(!s.printer->saveWindowAsPdf(s.form.get(), saved, &reason));
+    QVERIFY(!reason.isEmpty());
+    QFile f(saved);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), older);
+    // Nothing half-written is left beside it.
+    QCOMPARE(QDir(small).entryList(QDir::Files | QDir::Hidden), (QStringList{"certificate.pdf", "filler"}));
 }
 
 QTEST_MAIN(tst_CertificatePrint)
