@@ -22,7 +22,7 @@ expect_stat() { # PATH FORMAT EXPECTED
     [ "$got" = "$3" ] || fail "$1: expected $3 ($2), found $got"
 }
 
-deb=$(ls "$HERE"/quorrel_*.deb)
+deb=$(ls "$HERE"/*.deb)
 step "apt-get install ./$(basename "$deb")"
 apt-get update -q >/dev/null
 # Without recommends: what the package depends on must be enough on its own.
