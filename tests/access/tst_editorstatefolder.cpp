@@ -1,5 +1,5 @@
-#include "accesscheck.h"
 #include "accessfiles.h"
+#include "editorpassword.h"
 #include "fakeplatform.h"
 
 #include <QLineEdit>

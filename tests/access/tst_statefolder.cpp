@@ -1,10 +1,9 @@
 #include "accessfiles.h"
-#include "accesslock.h"
 #include "fakeplatform.h"
 #include "helptext.h"
-#include "loadtest.h"
 #include "runnerapp.h"
 #include "runstate.h"
+#include "settingsfile.h"
 #include "startfrm.h"
 #include "testfilebuilder.h"
 
@@ -114,8 +113,8 @@ void tst_StateFolder::runnerWritesOnlyThere()
     QCOMPARE(read(stateFile(ProgramFolder::SettingsFileName)), '"' + QFile::encodeName(test) + "\"\r\n");
     emit m_app->mainWindow()->findChild<QMenu*>(QStringLiteral("mfile"))->aboutToShow();
     QVERIFY(action("dissel")->isChecked());
-    QVERIFY(AccessLock::selectingDisabled(programs()));
-    QCOMPARE(predefinedTestFile(programs()), std::optional<QString>(test));
+    QVERIFY(SettingsFile::selectingDisabled(programs()));
+    QCOMPARE(SettingsFile::predefinedTestFile(programs()), std::optional<QString>(test));
 
     // Continue loads it without asking for a file.
     m_fake->dialogs.clearShown();
@@ -153,7 +152,7 @@ void tst_StateFolder::filesInTheProgramFolderCountForNothing()
     QVERIFY(action("autohelp")->isChecked());
     emit m_app->mainWindow()->findChild<QMenu*>(QStringLiteral("mfile"))->aboutToShow();
     QVERIFY(action("sel")->isChecked());
-    QCOMPARE(predefinedTestFile(programs()), std::nullopt);
+    QCOMPARE(SettingsFile::predefinedTestFile(programs()), std::nullopt);
 
     m_fake->dialogs.clearShown();
     action("sel")->trigger();
