@@ -1,8 +1,8 @@
 #include "installsettings.h"
 
+#include "localfile.h"
 #include "programfolder.h"
 
-#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
 
@@ -13,7 +13,8 @@ QString initialAuthorizeCode(const QString& programFolder)
     const QString shipped = QString::fromLatin1(ShippedInitialAuthorizeCode);
     const QString path =
         ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::InstallSettingsFileName));
-    if (!QFileInfo(path).isFile())
+    // A FIFO of that name would block the read.
+    if (LocalFile::presenceOf(path) != LocalFile::Presence::RegularFile)
         return shipped;
 
     const QSettings settings(path, QSettings::IniFormat);

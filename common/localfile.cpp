@@ -54,28 +54,36 @@ Presence presenceOf(const QString& path, QString* reason)
     return Presence::Other;
 }
 
+bool openRegular(QFile& file, const QString& path, QString* reason)
+{
+    QString why;
+    switch (presenceOf(path, &why)) {
+    case Presence::Absent:
+        why = QStringLiteral("the file does not exist");
+        break;
+    case Presence::Other:
+    case Presence::Unknown:
+        break;
+    case Presence::RegularFile:
+        file.setFileName(path);
+        if (file.open(QIODevice::ReadOnly))
+            return true;
+        why = file.errorString();
+        break;
+    }
+    if (reason)
+        *reason = why;
+    return false;
+}
+
 Contents readRegular(const QString& path, qint64 maxBytes)
 {
     Contents contents;
-    QString reason;
-    switch (presenceOf(path, &reason)) {
-    case Presence::Absent:
-        contents.outcome = Contents::Outcome::Absent;
-        return contents;
-    case Presence::Other:
-    case Presence::Unknown:
-        contents.outcome = Contents::Outcome::Unreadable;
-        contents.reason = reason;
-        return contents;
-    case Presence::RegularFile:
-        break;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Gone between the look and the open: as absent as it was before.
+    QFile file;
+    if (!openRegular(file, path, &contents.reason)) {
+        // Never there, or gone between the look and the open: absent either way.
         contents.outcome =
             presenceOf(path) == Presence::Absent ? Contents::Outcome::Absent : Contents::Outcome::Unreadable;
-        contents.reason = file.errorString();
         return contents;
     }
     contents.bytes = file.read(maxBytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 // The few questions both programs ask of a file by name before they touch it. Only "there
@@ -25,6 +26,10 @@ struct Contents
     QByteArray bytes; // at most maxBytes of them
     QString reason;   // why it is unreadable
 };
+
+// Opens a regular file for reading. Anything else of that name is refused before it is
+// opened (a FIFO or device could block for ever); reason says why it could not be opened.
+bool openRegular(QFile& file, const QString& path, QString* reason = nullptr);
 
 // Reads at most maxBytes of a regular file; anything else of that name is unreadable.
 Contents readRegular(const QString& path, qint64 maxBytes);

@@ -1,10 +1,10 @@
 #include "testfile.h"
 
 #include "ansicodec.h"
+#include "localfile.h"
 #include "numbers.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -68,19 +68,21 @@ LoadResult load(const QString& path, bool stopAtFirst)
         return stopAtFirst;
     };
 
-    const QFileInfo info(path);
-    // Only regular files: a folder cannot be read and a FIFO or device could block for ever.
-    if (path.isEmpty() || !info.exists()) {
-        fail(0, 0, QStringLiteral("the file does not exist"));
-        return result;
-    }
-    if (!info.isFile()) {
-        fail(0, 0, QStringLiteral("the file is not a regular file"));
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(0, 0, QStringLiteral("the file cannot be opened: %1").arg(file.errorString()));
+    QFile file;
+    QString reason;
+    if (!LocalFile::openRegular(file, path, &reason)) {
+        switch (LocalFile::presenceOf(path)) {
+        case LocalFile::Presence::Absent:
+            fail(0, 0, QStringLiteral("the file does not exist"));
+            break;
+        case LocalFile::Presence::Other:
+            fail(0, 0, QStringLiteral("the file is not a regular file"));
+            break;
+        case LocalFile::Presence::RegularFile:
+        case LocalFile::Presence::Unknown:
+            fail(0, 0, QStringLiteral("the file cannot be opened: %1").arg(reason));
+            break;
+        }
         return result;
     }
 

@@ -1,5 +1,7 @@
 #include "aiken.h"
 
+#include "htmltext.h"
+#include "textformat.h"
 #include "textinput.h"
 
 #include <QRegularExpression>
@@ -10,7 +12,8 @@ namespace {
 
 const QRegularExpression& optionLine()
 {
-    static const QRegularExpression re(QStringLiteral("^([A-Z])[.)](?:\\s+(.*))?$"));
+    // Platforms write "A. text", "A) text" and "A)text" alike.
+    static const QRegularExpression re(QStringLiteral("^([A-Z])[.)]\\s*(.*)$"));
     return re;
 }
 
@@ -35,6 +38,7 @@ struct Pending
 std::vector<Question> read(QStringView text, Notes& notes)
 {
     std::vector<Question> questions;
+    TextFormat::Reader texts(notes);
     Pending p;
     auto skip = [&](const QString& why) {
         notes.push_back({Note::Skipped, p.line, why});
@@ -55,15 +59,19 @@ std::vector<Question> read(QStringView text, Notes& notes)
         } else {
             Question q;
             q.origin = p.line;
-            q.text = p.text;
             const qsizetype right = p.letters.indexOf(letter.toUpper());
-            q.correct = p.options[right];
+            std::array<TextFormat::Source, 5> sources;
+            sources[0].text = p.text;
+            sources[1].text = p.options[right];
             int w = 0;
             for (qsizetype i = 0; i < p.options.size(); ++i) {
                 if (i != right)
-                    q.wrong[w++] = p.options[i];
+                    sources[2 + w++].text = p.options[i];
             }
-            questions.push_back(std::move(q));
+            if (const QString why = texts.fill(q, sources); !why.isEmpty())
+                skip(why);
+            else
+                questions.push_back(std::move(q));
         }
         p = {};
     };
@@ -92,7 +100,17 @@ std::vector<Question> read(QStringView text, Notes& notes)
             p.text = line;
             continue;
         }
-        if (const auto m = optionLine().match(line); m.hasMatch()) {
+        const auto m = optionLine().match(line);
+        if (!m.hasMatch() && p.letters == QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                                      QStringLiteral("D")}) {
+            // Four options and then text: the next question has begun.
+            skip(QStringLiteral("no ANSWER: line before the next question"));
+            p = {};
+            p.line = number;
+            p.text = line;
+            continue;
+        }
+        if (m.hasMatch()) {
             p.letters.append(m.captured(1));
             p.options.append(m.captured(2).trimmed());
         } else if (p.options.isEmpty()) {
@@ -119,7 +137,8 @@ QString write(const Quiz& quiz, Notes& notes)
             notes.push_back({Note::Warning, origin, QStringLiteral("line breaks become spaces in Aiken")});
             noted = origin;
         }
-        return line;
+        // Text that would be read as HTML is written as HTML that reads back as the text.
+        return HtmlText::looksLikeHtml(line) ? HtmlText::escape(line) : line;
     };
     for (std::size_t i = 0; i < quiz.questions.size(); ++i) {
         const Question& q = quiz.questions[i];

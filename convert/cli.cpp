@@ -4,6 +4,7 @@
 #include "convert.h"
 #include "dump.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -20,11 +21,12 @@ struct Parsed
 {
     std::map<QString, QString> values; // option name without dashes -> value
     bool force = false;
+    bool help = false;
     QStringList files;
     QString error;
 };
 
-// Options that take a value, for each command; --force is the only flag.
+// Options that take a value, for each command.
 QStringList valueOptions(const QString& command)
 {
     if (command == u"import")
@@ -36,55 +38,51 @@ QStringList valueOptions(const QString& command)
     return {};
 }
 
+QString dashed(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
 Parsed parse(const QString& command, const QStringList& args)
 {
-    Parsed p;
+    // Every option is known to the parser; the usage text is the program's own.
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QString()));
     const QStringList takesValue = valueOptions(command);
-    const bool canForce = command == u"import" || command == u"export";
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (optionsEnded || !a.startsWith(u'-') || a == u"-") {
-            p.files.append(a);
-            continue;
-        }
-        if (a == u"--") {
-            optionsEnded = true;
-            continue;
-        }
-        QString name = a == u"-o" ? QStringLiteral("output") : a.mid(2);
-        QString value;
-        bool hasValue = false;
-        if (const qsizetype eq = name.indexOf(u'='); a.startsWith(u"--") && eq >= 0) {
-            value = name.mid(eq + 1);
-            name = name.left(eq);
-            hasValue = true;
-        }
-        if (!a.startsWith(u"--") && a != u"-o") {
-            p.error = QStringLiteral("unknown option %1").arg(a);
-            return p;
-        }
-        if (name == u"force" && canForce && !hasValue) {
-            p.force = true;
-            continue;
-        }
-        if (!takesValue.contains(name)) {
-            p.error = QStringLiteral("%1 %2: unknown option").arg(command, a);
-            return p;
-        }
-        if (!hasValue) {
-            if (i + 1 >= args.size()) {
-                p.error = QStringLiteral("%1 needs a value").arg(a);
-                return p;
-            }
-            value = args[++i];
-        }
-        if (p.values.count(name)) {
+    for (const QString& name : takesValue) {
+        QStringList names{name};
+        if (name == u"output")
+            names.prepend(QStringLiteral("o"));
+        parser.addOption(QCommandLineOption(names, QString(), QStringLiteral("value")));
+    }
+    if (command == u"import" || command == u"export")
+        parser.addOption(QCommandLineOption(QStringLiteral("force"), QString()));
+
+    Parsed p;
+    const bool ok = parser.parse(QStringList{QStringLiteral("quorrel-convert")} + args);
+    p.help = parser.isSet(QStringLiteral("help"));
+    if (!parser.unknownOptionNames().isEmpty()) {
+        p.error = QStringLiteral("%1 %2: unknown option").arg(command, dashed(parser.unknownOptionNames().front()));
+        return p;
+    }
+    if (!ok) {
+        p.error = parser.errorText();
+        if (p.error.endsWith(u'.'))
+            p.error.chop(1);
+        return p;
+    }
+    for (const QString& name : takesValue) {
+        const QStringList given = parser.values(name);
+        if (given.size() > 1) {
             p.error = QStringLiteral("--%1 is given twice").arg(name);
             return p;
         }
-        p.values[name] = value;
+        if (!given.isEmpty())
+            p.values[name] = given.front();
     }
+    p.force = parser.isSet(QStringLiteral("force"));
+    p.files = parser.positionalArguments();
     return p;
 }
 
@@ -154,12 +152,14 @@ int convert(const QString& command, const Parsed& p, QTextStream& out, QTextStre
     if (const auto named = value(formatOption)) {
         format = Convert::formatNamed(*named);
         if (!format)
-            return usageError(err,
-                              QStringLiteral("--%1 %2: the formats are gift, aiken and csv").arg(formatOption, *named));
+            return usageError(
+                err,
+                QStringLiteral("--%1 %2: the formats are moodlexml, gift, aiken and csv").arg(formatOption, *named));
     } else {
         format = Convert::formatOfFile(formatFile);
         if (!format)
-            return usageError(err, QStringLiteral("say which format with --%1 gift, aiken or csv").arg(formatOption));
+            return usageError(
+                err, QStringLiteral("say which format with --%1 moodlexml, gift, aiken or csv").arg(formatOption));
     }
 
     Convert::Options options;
@@ -249,59 +249,45 @@ int dump(const QStringList& files, QTextStream& out, QTextStream& err)
 
 } // namespace
 
-QString usage()
-{
-    return QStringLiteral(
-        "Usage:\n"
-        "  quorrel-convert import [--from gift|aiken|csv] [options] INPUT -o TESTFILE\n"
-        "  quorrel-convert export [--to gift|aiken|csv] [--delimiter D] [--force] TESTFILE [-o OUTPUT]\n"
-        "  quorrel-convert check TESTFILE...\n"
-        "  quorrel-convert dump TESTFILE...\n"
-        "  quorrel-convert --help | --version\n"
-        "\n"
-        "import reads questions from a UTF-8 text file and writes a test file for quorrel1 and pennick.\n"
-        "export writes the questions of a test file as text (to standard output without -o).\n"
-        "check tells every reason why quorrel1 would refuse a test file, and what else looks wrong.\n"
-        "dump shows the records of a test file as text.\n"
-        "\n"
-        "Options:\n"
-        "  --from, --to FORMAT   gift, aiken or csv; without it the extension .gift or .csv decides\n"
-        "  -o, --output FILE     the file to write; export writes to standard output without it or with -\n"
-        "  --title TEXT          the test's title (default: the input file's name)\n"
-        "  --font-size N         point size of the questions, 10 to 60 (default: 20)\n"
-        "  --intro TEXT          the introduction text (default: none)\n"
-        "  --help-text TEXT      the help text (default: none)\n"
-        "  --delimiter D         CSV column separator: one character, tab, comma or semicolon (default: ,)\n"
-        "  --force               allow the output file to be the input file\n"
-        "\n"
-        "Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file or no\n"
-        "question could be imported, 2 bad command or option, 3 an input file cannot be read,\n"
-        "4 the output file cannot be written.\n");
-}
-
 int run(const QStringList& args, QTextStream& out, QTextStream& err, const QString& currentFolder)
 {
-    if (args.isEmpty()) {
-        err << usage();
-        return Convert::Usage;
-    }
-    const QString command = args.front();
-    if (command == u"--help" || command == u"-h" || command == u"help") {
+    // The command's own options are parsed once the command is known.
+    QCommandLineParser top;
+    top.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version(QStringLiteral("version"), QString());
+    top.addOption(help);
+    top.addOption(version);
+    const bool ok = top.parse(QStringList{QStringLiteral("quorrel-convert")} + args);
+    if (top.isSet(help)) {
         out << usage();
         return Convert::Done;
     }
-    if (command == u"--version") {
+    if (!top.unknownOptionNames().isEmpty())
+        return usageError(err, QStringLiteral("unknown option %1").arg(dashed(top.unknownOptionNames().front())));
+    if (!ok)
+        return usageError(err, top.errorText());
+    if (top.isSet(version)) {
         out << "quorrel-convert " << Version << '\n';
+        return Convert::Done;
+    }
+    const QStringList words = top.positionalArguments();
+    if (words.isEmpty()) {
+        err << usage();
+        return Convert::Usage;
+    }
+    const QString command = words.front();
+    if (command == u"help") {
+        out << usage();
         return Convert::Done;
     }
     if (command != u"import" && command != u"export" && command != u"check" && command != u"dump")
         return usageError(err, QStringLiteral("unknown command '%1'").arg(command));
-    const QStringList rest = args.mid(1);
-    if (rest.contains(QStringLiteral("--help")) || rest.contains(QStringLiteral("-h"))) {
+    const Parsed p = parse(command, words.mid(1));
+    if (p.help) {
         out << usage();
         return Convert::Done;
     }
-    const Parsed p = parse(command, rest);
     if (!p.error.isEmpty())
         return usageError(err, p.error);
     if (command == u"check")

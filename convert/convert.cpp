@@ -3,6 +3,7 @@
 #include "aiken.h"
 #include "csv.h"
 #include "gift.h"
+#include "moodlexml.h"
 #include "records.h"
 #include "textinput.h"
 
@@ -21,6 +22,8 @@ std::optional<Format> formatNamed(QStringView name)
         return Format::Aiken;
     if (name.compare(u"csv", Qt::CaseInsensitive) == 0)
         return Format::Csv;
+    if (name.compare(u"moodlexml", Qt::CaseInsensitive) == 0)
+        return Format::MoodleXml;
     return std::nullopt;
 }
 
@@ -29,6 +32,9 @@ std::optional<Format> formatOfFile(const QString& path)
     const QString suffix = QFileInfo(path).suffix();
     if (suffix == u"txt" || suffix.isEmpty())
         return std::nullopt;
+    // The platform's export is the only XML the converter reads.
+    if (suffix.compare(u"xml", Qt::CaseInsensitive) == 0)
+        return Format::MoodleXml;
     return formatNamed(suffix);
 }
 
@@ -41,6 +47,8 @@ QString nameOf(Format format)
         return QStringLiteral("Aiken");
     case Format::Csv:
         return QStringLiteral("CSV");
+    case Format::MoodleXml:
+        return QStringLiteral("Moodle XML");
     }
     return {};
 }
@@ -54,6 +62,8 @@ std::vector<Question> readText(QStringView text, Format format, Notes& notes, QC
         return Aiken::read(text, notes);
     case Format::Csv:
         return Csv::read(text, notes, delimiter);
+    case Format::MoodleXml:
+        return MoodleXml::read(text, notes);
     }
     return {};
 }
@@ -67,6 +77,8 @@ QString writeText(const Quiz& quiz, Format format, Notes& notes, QChar delimiter
         return Aiken::write(quiz, notes);
     case Format::Csv:
         return Csv::write(quiz, notes, delimiter);
+    case Format::MoodleXml:
+        return MoodleXml::write(quiz, notes);
     }
     return {};
 }
@@ -128,6 +140,11 @@ Outcome importFile(const QString& input, Format format, const Options& options, 
     quiz.intro = options.intro;
     quiz.help = options.help;
     quiz.questions = readText(*text, format, outcome.notes, options.delimiter);
+    // A document that cannot be read is the input's failure; what was noted before it no longer matters.
+    for (const Note& n : outcome.notes) {
+        if (n.kind == Note::Error)
+            return failure(InputFailed, QStringLiteral("%1: %2; nothing was written").arg(input, n.text));
+    }
     outcome.questions = qint64(quiz.questions.size());
     if (quiz.questions.empty())
         return failure(Refused, QStringLiteral("%1: no question fits a test; nothing was written").arg(input),

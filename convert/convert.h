@@ -16,10 +16,10 @@ enum Status {
     OutputFailed = 4, // the output cannot be written, or would overwrite the input
 };
 
-enum class Format { Gift, Aiken, Csv };
+enum class Format { Gift, Aiken, Csv, MoodleXml };
 
 std::optional<Format> formatNamed(QStringView name);
-// .gift and .csv say what they hold; .txt does not.
+// .gift, .csv, .aiken and .xml (Moodle XML) say what they hold; .txt does not.
 std::optional<Format> formatOfFile(const QString& path);
 QString nameOf(Format format);
 
@@ -48,7 +48,8 @@ Outcome importFile(const QString& input, Format format, const Options& options, 
 // Reads a test file and writes a text file; an empty output or "-" gives the text in Outcome::text.
 Outcome exportFile(const QString& input, Format format, const Options& options, const QString& output);
 
-// The questions of a text, without any file: for tests and fuzzing.
+// The questions of a text, without any file: for tests and fuzzing. A text that cannot be read at all
+// (broken XML) gives no questions and an Error note.
 std::vector<Question> readText(QStringView text, Format format, Notes& notes, QChar delimiter = u',');
 QString writeText(const Quiz& quiz, Format format, Notes& notes, QChar delimiter = u',');
 

@@ -1,5 +1,8 @@
 #include "csv.h"
 
+#include "htmltext.h"
+#include "textformat.h"
+
 #include <algorithm>
 
 namespace Csv {
@@ -91,6 +94,7 @@ std::vector<Row> parse(QStringView text, QChar delimiter)
 std::vector<Question> read(QStringView text, Notes& notes, QChar delimiter)
 {
     std::vector<Question> questions;
+    TextFormat::Reader texts(notes);
     bool header = true;
     for (const Row& row : parse(text, delimiter)) {
         // Spreadsheets often end in rows of empty cells.
@@ -140,10 +144,13 @@ std::vector<Question> read(QStringView text, Notes& notes, QChar delimiter)
         }
         Question q;
         q.origin = row.line;
-        q.text = row.cells[0].trimmed();
-        q.correct = row.cells[1].trimmed();
-        for (int w = 0; w < 3; ++w)
-            q.wrong[w] = row.cells[2 + w].trimmed();
+        std::array<TextFormat::Source, 5> sources;
+        for (int c = 0; c < 5; ++c)
+            sources[c].text = row.cells[c].trimmed();
+        if (const QString why = texts.fill(q, sources); !why.isEmpty()) {
+            notes.push_back({Note::Skipped, row.line, why});
+            continue;
+        }
         if (row.cells.size() > 5)
             q.sound = row.cells[5].trimmed();
         questions.push_back(std::move(q));
@@ -166,8 +173,10 @@ QString write(const Quiz& quiz, Notes& notes, QChar delimiter)
         out += q.join(delimiter) + QStringLiteral("\r\n");
     };
     addRow(names);
+    // Text that would be read as HTML is written as HTML that reads back as the text.
+    auto text = [](const QString& t) { return HtmlText::looksLikeHtml(t) ? HtmlText::escape(t) : t; };
     for (const Question& q : quiz.questions)
-        addRow({q.text, q.correct, q.wrong[0], q.wrong[1], q.wrong[2], q.sound});
+        addRow({text(q.text), text(q.correct), text(q.wrong[0]), text(q.wrong[1]), text(q.wrong[2]), q.sound});
     return out;
 }
 

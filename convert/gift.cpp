@@ -1,5 +1,6 @@
 #include "gift.h"
 
+#include "textformat.h"
 #include "textinput.h"
 
 #include <QRegularExpression>
@@ -7,11 +8,6 @@
 namespace Gift {
 
 namespace {
-
-bool isSpecial(QChar c)
-{
-    return c == u'~' || c == u'=' || c == u'#' || c == u'{' || c == u'}' || c == u':' || c == u'\\';
-}
 
 // Index of the first c at or after from that is not escaped by a backslash; -1 if none.
 qsizetype findUnescaped(QStringView text, QChar c, qsizetype from = 0)
@@ -75,11 +71,25 @@ std::vector<Block> blocksOf(QStringView text)
 
 struct Answer
 {
-    bool right = false;
-    QString text; // still escaped
+    bool right = false; // written with =
+    QString text;       // still escaped
     bool feedback = false;
-    bool weight = false;
+    std::optional<double> weight; // %n% before the text
+    std::optional<TextFormat::Kind> kind;
 };
+
+// A format marker such as [html] at the start of a text, and its length.
+std::optional<std::pair<TextFormat::Kind, qsizetype>> markerAt(QStringView text)
+{
+    if (!text.startsWith(u'['))
+        return std::nullopt;
+    const qsizetype close = text.indexOf(u']');
+    if (close < 0 || close > 9)
+        return std::nullopt;
+    if (const auto kind = TextFormat::ofGiftMarker(text.sliced(1, close - 1)))
+        return std::make_pair(*kind, close + 1);
+    return std::nullopt;
+}
 
 // Splits the inside of { } at unescaped = and ~; false when text stands before the first answer.
 bool splitAnswers(QStringView inside, std::vector<Answer>& answers)
@@ -100,10 +110,14 @@ bool splitAnswers(QStringView inside, std::vector<Answer>& answers)
         }
         end = std::min(end, inside.size());
         QStringView body = inside.sliced(i + 1, end - i - 1).trimmed();
-        static const QRegularExpression weight(QStringLiteral("^%-?[0-9]+(\\.[0-9]*)?%"));
+        static const QRegularExpression weight(QStringLiteral("^%(-?[0-9]+(\\.[0-9]*)?)%"));
         if (const auto m = weight.match(body); m.hasMatch()) {
-            a.weight = true;
-            body = body.sliced(m.capturedLength());
+            a.weight = m.captured(1).toDouble();
+            body = body.sliced(m.capturedLength()).trimmed();
+        }
+        if (const auto marker = markerAt(body)) {
+            a.kind = marker->first;
+            body = body.sliced(marker->second);
         }
         const qsizetype hash = findUnescaped(body, u'#');
         if (hash >= 0) {
@@ -135,22 +149,9 @@ QString kindOf(QStringView inside)
 
 } // namespace
 
-QString escape(QStringView text)
+bool isSpecial(QChar c)
 {
-    QString out;
-    out.reserve(text.size() + 8);
-    for (QChar c : text) {
-        if (c == u'\n') {
-            out += QStringLiteral("\\n");
-        } else if (c == u'\r') {
-            continue; // a CR LF pair becomes one \n
-        } else {
-            if (isSpecial(c))
-                out += u'\\';
-            out += c;
-        }
-    }
-    return out;
+    return c == u'~' || c == u'=' || c == u'#' || c == u'{' || c == u'}' || c == u':' || c == u'\\';
 }
 
 QString unescape(QStringView text)
@@ -179,6 +180,7 @@ QString unescape(QStringView text)
 std::vector<Question> read(QStringView text, Notes& notes)
 {
     std::vector<Question> questions;
+    TextFormat::Reader texts(notes);
     for (const Block& block : blocksOf(text)) {
         auto skip = [&](const QString& why) { notes.push_back({Note::Skipped, block.line, why}); };
         QStringView rest = block.text;
@@ -194,11 +196,11 @@ std::vector<Question> read(QStringView text, Notes& notes)
             }
             rest = rest.sliced(close + 2).trimmed();
         }
-        static const QRegularExpression markup(QStringLiteral("^\\[(html|moodle|plain|markdown)\\]"));
-        if (const auto m = markup.match(rest); m.hasMatch()) {
-            if (m.captured(1) == QStringLiteral("html"))
-                notes.push_back({Note::Warning, block.line, QStringLiteral("HTML is kept as plain text")});
-            rest = rest.sliced(m.capturedLength());
+        // The question's marker holds for its answers too, unless an answer has its own.
+        TextFormat::Kind kind = TextFormat::Kind::Auto;
+        if (const auto marker = markerAt(rest)) {
+            kind = marker->first;
+            rest = rest.sliced(marker->second);
         }
         const qsizetype open = findUnescaped(rest, u'{');
         if (open < 0) {
@@ -216,8 +218,8 @@ std::vector<Question> read(QStringView text, Notes& notes)
             continue;
         }
         const QStringView inside = rest.sliced(open + 1, close - open - 1).trimmed();
-        if (const QString kind = kindOf(inside); !kind.isEmpty()) {
-            skip(kind + QStringLiteral(" does not fit a test"));
+        if (const QString kindName = kindOf(inside); !kindName.isEmpty()) {
+            skip(kindName + QStringLiteral(" does not fit a test"));
             continue;
         }
         std::vector<Answer> answers;
@@ -225,20 +227,24 @@ std::vector<Question> read(QStringView text, Notes& notes)
             skip(QStringLiteral("text before the first answer in { }; answers start with = or ~"));
             continue;
         }
+        int signs = 0;
         int rights = 0;
-        bool weighted = false;
+        bool partial = false;
         bool feedback = false;
         for (const Answer& a : answers) {
-            rights += a.right;
-            weighted |= a.weight;
+            signs += a.right;
+            // = is full marks and ~ none, unless a weight says otherwise.
+            const double weight = a.weight.value_or(a.right ? 100.0 : 0.0);
+            rights += weight == 100.0;
+            partial |= weight != 100.0 && weight != 0.0;
             feedback |= a.feedback;
         }
         const int wrongs = int(answers.size()) - rights;
-        if (weighted) {
+        if (partial) {
             skip(QStringLiteral("answers with weights (%n%) do not fit a test"));
             continue;
         }
-        if (rights == int(answers.size())) {
+        if (signs == int(answers.size())) {
             skip(QStringLiteral("a short-answer question (only = answers) does not fit a test"));
             continue;
         }
@@ -253,42 +259,23 @@ std::vector<Question> read(QStringView text, Notes& notes)
 
         Question q;
         q.origin = block.line;
-        q.text = unescape(rest.first(open).trimmed());
+        QString question = unescape(rest.first(open).trimmed());
         if (!after.isEmpty())
-            q.text += (q.text.isEmpty() ? QStringLiteral("_____ ") : QStringLiteral(" _____ ")) + unescape(after);
+            question += (question.isEmpty() ? QStringLiteral("_____ ") : QStringLiteral(" _____ ")) + unescape(after);
+        std::array<TextFormat::Source, 5> sources;
+        sources[0] = {question, kind};
         int w = 0;
         for (const Answer& a : answers) {
-            if (a.right)
-                q.correct = unescape(a.text);
-            else
-                q.wrong[w++] = unescape(a.text);
+            const bool right = a.weight.value_or(a.right ? 100.0 : 0.0) == 100.0;
+            sources[right ? 1 : 2 + w++] = {unescape(a.text), a.kind.value_or(kind)};
+        }
+        if (const QString why = texts.fill(q, sources); !why.isEmpty()) {
+            skip(why);
+            continue;
         }
         questions.push_back(std::move(q));
     }
     return questions;
-}
-
-QString write(const Quiz& quiz, Notes& notes)
-{
-    QString out;
-    out += QStringLiteral("// ") + QString(quiz.title).replace(u'\n', u' ').replace(u'\r', u' ') + u'\n';
-    if (!quiz.intro.isEmpty() || !quiz.help.isEmpty())
-        notes.push_back({Note::Warning, 1, QStringLiteral("the introduction and help texts have no place in GIFT")});
-    for (const Question& q : quiz.questions) {
-        if (!q.sound.isEmpty())
-            notes.push_back(
-                {Note::Warning, q.origin, QStringLiteral("the sound file '%1' has no place in GIFT").arg(q.sound)});
-        QString text = escape(q.text);
-        // A line that starts with // is a comment, and one that starts with [html] names a markup.
-        if (text.startsWith(QStringLiteral("//")) || text.startsWith(u'['))
-            text.prepend(QStringLiteral("[plain]"));
-        out += u'\n' + text + QStringLiteral(" {\n");
-        out += QStringLiteral("=") + escape(q.correct) + u'\n';
-        for (const QString& w : q.wrong)
-            out += QStringLiteral("~") + escape(w) + u'\n';
-        out += QStringLiteral("}\n");
-    }
-    return out;
 }
 
 } // namespace Gift

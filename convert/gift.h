@@ -12,6 +12,7 @@ std::vector<Question> read(QStringView text, Notes& notes);
 QString write(const Quiz& quiz, Notes& notes);
 
 // The format's escapes: \~ \= \# \{ \} \: \\ and \n for a line break.
+bool isSpecial(QChar c);
 QString escape(QStringView text);
 QString unescape(QStringView text);
 

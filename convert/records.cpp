@@ -11,36 +11,43 @@ namespace Records {
 
 namespace {
 
+// The converter's one way from text to the test file's bytes: the shared codec, with the characters it lost.
+QByteArray encoded(QStringView text, QStringList& lost)
+{
+    bool unencodable = false;
+    QByteArray bytes = AnsiCodec::encode(text, &unencodable);
+    if (!unencodable)
+        return bytes;
+    for (auto it = text.begin(); it != text.end(); ++it) {
+        QString c(*it);
+        if (it->isHighSurrogate() && it + 1 != text.end())
+            c += *++it;
+        if (!AnsiCodec::canEncode(c) && !lost.contains(c))
+            lost.append(c);
+    }
+    return bytes;
+}
+
 // Stores text in field f, noting first what the field cannot hold.
 void put(TestRecord& record, qint64 k, int field, const QString& text, qint64 origin, Notes& notes)
 {
     const QString where =
         k == 1 ? TestFile::fieldName(k, field) + QStringLiteral(" of the header") : TestFile::fieldName(k, field);
-    if (!AnsiCodec::canEncode(text)) {
-        QStringList lost;
-        for (auto it = text.begin(); it != text.end(); ++it) {
-            QString c(*it);
-            if (it->isHighSurrogate() && it + 1 != text.end())
-                c += *++it;
-            if (!AnsiCodec::canEncode(c) && !lost.contains(c))
-                lost.append(c);
-        }
+    QStringList lost;
+    const QByteArray bytes = encoded(text, lost);
+    if (!lost.isEmpty())
         notes.push_back({Note::Warning, origin,
                          QStringLiteral("%1: the test file cannot hold %2; each becomes '?'")
                              .arg(where, u'\'' + lost.join(QStringLiteral("', '")) + u'\'')});
-    }
+    // One byte a character; a pair of surrogates is one '?'.
     const qsizetype width = TestRecord::fieldWidth(field);
-    if (text.size() > width) {
-        // One byte a character in the file; a pair of surrogates is one '?', so count code points.
-        const qsizetype length = text.toUcs4().size();
-        if (length > width)
-            notes.push_back({Note::Warning, origin,
-                             QStringLiteral("%1 is %2 characters long; only the first %3 are kept, up to '...%4'")
-                                 .arg(where)
-                                 .arg(length)
-                                 .arg(width)
-                                 .arg(AnsiCodec::decode(AnsiCodec::encode(text).first(width)).right(20))});
-    }
+    if (bytes.size() > width)
+        notes.push_back({Note::Warning, origin,
+                         QStringLiteral("%1 is %2 characters long; only the first %3 are kept, up to '...%4'")
+                             .arg(where)
+                             .arg(bytes.size())
+                             .arg(width)
+                             .arg(AnsiCodec::decode(bytes.first(width)).right(20))});
     record.setField(field, text);
 }
 

@@ -1,6 +1,6 @@
 // The authorize-code file's first line: the digest-line parser, and the whole load of a
 // file of any content, which must never crash, never take the digest text itself as the
-// code, and always leave a code in force.
+// code, and either leaves a code in force or says the file is damaged.
 #include "authorizecodefile.h"
 #include "linefield.h"
 #include "require.h"
@@ -60,7 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     AuthorizeCodeFile file;
     const AuthorizeCodeFile::LoadReport report = file.load(folder(), QStringLiteral("plover"));
     require(!report.recreated, "a file with content is never written anew");
-    require(report.error.isEmpty(), "a file with content needs no writing");
+    // The only thing said of a readable file with content: that its digest line is damaged.
+    require(report.error.isEmpty() || report.error == AuthorizeCodeFile::damagedMessage(file.filePath()),
+            "a readable file is either usable or damaged");
+    require(report.locked == !report.error.isEmpty(), "a damaged file, and only that, keeps the lock shut");
+    if (report.locked)
+        require(!file.matches(QStringLiteral("plover")) && !report.temporary, "a damaged file opens to no code");
 
     // A line that looks like a digest (after blanks and a quote) is never read as a plain
     // code, so its text does not open the lock. Elsewhere in a line "$argon2" is just text.

@@ -31,7 +31,17 @@ inline int fuzzRoundTrip(const uint8_t* data, size_t size, Convert::Format forma
             std::abort();
         }
         const Question& r = reread[kept++];
-        if (r.text != q.text || r.correct != q.correct || r.wrong != q.wrong || r.sound != q.sound) {
+        // Aiken has one line a text: the writer puts a blank for each line break.
+        auto asWritten = [&](const QString& text) {
+            return format == Convert::Format::Aiken ? QString(text)
+                                                          .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+                                                          .replace(u'\n', u' ')
+                                                          .replace(u'\r', u' ')
+                                                    : text;
+        };
+        const std::array<QString, 3> wrong = {asWritten(q.wrong[0]), asWritten(q.wrong[1]), asWritten(q.wrong[2])};
+        if (r.text != asWritten(q.text) || r.correct != asWritten(q.correct) || r.wrong != wrong ||
+            r.sound != q.sound) {
             std::fprintf(stderr, "question from line %lld changed:\n%s\n", q.origin, qPrintable(written));
             std::abort();
         }

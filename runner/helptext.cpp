@@ -72,12 +72,8 @@ QString markerFile(const QString& programFolder)
 
 bool isOn(const QString& programFolder)
 {
-    const QString path = markerFile(programFolder);
-    // Only a regular file counts: opening a FIFO of that name would block.
-    if (!QFileInfo(path).isFile())
-        return true;
-    QFile file(path);
-    return !file.open(QIODevice::ReadOnly);
+    QFile file;
+    return !LocalFile::openRegular(file, markerFile(programFolder));
 }
 
 bool switchOff(FileSystem& files, const QString& programFolder, QString* error)

@@ -11,7 +11,7 @@ set -euo pipefail
 RUN=(
     # build
     g++ cmake ninja-build pkg-config ca-certificates
-    qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libsodium-dev libxcb1-dev
+    qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libsodium-dev libxcb1-dev libxml2-dev
     # runtime: fonts, the X11 platform, sound, printing
     fonts-liberation2 fontconfig qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base cups-client
 )

@@ -77,6 +77,22 @@ void tst_Cli::exitCodes_data()
     QTest::newRow("export to stdout") << QStringList{"export", "--to", "csv", "refused.txt"} << 0
                                       << "Question 2,Right 2,Wrong 2.1,Wrong 2.2,Wrong 2.3,\r\n";
     QTest::newRow("dump") << QStringList{"dump", "refused.txt"} << 0 << "11 Question Number: \"ab\"";
+
+    const QString data = QStringLiteral(QUORREL_TEST_DATA "/convert/");
+    QTest::newRow("Moodle XML by its extension") << QStringList{"import", data + "bank.xml", "-o", "bank.txt"} << 0
+                                                 << "bank.xml: 2 questions written to bank.txt, 6 skipped, 4 warnings";
+    QTest::newRow("broken XML") << QStringList{"import", "--from", "moodlexml", data + "broken.xml", "-o", "b.txt"} << 3
+                                << "broken.xml: line 9, column 18: Opening and ending tag mismatch";
+    QTest::newRow("export to Moodle XML")
+        << QStringList{"export", "--to", "moodlexml", "refused.txt"} << 0 << "<shuffleanswers>0</shuffleanswers>";
+    QTest::newRow("value joined to -o") << QStringList{"import", "q.gift", "-ojoined.txt"} << 0
+                                        << "written to joined.txt";
+    QTest::newRow("missing value") << QStringList{"import", "q.gift", "-o", "t.txt", "--title"} << 2 << "'--title'";
+    QTest::newRow("given twice") << QStringList{"import", "q.gift", "-o", "a.txt", "--output=b.txt"} << 2
+                                 << "--output is given twice";
+    QTest::newRow("no force for check") << QStringList{"check", "--force", "refused.txt"} << 2
+                                        << "check --force: unknown option";
+    QTest::newRow("help after a bad option") << QStringList{"export", "--bad", "--help"} << 0 << "Usage:";
 }
 
 void tst_Cli::exitCodes()

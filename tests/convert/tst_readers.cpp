@@ -47,6 +47,20 @@ void tst_Readers::read_data()
     QTest::newRow("gift arrow in a wrong answer")
         << G << "Q {=a ~b -> c ~d ~e}" << QStringList{"1|Q|a|b -> c|d|e"} << QStringList{};
     QTest::newRow("gift five answers") << G << "\n\nQ {=a ~b ~c ~d ~e}" << QStringList{} << QStringList{"3 skipped"};
+    QTest::newRow("gift answers take the question's marker or their own")
+        << G << "[html]<p>Q &amp; A</p>{~[plain]<b>x</b> =%100%<p>r</p> ~%0%w ~[markdown]**m**}"
+        << QStringList{"1|Q & A|r|<b>x</b>|w|m"} << QStringList{};
+    QTest::newRow("gift markers are never kept") << G << "[plain][html]Q{=[moodle]a\\nb ~[plain] ~[markdown]\\[x\\] ~d}"
+                                                 << QStringList{"1|[html]Q|a\nb||[x]|d"} << QStringList{};
+    QTest::newRow("gift weights of 100 and 0") << G << "Q {=%100%a ~%0%b ~%0.0%c ~d}\n\nQ {~%100.0%a ~b ~c ~d}"
+                                               << QStringList{"1|Q|a|b|c|d", "3|Q|a|b|c|d"} << QStringList{};
+    QTest::newRow("gift partial and negative weights")
+        << G << "Q {=a ~%-50%b ~c ~d}\n\nQ {~%50%a =b ~c ~d}" << QStringList{} << QStringList{"1 skipped", "3 skipped"};
+    QTest::newRow("gift text of markup only")
+        << G << "[html]<p> </p>{=a ~b ~c ~d}" << QStringList{} << QStringList{"1 skipped"};
+    QTest::newRow("gift without a marker: HTML only when clean")
+        << G << "Is <b>2</b> &lt; 3?{=yes ~no ~x<y ~AT&T}\n\nIs 2 < 3?{=<b>yes</b> ~no ~a<b ~c}"
+        << QStringList{"1|Is 2 < 3?|yes|no|x<y|AT&T", "3|Is 2 < 3?|yes|no|a<b|c"} << QStringList{"1 warning"};
 
     const auto A = Format::Aiken;
     QTest::newRow("aiken") << A << "What?\nA. one\nB. two\nC. three\nD. four\nANSWER: C\n"
@@ -54,6 +68,11 @@ void tst_Readers::read_data()
     QTest::newRow("aiken brackets, no blank lines, lower-case answer")
         << A << "Q1\nA) a\nB) b\nC) c\nD) d\nANSWER: b\nQ2\nA. e\nB. f\nC. g\nD. h\nANSWER:D"
         << QStringList{"1|Q1|b|a|c|d", "7|Q2|h|e|f|g"} << QStringList{};
+    QTest::newRow("aiken letters without blanks, ANSWER: without a blank")
+        << A << "Q\nA)a\nB.b\nC) c\nD. d\nANSWER:c" << QStringList{"1|Q|c|a|b|d"} << QStringList{};
+    QTest::newRow("aiken four options, then the next question")
+        << A << "Q1\nA. a\nB. b\nC. c\nD. d\nQ2\nA. e\nB. f\nC. g\nD. h\nANSWER: A" << QStringList{"6|Q2|e|f|g|h"}
+        << QStringList{"1 skipped"};
     QTest::newRow("aiken question over two lines") << A << "Long\nquestion\nA. a\nB. b\nC. c\nD. d\nANSWER: A"
                                                    << QStringList{"1|Long question|a|b|c|d"} << QStringList{};
     QTest::newRow("aiken wrong shapes") << A
@@ -84,6 +103,8 @@ void tst_Readers::read_data()
                                                           << QStringList{"3|q|r|a|b|c"} << QStringList{"2 skipped"};
     QTest::newRow("csv unclosed quote") << C << head + "q,r,a,b,c\n\"open,r,a,b,c\nq2,r,a,b,c\n"
                                         << QStringList{"2|q|r|a|b|c"} << QStringList{"3 skipped"};
+    QTest::newRow("csv cells of HTML") << C << head + "<p>What is 2 &amp; 2?</p>,<b>4</b>,3,5,AT&T\n"
+                                       << QStringList{"2|What is 2 & 2?|4|3|5|AT&T"} << QStringList{"2 warning"};
     QTest::newRow("csv no header row") << C << "q1,r,a,b,c\nq2,r,a,b,c\n"
                                        << QStringList{"2|q2|r|a|b|c"} << QStringList{"1 warning"};
 }
@@ -112,6 +133,17 @@ void tst_Readers::writtenTextReadsBack_data()
     QTest::newRow("gift markup-like text")
         << Format::Gift << "," << QStringList{"[html] <b>", "{=x}", "a -> b", "50%", "::t::", ""};
     QTest::newRow("gift line breaks") << Format::Gift << "," << QStringList{"one\ntwo\n", "a\nb", "\\n", "c", "d", ""};
+    QTest::newRow("gift HTML-like text") << Format::Gift << ","
+                                         << QStringList{"<b>bold</b> &amp;", "<i>r</i>", "%100%x",
+                                                        "[html]y",           "a &lt; b", ""};
+    QTest::newRow("gift HTML-like answers")
+        << Format::Gift << "," << QStringList{"plain", "<i>r</i>", "&amp;", "[html]y", "%50%z", ""};
+    QTest::newRow("aiken HTML-like text")
+        << Format::Aiken << "," << QStringList{"<b>bold</b> here", "&amp;", "x", "y", "z", ""};
+    QTest::newRow("csv HTML-like text") << Format::Csv << ","
+                                        << QStringList{"<p>para</p>\nnext", "a&nbsp;b", "c", "d", "e", ""};
+    QTest::newRow("moodlexml markup-like text")
+        << Format::MoodleXml << "," << QStringList{"<b>x</b> & y < z ]]>", "a\nb", "&amp;", "d", "\"e\"", ""};
     QTest::newRow("aiken option-like question")
         << Format::Aiken << "," << QStringList{"A. is this an option?", "B. no", "c", "d", "e", ""};
     QTest::newRow("csv semicolons") << Format::Csv << ";" << QStringList{"a;b", "\"q\"", "x,y", "c", "d", "s;1.wav"};
@@ -148,16 +180,16 @@ void tst_Readers::platformExport()
     QVERIFY2(text, qPrintable(error));
     Notes notes;
     const auto questions = Convert::readText(*text, Format::Gift, notes);
-    QCOMPARE(summary(questions), (QStringList{"4|What is the capital of <b>France</b>?|Paris|Lyon|Nice|Marseille",
+    QCOMPARE(summary(questions), (QStringList{"4|What is the capital of France?|Paris|Lyon|Nice|Marseille",
                                               "26|Grant is _____ in Grant's tomb.|entombed|buried|living|cremated",
                                               "34|Last one, on one line|right|wrong one|wrong two|wrong three"}));
-    QCOMPARE(summary(notes),
-             (QStringList{"2 warning", "4 warning", "4 warning", "12 skipped", "14 skipped", "16 skipped", "22 skipped",
-                          "24 skipped", "28 skipped", "30 skipped", "32 skipped"}));
-    QVERIFY(notes[3].text.contains(u"true/false"));
-    QVERIFY(notes[4].text.contains(u"numeric"));
-    QVERIFY(notes[5].text.contains(u"matching"));
-    QVERIFY(notes[6].text.contains(u"1 right and 1 wrong"));
+    QCOMPARE(summary(notes), (QStringList{"2 warning", "4 warning", "12 skipped", "14 skipped", "16 skipped",
+                                          "22 skipped", "24 skipped", "28 skipped", "30 skipped", "32 skipped"}));
+    QVERIFY(notes[1].text.contains(u"feedback"));
+    QVERIFY(notes[2].text.contains(u"true/false"));
+    QVERIFY(notes[3].text.contains(u"numeric"));
+    QVERIFY(notes[4].text.contains(u"matching"));
+    QVERIFY(notes[5].text.contains(u"1 right and 1 wrong"));
 }
 
 void tst_Readers::notUtf8()

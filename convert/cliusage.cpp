@@ -1,0 +1,37 @@
+#include "cli.h"
+
+namespace Cli {
+
+QString usage()
+{
+    return QStringLiteral(
+        "Usage:\n"
+        "  quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE\n"
+        "  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--force] TESTFILE [-o OUTPUT]\n"
+        "  quorrel-convert check TESTFILE...\n"
+        "  quorrel-convert dump TESTFILE...\n"
+        "  quorrel-convert --help | --version\n"
+        "\n"
+        "import reads questions from a UTF-8 text or Moodle XML file and writes a test file for quorrel1 and\n"
+        "pennick; HTML in the questions becomes the plain text a learner reads.\n"
+        "export writes the questions of a test file as text (to standard output without -o).\n"
+        "check tells every reason why quorrel1 would refuse a test file, and what else looks wrong.\n"
+        "dump shows the records of a test file as text.\n"
+        "\n"
+        "Options:\n"
+        "  --from, --to FORMAT   gift, aiken, csv or moodlexml; without it the extension .gift, .aiken,\n"
+        "                        .csv or .xml decides\n"
+        "  -o, --output FILE     the file to write; export writes to standard output without it or with -\n"
+        "  --title TEXT          the test's title (default: the input file's name)\n"
+        "  --font-size N         point size of the questions, 10 to 60 (default: 20)\n"
+        "  --intro TEXT          the introduction text (default: none)\n"
+        "  --help-text TEXT      the help text (default: none)\n"
+        "  --delimiter D         CSV column separator: one character, tab, comma or semicolon (default: ,)\n"
+        "  --force               allow the output file to be the input file\n"
+        "\n"
+        "Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file or no\n"
+        "question could be imported, 2 bad command or option, 3 an input file cannot be read,\n"
+        "4 the output file cannot be written.\n");
+}
+
+} // namespace Cli

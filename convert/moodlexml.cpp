@@ -1,0 +1,215 @@
+#include "moodlexml.h"
+
+#include "textformat.h"
+
+#include <QXmlStreamReader>
+
+#include <map>
+
+namespace MoodleXml {
+
+namespace {
+
+QString describeType(const QString& type)
+{
+    static const std::map<QString, const char*> names = {
+        {QStringLiteral("truefalse"), "a true/false question"},
+        {QStringLiteral("shortanswer"), "a short-answer question"},
+        {QStringLiteral("essay"), "an essay question"},
+        {QStringLiteral("matching"), "a matching question"},
+        {QStringLiteral("cloze"), "an embedded-answers question"},
+        {QStringLiteral("numerical"), "a numerical question"},
+        {QStringLiteral("description"), "a description, not a question,"},
+    };
+    const auto it = names.find(type);
+    const QString what = it == names.end() ? QStringLiteral("a question") : QString::fromLatin1(it->second);
+    return QStringLiteral("%1 (type \"%2\")").arg(what, type);
+}
+
+struct Answer
+{
+    QString fraction;
+    TextFormat::Source text;
+};
+
+class Parser
+{
+public:
+    Parser(QStringView text, Notes& notes) : m_xml(text.toString()), m_notes(notes), m_texts(notes) {}
+
+    std::vector<Question> run()
+    {
+        if (m_xml.readNextStartElement()) {
+            if (m_xml.name() == u"quiz") {
+                while (m_xml.readNextStartElement()) {
+                    if (m_xml.name() == u"question")
+                        question();
+                    else
+                        m_xml.skipCurrentElement();
+                }
+            } else {
+                m_xml.raiseError(
+                    QStringLiteral("the document is <%1>, where a Moodle XML export is <quiz>").arg(m_xml.name()));
+            }
+        }
+        // What follows the end of <quiz> must be well-formed too.
+        while (!m_xml.atEnd() && !m_xml.hasError())
+            m_xml.readNext();
+        if (m_xml.hasError()) {
+            QString why = m_xml.errorString();
+            if (why.endsWith(u'.'))
+                why.chop(1);
+            m_notes.push_back({Note::Error, m_xml.lineNumber(),
+                               QStringLiteral("line %1, column %2: %3 (the XML is broken)")
+                                   .arg(m_xml.lineNumber())
+                                   .arg(m_xml.columnNumber())
+                                   .arg(why)});
+            return {};
+        }
+        return std::move(m_questions);
+    }
+
+private:
+    void note(Note::Kind kind, qint64 line, const QString& text) { m_notes.push_back({kind, line, text}); }
+
+    TextFormat::Kind formatOf(qint64 line)
+    {
+        const QString format = m_xml.attributes().value(QStringLiteral("format")).toString();
+        // Exports without the attribute come from versions whose texts were all in the auto-format.
+        if (format.isEmpty())
+            return TextFormat::Kind::Moodle;
+        if (const auto kind = TextFormat::ofMoodleXml(format))
+            return *kind;
+        note(Note::Warning, line,
+             QStringLiteral("the text format \"%1\" is unknown; the text is read as HTML").arg(format));
+        return TextFormat::Kind::Html;
+    }
+
+    // An element such as <questiontext format="html"> holding <text> and perhaps <file>s.
+    TextFormat::Source text(qint64 line, bool* feedback = nullptr)
+    {
+        TextFormat::Source source;
+        source.kind = formatOf(line);
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == u"text") {
+                source.text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            } else if (m_xml.name() == u"file") {
+                m_files.append(m_xml.attributes().value(QStringLiteral("name")).toString());
+                m_xml.skipCurrentElement();
+            } else if (m_xml.name() == u"feedback" && feedback) {
+                *feedback = *feedback || !text(line).text.isEmpty();
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        return source;
+    }
+
+    void question()
+    {
+        const qint64 line = m_xml.lineNumber();
+        const QString type = m_xml.attributes().value(QStringLiteral("type")).toString();
+        if (type != u"multichoice") {
+            if (type == u"category" && !m_categoryNoted)
+                note(Note::Warning, line,
+                     QStringLiteral("categories are ignored; the test's title comes from --title or the file name"));
+            else if (type.isEmpty())
+                note(Note::Skipped, line, QStringLiteral("a question without a type does not fit a test"));
+            else if (type != u"category")
+                note(Note::Skipped, line, describeType(type) + QStringLiteral(" does not fit a test"));
+            m_categoryNoted = m_categoryNoted || type == u"category";
+            m_xml.skipCurrentElement();
+            return;
+        }
+        m_files.clear();
+        TextFormat::Source questionText;
+        std::vector<Answer> answers;
+        bool single = true;
+        bool feedback = false;
+        while (m_xml.readNextStartElement()) {
+            if (m_xml.name() == u"questiontext") {
+                questionText = text(line);
+            } else if (m_xml.name() == u"single") {
+                const QString value = m_xml.readElementText().trimmed().toLower();
+                single = value != u"false" && value != u"0";
+            } else if (m_xml.name() == u"answer") {
+                Answer a;
+                a.fraction = m_xml.attributes().value(QStringLiteral("fraction")).toString().trimmed();
+                a.text = text(line, &feedback);
+                answers.push_back(std::move(a));
+            } else {
+                m_xml.skipCurrentElement();
+            }
+        }
+        if (m_xml.hasError())
+            return;
+        if (!single) {
+            note(Note::Skipped, line,
+                 QStringLiteral("a multiple-response question (<single>false</single>) does not fit a test"));
+            return;
+        }
+        if (answers.size() != 4) {
+            note(Note::Skipped, line,
+                 QStringLiteral("%1 answers; a test question has four, one right and three wrong").arg(answers.size()));
+            return;
+        }
+        int right = -1;
+        int rights = 0;
+        for (int i = 0; i < 4; ++i) {
+            bool ok = false;
+            const double fraction = answers[i].fraction.isEmpty() ? 0.0 : answers[i].fraction.toDouble(&ok);
+            if (!answers[i].fraction.isEmpty() && (!ok || (fraction != 100.0 && fraction != 0.0))) {
+                note(Note::Skipped, line,
+                     QStringLiteral("an answer at fraction %1: partial marks do not fit a test, where one answer is "
+                                    "right (100) and three are wrong (0)")
+                         .arg(answers[i].fraction));
+                return;
+            }
+            if (fraction == 100.0) {
+                right = i;
+                ++rights;
+            }
+        }
+        if (rights != 1) {
+            note(Note::Skipped, line,
+                 QStringLiteral("%1 answers at fraction 100; a test question has one right answer and three at 0")
+                     .arg(rights));
+            return;
+        }
+        std::array<TextFormat::Source, 5> sources;
+        sources[0] = questionText;
+        sources[1] = answers[right].text;
+        int w = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (i != right)
+                sources[2 + w++] = answers[i].text;
+        }
+        Question q;
+        q.origin = line;
+        if (const QString why = m_texts.fill(q, sources); !why.isEmpty()) {
+            note(Note::Skipped, line, why);
+            return;
+        }
+        for (const QString& file : m_files)
+            note(Note::Warning, line, QStringLiteral("the embedded file '%1' is left out").arg(file));
+        if (feedback)
+            note(Note::Warning, line, QStringLiteral("answer feedback is left out"));
+        m_questions.push_back(std::move(q));
+    }
+
+    QXmlStreamReader m_xml;
+    Notes& m_notes;
+    TextFormat::Reader m_texts;
+    std::vector<Question> m_questions;
+    QStringList m_files; // of the question being read
+    bool m_categoryNoted = false;
+};
+
+} // namespace
+
+std::vector<Question> read(QStringView text, Notes& notes)
+{
+    return Parser(text, notes).run();
+}
+
+} // namespace MoodleXml
