@@ -62,13 +62,16 @@ bool openRegular(QFile& file, const QString& path, QString* reason)
         why = QStringLiteral("the file does not exist");
         break;
     case Presence::Other:
+        why = QStringLiteral("the file is not a regular file");
+        break;
     case Presence::Unknown:
+        why = QStringLiteral("the file cannot be opened: %1").arg(why);
         break;
     case Presence::RegularFile:
         file.setFileName(path);
         if (file.open(QIODevice::ReadOnly))
             return true;
-        why = file.errorString();
+        why = QStringLiteral("the file cannot be opened: %1").arg(file.errorString());
         break;
     }
     if (reason)
@@ -80,10 +83,12 @@ Contents readRegular(const QString& path, qint64 maxBytes)
 {
     Contents contents;
     QFile file;
-    if (!openRegular(file, path, &contents.reason)) {
+    if (!openRegular(file, path)) {
         // Never there, or gone between the look and the open: absent either way.
-        contents.outcome =
-            presenceOf(path) == Presence::Absent ? Contents::Outcome::Absent : Contents::Outcome::Unreadable;
+        contents.outcome = presenceOf(path, &contents.reason) == Presence::Absent ? Contents::Outcome::Absent
+                                                                                  : Contents::Outcome::Unreadable;
+        if (contents.outcome == Contents::Outcome::Unreadable && contents.reason.isEmpty())
+            contents.reason = file.errorString();
         return contents;
     }
     contents.bytes = file.read(maxBytes);

@@ -28,7 +28,8 @@ struct Contents
 };
 
 // Opens a regular file for reading. Anything else of that name is refused before it is
-// opened (a FIFO or device could block for ever); reason says why it could not be opened.
+// opened (a FIFO or device could block for ever); reason says why it could not be opened:
+// "the file does not exist", "the file is not a regular file" or "the file cannot be opened: ...".
 bool openRegular(QFile& file, const QString& path, QString* reason = nullptr);
 
 // Reads at most maxBytes of a regular file; anything else of that name is unreadable.

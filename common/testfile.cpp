@@ -71,18 +71,7 @@ LoadResult load(const QString& path, bool stopAtFirst)
     QFile file;
     QString reason;
     if (!LocalFile::openRegular(file, path, &reason)) {
-        switch (LocalFile::presenceOf(path)) {
-        case LocalFile::Presence::Absent:
-            fail(0, 0, QStringLiteral("the file does not exist"));
-            break;
-        case LocalFile::Presence::Other:
-            fail(0, 0, QStringLiteral("the file is not a regular file"));
-            break;
-        case LocalFile::Presence::RegularFile:
-        case LocalFile::Presence::Unknown:
-            fail(0, 0, QStringLiteral("the file cannot be opened: %1").arg(reason));
-            break;
-        }
+        fail(0, 0, reason);
         return result;
     }
 

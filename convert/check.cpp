@@ -1,5 +1,7 @@
 #include "check.h"
 
+#include "answercheck.h"
+#include "localfile.h"
 #include "numbers.h"
 #include "soundname.h"
 #include "testfile.h"
@@ -48,22 +50,11 @@ public:
                          .arg(TestFile::DefaultFontSize));
             return;
         }
-        if (r.field(1).isEmpty())
-            warn(k, 1, QStringLiteral("empty"));
-        for (int i = 0; i < 4; ++i) {
-            const int f = 3 + 2 * i;
-            const QString a = r.field(f);
-            if (a.isEmpty()) {
-                warn(k, f, QStringLiteral("empty"));
-                continue;
-            }
-            for (int j = 0; j < i; ++j) {
-                if (r.field(3 + 2 * j) == a) {
-                    warn(k, f, QStringLiteral("the same as %1: '%2'").arg(TestFile::fieldName(k, 3 + 2 * j), a));
-                    break;
-                }
-            }
-        }
+        for (const AnswerCheck::Finding& f :
+             AnswerCheck::findings(r.field(1), {r.field(3), r.field(5), r.field(7), r.field(9)}))
+            warn(k, f.field,
+                 f.sameAs ? QStringLiteral("the same as %1: '%2'").arg(TestFile::fieldName(k, f.sameAs), f.text)
+                          : QStringLiteral("empty"));
     }
 
 private:
@@ -120,10 +111,8 @@ Report run(const QString& path, const QString& currentFolder)
     for (const TestFile::Problem& p : load.problems)
         report.findings.push_back({true, p.record, p.field, p.message});
 
-    if (!QFileInfo(path).isFile())
-        return report;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!LocalFile::openRegular(file, path))
         return report;
     const qint64 length = file.size();
     const qint64 records = TestRecord::recordsIn(length);

@@ -3,9 +3,10 @@
 #include "check.h"
 #include "convert.h"
 #include "dump.h"
+#include "localfile.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -223,7 +224,8 @@ int check(const QStringList& files, QTextStream& out, QTextStream& err, const QS
         } else {
             out << file << ": the runner refuses it: " << counted(refusals, "error") << ", "
                 << counted(warnings, "warning") << '\n';
-            const bool unreadable = !QFileInfo(file).isFile() || !QFileInfo(file).isReadable();
+            QFile opened;
+            const bool unreadable = !LocalFile::openRegular(opened, file);
             status = std::max(status, int(unreadable ? Convert::InputFailed : Convert::Refused));
         }
     }

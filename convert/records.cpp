@@ -1,10 +1,11 @@
 #include "records.h"
 
 #include "ansicodec.h"
+#include "answercheck.h"
+#include "localfile.h"
 #include "testfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSet>
 
 namespace Records {
@@ -53,24 +54,13 @@ void put(TestRecord& record, qint64 k, int field, const QString& text, qint64 or
 
 void noteAnswers(const Question& q, qint64 k, Notes& notes)
 {
-    const std::array<QString, 4> answers = {q.correct, q.wrong[0], q.wrong[1], q.wrong[2]};
-    if (stripSpaces(q.text).isEmpty())
-        notes.push_back({Note::Warning, q.origin, QStringLiteral("Question is empty")});
-    for (int i = 0; i < 4; ++i) {
-        const QString a = stripSpaces(answers[i]);
-        const QString name = TestFile::fieldName(k, 3 + 2 * i);
-        if (a.isEmpty()) {
-            notes.push_back({Note::Warning, q.origin, name + QStringLiteral(" is empty")});
-            continue;
-        }
-        for (int j = 0; j < i; ++j) {
-            if (stripSpaces(answers[j]) == a) {
-                notes.push_back(
-                    {Note::Warning, q.origin,
-                     QStringLiteral("%1 is the same as %2: '%3'").arg(name, TestFile::fieldName(k, 3 + 2 * j), a)});
-                break;
-            }
-        }
+    for (const AnswerCheck::Finding& f :
+         AnswerCheck::findings(q.text, {q.correct, q.wrong[0], q.wrong[1], q.wrong[2]})) {
+        const QString name = TestFile::fieldName(k, f.field);
+        const QString text =
+            f.sameAs ? QStringLiteral("%1 is the same as %2: '%3'").arg(name, TestFile::fieldName(k, f.sameAs), f.text)
+                     : name + QStringLiteral(" is empty");
+        notes.push_back({Note::Warning, q.origin, text});
     }
 }
 
@@ -117,20 +107,12 @@ std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, Notes& notes)
 
 bool openForReading(QFile& file, const QString& path, QString* error)
 {
-    auto failed = [&](const QString& why) {
-        if (error)
-            *error = path + QStringLiteral(": ") + why;
-        return false;
-    };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return failed(QStringLiteral("the file does not exist"));
-    if (!info.isFile())
-        return failed(QStringLiteral("not a regular file"));
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("cannot be opened: %1").arg(file.errorString()));
-    return true;
+    QString why;
+    if (LocalFile::openRegular(file, path, &why))
+        return true;
+    if (error)
+        *error = path + QStringLiteral(": ") + why;
+    return false;
 }
 
 std::optional<Quiz> toQuiz(const QString& path, Notes& notes, QString* error)

@@ -1,7 +1,8 @@
 #include "textinput.h"
 
+#include "localfile.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace TextInput {
@@ -59,19 +60,13 @@ std::optional<QString> readFile(const QString& path, QString* error)
             *error = why;
         return std::nullopt;
     };
-    const QFileInfo info(path);
-    if (!info.exists())
-        return failed(QStringLiteral("%1: the file does not exist").arg(path));
-    // A FIFO or device could block for ever; a folder cannot be read.
-    if (!info.isFile())
-        return failed(QStringLiteral("%1: not a regular file").arg(path));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("%1: cannot be opened: %2").arg(path, file.errorString()));
+    QFile file;
+    QString why;
+    if (!LocalFile::openRegular(file, path, &why))
+        return failed(QStringLiteral("%1: %2").arg(path, why));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
-    QString why;
     auto text = decodeUtf8(bytes, &why);
     if (!text)
         return failed(QStringLiteral("%1: %2").arg(path, why));

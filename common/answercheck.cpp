@@ -1,0 +1,28 @@
+#include "answercheck.h"
+
+#include "testrecord.h"
+
+namespace AnswerCheck {
+
+std::vector<Finding> findings(const QString& question, const std::array<QString, 4>& answers)
+{
+    std::vector<Finding> found;
+    if (stripSpaces(question).isEmpty())
+        found.push_back({1, 0, {}});
+    for (int i = 0; i < 4; ++i) {
+        const QString a = stripSpaces(answers[i]);
+        if (a.isEmpty()) {
+            found.push_back({3 + 2 * i, 0, {}});
+            continue;
+        }
+        for (int j = 0; j < i; ++j) {
+            if (stripSpaces(answers[j]) == a) {
+                found.push_back({3 + 2 * i, 3 + 2 * j, a});
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace AnswerCheck
