@@ -44,8 +44,11 @@ struct Problem
 struct LoadResult
 {
     std::optional<Content> content; // set only when the runner would accept the file
-    std::vector<Problem> problems;  // why not; with stopAtFirst, at most one
+    std::vector<Problem> problems;  // why not; with Problems::FirstOnly, at most one
 };
+
+// How much a load reports: the runner needs only the first problem, the converter's check all.
+enum class Problems { FirstOnly, All };
 
 // The editor's name for field f (1..11) of a header (record 1) or question record.
 QString fieldName(qint64 record, int field);
@@ -53,6 +56,6 @@ QString fieldName(qint64 record, int field);
 // The Font Size rule: the 16-bit conversion, then 20 for anything outside 10..60.
 std::optional<std::int16_t> fontSizeOf(QStringView field2);
 
-LoadResult load(const QString& path, bool stopAtFirst = true);
+LoadResult load(const QString& path, Problems problems = Problems::FirstOnly);
 
 } // namespace TestFile

@@ -104,7 +104,7 @@ private:
 Report run(const QString& path, const QString& currentFolder)
 {
     Report report;
-    const TestFile::LoadResult load = TestFile::load(path, false);
+    const TestFile::LoadResult load = TestFile::load(path, TestFile::Problems::All);
     report.accepted = load.content.has_value();
     if (load.content)
         report.questions = qint64(load.content->questions.size());

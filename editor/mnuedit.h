@@ -28,8 +28,6 @@ public:
     // The program's start: centred, the program folder current, shown, then Open File.
     void start();
 
-    void PreviousRecord_Click();
-    void NextRecord_Click();
     void ExitButton_Click();
     // A close asked for from outside (window manager, task bar).
     void requestClose();
@@ -42,7 +40,7 @@ public:
     FileOpening& opening() { return m_opening; }
     bool CodeAccepted() const { return m_codeAccepted; }
     bool ended() const { return m_ended; }
-    QWidget* fieldBox(int i) const { return m_fieldBoxes.at(i); }
+    QWidget* fieldBox(int i) const { return m_FieldBoxes.at(i); }
 
     QString boxText(int box) const override;
     void setBoxText(int box, const QString& text) override;
@@ -71,7 +69,7 @@ private:
     bool m_codeAccepted = false;
     bool m_ended = false;
 
-    std::array<QWidget*, 11> m_fieldBoxes{};
+    std::array<QWidget*, 11> m_FieldBoxes{};
     std::array<QLabel*, 12> m_labels{}; // Label1 .. Label12
-    QGroupBox* m_fileIOFrame = nullptr;
+    QGroupBox* m_FileIOFrame = nullptr;
 };

@@ -2,8 +2,8 @@
 // file in: each state must be the file as it was, or as the save leaves it, never a torn
 // mixture; and once the save has returned, the new file must be what the disk holds.
 // The closing line says how many crash states were checked for each save.
+#include "accessdialog.h"
 #include "accessfiles.h"
-#include "accesslock.h"
 #include "crashstates.h"
 #include "fakeplatform.h"
 #include "helptext.h"
@@ -35,6 +35,7 @@ private slots:
     void editorEmptyFile();
     void codeFileStore();
     void codeFileFirstLoad();
+    void codeFileUpgrade();
     void settingsFile_data();
     void settingsFile();
     void autoHelpMarker();
@@ -259,6 +260,22 @@ void tst_CrashStates::codeFileFirstLoad()
     expectWhole(QStringLiteral("code file made"), before, files, file, {std::nullopt, contentOf(file)});
 }
 
+void tst_CrashStates::codeFileUpgrade()
+{
+    QTemporaryDir dir;
+    const QString file = AccessFiles::path(dir.path(), ProgramFolder::AuthorizeCodeFileName);
+    QVERIFY(AccessFiles::write(file, "\"heron\"\r\n"));
+    const FileContent old = contentOf(file);
+    FakeFileSystem files;
+    AuthorizeCodeFile code(files);
+    const CrashStates before(dir.path());
+    code.load(dir.path(), QStringLiteral("plover"));
+    QVERIFY(code.matches(QStringLiteral("heron")));
+    QVERIFY(code.upgradeToDigest());
+    QVERIFY(contentOf(file)->startsWith(AuthorizeCodeFile::Marker));
+    expectWhole(QStringLiteral("code file upgraded to a digest"), before, files, file, {old, contentOf(file)});
+}
+
 void tst_CrashStates::settingsFile_data()
 {
     QTest::addColumn<bool>("existed");
@@ -282,7 +299,7 @@ void tst_CrashStates::settingsFile()
     mainWindow.show();
     const CrashStates before(dir.path());
 
-    showAccessDialog(&mainWindow, state, fake.platform, SelectionRequest::Disable, [](bool) {});
+    showAccessDialog(&mainWindow, state, fake.platform, SelectionRequest::Disable, [](SelectionRequest) {});
     QWidget* dialog = AccessFiles::openDialog();
     QVERIFY(dialog);
     fake.dialogs.answerOpen(QStringLiteral("/tests/after.txt"));

@@ -150,7 +150,8 @@ void tst_OpenDataFile::confirmation()
         dialogs.answerMessage(MsgAnswer(answer));
     FakeFileSystem files;
     FileOpening opening(dialogs, files);
-    auto file = opening.OpenDataFile(name, 1382, confirm);
+    auto file = opening.OpenDataFile(
+        name, 1382, confirm ? FileOpening::Confirmation::AskToCreate : FileOpening::Confirmation::None);
     QCOMPARE(file != nullptr, opened);
     QCOMPARE(opening.ExistingFileOpened(), existingFlag);
     QVERIFY2(dialogs.problems().isEmpty(), qPrintable(dialogs.problems().join(u'\n')));
@@ -176,7 +177,7 @@ void tst_OpenDataFile::retryThenCancel()
     FakeFileSystem files;
     files.failNext(FileCall::Open, EIO, 3);
     FileOpening opening(dialogs, files);
-    QVERIFY(!opening.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, false));
+    QVERIFY(!opening.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, FileOpening::Confirmation::None));
     QCOMPARE(files.calls(FileCall::Open), 2); // tried again once, then given up
     QCOMPARE(dialogs.shownTexts(), QStringList(2, QStringLiteral("That device appears to be unavailable.")));
     QVERIFY(dialogs.problems().isEmpty());
@@ -187,7 +188,7 @@ void tst_OpenDataFile::retryThenCancel()
     FakeFileSystem secondFiles;
     secondFiles.failNext(FileCall::Open, EIO);
     FileOpening second(again, secondFiles);
-    QVERIFY(second.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, false));
+    QVERIFY(second.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, FileOpening::Confirmation::None));
     QVERIFY(again.problems().isEmpty());
 }
 
@@ -211,7 +212,7 @@ void tst_OpenDataFile::openFailure()
     FakeFileSystem files;
     files.failNext(FileCall::Open, err, 2);
     FileOpening opening(dialogs, files);
-    QVERIFY(!opening.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, false));
+    QVERIFY(!opening.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, FileOpening::Confirmation::None));
     QCOMPARE(files.calls(FileCall::Open), 1);
     QCOMPARE(dialogs.shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
     QVERIFY(dialogs.problems().isEmpty());
@@ -243,7 +244,7 @@ void tst_OpenDataFile::realFailures()
     dialogs.answerMessage(MsgAnswer::Ok);
     FakeFileSystem files;
     FileOpening opening(dialogs, files);
-    QVERIFY(!opening.OpenDataFile(dir.filePath(relativeName), 1382, false));
+    QVERIFY(!opening.OpenDataFile(dir.filePath(relativeName), 1382, FileOpening::Confirmation::None));
     QCOMPARE(dialogs.shownTexts(), QStringList{message});
     QCOMPARE(dialogs.shown().front().title, QStringLiteral("File Error"));
     QVERIFY(dialogs.problems().isEmpty());
@@ -259,7 +260,7 @@ void tst_OpenDataFile::lookupFailure()
     FakeFileSystem files;
     files.failNext(FileCall::LookUp, EIO);
     FileOpening opening(dialogs, files);
-    QVERIFY(opening.OpenDataFile(name, 1382, true));
+    QVERIFY(opening.OpenDataFile(name, 1382, FileOpening::Confirmation::AskToCreate));
     QCOMPARE(dialogs.shownTexts(),
              (QStringList{QStringLiteral("That device appears to be unavailable."),
                           QStringLiteral("The file %1 does not exist. Do you want to create it?").arg(name)}));
