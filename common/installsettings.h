@@ -11,10 +11,18 @@ namespace InstallSettings {
 inline constexpr auto ShippedInitialAuthorizeCode = QUORREL_SHIPPED_INITIAL_CODE;
 // [authorize] initial_code=...
 inline constexpr auto InitialAuthorizeCodeKey = "authorize/initial_code";
+// [folders] state=...
+inline constexpr auto StateFolderKey = "folders/state";
 
 // The authorize code in force until somebody changes it. Without the settings file, or
 // without the key in it, the shipped value applies; a value that is there is used as
 // written, even an empty one.
 QString initialAuthorizeCode(const QString& programFolder);
+
+// Where the files the programs write live (the code file, the settings file, the
+// auto-help marker), without a trailing separator. Unset or empty: the program folder
+// itself, so a portable program folder keeps everything together. A relative folder is
+// taken from the program folder.
+QString stateFolder(const QString& programFolder);
 
 } // namespace InstallSettings

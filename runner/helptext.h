@@ -13,7 +13,7 @@ QStringList helpTextBoxes(const QString& initialAuthorizeCode);
 // Shows the four boxes one after another, each waiting for its OK.
 void ShowHelpText(QWidget* parent, Dialogs& dialogs, const QString& programFolder);
 
-// The marker file "autohelp.fil" in the program folder: present means no help at start.
+// The marker file "autohelp.fil" in the state folder: present means no help at start.
 namespace AutoHelp {
 
 QString markerFile(const QString& programFolder);
