@@ -3,6 +3,7 @@
 // Delete of record 2, against a plain copy of the same file flushed to disk; and saving
 // then showing one record.
 #include "dialogs.h"
+#include "filesystem.h"
 #include "mnuedit.h"
 #include "opendatafile.h"
 #include "platform.h"
@@ -102,7 +103,8 @@ void BM_CopyWithFsync(benchmark::State& state)
 // A fresh copy of the big file, open in a record store with record k shown.
 struct OpenedCopy
 {
-    OpenedCopy(const BigFile& big, int k) : dialogs(fileFor(big)), opening(dialogs), store(dialogs, opening, view)
+    OpenedCopy(const BigFile& big, int k)
+        : dialogs(fileFor(big)), opening(dialogs, systemFileSystem()), store(dialogs, opening, view)
     {
         store.OpenFile_Click();
         store.setCurRecord(k);
@@ -136,7 +138,8 @@ void BM_ReadBytes(benchmark::State& state)
 // The Record Editor window as the program builds it, its Open dialog answered with the test.
 struct EditorWindow
 {
-    explicit EditorWindow(const QString& file) : platform{dialogs, *random, *clock, *launcher, *printer, *media}
+    explicit EditorWindow(const QString& file)
+        : platform{dialogs, *random, *clock, *launcher, *printer, *media, systemFileSystem()}
     {
         dialogs.file = file;
         window.setAccessDialog([](bool& accepted) { accepted = true; });

@@ -53,7 +53,7 @@ void BM_LoadTest(benchmark::State& state)
     auto launcher = makeSystemProcessLauncher();
     auto printer = makeSystemPrinter(QCoreApplication::applicationDirPath());
     auto media = makeSystemMediaControl(QCoreApplication::applicationDirPath());
-    Platform platform{dialogs, *random, *clock, *launcher, *printer, *media};
+    Platform platform{dialogs, *random, *clock, *launcher, *printer, *media, systemFileSystem()};
     for (auto _ : state) {
         RunState run;
         run.testFileName = g_path;

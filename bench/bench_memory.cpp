@@ -68,7 +68,7 @@ int runRunner(int argc, char** argv, const QString& testFile, const QString& fol
     auto launcher = makeSystemProcessLauncher();
     auto printer = makeSystemPrinter(QCoreApplication::applicationDirPath());
     auto media = makeSystemMediaControl(QCoreApplication::applicationDirPath());
-    Platform platform{dialogs, *random, *clock, *launcher, *printer, *media};
+    Platform platform{dialogs, *random, *clock, *launcher, *printer, *media, systemFileSystem()};
     RunState state;
     RunnerApp runner(state, platform, folder, [] {});
     runner.start();

@@ -1,7 +1,6 @@
 // Command strings of the sound interface: any bytes give a verb and a name, or an error
 // with a text of at most 128 characters; a command that is understood reads the same
 // when it is written back in the form the programs send.
-#include "ansicodec.h"
 #include "mcicommand.h"
 #include "mcierror.h"
 #include "require.h"
@@ -38,11 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     require(!parsed.name.isEmpty(), "a command that is understood names its device");
-    require(!parsed.name.contains(u' '), "a name holds no blank");
+    require(!parsed.name.contains(' '), "a name holds no blank");
 
     // The command as the programs send it, for this verb and name, reads back the same.
     QByteArray again = verbText(parsed.verb);
-    again += AnsiCodec::encode(parsed.name);
+    again += parsed.name;
     if (parsed.verb == MciCommand::Verb::Play)
         again += " wait";
     const MciCommand reparsed = MciCommand::parse(again);

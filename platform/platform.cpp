@@ -5,8 +5,8 @@
 SystemPlatform::SystemPlatform(const QString& programTitle, const QString& programFolder)
     : m_dialogs(std::make_unique<QtDialogs>(programTitle)), m_random(makeSystemRandom()), m_clock(makeSystemClock()),
       m_launcher(makeSystemProcessLauncher()), m_printer(makeSystemPrinter(programFolder)),
-      m_media(makeSystemMediaControl(programFolder)), m_platform{*m_dialogs,  *m_random,  *m_clock,
-                                                                 *m_launcher, *m_printer, *m_media}
+      m_media(makeSystemMediaControl(programFolder)), m_platform{*m_dialogs, *m_random, *m_clock,          *m_launcher,
+                                                                 *m_printer, *m_media,  systemFileSystem()}
 {
 }
 

@@ -1,7 +1,5 @@
 #include "mcicommand.h"
 
-#include "ansicodec.h"
-
 #include <QList>
 
 namespace {
@@ -56,7 +54,7 @@ MciCommand MciCommand::parse(QByteArrayView command)
         result.error = MciError::MissingName;
         return result;
     }
-    result.name = AnsiCodec::decode(w[1]);
+    result.name = w[1].toByteArray();
 
     // Play blocks until the end, so it needs "wait"; no other command takes keywords.
     const qsizetype keywords = w.size() - 2;
