@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,16 +22,18 @@ inline long long readWholeFile(const QString& path)
     };
     long long done = -1;
     if (::fstat(fd, &st) == 0) {
-        const std::unique_ptr<char[]> buffer(new char[size_t(st.st_size)]);
+        // A QByteArray, as a loader keeps its bytes; it also takes the pages faster than new char[].
+        QByteArray bytes(qsizetype(st.st_size), Qt::Uninitialized);
+        char* const data = bytes.data();
         done = 0;
         // One read takes it all from a regular file; the loop is for a signal between.
         while (done < st.st_size) {
-            const ssize_t n = ::read(fd, buffer.get() + done, size_t(st.st_size - done));
+            const ssize_t n = ::read(fd, data + done, size_t(st.st_size - done));
             if (n <= 0)
                 break;
             done += n;
         }
-        benchmark::DoNotOptimize(buffer.get());
+        benchmark::DoNotOptimize(data);
     }
     ::close(fd);
     return done;
