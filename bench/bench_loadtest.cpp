@@ -44,21 +44,21 @@ bool writeLargestTest(const QString& path)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     TestRecord header;
-    header.setField(1, fullText(256, 'T'));
-    header.setField(2, QStringLiteral("20"));
+    header.setField(1, fullText(256, 'T'), CodePage());
+    header.setField(2, QStringLiteral("20"), CodePage());
     for (int f : {3, 5, 7, 9})
-        header.setField(f, fullText(256, 'h'));
+        header.setField(f, fullText(256, 'h'), CodePage());
     for (int f : {4, 6, 8, 10})
-        header.setField(f, fullText(20, 's'));
-    header.setField(11, QStringLiteral("1"));
+        header.setField(f, fullText(20, 's'), CodePage());
+    header.setField(11, QStringLiteral("1"), CodePage());
     file.write(header.bytes().data(), TestRecord::RecordLength);
     for (int k = 1; k <= TestFile::MaxQuestions; ++k) {
         TestRecord r;
         for (int f : {1, 3, 5, 7, 9})
-            r.setField(f, fullText(256, char('a' + (k + f) % 26)));
+            r.setField(f, fullText(256, char('a' + (k + f) % 26)), CodePage());
         for (int f : {2, 4, 6, 8, 10})
-            r.setField(f, fullText(20, 'w'));
-        r.setField(11, QString::number(k).left(2));
+            r.setField(f, fullText(20, 'w'), CodePage());
+        r.setField(11, QString::number(k).left(2), CodePage());
         file.write(r.bytes().data(), TestRecord::RecordLength);
     }
     return file.error() == QFileDevice::NoError;

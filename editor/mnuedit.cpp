@@ -5,6 +5,7 @@
 #include "fieldtextbox.h"
 #include "geometry.h"
 #include "platform.h"
+#include "scripttext.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -79,8 +80,9 @@ QRect place(const Place& p)
 
 mnuedit::mnuedit(Platform& platform, QString programFolder, std::function<void()> endProgram, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_platform(platform),
-      m_programFolder(std::move(programFolder)), m_endProgram(std::move(endProgram)), m_opening(platform.dialogs),
-      m_store(std::make_unique<RecordStore>(platform.dialogs, m_opening, *this))
+      m_programFolder(std::move(programFolder)), m_endProgram(std::move(endProgram)),
+      m_codePageSetting(InstallSettings::codePage(m_programFolder)), m_opening(platform.dialogs),
+      m_store(std::make_unique<RecordStore>(platform.dialogs, m_opening, *this, m_codePageSetting.codePage))
 {
     setObjectName(QStringLiteral("mnuedit"));
     setWindowTitle(QStringLiteral("Record Editor"));
@@ -94,7 +96,8 @@ mnuedit::~mnuedit() = default;
 
 void mnuedit::buildControls()
 {
-    const QFont boxFont = platformFont(QStringLiteral("Times New Roman"), 8.25, true);
+    const QFont boxFont =
+        scriptFont(platformFont(QStringLiteral("Times New Roman"), 8.25, true), m_codePageSetting.codePage);
     for (int i = 0; i < 11; ++i) {
         QWidget* box = nullptr;
         if (isTextBox(i)) {
@@ -179,6 +182,8 @@ void mnuedit::start()
     centreOnScreen(this);
     QDir::setCurrent(m_programFolder);
     show();
+    if (!m_codePageSetting.problem.isEmpty())
+        m_platform.dialogs.message(this, m_codePageSetting.problem, QString(), MsgButtons::Ok, MsgIcon::Exclamation);
     m_store->OpenFile_Click();
 }
 
@@ -191,6 +196,9 @@ QString mnuedit::boxText(int box) const
 
 void mnuedit::setBoxText(int box, const QString& text)
 {
+    // A Hebrew or Arabic text starts at the right edge, and so does typing into an empty box.
+    if (box < 10)
+        m_fieldBoxes[box]->setLayoutDirection(textDirection(text, m_codePageSetting.codePage));
     if (auto* t = qobject_cast<FieldTextBox*>(m_fieldBoxes[box]))
         t->setText(text);
     else
@@ -265,7 +273,8 @@ void mnuedit::endProgram()
 void mnuedit::PreviousRecord_Click()
 {
     m_store->guarded([this] {
-        m_store->SaveRecord();
+        if (!m_store->SaveRecord())
+            return;
         if (m_store->curRecord() == 1)
             m_platform.dialogs.message(this, QStringLiteral("There are no records less than 1."));
         else
@@ -277,7 +286,8 @@ void mnuedit::PreviousRecord_Click()
 void mnuedit::NextRecord_Click()
 {
     m_store->guarded([this] {
-        m_store->SaveRecord();
+        if (!m_store->SaveRecord())
+            return;
         if (m_store->curRecord() == m_store->lastRecord())
             m_platform.dialogs.message(this, QStringLiteral("There are no records greater than ") +
                                                  withLeadingBlank(m_store->lastRecord()) + u'.');
@@ -290,12 +300,14 @@ void mnuedit::NextRecord_Click()
 
 void mnuedit::ExitButton_Click()
 {
-    const bool rewritten = m_store->guarded([this] {
-        if (m_store->recordEdited())
-            m_store->SaveRecord();
-        m_store->RewriteFile();
+    bool leaving = true;
+    const bool rewritten = m_store->guarded([this, &leaving] {
+        if (m_store->recordEdited() && !m_store->SaveRecord())
+            leaving = false; // to change what the code page cannot store
+        else
+            m_store->RewriteFile();
     });
-    if (rewritten)
+    if (rewritten && leaving)
         endProgram();
 }
 

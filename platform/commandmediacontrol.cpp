@@ -11,7 +11,7 @@ CommandMediaControl::CommandMediaControl(std::unique_ptr<AudioPlayer> player) : 
 
 CommandMediaControl::~CommandMediaControl() = default;
 
-std::uint32_t CommandMediaControl::sendString(const QByteArray& command)
+std::uint32_t CommandMediaControl::sendString(const QString& command)
 {
     const MciCommand cmd = MciCommand::parse(command);
     if (cmd.error != MciError::None)

@@ -2,7 +2,6 @@
 
 #include "mcierror.h"
 
-#include <QByteArrayView>
 #include <QString>
 
 // One command of the sound interface, split at blanks the way the interface always has:
@@ -12,9 +11,9 @@ struct MciCommand
     enum class Verb { Open, Play, Close };
 
     Verb verb = Verb::Open;
-    QString name;                    // decoded from code page 1252, exactly as written
+    QString name;                    // exactly as written
     MciError error = MciError::None; // set when the command cannot be carried out as written
 
-    // The command text in code page 1252. Verbs and keywords are case-insensitive.
-    static MciCommand parse(QByteArrayView command);
+    // Verbs and keywords are case-insensitive.
+    static MciCommand parse(QStringView command);
 };

@@ -67,6 +67,13 @@ AboutBox::AboutBox(const RunState& state, QWidget* parent)
     Lbl_Version->setPalette(versionPal);
     Lbl_Version->setAutoFillBackground(true);
 
+    // Below the line, where the box has room.
+    Lbl_CodePage = new QLabel(QStringLiteral("Test files: code page ") + state.codePage.title(), this);
+    Lbl_CodePage->setObjectName(QStringLiteral("Lbl_CodePage"));
+    Lbl_CodePage->setGeometry(twipsRect(240, 3360, 6450, 375));
+    Lbl_CodePage->setTextFormat(Qt::PlainText);
+    Lbl_CodePage->setFont(platformFont(QStringLiteral("Times New Roman"), 12));
+
     // From (240, 3045) to (6900, 3060), two pixels wide.
     lin_HorizontalLine1 = new QFrame(this);
     lin_HorizontalLine1->setObjectName(QStringLiteral("lin_HorizontalLine1"));

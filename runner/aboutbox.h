@@ -8,7 +8,7 @@ class QFrame;
 struct RunState;
 
 // The about box: topmost, not modal, closed only by its OK button. It shows AppTitle and
-// AppVersion as they are when it loads.
+// AppVersion as they are when it loads, and the code page the test files are read in.
 class AboutBox : public QWidget
 {
     Q_OBJECT
@@ -25,5 +25,6 @@ private:
     QPushButton* Cmd_OK = nullptr;
     QLabel* Lbl_IconWorks = nullptr;
     QLabel* Lbl_Version = nullptr;
+    QLabel* Lbl_CodePage = nullptr;
     QFrame* lin_HorizontalLine1 = nullptr;
 };

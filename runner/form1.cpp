@@ -6,6 +6,7 @@
 #include "platform.h"
 #include "runnerflow.h"
 #include "runstate.h"
+#include "scripttext.h"
 #include "threedbutton.h"
 #include "wave.h"
 
@@ -159,7 +160,7 @@ void Form1::Form_Load()
         marker->hide();
         marker->clearMark();
     }
-    const QFont labelFont = platformFont(QuestionFace, m_state.testFontSize);
+    const QFont labelFont = scriptFont(platformFont(QuestionFace, m_state.testFontSize), m_state.codePage);
     m_Label1->setFont(labelFont);
     for (QLabel* label : m_answerLabels)
         label->setFont(labelFont);
@@ -182,7 +183,7 @@ void Form1::drawQuestion()
     } while (m_usedFlags[size_t(m_currentRow)]);
     m_usedFlags[size_t(m_currentRow)] = true;
 
-    m_Label1->setText(m_state.questionTable[size_t(m_currentRow)].question);
+    showTestText(m_Label1, m_state.questionTable[size_t(m_currentRow)].question);
     showRotation(std::clamp(int(4 * m_platform.random.next()), 0, 3));
 }
 
@@ -191,8 +192,15 @@ void Form1::showRotation(int s)
     // Place p shows answer s + p in the stored cyclic order; answer 1 (index 0) is the right one.
     const auto& answers = m_state.questionTable[size_t(m_currentRow)].answers;
     for (int p = 0; p < 4; ++p)
-        m_answerLabels[size_t(p)]->setText(answers[size_t((s + p) % 4)]);
+        showTestText(m_answerLabels[size_t(p)], answers[size_t((s + p) % 4)]);
     m_correctPosition = (4 - s) % 4 + 1;
+}
+
+// A Hebrew or Arabic text reads from the right edge of its label.
+void Form1::showTestText(QLabel* label, const QString& text)
+{
+    label->setLayoutDirection(textDirection(text, m_state.codePage));
+    label->setText(text);
 }
 
 void Form1::Command3D5_Click()

@@ -38,6 +38,7 @@ private:
     void Form_Load();
     void drawQuestion();
     void showRotation(int s);
+    void showTestText(QLabel* label, const QString& text);
 
     void Form_KeyDown(int keyCode);
     void pick(int place);

@@ -124,7 +124,7 @@ void startfrm::buildMenus()
     connect(dissel, &QAction::triggered, this, [this] { selectionChosen(true); });
     connect(mexit, &QAction::triggered, this, [this] { m_flow.endProgram(); });
     connect(mhelps, &QAction::triggered, this,
-            [this] { ShowHelpText(this, m_platform.dialogs, m_state.programFolder); });
+            [this] { ShowHelpText(this, m_platform.dialogs, m_state.programFolder, m_state.codePage); });
     connect(autohelp, &QAction::triggered, this, &startfrm::autoHelpChosen);
     connect(mabout, &QAction::triggered, this, &startfrm::aboutRequested);
     connect(mcontinue, &QAction::triggered, this, [this] { Continue(m_state, m_platform, m_flow, this); });

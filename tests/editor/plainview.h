@@ -48,7 +48,7 @@ struct StoreFixture
     FakeDialogs dialogs{QStringLiteral("ZOLVEN EDITOR1")};
     FileOpening opening{dialogs};
     PlainView view;
-    RecordStore store{dialogs, opening, view};
+    RecordStore store{dialogs, opening, view, CodePage()};
     QString savedFolder = QDir::currentPath();
 
     StoreFixture() { view.store = &store; }
