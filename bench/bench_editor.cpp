@@ -95,7 +95,8 @@ void BM_CopyWithFsync(benchmark::State& state)
 // A fresh copy of the big file, open in a record store with record k shown.
 struct OpenedCopy
 {
-    OpenedCopy(const BigFile& big, int k) : dialogs(fileFor(big)), opening(dialogs), store(dialogs, opening, view)
+    OpenedCopy(const BigFile& big, int k)
+        : dialogs(fileFor(big)), opening(dialogs), store(dialogs, opening, view, CodePage())
     {
         store.OpenFile_Click();
         store.setCurRecord(k);

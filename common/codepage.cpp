@@ -62,9 +62,10 @@ struct Tables
     bool available = false;
     std::array<quint8, 256> kind{};
     std::array<char16_t, 256> single{};
-    std::vector<char16_t> pairs; // [(lead - 0x80) * 256 + trail]; 0 where the pair is no character
-    bool asciiAsIs = false;      // 0x00..0x7F read as themselves
-    bool latin1AsIs = false;     // and 0xA0..0xFF too, as in code page 1252
+    std::array<char16_t, 256> singleOrNone{}; // single, or 0xFFFF where the byte is no character
+    std::vector<char16_t> pairs;              // [(lead - 0x80) * 256 + trail]; 0 where the pair is no character
+    bool asciiAsIs = false;                   // 0x00..0x7F read as themselves
+    bool latin1AsIs = false;                  // and 0xA0..0xFF too, as in code page 1252
 
     std::once_flag encodeBuilt;
     std::vector<quint16> bytes; // per UTF-16 code unit
@@ -123,6 +124,8 @@ void buildDecoding(const CodePageDefinition& d, Tables& t)
             }
         }
     }
+    for (int b = 0; b < 256; ++b)
+        t.singleOrNone[b] = t.kind[b] == Single ? t.single[b] : char16_t(0xFFFF);
     auto asIs = [&](int from, int to) {
         for (int b = from; b <= to; ++b)
             if (t.kind[b] != Single || t.single[b] != b)
@@ -387,20 +390,30 @@ QString CodePage::decode(QByteArrayView bytes, bool* broken) const
     QString out(n, Qt::Uninitialized);
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
     const char16_t* const begin = dst;
-    for (qsizetype i = 0; i < n;) {
-        const uchar b = p[i];
-        if (t.kind[b] == Single) {
-            *dst++ = t.single[b];
-            ++i;
-            continue;
+    qsizetype i = 0;
+    if (!m_definition->doubleByte) {
+        // No byte reads as U+FFFF, so it marks the bytes that are no character.
+        for (; i < n; ++i) {
+            const char16_t c = t.singleOrNone[p[i]];
+            if (c == 0xFFFF)
+                break;
+            *dst++ = c;
         }
-        if (t.kind[b] == Lead && i + 1 < n) {
-            if (const char16_t c = pairAt(t, b, p[i + 1])) {
-                *dst++ = c;
+    } else {
+        while (i < n) {
+            const uchar b = p[i];
+            if (t.kind[b] == Single) {
+                *dst++ = t.single[b];
+                ++i;
+            } else if (t.kind[b] == Lead && i + 1 < n && pairAt(t, b, p[i + 1])) {
+                *dst++ = pairAt(t, b, p[i + 1]);
                 i += 2;
-                continue;
+            } else {
+                break;
             }
         }
+    }
+    if (i < n) {
         // Bytes that are no character: whatever the library makes of them.
         QStringDecoder decoder(m_definition->converter, QStringDecoder::Flag::Stateless);
         QString text = decoder.decode(bytes);

@@ -88,8 +88,9 @@ Parsed parse(const QString& command, const QStringList& args)
         if (!given.isEmpty())
             p.values[name] = given.front();
     }
-    p.force = parser.isSet(QStringLiteral("force"));
-    p.replace = parser.isSet(QStringLiteral("replace"));
+    const QStringList known = parser.optionNames();
+    p.force = known.contains(QStringLiteral("force"));
+    p.replace = known.contains(QStringLiteral("replace"));
     p.files = parser.positionalArguments();
     return p;
 }
