@@ -165,15 +165,17 @@ bool AuthorizeCodeFile::verify(const QString& typed) const
     return false;
 }
 
-bool AuthorizeCodeFile::matches(const QString& typed)
+bool AuthorizeCodeFile::matches(const QString& typed) const
 {
-    if (!verify(typed))
-        return false;
-    // A code kept in the clear is a secret anyone can read: once it is known to be the
-    // right one, keep only its digest. If that fails the plain file simply stays.
-    if (m_kind == Kind::Plain)
-        store(typed);
-    return true;
+    return verify(typed);
+}
+
+bool AuthorizeCodeFile::upgradeToDigest(QString* error)
+{
+    if (m_kind != Kind::Plain)
+        return true;
+    // The code of a plain line is exactly what matched it.
+    return store(m_plainCode, error);
 }
 
 bool AuthorizeCodeFile::store(const QString& code, QString* error)

@@ -39,9 +39,14 @@ public:
     // every code: the report is locked and its error says so.
     LoadReport load(const QString& folder, const QString& initialCode);
 
-    // The typed text against the loaded code, exactly: no trimming, case counts. A plain
-    // line that matches is rewritten as its digest.
-    bool matches(const QString& typed);
+    // The typed text against the loaded code, exactly: no trimming, case counts. It writes
+    // nothing.
+    bool matches(const QString& typed) const;
+
+    // Right after a match: a code kept in plain text, a secret anyone can read, is rewritten
+    // as its digest. Nothing to do for a digest line. If the write fails the plain file simply
+    // stays; false then, with the reason in error.
+    bool upgradeToDigest(QString* error = nullptr);
 
     // Replaces the file with the digest of code (fresh salt). On failure the file and the
     // loaded code stay as they were, and error gets a message that names the file.

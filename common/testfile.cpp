@@ -59,8 +59,9 @@ std::optional<std::int16_t> fontSizeOf(QStringView field2)
     return size;
 }
 
-LoadResult load(const QString& path, const CodePage& codePage, bool stopAtFirst)
+LoadResult load(const QString& path, const CodePage& codePage, Problems problems)
 {
+    const bool stopAtFirst = problems == Problems::FirstOnly;
     LoadResult result;
     auto fail = [&](qint64 record, int field, QString message) {
         result.problems.push_back({record, field, std::move(message)});

@@ -44,8 +44,11 @@ struct Problem
 struct LoadResult
 {
     std::optional<Content> content; // set only when the runner would accept the file
-    std::vector<Problem> problems;  // why not; with stopAtFirst, at most one
+    std::vector<Problem> problems;  // why not; with Problems::FirstOnly, at most one
 };
+
+// How much a load reports: the runner needs only the first problem, the converter's check all.
+enum class Problems { FirstOnly, All };
 
 // The editor's name for field f (1..11) of a header (record 1) or question record.
 QString fieldName(qint64 record, int field);
@@ -54,6 +57,6 @@ QString fieldName(qint64 record, int field);
 std::optional<std::int16_t> fontSizeOf(QStringView field2);
 
 // The file's texts are in codePage.
-LoadResult load(const QString& path, const CodePage& codePage, bool stopAtFirst = true);
+LoadResult load(const QString& path, const CodePage& codePage, Problems problems = Problems::FirstOnly);
 
 } // namespace TestFile

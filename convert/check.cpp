@@ -113,7 +113,7 @@ private:
 Report run(const QString& path, const CodePage& codePage, const QString& currentFolder)
 {
     Report report;
-    const TestFile::LoadResult load = TestFile::load(path, codePage, false);
+    const TestFile::LoadResult load = TestFile::load(path, codePage, TestFile::Problems::All);
     report.accepted = load.content.has_value();
     if (load.content)
         report.questions = qint64(load.content->questions.size());

@@ -4,22 +4,17 @@
 #include "installsettings.h"
 #include "platform.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QWindow>
 
 EditorPassword::EditorPassword(QWidget* editorWindow, Platform& platform, QString programFolder, bool& codeAccepted,
                                std::function<void()> endProgram)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_editorWindow(editorWindow),
-      m_platform(platform), m_programFolder(std::move(programFolder)), m_codeAccepted(codeAccepted),
-      m_endProgram(std::move(endProgram))
+    : LockDialog(editorWindow), m_platform(platform), m_programFolder(std::move(programFolder)),
+      m_codeAccepted(codeAccepted), m_endProgram(std::move(endProgram))
 {
-    // Not a child of the Record Editor: disabling that would disable this dialog as well.
     setObjectName(QStringLiteral("password"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Password"));
     setFixedSize(twips(4170), twips(3810));
     // Not bold: in bold, "Type in your authorize number" is wider than its label.
@@ -52,13 +47,14 @@ EditorPassword::EditorPassword(QWidget* editorWindow, Platform& platform, QStrin
     m_Text3->setAccessibleName(m_Label3->text());
     m_Text4->setAccessibleName(m_Label4->text());
 
+    // Enter in a box is Enter; no button of the dialog takes the Return key for itself.
+    for (QPushButton* button : {m_Command1, m_Command3, m_Command2})
+        button->setAutoDefault(false);
     connect(m_Command1, &QPushButton::clicked, this, &EditorPassword::Command1_Click);
     connect(m_Command3, &QPushButton::clicked, this, &EditorPassword::Command3_Click);
     connect(m_Command2, &QPushButton::clicked, this, &EditorPassword::Command2_Click);
     for (QLineEdit* box : {m_Text1, m_Text2, m_Text3, m_Text4})
         connect(box, &QLineEdit::returnPressed, m_Command3, &QPushButton::click);
-    if (editorWindow)
-        connect(editorWindow, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 QLabel* EditorPassword::label(const QString& name, const QString& caption, QRect geometry)
@@ -83,13 +79,7 @@ void EditorPassword::open()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{m_Label2, m_Label3, m_Label4, m_Text2, m_Text3, m_Text4})
         w->hide();
-    if (m_editorWindow)
-        m_editorWindow->setEnabled(false);
-    // Kept above the Record Editor by the window manager, as a dialog of it.
-    winId();
-    if (m_editorWindow && m_editorWindow->window()->windowHandle() && windowHandle())
-        windowHandle()->setTransientParent(m_editorWindow->window()->windowHandle());
-    show();
+    LockDialog::open();
     centreOnScreen(this);
     activateWindow();
     m_Text1->setFocus();
@@ -122,6 +112,7 @@ void EditorPassword::Command3_Click()
     // Both tests read the boxes whether they are on view or not. The cheap comparison
     // goes first so that a mismatch costs no hashing.
     if (m_Text3->text() == m_Text4->text() && m_codeFile.matches(m_Text2->text())) {
+        m_codeFile.upgradeToDigest();
         // Stored first: saying "updated" about a code that never reached the file would
         // leave the user with a code that does not work.
         QString error;
@@ -135,8 +126,10 @@ void EditorPassword::Command3_Click()
         unlock();
         return;
     }
-    if (m_codeFile.matches(m_Text1->text()))
+    if (m_codeFile.matches(m_Text1->text())) {
+        m_codeFile.upgradeToDigest();
         unlock();
+    }
 }
 
 void EditorPassword::Command2_Click()
@@ -149,19 +142,17 @@ void EditorPassword::Command2_Click()
 void EditorPassword::unlock()
 {
     m_codeAccepted = true;
-    m_leaving = true;
-    if (m_editorWindow) {
-        m_editorWindow->setEnabled(true);
-        m_editorWindow->activateWindow();
-    }
-    close();
+    QWidget* editor = parentWidget();
+    leave();
+    // The keyboard goes back to the Record Editor.
+    if (editor)
+        editor->activateWindow();
 }
 
-void EditorPassword::closeEvent(QCloseEvent* event)
+void showEditorAccessDialog(QWidget* editorWindow, Platform& platform, const QString& programFolder, bool& codeAccepted,
+                            std::function<void()> endProgram)
 {
-    // Only the code and Exit leave it; the window manager's close does not.
-    if (m_leaving)
-        event->accept();
-    else
-        event->ignore();
+    // It deletes itself when it closes.
+    auto* dialog = new EditorPassword(editorWindow, platform, programFolder, codeAccepted, std::move(endProgram));
+    dialog->open();
 }

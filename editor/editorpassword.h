@@ -1,9 +1,7 @@
 #pragma once
 
 #include "authorizecodefile.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "lockdialog.h"
 
 #include <functional>
 
@@ -13,8 +11,9 @@ class QPushButton;
 struct Platform;
 
 // The editor's access dialog `password`: the authorize code unlocks the Record Editor,
-// and whoever knows it can change it here. It is left only by the code or by Exit.
-class EditorPassword : public QWidget
+// which it holds till then, and whoever knows the code can change it here. It is left only
+// by the code or by Exit.
+class EditorPassword : public LockDialog
 {
     Q_OBJECT
 public:
@@ -23,12 +22,11 @@ public:
     EditorPassword(QWidget* editorWindow, Platform& platform, QString programFolder, bool& codeAccepted,
                    std::function<void()> endProgram);
 
-    // Form_Load: shows the dialog over the disabled Record Editor and reads the code file.
-    void open();
+    // Form_Load: shows the dialog over the Record Editor, which it holds, and reads the code file.
+    void open() override;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Command1_Click();
@@ -38,13 +36,11 @@ private:
     QLabel* label(const QString& name, const QString& caption, QRect geometry);
     QLineEdit* codeBox(const QString& name, QRect geometry);
 
-    QPointer<QWidget> m_editorWindow;
     Platform& m_platform;
     QString m_programFolder;
     bool& m_codeAccepted;
     std::function<void()> m_endProgram;
     AuthorizeCodeFile m_codeFile;
-    bool m_leaving = false;
 
     QLabel* m_Label1 = nullptr;
     QLineEdit* m_Text1 = nullptr;
@@ -58,3 +54,9 @@ private:
     QPushButton* m_Command3 = nullptr;
     QPushButton* m_Command2 = nullptr;
 };
+
+// Shows the editor's access dialog over the Record Editor, without waiting for it; it holds
+// the window until the authorize code is given. Accepting sets codeAccepted (which must
+// outlive the dialog); its Exit calls endProgram.
+void showEditorAccessDialog(QWidget* editorWindow, Platform& platform, const QString& programFolder, bool& codeAccepted,
+                            std::function<void()> endProgram);

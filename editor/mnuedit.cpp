@@ -1,9 +1,10 @@
 #include "mnuedit.h"
 
-#include "accesscheck.h"
+#include "editorpassword.h"
 #include "fieldlinebox.h"
 #include "fieldtextbox.h"
 #include "geometry.h"
+#include "lockdialog.h"
 #include "platform.h"
 #include "scripttext.h"
 
@@ -65,12 +66,6 @@ bool isTextBox(int box)
     return box % 2 == 0 && box < 10;
 }
 
-// A number as the captions write it: one blank before its digits.
-QString withLeadingBlank(qint64 n)
-{
-    return n < 0 ? QString::number(n) : u' ' + QString::number(n);
-}
-
 QRect place(const Place& p)
 {
     return twipsRect(p.left, p.top, p.width, p.height);
@@ -113,7 +108,7 @@ void mnuedit::buildControls()
         box->setGeometry(place(BoxPlaces[i]));
         if (i < 10)
             box->setFont(boxFont);
-        m_fieldBoxes[i] = box;
+        m_FieldBoxes[i] = box;
 
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
@@ -131,20 +126,20 @@ void mnuedit::buildControls()
     records->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_labels[11] = records;
 
-    m_fileIOFrame = new QGroupBox(this);
-    m_fileIOFrame->setObjectName(QStringLiteral("FileIOFrame"));
-    m_fileIOFrame->setGeometry(twipsRect(8040, 240, 1515, 4035));
-    m_fileIOFrame->setAccessibleName(QStringLiteral("RECORDS"));
-    m_fileIOFrame->setEnabled(false);
+    m_FileIOFrame = new QGroupBox(this);
+    m_FileIOFrame->setObjectName(QStringLiteral("FileIOFrame"));
+    m_FileIOFrame->setGeometry(twipsRect(8040, 240, 1515, 4035));
+    m_FileIOFrame->setAccessibleName(QStringLiteral("RECORDS"));
+    m_FileIOFrame->setEnabled(false);
 
-    connect(button("AddRecord", QStringLiteral("Add"), m_fileIOFrame, twipsRect(240, 300, 1095, 675)),
+    connect(button("AddRecord", QStringLiteral("Add"), m_FileIOFrame, twipsRect(240, 300, 1095, 675)),
             &QPushButton::clicked, this, [this] { m_store->Add(); });
-    connect(button("DeleteRecord", QStringLiteral("Delete"), m_fileIOFrame, twipsRect(240, 1200, 1095, 735)),
+    connect(button("DeleteRecord", QStringLiteral("Delete"), m_FileIOFrame, twipsRect(240, 1200, 1095, 735)),
             &QPushButton::clicked, this, [this] { m_store->Delete(); });
-    connect(button("PreviousRecord", QStringLiteral("Previous"), m_fileIOFrame, twipsRect(240, 2160, 1095, 735)),
-            &QPushButton::clicked, this, &mnuedit::PreviousRecord_Click);
-    connect(button("NextRecord", QStringLiteral("Next"), m_fileIOFrame, twipsRect(240, 3120, 1095, 675)),
-            &QPushButton::clicked, this, &mnuedit::NextRecord_Click);
+    connect(button("PreviousRecord", QStringLiteral("Previous"), m_FileIOFrame, twipsRect(240, 2160, 1095, 735)),
+            &QPushButton::clicked, this, [this] { m_store->Previous(); });
+    connect(button("NextRecord", QStringLiteral("Next"), m_FileIOFrame, twipsRect(240, 3120, 1095, 675)),
+            &QPushButton::clicked, this, [this] { m_store->Next(); });
     connect(button("OpenFile", QStringLiteral("Open File"), this, twipsRect(8040, 5400, 1515, 495)),
             &QPushButton::clicked, this, [this] { m_store->OpenFile_Click(); });
     connect(button("ExitButton", QStringLiteral("Exit"), this, twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked,
@@ -168,12 +163,12 @@ void mnuedit::setCaption(int label, const QString& caption)
     if (name.endsWith(u':'))
         name = name.chopped(1).trimmed();
     if (!name.isEmpty())
-        m_fieldBoxes[label]->setAccessibleName(name);
+        m_FieldBoxes[label]->setAccessibleName(name);
 }
 
 void mnuedit::showBox(int box, bool shown)
 {
-    m_fieldBoxes[box]->setVisible(shown);
+    m_FieldBoxes[box]->setVisible(shown);
     m_labels[box]->setVisible(shown || box == 10);
 }
 
@@ -189,42 +184,43 @@ void mnuedit::start()
 
 QString mnuedit::boxText(int box) const
 {
-    if (auto* text = qobject_cast<FieldTextBox*>(m_fieldBoxes[box]))
+    if (auto* text = qobject_cast<FieldTextBox*>(m_FieldBoxes[box]))
         return text->text();
-    return static_cast<QLineEdit*>(m_fieldBoxes[box])->text();
+    return static_cast<QLineEdit*>(m_FieldBoxes[box])->text();
 }
 
 void mnuedit::setBoxText(int box, const QString& text)
 {
     // A Hebrew or Arabic text starts at the right edge, and so does typing into an empty box.
     if (box < 10)
-        m_fieldBoxes[box]->setLayoutDirection(textDirection(text, m_codePageSetting.codePage));
-    if (auto* t = qobject_cast<FieldTextBox*>(m_fieldBoxes[box]))
+        m_FieldBoxes[box]->setLayoutDirection(textDirection(text, m_codePageSetting.codePage));
+    if (auto* t = qobject_cast<FieldTextBox*>(m_FieldBoxes[box]))
         t->setText(text);
     else
-        static_cast<QLineEdit*>(m_fieldBoxes[box])->setText(text);
+        static_cast<QLineEdit*>(m_FieldBoxes[box])->setText(text);
 }
 
 void mnuedit::arrangeFields()
 {
     const RecordStore& s = *m_store;
-    setWindowTitle(s.dataFileName() + QStringLiteral(": Question ") + withLeadingBlank(qint64(s.curRecord()) - 1) +
-                   QStringLiteral(" of ") + withLeadingBlank(qint64(s.lastRecord()) - 1));
+    setWindowTitle(s.dataFileName() + QStringLiteral(": Question ") +
+                   RecordStore::withLeadingBlank(qint64(s.curRecord()) - 1) + QStringLiteral(" of ") +
+                   RecordStore::withLeadingBlank(qint64(s.lastRecord()) - 1));
     const bool question = s.curRecord() != 1;
     const auto& captions = question ? QuestionCaptions : HeaderCaptions;
     if (question) {
         bool ok = false;
         const int points = s.questionFontSize().toInt(&ok);
         for (int i = 0; i < 10; i += 2) {
-            QFont f = m_fieldBoxes[i]->font();
+            QFont f = m_FieldBoxes[i]->font();
             f.setPointSize(ok && points > 0 ? points : 12);
-            m_fieldBoxes[i]->setFont(f);
+            m_FieldBoxes[i]->setFont(f);
         }
     } else {
         for (int i = 0; i < 10; ++i) {
-            QFont f = m_fieldBoxes[i]->font();
+            QFont f = m_FieldBoxes[i]->font();
             f.setPointSize(12);
-            m_fieldBoxes[i]->setFont(f);
+            m_FieldBoxes[i]->setFont(f);
         }
     }
     for (int i = 0; i < 11; ++i) {
@@ -241,14 +237,14 @@ void mnuedit::focusFirstBox()
     // A tool window is not given the focus back when a box over it closes; typing goes here.
     if (isVisible())
         activateWindow();
-    auto* box = static_cast<FieldTextBox*>(m_fieldBoxes[0]);
+    auto* box = static_cast<FieldTextBox*>(m_FieldBoxes[0]);
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
 }
 
 void mnuedit::setFileIOEnabled(bool enabled)
 {
-    m_fileIOFrame->setEnabled(enabled);
+    m_FileIOFrame->setEnabled(enabled);
 }
 
 void mnuedit::accessCheck()
@@ -268,34 +264,6 @@ void mnuedit::endProgram()
     m_ended = true;
     m_store->closeFile();
     m_endProgram();
-}
-
-void mnuedit::PreviousRecord_Click()
-{
-    m_store->guarded([this] {
-        if (!m_store->SaveRecord())
-            return;
-        if (m_store->curRecord() == 1)
-            m_platform.dialogs.message(this, QStringLiteral("There are no records less than 1."));
-        else
-            m_store->setCurRecord(m_store->curRecord() - 1);
-        m_store->ShowRecord();
-    });
-}
-
-void mnuedit::NextRecord_Click()
-{
-    m_store->guarded([this] {
-        if (!m_store->SaveRecord())
-            return;
-        if (m_store->curRecord() == m_store->lastRecord())
-            m_platform.dialogs.message(this, QStringLiteral("There are no records greater than ") +
-                                                 withLeadingBlank(m_store->lastRecord()) + u'.');
-        else
-            m_store->setCurRecord(m_store->curRecord() + 1);
-        m_store->ShowRecord();
-        m_store->clearEdited();
-    });
 }
 
 void mnuedit::ExitButton_Click()
@@ -329,8 +297,8 @@ void mnuedit::closeEvent(QCloseEvent* event)
 // While the access dialog holds the window, nothing may be written.
 void mnuedit::requestClose()
 {
-    if (isEnabled())
-        ExitButton_Click();
-    else
+    if (LockDialog::holding(this))
         endProgram();
+    else
+        ExitButton_Click();
 }

@@ -31,8 +31,6 @@ public:
     // was refused said so, then Open File.
     void start();
 
-    void PreviousRecord_Click();
-    void NextRecord_Click();
     void ExitButton_Click();
     // A close asked for from outside (window manager, task bar).
     void requestClose();
@@ -45,7 +43,7 @@ public:
     FileOpening& opening() { return m_opening; }
     bool CodeAccepted() const { return m_codeAccepted; }
     bool ended() const { return m_ended; }
-    QWidget* fieldBox(int i) const { return m_fieldBoxes.at(i); }
+    QWidget* fieldBox(int i) const { return m_FieldBoxes.at(i); }
 
     QString boxText(int box) const override;
     void setBoxText(int box, const QString& text) override;
@@ -75,7 +73,7 @@ private:
     bool m_codeAccepted = false;
     bool m_ended = false;
 
-    std::array<QWidget*, 11> m_fieldBoxes{};
+    std::array<QWidget*, 11> m_FieldBoxes{};
     std::array<QLabel*, 12> m_labels{}; // Label1 .. Label12
-    QGroupBox* m_fileIOFrame = nullptr;
+    QGroupBox* m_FileIOFrame = nullptr;
 };

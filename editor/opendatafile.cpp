@@ -16,10 +16,10 @@ inline constexpr int Unlisted = 3;
 
 } // namespace
 
-std::unique_ptr<RecordFile> FileOpening::OpenDataFile(const QString& name, int recordLength, bool confirm)
+std::unique_ptr<RecordFile> FileOpening::OpenDataFile(const QString& name, int recordLength, Confirmation confirmation)
 {
     Q_UNUSED(recordLength); // every caller uses the test file's record length; RecordFile reads by bytes
-    if (confirm) {
+    if (confirmation == Confirmation::AskToCreate) {
         for (;;) {
             int err = 0;
             const Lookup found = lookUp(name, err);

@@ -19,9 +19,12 @@ public:
 
     void setDialogParent(QWidget* parent) { m_parent = parent; }
 
+    // Whether the user is asked before a missing file is created.
+    enum class Confirmation { AskToCreate, None };
+
     // Opens name for random access in records of recordLength bytes; a missing file is
-    // created empty, after the user's OK when confirm is set. Null when nothing was opened.
-    std::unique_ptr<RecordFile> OpenDataFile(const QString& name, int recordLength, bool confirm);
+    // created empty, after the user's OK when asked for. Null when nothing was opened.
+    std::unique_ptr<RecordFile> OpenDataFile(const QString& name, int recordLength, Confirmation confirmation);
     // The temporary file of a rewrite: a new file of its own under name (see
     // RecordFile::createFresh), with the same error messages and Retry. Null when none was made.
     std::unique_ptr<RecordFile> OpenTemporaryFile(const QString& name);

@@ -20,7 +20,7 @@ constexpr int L = TestRecord::RecordLength;
 FileDialogRequest openRequest()
 {
     return {QStringLiteral("Open File"), QStringLiteral("Text File  (*.txt)| *.txt| All Files (*.*)| *.*"),
-            QStringLiteral("c:\\"), /*allowNewFile=*/true};
+            QStringLiteral("c:\\"), FileDialogRequest::Mode::OpenOrNew};
 }
 
 bool sameFile(const QString& a, const QString& b)
@@ -51,7 +51,7 @@ void RecordStore::OpenFile_Click()
         while (!m_dataFile) {
             m_dataFileName = m_dialogs.openFile(m_view.dialogParent(), openRequest());
             if (!m_dataFileName.isEmpty()) {
-                m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, true);
+                m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::AskToCreate);
                 m_view.setFileIOEnabled(true);
             } else {
                 m_view.setFileIOEnabled(false);
@@ -210,6 +210,11 @@ QString RecordStore::questionFontSizeFor(QStringView field, bool* capped)
     return QString::number(int(whole));
 }
 
+QString RecordStore::withLeadingBlank(qint64 n)
+{
+    return n < 0 ? QString::number(n) : u' ' + QString::number(n);
+}
+
 void RecordStore::Add()
 {
     guarded([this] { add(); });
@@ -255,6 +260,34 @@ void RecordStore::Delete()
     });
 }
 
+void RecordStore::Previous()
+{
+    guarded([this] {
+        if (!SaveRecord())
+            return;
+        if (m_curRecord == 1)
+            m_dialogs.message(m_view.dialogParent(), QStringLiteral("There are no records less than 1."));
+        else
+            --m_curRecord;
+        ShowRecord();
+    });
+}
+
+void RecordStore::Next()
+{
+    guarded([this] {
+        if (!SaveRecord())
+            return;
+        if (m_curRecord == m_lastRecord)
+            m_dialogs.message(m_view.dialogParent(), QStringLiteral("There are no records greater than ") +
+                                                         withLeadingBlank(m_lastRecord) + u'.');
+        else
+            ++m_curRecord;
+        ShowRecord();
+        m_recordEdited = false;
+    });
+}
+
 void RecordStore::RewriteFile()
 {
     rewrite(0);
@@ -274,7 +307,7 @@ void RecordStore::rewrite(qint64 skip)
     SafeReplace::replace(*m_dataFile, *temporary, m_dataFileName, m_lastRecord, skip);
     temporary.reset();
     m_dataFile.reset();
-    m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, false);
+    m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::None);
     QFile::remove(temporaryName);
 }
 

@@ -14,10 +14,10 @@ class RecordView;
 struct FileFailure;
 
 // The file side of the Record Editor: one open test file, the record shown in the
-// window's field boxes, and the procedures that read, save, append, delete and
-// rewrite records. Procedures that a click starts (OpenFile_Click, Add, Delete) handle
-// their own file errors; the others throw FileFailure for the caller's handling. The
-// fields' texts are in the test's code page.
+// window's field boxes, and the procedures that read, save, append, delete, move between
+// and rewrite records. Procedures that a click starts (OpenFile_Click, Add, Delete,
+// Previous, Next) handle their own file errors; the others throw FileFailure for the
+// caller's handling. The fields' texts are in the test's code page.
 class RecordStore
 {
 public:
@@ -29,6 +29,9 @@ public:
     void OpenFile_Click();
     void Add();
     void Delete();
+    // One record back or on; at either end the user is told, and the record is shown again.
+    void Previous();
+    void Next();
 
     void LoadFirstRecord();
     void ShowRecord();
@@ -65,6 +68,8 @@ public:
     // The header rule for the question view's point size: the whole part of the number
     // that field 2 starts with when it is above 1, else 12; above 40 is 40 and field 2 "45".
     static QString questionFontSizeFor(QStringView fontSizeField, bool* capped);
+    // A record number as the caption and the messages write it: one blank before its digits.
+    static QString withLeadingBlank(qint64 n);
 
 private:
     void add();

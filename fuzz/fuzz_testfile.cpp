@@ -35,10 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
 
     const qint64 records = static_cast<qint64>(size) / TestRecord::RecordLength;
-    for (const bool stopAtFirst : {true, false}) {
-        const TestFile::LoadResult result = TestFile::load(path, CodePage(), stopAtFirst);
+    for (const auto problems : {TestFile::Problems::FirstOnly, TestFile::Problems::All}) {
+        const TestFile::LoadResult result = TestFile::load(path, CodePage(), problems);
         require(result.content.has_value() == result.problems.empty(), "content exactly when no problems");
-        if (stopAtFirst)
+        if (problems == TestFile::Problems::FirstOnly)
             require(result.problems.size() <= 1, "at most one problem when stopping at the first");
         for (const auto& problem : result.problems) {
             require(problem.record >= 0 && problem.record <= records, "a problem names a record of the file");

@@ -17,9 +17,10 @@ struct FileDialogRequest
     QString filter;
     // "c:\" as the programs write it means the root of the system drive.
     QString initialFolder;
-    // The Save-like Open dialog of the editor accepts a name that does not exist yet.
-    bool allowNewFile = false;
-    bool save = false; // a Save dialog (the PDF fallback of printing)
+    // OpenOrNew: the editor's Open dialog also takes a name that does not exist yet.
+    // Save: a Save dialog (the PDF fallback of printing).
+    enum class Mode { OpenExisting, OpenOrNew, Save };
+    Mode mode = Mode::OpenExisting;
 };
 
 class Dialogs

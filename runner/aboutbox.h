@@ -21,10 +21,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* Pic_ApplicationIcon = nullptr;
-    QPushButton* Cmd_OK = nullptr;
-    QLabel* Lbl_IconWorks = nullptr;
-    QLabel* Lbl_Version = nullptr;
-    QLabel* Lbl_CodePage = nullptr;
-    QFrame* lin_HorizontalLine1 = nullptr;
+    QLabel* m_Pic_ApplicationIcon = nullptr;
+    QPushButton* m_Cmd_OK = nullptr;
+    QLabel* m_Lbl_IconWorks = nullptr;
+    QLabel* m_Lbl_Version = nullptr;
+    QLabel* m_Lbl_CodePage = nullptr;
+    QFrame* m_lin_HorizontalLine1 = nullptr;
 };

@@ -2,28 +2,24 @@
 
 #include "geometry.h"
 #include "installsettings.h"
+#include "loadtest.h"
 #include "localfile.h"
 #include "platform.h"
-#include "programfolder.h"
 #include "runstate.h"
+#include "settingsfile.h"
 
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QWindow>
 
 AccessDialog::AccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, SelectionRequest request,
-                           std::function<void(bool disabled)> setMarks)
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_mainWindow(mainWindow),
-      m_state(state), m_platform(platform), m_request(request), m_setMarks(std::move(setMarks))
+                           SelectionSwitched switched)
+    : LockDialog(mainWindow), m_state(state), m_platform(platform), m_request(request), m_switched(std::move(switched))
 {
-    // Not a child of the main window: disabling that would disable this dialog as well.
     setObjectName(QStringLiteral("password"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Password"));
     setFixedSize(twips(3210), twips(1395));
     setFont(platformFont(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -47,22 +43,17 @@ AccessDialog::AccessDialog(QWidget* mainWindow, RunState& state, Platform& platf
     m_Command2->setObjectName(QStringLiteral("Command2"));
     m_Command2->setGeometry(twipsRect(1875, 870, 1215, 375));
 
+    // Enter in the box is Enter; no button of the dialog takes the Return key for itself.
+    for (QPushButton* button : {m_Command3, m_Command2})
+        button->setAutoDefault(false);
     connect(m_Command3, &QPushButton::clicked, this, &AccessDialog::Command3_Click);
     connect(m_Command2, &QPushButton::clicked, this, &AccessDialog::Command2_Click);
     connect(m_Text1, &QLineEdit::returnPressed, m_Command3, &QPushButton::click);
-    if (mainWindow)
-        connect(mainWindow, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 void AccessDialog::open()
 {
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(false);
-    // Kept above the main window by the window manager, as a dialog of it.
-    winId();
-    if (m_mainWindow && m_mainWindow->window()->windowHandle() && windowHandle())
-        windowHandle()->setTransientParent(m_mainWindow->window()->windowHandle());
-    show();
+    LockDialog::open();
     centreOnScreen(this);
     activateWindow();
     m_Text1->setFocus();
@@ -79,6 +70,7 @@ void AccessDialog::Command3_Click()
 {
     if (!m_codeFile.matches(m_Text1->text()))
         return;
+    m_codeFile.upgradeToDigest();
     if (m_request == SelectionRequest::Disable) {
         if (!disableSelecting())
             return;
@@ -95,10 +87,7 @@ void AccessDialog::Command2_Click()
 
 bool AccessDialog::disableSelecting()
 {
-    const FileDialogRequest request{QStringLiteral("Open Data File"),
-                                    QStringLiteral("Text Files (*.txt) | *.txt|All Files (*.*)|*.* "),
-                                    QStringLiteral("c:\\")};
-    const QString chosen = m_platform.dialogs.openFile(this, request);
+    const QString chosen = m_platform.dialogs.openFile(this, openDataFileRequest());
     if (chosen.isEmpty())
         return false;
     QString error;
@@ -106,8 +95,8 @@ bool AccessDialog::disableSelecting()
         m_platform.dialogs.message(this, error);
         return false;
     }
-    if (m_setMarks)
-        m_setMarks(true);
+    if (m_switched)
+        m_switched(SelectionRequest::Disable);
     return true;
 }
 
@@ -121,8 +110,8 @@ bool AccessDialog::enableSelecting()
                                              .arg(QDir::toNativeSeparators(settingsFile()), reason));
         return false;
     }
-    if (m_setMarks)
-        m_setMarks(false);
+    if (m_switched)
+        m_switched(SelectionRequest::Enable);
     return true;
 }
 
@@ -149,22 +138,13 @@ bool AccessDialog::writeSettingsFile(const QString& testFile, QString* error) co
 
 QString AccessDialog::settingsFile() const
 {
-    return ProgramFolder::file(m_state.programFolder, QString::fromLatin1(ProgramFolder::SettingsFileName));
+    return SettingsFile::path(m_state.programFolder);
 }
 
-void AccessDialog::leave()
+void showAccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, SelectionRequest request,
+                      SelectionSwitched switched)
 {
-    m_leaving = true;
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
-    close();
-}
-
-void AccessDialog::closeEvent(QCloseEvent* event)
-{
-    // Only Enter and Cancel leave it; the window manager's close does not.
-    if (m_leaving)
-        event->accept();
-    else
-        event->ignore();
+    // It deletes itself when it closes.
+    auto* dialog = new AccessDialog(mainWindow, state, platform, request, std::move(switched));
+    dialog->open();
 }

@@ -1,29 +1,34 @@
 #pragma once
 
-#include "accesslock.h"
 #include "authorizecodefile.h"
+#include "lockdialog.h"
 
-#include <QPointer>
-#include <QWidget>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+struct RunState;
+struct Platform;
+
+// Which File menu item opened the access dialog.
+enum class SelectionRequest { Enable, Disable };
+
+// The switch of test file selection that has been made: the check marks follow it.
+using SelectionSwitched = std::function<void(SelectionRequest made)>;
 
 // The runner's access dialog `password`: the authorize code, then the switch of test
-// file selection that the request asks for. It is left only through Enter or Cancel.
-class AccessDialog : public QWidget
+// file selection that the request asks for. It holds the main window and is left only
+// through Enter or Cancel.
+class AccessDialog : public LockDialog
 {
     Q_OBJECT
 public:
     AccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, SelectionRequest request,
-                 std::function<void(bool disabled)> setMarks);
+                 SelectionSwitched switched);
 
-    // Form_Load: shows the dialog over the disabled main window and reads the code file.
-    void open();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    // Form_Load: shows the dialog over the main window, which it holds, and reads the code file.
+    void open() override;
 
 private:
     void Command3_Click();
@@ -32,18 +37,20 @@ private:
     bool enableSelecting();
     bool writeSettingsFile(const QString& testFile, QString* error) const;
     QString settingsFile() const;
-    void leave();
 
-    QPointer<QWidget> m_mainWindow;
     RunState& m_state;
     Platform& m_platform;
     SelectionRequest m_request = SelectionRequest::Enable;
-    std::function<void(bool)> m_setMarks;
+    SelectionSwitched m_switched;
     AuthorizeCodeFile m_codeFile;
-    bool m_leaving = false;
 
     QLabel* m_Label1 = nullptr;
     QLineEdit* m_Text1 = nullptr;
     QPushButton* m_Command3 = nullptr;
     QPushButton* m_Command2 = nullptr;
 };
+
+// Shows the runner's access dialog `password` for the request over the main window, without
+// waiting for it; switched is called once the switch has been made.
+void showAccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, SelectionRequest request,
+                      SelectionSwitched switched);

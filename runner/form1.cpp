@@ -7,12 +7,15 @@
 #include "runnerflow.h"
 #include "runstate.h"
 #include "scripttext.h"
+#include "shorthelp.h"
 #include "threedbutton.h"
 #include "wave.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -67,12 +70,10 @@ ThreeDButton* makeButton(QWidget* parent, const QString& name, const QRect& plac
 
 Form1::Form1(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_platform(platform),
-      m_flow(flow)
+      m_flow(flow), m_run(std::min<int>(state.questionCount, int(state.questionTable.size())), platform.random)
 {
     buildWindow();
     buildControls();
-    const int rows = std::min<int>(m_state.questionCount, int(m_state.questionTable.size()));
-    m_usedFlags.assign(std::max(rows, 0), false);
     // Key preview: every key meant for this window or its controls comes here first.
     qApp->installEventFilter(this);
     Form_Load();
@@ -156,44 +157,24 @@ void Form1::Form_Load()
 {
     setWindowTitle(m_state.appTitle);
     centreOnScreen(this);
-    for (MarkerBox* marker : m_markers) {
-        marker->hide();
-        marker->clearMark();
-    }
     const QFont labelFont = scriptFont(platformFont(QuestionFace, m_state.testFontSize), m_state.codePage);
     m_Label1->setFont(labelFont);
     for (QLabel* label : m_answerLabels)
         label->setFont(labelFont);
     m_Command3D7->setCaption(QStringLiteral("Question # %1").arg(m_state.questionOrdinal));
-    m_platform.random.seedFromTimeOfDay();
-    drawQuestion();
+    m_run.drawQuestion();
+    showQuestion();
 }
 
-void Form1::drawQuestion()
+void Form1::showQuestion()
 {
-    const int rows = int(m_usedFlags.size());
-    if (rows == 0)
+    showMarks();
+    if (!m_run.hasQuestion())
         return;
-    // A run never asks for more questions than the test holds; should it, repeat rather than hang.
-    if (std::find(m_usedFlags.begin(), m_usedFlags.end(), false) == m_usedFlags.end())
-        std::fill(m_usedFlags.begin(), m_usedFlags.end(), false);
-    do {
-        m_currentRow = std::clamp(int(rows * m_platform.random.next()), 0, rows - 1);
-        m_firstPickDone = false;
-    } while (m_usedFlags[size_t(m_currentRow)]);
-    m_usedFlags[size_t(m_currentRow)] = true;
-
-    showTestText(m_Label1, m_state.questionTable[size_t(m_currentRow)].question);
-    showRotation(std::clamp(int(4 * m_platform.random.next()), 0, 3));
-}
-
-void Form1::showRotation(int s)
-{
-    // Place p shows answer s + p in the stored cyclic order; answer 1 (index 0) is the right one.
-    const auto& answers = m_state.questionTable[size_t(m_currentRow)].answers;
-    for (int p = 0; p < 4; ++p)
-        showTestText(m_answerLabels[size_t(p)], answers[size_t((s + p) % 4)]);
-    m_correctPosition = (4 - s) % 4 + 1;
+    const TestFile::QuestionRow& row = m_state.questionTable[size_t(m_run.currentRow())];
+    showTestText(m_Label1, row.question);
+    for (int p = 1; p <= 4; ++p)
+        showTestText(m_answerLabels[size_t(p - 1)], row.answers[size_t(m_run.answerAt(p))]);
 }
 
 // A Hebrew or Arabic text reads from the right edge of its label.
@@ -230,7 +211,92 @@ void Form1::Command3D6_Click()
 
 void Form1::Command3D8_Click()
 {
-    if (m_currentRow < 0 || m_currentRow >= SoundRows || m_currentRow >= int(m_state.questionTable.size()))
+    const int row = m_run.currentRow();
+    if (!m_run.hasQuestion() || row >= SoundRows || row >= int(m_state.questionTable.size()))
         return;
-    PlayWav(m_platform.media, m_state.questionTable[size_t(m_currentRow)].sound);
+    PlayWav(m_platform.media, m_state.questionTable[size_t(row)].sound);
+}
+
+void Form1::pick(int place)
+{
+    if (m_run.pick(place))
+        ++m_state.score;
+    showMarks();
+}
+
+void Form1::showMarks()
+{
+    for (int p = 1; p <= 4; ++p) {
+        const Mark& mark = m_run.mark(p);
+        MarkerBox* marker = m_markers[size_t(p - 1)];
+        if (mark.face == MarkFace::None) {
+            marker->hide();
+            marker->clearMark();
+        } else {
+            marker->setMark(mark.face, paletteColour(mark.ground));
+            marker->show();
+        }
+    }
+}
+
+void Form1::showHeaderTexts()
+{
+    m_platform.dialogs.message(this, m_state.introText, m_state.appTitle);
+    m_platform.dialogs.message(this, m_state.helpText, m_state.appTitle);
+}
+
+void Form1::Form_KeyDown(int keyCode)
+{
+    if (keyCode == Qt::Key_F1) {
+        showShortHelp(m_platform.dialogs, this);
+        showHeaderTexts();
+        return;
+    }
+    switch (keyCode) {
+    case Qt::Key_A:
+    case Qt::Key_B:
+    case Qt::Key_C:
+    case Qt::Key_D:
+        pick(keyCode - Qt::Key_A + 1);
+        break;
+    case Qt::Key_N:
+        Command3D5_Click(); // may end with this window closing: nothing after it
+        break;
+    case Qt::Key_E:
+        Command3D6_Click();
+        break;
+    case Qt::Key_Q:
+        Command3D8_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return false;
+    // Only keys aimed at this window: a message box it shows gets its own keys.
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    // Accepting the override keeps access letters such as Alt+A from firing as shortcuts;
+    // the key press that follows comes here like any other key.
+    event->accept();
+    if (type == QEvent::KeyPress)
+        Form_KeyDown(static_cast<QKeyEvent*>(event)->key()); // this window may be gone afterwards
+    return true;
+}
+
+void Form1::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    // Double clicks on the answer labels and buttons end up here too; only the background and
+    // the question call up the header texts.
+    QWidget* target = childAt(event->position().toPoint());
+    if (!target || target == m_Label1)
+        showHeaderTexts();
 }

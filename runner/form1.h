@@ -1,9 +1,10 @@
 #pragma once
 
+#include "questionrun.h"
+
 #include <QWidget>
 
 #include <array>
-#include <vector>
 
 struct RunState;
 struct Platform;
@@ -12,19 +13,15 @@ class MarkerBox;
 class QLabel;
 class ThreeDButton;
 
-// The question screen. Constructing it runs Form_Load for question 1; it sees every key
-// aimed at it or its controls before they do, and lets none of them through.
+// The question screen. It shows the question run and hands it the picks; constructing it
+// runs Form_Load for question 1. It sees every key aimed at it or its controls before they
+// do, and lets none of them through.
 class Form1 : public QWidget
 {
     Q_OBJECT
 public:
     Form1(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent = nullptr);
     ~Form1() override;
-
-    const std::vector<bool>& usedFlags() const { return m_usedFlags; }
-    int currentRow() const { return m_currentRow; }
-    int correctPosition() const { return m_correctPosition; } // 1 = A .. 4 = D
-    bool firstPickDone() const { return m_firstPickDone; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,8 +33,8 @@ private:
     void buildWindow();
     void buildControls();
     void Form_Load();
-    void drawQuestion();
-    void showRotation(int s);
+    void showQuestion();
+    void showMarks(); // the marker boxes as the run has them: hidden where a place has no mark
     void showTestText(QLabel* label, const QString& text);
 
     void Form_KeyDown(int keyCode);
@@ -59,9 +56,6 @@ private:
     ThreeDButton* m_Command3D6 = nullptr;
     ThreeDButton* m_Command3D7 = nullptr;
 
-    std::vector<bool> m_usedFlags;
-    int m_currentRow = 0;
-    int m_correctPosition = 1;
-    bool m_firstPickDone = false;
+    QuestionRun m_run;
     bool m_shownOnce = false;
 };

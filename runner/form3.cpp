@@ -181,10 +181,10 @@ void Form3::offerPdfInstead(const QString& reason)
     if (folder.isEmpty())
         folder = QDir::homePath();
     for (;;) {
-        const QString path =
-            m_platform.dialogs.openFile(this, FileDialogRequest{QStringLiteral("Save Certificate as PDF"),
-                                                                QStringLiteral("PDF files (*.pdf)|*.pdf"),
-                                                                QDir::toNativeSeparators(folder), true, /*save*/ true});
+        const QString path = m_platform.dialogs.openFile(
+            this,
+            FileDialogRequest{QStringLiteral("Save Certificate as PDF"), QStringLiteral("PDF files (*.pdf)|*.pdf"),
+                              QDir::toNativeSeparators(folder), FileDialogRequest::Mode::Save});
         if (path.isEmpty())
             return;
         QString error;

@@ -1,24 +1,13 @@
 #include "loadtest.h"
 
-#include "linefield.h"
 #include "numbers.h"
 #include "platform.h"
-#include "programfolder.h"
 #include "runnerflow.h"
 #include "runstate.h"
+#include "settingsfile.h"
 #include "testfile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <cmath>
-
-namespace {
-
-// Far more than any path needs; a huge settings file must not be read whole.
-constexpr qint64 SettingsReadLimit = 64 * 1024;
-
-} // namespace
 
 namespace LoadTestText {
 
@@ -36,22 +25,6 @@ FileDialogRequest openDataFileRequest()
     request.filter = QStringLiteral("Text Files (*.txt) | *.txt|All Files (*.*)|*.* ");
     request.initialFolder = QStringLiteral("c:\\");
     return request;
-}
-
-std::optional<QString> predefinedTestFile(const QString& programFolder)
-{
-    const QString path = ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::SettingsFileName));
-    // A FIFO or device of that name would block the read.
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(SettingsReadLimit);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    // Written in the file system's encoding by the disable flow.
-    return LineField::firstField(QFile::decodeName(bytes));
 }
 
 std::optional<int> questionsFromAnswer(const QString& answer, int n)
@@ -100,7 +73,7 @@ LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent)
 
 void Continue(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent)
 {
-    std::optional<QString> fileName = predefinedTestFile(state.programFolder);
+    std::optional<QString> fileName = SettingsFile::predefinedTestFile(state.programFolder);
     if (!fileName) {
         fileName = platform.dialogs.openFile(parent, openDataFileRequest());
         if (fileName->isEmpty())

@@ -19,12 +19,9 @@ inline const QString Failure = QStringLiteral("There is no data file or there is
 QString countPrompt(int questions);
 } // namespace LoadTestText
 
-// The main window's Open dialog CommonDialog1, with its file name cleared.
+// The main window's Open dialog CommonDialog1, with its file name cleared: Continue's, and
+// the one that picks the predefined test file.
 FileDialogRequest openDataFileRequest();
-
-// The test file named in the settings file of the program folder; nullopt when the settings file
-// is absent, not a regular file, unreadable or holds no line.
-std::optional<QString> predefinedTestFile(const QString& programFolder);
 
 // The count box's answer (not empty) for a test of n questions: the number of questions to do,
 // or nullopt when the answer is not a number.

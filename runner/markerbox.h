@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questionrun.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -9,7 +11,7 @@ class MarkerBox : public QWidget
 {
     Q_OBJECT
 public:
-    enum class Face { None, Straight, Smiling };
+    using Face = MarkFace;
 
     explicit MarkerBox(QWidget* parent = nullptr);
 

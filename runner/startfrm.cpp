@@ -1,6 +1,5 @@
 #include "startfrm.h"
 
-#include "accesslock.h"
 #include "geometry.h"
 #include "helptext.h"
 #include "loadtest.h"
@@ -9,6 +8,7 @@
 #include "programfolder.h"
 #include "runnerflow.h"
 #include "runstate.h"
+#include "settingsfile.h"
 #include "threedbutton.h"
 
 #include <QApplication>
@@ -16,8 +16,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -57,23 +55,23 @@ startfrm::startfrm(RunState& state, Platform& platform, RunnerFlow& flow, QWidge
     client->setFixedSize(clientSize());
     setCentralWidget(client);
 
-    Picture1 = new QLabel(client);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(0, 0, clientSize().width(), twips(5745));
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette picturePal = Picture1->palette();
+    m_Picture1 = new QLabel(client);
+    m_Picture1->setObjectName(QStringLiteral("Picture1"));
+    m_Picture1->setGeometry(0, 0, clientSize().width(), twips(5745));
+    m_Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette picturePal = m_Picture1->palette();
     picturePal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
-    Picture1->setPalette(picturePal);
-    Picture1->setAutoFillBackground(true);
+    m_Picture1->setPalette(picturePal);
+    m_Picture1->setAutoFillBackground(true);
     // The label shows the picture from its top-left corner and cuts off what it cannot hold.
-    Picture1->setPixmap(QPixmap::fromImage(Pictures::titlePicture()));
-    Picture1->setAccessibleName(QStringLiteral("Quorrel system #1 title picture"));
+    m_Picture1->setPixmap(QPixmap::fromImage(Pictures::titlePicture()));
+    m_Picture1->setAccessibleName(QStringLiteral("Quorrel system #1 title picture"));
 
-    Command3D1 = new ThreeDButton(client);
-    Command3D1->setObjectName(QStringLiteral("Command3D1"));
-    Command3D1->setGeometry(twipsRect(0, 5760, 9525, 735));
-    Command3D1->setFont(platformFont(QStringLiteral("Times New Roman"), 20.25, true));
-    Command3D1->setCaption(QStringLiteral("WELCOME "));
+    m_Command3D1 = new ThreeDButton(client);
+    m_Command3D1->setObjectName(QStringLiteral("Command3D1"));
+    m_Command3D1->setGeometry(twipsRect(0, 5760, 9525, 735));
+    m_Command3D1->setFont(platformFont(QStringLiteral("Times New Roman"), 20.25, true));
+    m_Command3D1->setCaption(QStringLiteral("WELCOME "));
 
     buildMenus();
     // The menu bar keeps the desktop's look, not the window's dark blue.
@@ -87,7 +85,7 @@ startfrm::startfrm(RunState& state, Platform& platform, RunnerFlow& flow, QWidge
     menuBar()->setPalette(menuPal);
     menuBar()->setAutoFillBackground(true);
     setFixedSize(clientSize().width(), clientSize().height() + menuBar()->sizeHint().height());
-    setSelectionMarks(false);
+    setSelectingDisabled(false);
 }
 
 void startfrm::buildMenus()
@@ -97,37 +95,37 @@ void startfrm::buildMenus()
         return action;
     };
 
-    mfile = menuBar()->addMenu(QStringLiteral("&File"));
-    mfile->setObjectName(QStringLiteral("mfile"));
-    named(mfile->menuAction(), "mfile");
-    editfile = named(mfile->addAction(QStringLiteral("Edit test file")), "editfile");
-    sel = named(mfile->addAction(QStringLiteral("Enable selecting test file")), "sel");
-    dissel = named(mfile->addAction(QStringLiteral("Disable selecting test file")), "dissel");
-    mexit = named(mfile->addAction(QStringLiteral("E&xit")), "mexit");
-    sel->setCheckable(true);
-    dissel->setCheckable(true);
+    m_mfile = menuBar()->addMenu(QStringLiteral("&File"));
+    m_mfile->setObjectName(QStringLiteral("mfile"));
+    named(m_mfile->menuAction(), "mfile");
+    m_editfile = named(m_mfile->addAction(QStringLiteral("Edit test file")), "editfile");
+    m_sel = named(m_mfile->addAction(QStringLiteral("Enable selecting test file")), "sel");
+    m_dissel = named(m_mfile->addAction(QStringLiteral("Disable selecting test file")), "dissel");
+    m_mexit = named(m_mfile->addAction(QStringLiteral("E&xit")), "mexit");
+    m_sel->setCheckable(true);
+    m_dissel->setCheckable(true);
 
-    mhelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mhelp->setObjectName(QStringLiteral("mhelp"));
-    named(mhelp->menuAction(), "mhelp");
-    mhelps = named(mhelp->addAction(QStringLiteral("&Help")), "mhelps");
-    autohelp = named(mhelp->addAction(QStringLiteral("Auto help")), "autohelp");
-    autohelp->setCheckable(true);
-    mline1 = named(mhelp->addSeparator(), "mline1");
-    mabout = named(mhelp->addAction(QStringLiteral("&About")), "mabout");
+    m_mhelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    m_mhelp->setObjectName(QStringLiteral("mhelp"));
+    named(m_mhelp->menuAction(), "mhelp");
+    m_mhelps = named(m_mhelp->addAction(QStringLiteral("&Help")), "mhelps");
+    m_autohelp = named(m_mhelp->addAction(QStringLiteral("Auto help")), "autohelp");
+    m_autohelp->setCheckable(true);
+    m_mline1 = named(m_mhelp->addSeparator(), "mline1");
+    m_mabout = named(m_mhelp->addAction(QStringLiteral("&About")), "mabout");
 
-    mcontinue = named(menuBar()->addAction(QStringLiteral("&Continue")), "mcontinue");
+    m_mcontinue = named(menuBar()->addAction(QStringLiteral("&Continue")), "mcontinue");
 
-    connect(mfile, &QMenu::aboutToShow, this, &startfrm::refreshMarks);
-    connect(editfile, &QAction::triggered, this, &startfrm::editTestFile);
-    connect(sel, &QAction::triggered, this, [this] { selectionChosen(false); });
-    connect(dissel, &QAction::triggered, this, [this] { selectionChosen(true); });
-    connect(mexit, &QAction::triggered, this, [this] { m_flow.endProgram(); });
-    connect(mhelps, &QAction::triggered, this,
+    connect(m_mfile, &QMenu::aboutToShow, this, &startfrm::refreshMarks);
+    connect(m_editfile, &QAction::triggered, this, &startfrm::editTestFile);
+    connect(m_sel, &QAction::triggered, this, [this] { selectionChosen(SelectionRequest::Enable); });
+    connect(m_dissel, &QAction::triggered, this, [this] { selectionChosen(SelectionRequest::Disable); });
+    connect(m_mexit, &QAction::triggered, this, [this] { m_flow.endProgram(); });
+    connect(m_mhelps, &QAction::triggered, this,
             [this] { ShowHelpText(this, m_platform.dialogs, m_state.programFolder, m_state.codePage); });
-    connect(autohelp, &QAction::triggered, this, &startfrm::autoHelpChosen);
-    connect(mabout, &QAction::triggered, this, &startfrm::aboutRequested);
-    connect(mcontinue, &QAction::triggered, this, [this] { Continue(m_state, m_platform, m_flow, this); });
+    connect(m_autohelp, &QAction::triggered, this, &startfrm::autoHelpChosen);
+    connect(m_mabout, &QAction::triggered, this, &startfrm::aboutRequested);
+    connect(m_mcontinue, &QAction::triggered, this, [this] { Continue(m_state, m_platform, m_flow, this); });
 }
 
 void startfrm::closeEvent(QCloseEvent* event)
@@ -139,26 +137,22 @@ void startfrm::closeEvent(QCloseEvent* event)
         QMainWindow::closeEvent(event);
 }
 
-void startfrm::setSelectionMarks(bool disabled)
+void startfrm::setSelectingDisabled(bool disabled)
 {
     m_selectionDisabled = disabled;
-    dissel->setChecked(disabled);
-    sel->setChecked(!disabled);
+    m_dissel->setChecked(disabled);
+    m_sel->setChecked(!disabled);
 }
 
 void startfrm::refreshMarks()
 {
-    const QString path =
-        ProgramFolder::file(m_state.programFolder, QString::fromLatin1(ProgramFolder::SettingsFileName));
-    QFile file(path);
-    // A FIFO of that name would block the open.
-    setSelectionMarks(QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly));
+    setSelectingDisabled(SettingsFile::selectingDisabled(m_state.programFolder));
 }
 
 void startfrm::setAutoHelpMark(bool on)
 {
     m_autoHelpOn = on;
-    autohelp->setChecked(on);
+    m_autohelp->setChecked(on);
 }
 
 void startfrm::editTestFile()
@@ -193,16 +187,15 @@ void startfrm::bringToFront(qint64 pid)
     look->start();
 }
 
-void startfrm::selectionChosen(bool disable)
+void startfrm::selectionChosen(SelectionRequest request)
 {
     // The marks change only when the access dialog succeeds, not because the item was clicked.
-    setSelectionMarks(m_selectionDisabled);
+    setSelectingDisabled(m_selectionDisabled);
     QPointer<startfrm> self(this);
-    showAccessDialog(this, m_state, m_platform, disable ? SelectionRequest::Disable : SelectionRequest::Enable,
-                     [self](bool disabled) {
-                         if (self)
-                             self->setSelectionMarks(disabled);
-                     });
+    showAccessDialog(this, m_state, m_platform, request, [self](SelectionRequest made) {
+        if (self)
+            self->setSelectingDisabled(made == SelectionRequest::Disable);
+    });
 }
 
 void startfrm::autoHelpChosen()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accessdialog.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -23,8 +25,8 @@ public:
     // Width and height of the area under the menu bar.
     static QSize clientSize();
 
-    // Check marks of "Disable selecting test file" (disabled) and "Enable selecting test file".
-    void setSelectionMarks(bool disabled);
+    // Check marks of "Disable selecting test file" (when disabled) and "Enable selecting test file".
+    void setSelectingDisabled(bool disabled);
     // Sets the marks from whether the settings file can be opened for reading.
     void refreshMarks();
     void setAutoHelpMark(bool on);
@@ -39,7 +41,7 @@ private:
     void buildMenus();
     void editTestFile();
     void bringToFront(qint64 pid);
-    void selectionChosen(bool disable);
+    void selectionChosen(SelectionRequest request);
     void autoHelpChosen();
 
     RunState& m_state;
@@ -48,17 +50,17 @@ private:
     bool m_selectionDisabled = false;
     bool m_autoHelpOn = false;
 
-    QLabel* Picture1 = nullptr;
-    ThreeDButton* Command3D1 = nullptr;
-    QMenu* mfile = nullptr;
-    QAction* editfile = nullptr;
-    QAction* sel = nullptr;
-    QAction* dissel = nullptr;
-    QAction* mexit = nullptr;
-    QMenu* mhelp = nullptr;
-    QAction* mhelps = nullptr;
-    QAction* autohelp = nullptr;
-    QAction* mline1 = nullptr;
-    QAction* mabout = nullptr;
-    QAction* mcontinue = nullptr;
+    QLabel* m_Picture1 = nullptr;
+    ThreeDButton* m_Command3D1 = nullptr;
+    QMenu* m_mfile = nullptr;
+    QAction* m_editfile = nullptr;
+    QAction* m_sel = nullptr;
+    QAction* m_dissel = nullptr;
+    QAction* m_mexit = nullptr;
+    QMenu* m_mhelp = nullptr;
+    QAction* m_mhelps = nullptr;
+    QAction* m_autohelp = nullptr;
+    QAction* m_mline1 = nullptr;
+    QAction* m_mabout = nullptr;
+    QAction* m_mcontinue = nullptr;
 };

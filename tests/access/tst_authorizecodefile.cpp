@@ -18,6 +18,7 @@ private slots:
     void init();
     void plainLine_data();
     void plainLine();
+    void upgradeLeavesADigestAlone();
     void unreadableFileIsWrittenAnew_data();
     void unreadableFileIsWrittenAnew();
     void temporaryWhileInitialCodeIsStored();
@@ -105,12 +106,12 @@ void tst_AuthorizeCodeFile::plainLine()
     QVERIFY(!report.recreated);
     QVERIFY(!report.temporary);
     QCOMPARE(file.matches(typed), accepted);
-
-    if (!accepted) {
-        QCOMPARE(readFile(), content);
+    QCOMPARE(readFile(), content); // a match alone writes nothing
+    if (!accepted)
         return;
-    }
+
     // A matched plain code is kept from then on as its digest only.
+    QVERIFY(file.upgradeToDigest());
     const QByteArray upgraded = readFile();
     QVERIFY(upgraded.startsWith(AuthorizeCodeFile::Marker));
     QVERIFY(upgraded.endsWith("\r\n"));
@@ -123,6 +124,17 @@ void tst_AuthorizeCodeFile::plainLine()
     again.load(m_dir->path(), QStringLiteral("heron"));
     QVERIFY(again.matches(typed));
     QVERIFY(!again.matches(typed + u'x'));
+}
+
+void tst_AuthorizeCodeFile::upgradeLeavesADigestAlone()
+{
+    const QByteArray digest = AuthorizeCodeFile::digestOf(QStringLiteral("heron")) + "\r\n";
+    writeFile(digest);
+    AuthorizeCodeFile file;
+    file.load(m_dir->path(), QStringLiteral("plover"));
+    QVERIFY(file.matches(QStringLiteral("heron")));
+    QVERIFY(file.upgradeToDigest());
+    QCOMPARE(readFile(), digest); // not even a fresh salt
 }
 
 void tst_AuthorizeCodeFile::unreadableFileIsWrittenAnew_data()

@@ -1,7 +1,8 @@
-#include "accesscheck.h"
 #include "accessfiles.h"
+#include "editorpassword.h"
 #include "fakeplatform.h"
 #include "geometry.h"
+#include "windowinput.h"
 
 #include <QDir>
 #include <QLabel>
@@ -32,6 +33,8 @@ private slots:
     void temporaryCodeMessage();
     void enter_data();
     void enter();
+    void plainCodeKeptAsDigest_data();
+    void plainCodeKeptAsDigest();
     void recentresOnMouseMove();
     void exitEndsTheProgram();
     void storeFailureKeepsTheOldCode();
@@ -62,7 +65,9 @@ void tst_EditorAccess::init()
     QVERIFY(m_dir->isValid());
     m_fake = std::make_unique<FakePlatform>(Title);
     m_editor = std::make_unique<QWidget>();
+    m_editor->resize(300, 200);
     m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor.get()));
     m_accepted = false;
     m_ended = 0;
 }
@@ -125,7 +130,9 @@ void tst_EditorAccess::controls()
     QCOMPARE(m_dialog->size(), QSize(twips(4170), twips(3810)));
     QVERIFY(!(m_dialog->windowFlags() &
               (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
-    QVERIFY(!m_editor->isEnabled());
+    QCOMPARE(m_dialog->parentWidget(), m_editor.get());
+    QCOMPARE(m_dialog->windowModality(), Qt::WindowModal);
+    QVERIFY(WindowInput::isHeld(m_editor.get()));
     QVERIFY(m_fake->dialogs.shown().empty());
 
     auto* w = m_dialog->findChild<QWidget*>(name);
@@ -145,7 +152,12 @@ void tst_EditorAccess::controls()
         const int lines = qRound(double(needed.height()) / metrics.lineSpacing());
         QVERIFY2(needed.width() <= label->width() && lines * metrics.height() <= label->height(), "caption cut off");
     }
+    // Neither the window manager's close nor Escape leaves it.
     QVERIFY(!m_dialog->close());
+    QTest::keyClick(child<QLineEdit>("Text1"), Qt::Key_Escape);
+    QVERIFY(m_dialog && m_dialog->isVisible());
+    QVERIFY(!m_accepted);
+    QCOMPARE(m_ended, 0);
 }
 
 void tst_EditorAccess::changeViewStays()
@@ -260,7 +272,7 @@ void tst_EditorAccess::enter()
     QCOMPARE(storedFirst, outcome == 2);
 
     QCOMPARE(m_accepted, outcome != 0);
-    QCOMPARE(m_editor->isEnabled(), outcome != 0);
+    QVERIFY(outcome != 0 ? WindowInput::isFree(m_editor.get()) : WindowInput::isHeld(m_editor.get()));
     QCOMPARE(m_dialog && m_dialog->isVisible(), outcome == 0);
     if (outcome != 0) // the keyboard goes back to the Record Editor
         QTRY_COMPARE(QApplication::activeWindow(), m_editor.get());
@@ -281,6 +293,38 @@ void tst_EditorAccess::enter()
     QVERIFY(codeInForce(folder(), inForce));
     if (inForce != stored)
         QVERIFY(!codeInForce(folder(), stored));
+}
+
+void tst_EditorAccess::plainCodeKeptAsDigest_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<QString>("inForce");
+    QTest::newRow("plain entry") << false << "heron";
+    QTest::newRow("change of code") << true << "osprey";
+}
+
+// A code file kept in plain text holds, once its code has opened the lock, a digest only.
+void tst_EditorAccess::plainCodeKeptAsDigest()
+{
+    QFETCH(bool, change);
+    QFETCH(QString, inForce);
+    const QString codeFile = path(folder(), ProgramFolder::AuthorizeCodeFileName);
+    QVERIFY(write(codeFile, "\"heron\"\r\n"));
+    show();
+    if (change) {
+        m_fake->dialogs.answerMessage(MsgAnswer::Ok);
+        type("Text2", QStringLiteral("heron"));
+        type("Text3", inForce);
+        type("Text4", inForce);
+    } else {
+        type("Text1", QStringLiteral("heron"));
+    }
+    click("Command3");
+    QVERIFY(m_accepted);
+    const QByteArray now = read(codeFile);
+    QVERIFY(now.startsWith(AuthorizeCodeFile::Marker));
+    QVERIFY(!now.contains("heron") && !now.contains("osprey"));
+    QVERIFY(codeInForce(folder(), inForce));
 }
 
 void tst_EditorAccess::recentresOnMouseMove()
@@ -312,7 +356,7 @@ void tst_EditorAccess::exitEndsTheProgram()
     click("Command2");
     QCOMPARE(m_ended, 1);
     QVERIFY(!m_accepted);
-    QVERIFY(!m_editor->isEnabled());
+    QVERIFY(WindowInput::isHeld(m_editor.get()));
     QCOMPARE(read(path(folder(), ProgramFolder::AuthorizeCodeFileName)), before);
 }
 
@@ -336,7 +380,7 @@ void tst_EditorAccess::storeFailureKeepsTheOldCode()
     QVERIFY(!m_fake->dialogs.shown()[0].text.contains(Updated));
     QVERIFY(m_dialog && m_dialog->isVisible());
     QVERIFY(!m_accepted);
-    QVERIFY(!m_editor->isEnabled());
+    QVERIFY(WindowInput::isHeld(m_editor.get()));
 
     // The old code still opens the lock; the new one does not.
     type("Text4", QStringLiteral("different"));
@@ -347,7 +391,7 @@ void tst_EditorAccess::storeFailureKeepsTheOldCode()
     type("Text1", QStringLiteral("heron"));
     click("Command3");
     QVERIFY(m_accepted);
-    QVERIFY(m_editor->isEnabled());
+    QVERIFY(WindowInput::isFree(m_editor.get()));
 }
 
 void tst_EditorAccess::codeFileCannotBeCreated()

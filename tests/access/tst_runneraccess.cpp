@@ -1,10 +1,12 @@
+#include "accessdialog.h"
 #include "accessfiles.h"
-#include "accesslock.h"
 #include "fakeplatform.h"
 #include "geometry.h"
 #include "loadtest.h"
 #include "runstate.h"
+#include "settingsfile.h"
 #include "testenv.h"
+#include "windowinput.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -48,8 +50,10 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<FakePlatform> m_fake;
     std::unique_ptr<QWidget> m_mainWindow;
+    QPushButton* m_mainButton = nullptr; // a button of the main window
+    int m_mainClicks = 0;
     RunState m_state;
-    QList<bool> m_marks;
+    QList<bool> m_marks; // each switch made: true for disabled
 };
 
 void tst_RunnerAccess::init()
@@ -58,7 +62,12 @@ void tst_RunnerAccess::init()
     QVERIFY(m_dir->isValid());
     m_fake = std::make_unique<FakePlatform>(RunState::ProgramTitle);
     m_mainWindow = std::make_unique<QWidget>();
+    m_mainWindow->resize(300, 200);
+    m_mainButton = new QPushButton(QStringLiteral("Continue"), m_mainWindow.get());
+    m_mainClicks = 0;
+    connect(m_mainButton, &QPushButton::clicked, this, [this] { ++m_mainClicks; });
     m_mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_mainWindow.get()));
     m_state = RunState{};
     m_state.programFolder = folder();
     m_marks.clear();
@@ -73,7 +82,8 @@ void tst_RunnerAccess::cleanup()
 
 QWidget* tst_RunnerAccess::show(SelectionRequest request)
 {
-    showAccessDialog(m_mainWindow.get(), m_state, m_fake->platform, request, [this](bool d) { m_marks << d; });
+    showAccessDialog(m_mainWindow.get(), m_state, m_fake->platform, request,
+                     [this](SelectionRequest made) { m_marks << (made == SelectionRequest::Disable); });
     return openDialog();
 }
 
@@ -94,7 +104,11 @@ void tst_RunnerAccess::dialogAsItOpens()
     QCOMPARE(dialog->size(), QSize(twips(3210), twips(1395)));
     QVERIFY(!(dialog->windowFlags() &
               (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
-    QVERIFY(!m_mainWindow->isEnabled());
+    QCOMPARE(dialog->parentWidget(), m_mainWindow.get());
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QVERIFY(WindowInput::isHeld(m_mainWindow.get()));
+    WindowInput::click(m_mainButton);
+    QCOMPARE(m_mainClicks, 0);
     QVERIFY(dialog->isEnabled());
     QVERIFY(m_fake->dialogs.shown().empty());
 
@@ -117,9 +131,16 @@ void tst_RunnerAccess::dialogAsItOpens()
     QVERIFY(enter->x() < cancel->x());
     QVERIFY(enter->y() > text1->y());
 
-    // The window manager's close does not leave it.
+    // Neither the window manager's close nor Escape leaves it.
     QVERIFY(!dialog->close());
+    QTest::keyClick(text1, Qt::Key_Escape);
     QVERIFY(dialog->isVisible());
+    QVERIFY(WindowInput::isHeld(m_mainWindow.get()));
+
+    cancel->click();
+    QVERIFY(WindowInput::isFree(m_mainWindow.get()));
+    WindowInput::click(m_mainButton);
+    QCOMPARE(m_mainClicks, 1);
 }
 
 void tst_RunnerAccess::temporaryCodeMessage_data()
@@ -158,7 +179,7 @@ void tst_RunnerAccess::temporaryCodeMessage()
         bool overLockedWindow = false;
         if (!message.isEmpty()) {
             m_fake->dialogs.answerMessage([&](const ShownDialog&) {
-                overLockedWindow = openDialog() && !m_mainWindow->isEnabled();
+                overLockedWindow = openDialog() && WindowInput::isHeld(m_mainWindow.get());
                 return MsgAnswer::Ok;
             });
         }
@@ -173,7 +194,7 @@ void tst_RunnerAccess::temporaryCodeMessage()
             QCOMPARE(m_fake->dialogs.shown()[0].buttons, MsgButtons::Ok);
         }
         dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
-        QVERIFY(m_mainWindow->isEnabled());
+        QVERIFY(WindowInput::isFree(m_mainWindow.get()));
     }
     // A lost file comes back holding the initial code, never in the clear.
     const QByteArray now = read(path(folder(), ProgramFolder::AuthorizeCodeFileName));
@@ -220,7 +241,7 @@ void tst_RunnerAccess::codeIsChecked()
     QVERIFY(m_fake->dialogs.shown().empty());
     if (accepted) {
         QVERIFY(!dialog || !dialog->isVisible());
-        QVERIFY(m_mainWindow->isEnabled());
+        QVERIFY(WindowInput::isFree(m_mainWindow.get()));
         QCOMPARE(m_marks, QList<bool>{false});
         QVERIFY(!QFile::exists(settingsFile()));
         // A plain code that has opened the lock is kept from then on as a digest only.
@@ -230,7 +251,7 @@ void tst_RunnerAccess::codeIsChecked()
     } else {
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->text(), typed);
-        QVERIFY(!m_mainWindow->isEnabled());
+        QVERIFY(WindowInput::isHeld(m_mainWindow.get()));
         QVERIFY(m_marks.isEmpty());
         QVERIFY(QFile::exists(settingsFile()));
         QCOMPARE(read(codeFile), content);
@@ -271,7 +292,7 @@ void tst_RunnerAccess::disableFlow()
 
     if (chosen.isEmpty()) {
         QVERIFY(dialog && dialog->isVisible());
-        QVERIFY(!m_mainWindow->isEnabled());
+        QVERIFY(WindowInput::isHeld(m_mainWindow.get()));
         QVERIFY(m_marks.isEmpty());
         QCOMPARE(read(settingsFile()), before);
         QCOMPARE(QFile::exists(settingsFile()), !before.isEmpty());
@@ -283,13 +304,13 @@ void tst_RunnerAccess::disableFlow()
         return;
     }
     QVERIFY(!dialog || !dialog->isVisible());
-    QVERIFY(m_mainWindow->isEnabled());
+    QVERIFY(WindowInput::isFree(m_mainWindow.get()));
     QCOMPARE(m_marks, QList<bool>{true});
-    QVERIFY(AccessLock::selectingDisabled(folder()));
+    QVERIFY(SettingsFile::selectingDisabled(folder()));
     const QByteArray written = read(settingsFile());
     QCOMPARE(written, '"' + QFile::encodeName(chosen) + "\"\r\n");
     // Continue reads it back whole.
-    QCOMPARE(predefinedTestFile(folder()), std::optional<QString>(chosen));
+    QCOMPARE(SettingsFile::predefinedTestFile(folder()), std::optional<QString>(chosen));
 }
 
 void tst_RunnerAccess::enableFlow_data()
@@ -305,15 +326,15 @@ void tst_RunnerAccess::enableFlow()
     QVERIFY(storeCode(folder(), QStringLiteral("heron")));
     if (present)
         QVERIFY(write(settingsFile(), "\"/tests/a.txt\"\r\n"));
-    QCOMPARE(AccessLock::selectingDisabled(folder()), present);
+    QCOMPARE(SettingsFile::selectingDisabled(folder()), present);
 
     QPointer<QWidget> dialog = show(SelectionRequest::Enable);
     enter(QStringLiteral("heron"));
     QVERIFY(m_fake->dialogs.shown().empty());
     QVERIFY(!dialog || !dialog->isVisible());
-    QVERIFY(m_mainWindow->isEnabled());
+    QVERIFY(WindowInput::isFree(m_mainWindow.get()));
     QCOMPARE(m_marks, QList<bool>{false});
-    QVERIFY(!AccessLock::selectingDisabled(folder()));
+    QVERIFY(!SettingsFile::selectingDisabled(folder()));
 
     // The next showing starts empty and reads the code file again.
     QVERIFY(storeCode(folder(), QStringLiteral("osprey")));
@@ -335,7 +356,7 @@ void tst_RunnerAccess::cancelChangesNothing()
     dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("heron"));
     dialog->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
     QVERIFY(!openDialog());
-    QVERIFY(m_mainWindow->isEnabled());
+    QVERIFY(WindowInput::isFree(m_mainWindow.get()));
     QVERIFY(m_marks.isEmpty());
     QCOMPARE(read(settingsFile()), QByteArray("\"/tests/a.txt\"\r\n"));
     QCOMPARE(read(path(folder(), ProgramFolder::AuthorizeCodeFileName)), code);
@@ -353,7 +374,7 @@ void tst_RunnerAccess::settingsFileNotWritable()
     QCOMPARE(m_fake->dialogs.shown().size(), size_t(2));
     QVERIFY(m_fake->dialogs.shown()[1].text.contains(QDir::toNativeSeparators(settingsFile())));
     QVERIFY(dialog && dialog->isVisible());
-    QVERIFY(!m_mainWindow->isEnabled());
+    QVERIFY(WindowInput::isHeld(m_mainWindow.get()));
     QVERIFY(m_marks.isEmpty());
 
     QVERIFY(QDir(folder()).rmdir(QString::fromLatin1(ProgramFolder::SettingsFileName)));
@@ -406,7 +427,7 @@ void tst_RunnerAccess::settingsFileNotDeletable()
                                  .arg(QDir::toNativeSeparators(settingsFile()))),
              qPrintable(text));
     QVERIFY(dialog && dialog->isVisible());
-    QVERIFY(!m_mainWindow->isEnabled());
+    QVERIFY(WindowInput::isHeld(m_mainWindow.get()));
     QVERIFY(m_marks.isEmpty());
     QVERIFY(QFileInfo::exists(settingsFile()));
 }

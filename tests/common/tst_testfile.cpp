@@ -125,7 +125,7 @@ void tst_TestFile::allProblemsCollected()
     records[3].setField(11, QStringLiteral("b"), CodePage());
     const QString path = m_dir.filePath("many.txt");
     QVERIFY(writeTestFile(path, records));
-    const auto result = TestFile::load(path, CodePage(), false);
+    const auto result = TestFile::load(path, CodePage(), TestFile::Problems::All);
     QVERIFY(!result.content);
     QCOMPARE(result.problems.size(), size_t(3));
     QCOMPARE(result.problems[0].record, 1);

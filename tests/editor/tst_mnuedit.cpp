@@ -1,4 +1,5 @@
 #include "editorfixture.h"
+#include "windowinput.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -19,7 +20,6 @@ private slots:
     void caption_data();
     void caption();
     void views();
-    void refusedMoves();
     void fontSize_data();
     void fontSize();
     void typedLength_data();
@@ -57,7 +57,7 @@ void tst_mnuedit::startUp()
     QCOMPARE(request.title, QStringLiteral("Open File"));
     QCOMPARE(request.filter, QStringLiteral("Text File  (*.txt)| *.txt| All Files (*.*)| *.*"));
     QCOMPARE(request.initialFolder, QStringLiteral("c:\\"));
-    QVERIFY(request.allowNewFile);
+    QCOMPARE(request.mode, FileDialogRequest::Mode::OpenOrNew);
     QCOMPARE(folderDuringDialog, QDir(programFolder.path()).canonicalPath());
     QVERIFY(f.window->isVisible());
     QCOMPARE(f.ends, 1); // cancelled before any file was loaded
@@ -167,32 +167,6 @@ void tst_mnuedit::views()
         QVERIFY2(f.child(QString::fromLatin1(name)), name);
     f.click("ExitButton");
     QCOMPARE(f.record(f.path(), 1), records[0]); // the hidden fields went through unchanged
-}
-
-void tst_mnuedit::refusedMoves()
-{
-    EditorFixture f;
-    QVERIFY(writeTestFile(f.path(), numberedTest(5)));
-    f.startWith(f.path());
-    f.fake.dialogs.answerMessage(MsgAnswer::Ok).answerMessage(MsgAnswer::Ok);
-    f.click("PreviousRecord");
-    QCOMPARE(f.window->store().curRecord(), 1);
-    for (int i = 0; i < 5; ++i)
-        f.click("NextRecord");
-    f.type(0, QStringLiteral("edited"));
-    f.click("NextRecord");
-    QCOMPARE(f.window->store().curRecord(), 6);
-    QCOMPARE(f.boxText(0), QStringLiteral("edited")); // shown again, as saved
-    QVERIFY(!f.window->store().recordEdited());
-    const auto& shown = f.fake.dialogs.shown();
-    QCOMPARE(shown.at(1).text, QStringLiteral("There are no records less than 1."));
-    QCOMPARE(shown.at(2).text, QStringLiteral("There are no records greater than  6."));
-    for (int i : {1, 2}) {
-        QCOMPARE(shown.at(i).title, QStringLiteral("ZOLVEN EDITOR1"));
-        QCOMPARE(shown.at(i).buttons, MsgButtons::Ok);
-        QCOMPARE(shown.at(i).icon, MsgIcon::None);
-    }
-    QVERIFY(f.problems().isEmpty());
 }
 
 void tst_mnuedit::fontSize_data()
@@ -379,7 +353,7 @@ void tst_mnuedit::openFileCancelledWithFileLoaded()
 
     f.type(0, QStringLiteral("goes nowhere"));
     f.window->store().Add();
-    f.window->NextRecord_Click();
+    f.window->store().Next();
     f.click("ExitButton");
     QCOMPARE(f.ends, 1);
     QCOMPARE(f.bytes(f.path()), written);
@@ -504,7 +478,10 @@ void tst_mnuedit::accessDialogLocksTheWindow()
         if (w->objectName() == u"password" && w->isVisible())
             dialog = w;
     QVERIFY(dialog);
-    QVERIFY(!f.window->isEnabled());
+    QCOMPARE(dialog->parentWidget(), f.window.get());
+    QVERIFY(WindowInput::isHeld(f.window.get()));
+    WindowInput::click(f.child<QPushButton>(QStringLiteral("NextRecord")));
+    QCOMPARE(f.window->store().curRecord(), 1);
     QCOMPARE(f.boxText(0), QStringLiteral("Numbered"));
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     QCOMPARE(f.ends, 1);
@@ -523,9 +500,14 @@ void tst_mnuedit::closeFromOutside()
     EditorFixture f;
     QVERIFY(writeTestFile(f.path(), numberedTest(1), QByteArray(3, 'x')));
     const QByteArray before = f.bytes(f.path());
+    if (locked) { // the real access dialog comes up over the file and holds the window
+        f.useAccessDialog();
+        f.fake.dialogs.setAutoAcceptOk(true);
+    }
     f.startWith(f.path());
-    f.type(0, QStringLiteral("Kept"));
-    f.window->setEnabled(!locked);
+    f.window->setBoxText(0, QStringLiteral("Kept"));
+    f.window->store().markEdited();
+    QCOMPARE(WindowInput::isHeld(f.window.get()), locked);
     f.window->requestClose();
     QCOMPARE(f.ends, 1);
     if (locked) {

@@ -176,7 +176,8 @@ void tst_OpenDataFile::confirmation()
     if (answer >= 0)
         dialogs.answerMessage(MsgAnswer(answer));
     FileOpening opening(dialogs);
-    auto file = opening.OpenDataFile(name, 1382, confirm);
+    auto file = opening.OpenDataFile(
+        name, 1382, confirm ? FileOpening::Confirmation::AskToCreate : FileOpening::Confirmation::None);
     QCOMPARE(file != nullptr, opened);
     QCOMPARE(opening.ExistingFileOpened(), existingFlag);
     QVERIFY2(dialogs.problems().isEmpty(), qPrintable(dialogs.problems().join(u'\n')));
@@ -201,7 +202,7 @@ void tst_OpenDataFile::retryThenCancel()
     dialogs.answerMessage(MsgAnswer::Retry).answerMessage(MsgAnswer::Cancel);
     FailingOpening opening(dialogs);
     opening.openErrors = {EIO, EIO, EIO};
-    QVERIFY(!opening.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, false));
+    QVERIFY(!opening.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, FileOpening::Confirmation::None));
     QCOMPARE(opening.opens, 2); // tried again once, then given up
     QCOMPARE(dialogs.shownTexts(), QStringList(2, QStringLiteral("That device appears to be unavailable.")));
     QVERIFY(dialogs.problems().isEmpty());
@@ -211,7 +212,7 @@ void tst_OpenDataFile::retryThenCancel()
     again.answerMessage(MsgAnswer::Retry);
     FailingOpening second(again);
     second.openErrors = {EIO};
-    QVERIFY(second.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, false));
+    QVERIFY(second.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, FileOpening::Confirmation::None));
     QVERIFY(again.problems().isEmpty());
 }
 
@@ -234,7 +235,7 @@ void tst_OpenDataFile::openFailure()
         dialogs.answerMessage(MsgAnswer::Ok);
     FailingOpening opening(dialogs);
     opening.openErrors = {err, err};
-    QVERIFY(!opening.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, false));
+    QVERIFY(!opening.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, FileOpening::Confirmation::None));
     QCOMPARE(opening.opens, 1);
     QCOMPARE(dialogs.shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
     QVERIFY(dialogs.problems().isEmpty());
@@ -265,7 +266,7 @@ void tst_OpenDataFile::realFailures()
     FakeDialogs dialogs(Title);
     dialogs.answerMessage(MsgAnswer::Ok);
     FileOpening opening(dialogs);
-    QVERIFY(!opening.OpenDataFile(dir.filePath(relativeName), 1382, false));
+    QVERIFY(!opening.OpenDataFile(dir.filePath(relativeName), 1382, FileOpening::Confirmation::None));
     QCOMPARE(dialogs.shownTexts(), QStringList{message});
     QCOMPARE(dialogs.shown().front().title, QStringLiteral("File Error"));
     QVERIFY(dialogs.problems().isEmpty());
@@ -280,7 +281,7 @@ void tst_OpenDataFile::lookupFailure()
     dialogs.answerMessage(MsgAnswer::Retry).answerMessage(MsgAnswer::Ok);
     FailingOpening opening(dialogs);
     opening.lookupError = EIO;
-    QVERIFY(opening.OpenDataFile(name, 1382, true));
+    QVERIFY(opening.OpenDataFile(name, 1382, FileOpening::Confirmation::AskToCreate));
     QCOMPARE(dialogs.shownTexts(),
              (QStringList{QStringLiteral("That device appears to be unavailable."),
                           QStringLiteral("The file %1 does not exist. Do you want to create it?").arg(name)}));

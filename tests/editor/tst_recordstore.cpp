@@ -25,6 +25,8 @@ private slots:
     void deleteOnlyRecord_data();
     void deleteOnlyRecord();
     void addAppendsAfterTheLast();
+    void previousNext_data();
+    void previousNext();
     void emptyFile();
     void partialRecordDropped();
     void leftoverTemporaryFile();
@@ -326,6 +328,76 @@ void tst_RecordStore::addAppendsAfterTheLast()
     QCOMPARE(bytes.sliced(5 * 1382), QByteArray(1382, ' ')); // blank, its question number included
     for (const QString& box : f.view.boxes)
         QVERIFY(box.isEmpty());
+}
+
+void tst_RecordStore::previousNext_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QString>("typed"); // into box 0 before the move; empty: nothing typed
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("message"); // empty: none
+
+    const QString none;
+    QTest::newRow("Next from the header") << 2 << 1 << "Next" << none << 2 << none;
+    QTest::newRow("Previous from question 2") << 5 << 3 << "Previous" << none << 2 << none;
+    QTest::newRow("Previous on record 1") << 5 << 1 << "Previous" << none << 1 << "There are no records less than 1.";
+    QTest::newRow("Next on the last of six")
+        << 5 << 6 << "Next" << none << 6 << "There are no records greater than  6.";
+    QTest::newRow("Next on a file of the header alone")
+        << 0 << 1 << "Next" << none << 1 << "There are no records greater than  1.";
+    QTest::newRow("Next on the last shows what was saved") << 5 << 6 << "Next"
+                                                           << "edited" << 6 << "There are no records greater than  6.";
+    QTest::newRow("Previous saves before it moves") << 5 << 3 << "Previous"
+                                                    << "moved away" << 2 << none;
+    QTest::newRow("Previous on record 1 saves too") << 1 << 1 << "Previous"
+                                                    << "New title" << 1 << "There are no records less than 1.";
+}
+
+void tst_RecordStore::previousNext()
+{
+    QFETCH(int, questions);
+    QFETCH(int, from);
+    QFETCH(QString, move);
+    QFETCH(QString, typed);
+    QFETCH(int, to);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.txt"));
+    QVERIFY(writeTestFile(path, numberedTest(questions)));
+    StoreFixture f;
+    f.open(path);
+    f.showRecord(from);
+    f.dialogs.clearShown(); // the Open dialog
+    if (!typed.isEmpty())
+        f.view.boxes[0] = typed;
+    if (!message.isEmpty())
+        f.dialogs.answerMessage(MsgAnswer::Ok);
+    const int arranged = f.view.arranged;
+    move == u"Next" ? f.store.Next() : f.store.Previous();
+
+    QCOMPARE(f.store.curRecord(), to);
+    QCOMPARE(f.view.arranged, arranged + 1); // shown again even where it did not move
+    const QStringList expected = message.isEmpty() ? QStringList{} : QStringList{message};
+    QCOMPARE(f.dialogs.shownTexts(), expected);
+    for (const ShownDialog& box : f.dialogs.shown()) {
+        QCOMPARE(box.title, QStringLiteral("ZOLVEN EDITOR1"));
+        QCOMPARE(box.buttons, MsgButtons::Ok);
+        QCOMPARE(box.icon, MsgIcon::None);
+    }
+    if (!typed.isEmpty()) {
+        TestRecord left;
+        left.setBytes(fileBytes(path).sliced(TestRecord::offsetOf(from), TestRecord::RecordLength));
+        QCOMPARE(left.field(1, CodePage()), typed);
+        if (to == from)
+            QCOMPARE(f.view.boxes[0], typed);
+    }
+    // Next leaves the record it shows unedited, so that Exit does not write it.
+    if (move == u"Next")
+        QVERIFY(!f.store.recordEdited());
+    QCOMPARE(f.view.ends, 0);
+    QVERIFY(f.dialogs.problems().isEmpty());
 }
 
 void tst_RecordStore::emptyFile()

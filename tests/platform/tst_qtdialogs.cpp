@@ -17,6 +17,8 @@
 #include <optional>
 
 // The real message and input boxes, looked at while they are up and answered by a click.
+Q_DECLARE_METATYPE(FileDialogRequest::Mode)
+
 class tst_QtDialogs : public QObject
 {
     Q_OBJECT
@@ -186,8 +188,7 @@ void tst_QtDialogs::icons()
 
 void tst_QtDialogs::openDialog_data()
 {
-    QTest::addColumn<bool>("allowNewFile");
-    QTest::addColumn<bool>("save");
+    QTest::addColumn<FileDialogRequest::Mode>("requested");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("filters");
     QTest::addColumn<int>("mode");
@@ -197,25 +198,25 @@ void tst_QtDialogs::openDialog_data()
     const QString runner = QStringLiteral("Text Files (*.txt) | *.txt|All Files (*.*)|*.* ");
     const QStringList runnerFilters = {QStringLiteral("Text Files (*.txt)"), QStringLiteral("All Files (*)")};
     const QString editor = QStringLiteral("Text File  (*.txt)| *.txt| All Files (*.*)| *.*");
+    using Mode = FileDialogRequest::Mode;
     QTest::newRow("runner: an existing file")
-        << false << false << runner << runnerFilters << int(QFileDialog::ExistingFile) << int(QFileDialog::AcceptOpen)
-        << "there.txt";
-    QTest::newRow("runner: cancelled") << false << false << runner << runnerFilters << int(QFileDialog::ExistingFile)
-                                       << int(QFileDialog::AcceptOpen) << "";
+        << Mode::OpenExisting << runner << runnerFilters << int(QFileDialog::ExistingFile)
+        << int(QFileDialog::AcceptOpen) << "there.txt";
+    QTest::newRow("runner: cancelled") << Mode::OpenExisting << runner << runnerFilters
+                                       << int(QFileDialog::ExistingFile) << int(QFileDialog::AcceptOpen) << "";
     QTest::newRow("editor: a file to be made")
-        << true << false << editor << QStringList{QStringLiteral("Text File (*.txt)"), QStringLiteral("All Files (*)")}
+        << Mode::OpenOrNew << editor
+        << QStringList{QStringLiteral("Text File (*.txt)"), QStringLiteral("All Files (*)")}
         << int(QFileDialog::AnyFile) << int(QFileDialog::AcceptOpen) << "new.txt";
     QTest::newRow("certificate saved as PDF")
-        << false << true << QStringLiteral("PDF Files (*.pdf)|*.pdf")
-        << QStringList{QStringLiteral("PDF Files (*.pdf)")} << int(QFileDialog::AnyFile) << int(QFileDialog::AcceptSave)
-        << "certificate.pdf";
+        << Mode::Save << QStringLiteral("PDF Files (*.pdf)|*.pdf") << QStringList{QStringLiteral("PDF Files (*.pdf)")}
+        << int(QFileDialog::AnyFile) << int(QFileDialog::AcceptSave) << "certificate.pdf";
 }
 
 // The real Open dialog as each caller asks for it, answered with a file of a folder of our own.
 void tst_QtDialogs::openDialog()
 {
-    QFETCH(bool, allowNewFile);
-    QFETCH(bool, save);
+    QFETCH(FileDialogRequest::Mode, requested);
     QFETCH(QString, filter);
     QFETCH(QStringList, filters);
     QFETCH(int, mode);
@@ -252,8 +253,7 @@ void tst_QtDialogs::openDialog()
         dialog->selectFile(choose);
         static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, as the Open button does
     });
-    const FileDialogRequest request{QStringLiteral("Open Data File"), filter, QStringLiteral("c:\\"), allowNewFile,
-                                    save};
+    const FileDialogRequest request{QStringLiteral("Open Data File"), filter, QStringLiteral("c:\\"), requested};
     const QString got = static_cast<Dialogs&>(dialogs).openFile(nullptr, request);
     QVERIFY(seen);
     QCOMPARE(seen->title, QStringLiteral("Open Data File"));

@@ -93,6 +93,12 @@ struct Form1Fixture
         return control<MarkerBox>(qPrintable(QStringLiteral("Picture%1").arg(place + 2)));
     }
     QStringList answerTexts() const { return {label(2)->text(), label(3)->text(), label(4)->text(), label(5)->text()}; }
+    // The place (1..4) that shows the right answer of the question on screen.
+    int rightPlace() const
+    {
+        const int at = int(answerTexts().indexOf(QStringLiteral("Right ") + label(1)->text().section(u' ', 1)));
+        return at < 0 ? 0 : at + 1;
+    }
     // The places (1..4) whose marker boxes show.
     QList<int> shownMarkers() const
     {

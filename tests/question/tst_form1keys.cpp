@@ -60,12 +60,16 @@ void tst_Form1Keys::key()
     QTRY_VERIFY(focused->hasFocus());
     QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.shownMarkers(), marked);
-    QCOMPARE(f.form->firstPickDone(), !marked.isEmpty());
+    const int rightAtA = marked == QList<int>{1} ? 1 : 0;
+    QCOMPARE(f.state.score, rightAtA);
     QCOMPARE(f.state.questionOrdinal, ordinal);
     QCOMPARE(f.flow.ends, ends);
     QCOMPARE(int(f.fake.dialogs.shown().size()), dialogs);
     QCOMPARE(int(f.fake.media.commands.size()), mediaCommands);
     QVERIFY(!focused->isDown());
+    // A key that picked nothing left the first pick to come: the right answer still scores.
+    QTest::mouseClick(f.button(f.rightPlace()), Qt::LeftButton);
+    QCOMPARE(f.state.score, marked.isEmpty() ? 1 : rightAtA);
 }
 
 void tst_Form1Keys::accessLetterPicksAtOnce()
@@ -81,7 +85,9 @@ void tst_Form1Keys::accessLetterPicksAtOnce()
     QCOMPARE(f.state.score, 1);
     QCOMPARE(f.state.questionOrdinal, 2);
     QCOMPARE(f.shownMarkers(), QList<int>{});
-    QVERIFY(!f.form->firstPickDone());
+    // The next question's first pick counts again: its right answer is at D.
+    QTest::keyClick(f.form.get(), Qt::Key_D);
+    QCOMPARE(f.state.score, 2);
 }
 
 void tst_Form1Keys::shortHelpAndHeaderTexts()
@@ -142,7 +148,7 @@ void tst_Form1Keys::questionSound()
     QFETCH(bool, plays);
     Form1Fixture f(60, 1);
     f.open({drawRow(row, 60), rotationDraw(0)});
-    QCOMPARE(f.form->currentRow(), row);
+    QCOMPARE(f.label(1)->text(), QStringLiteral("Question %1").arg(row));
     QTest::keyClick(f.form.get(), Qt::Key_Q);
     const QString name = QStringLiteral("sound%1.wav").arg(row);
     const QStringList expected =

@@ -29,7 +29,6 @@ void tst_Form1Order::everyQuestionOnceThenResults()
     QStringList questions;
     for (int k = 1; k <= 5; ++k) {
         QCOMPARE(f.button(7)->caption(), QStringLiteral("Question # %1").arg(k));
-        QCOMPARE(f.form->currentRow(), expectedRows[k - 1]);
         QCOMPARE(f.label(1)->text(), QStringLiteral("Question %1").arg(expectedRows[k - 1]));
         QCOMPARE(f.form->windowTitle(), f.state.appTitle);
         questions << f.label(1)->text();
@@ -39,7 +38,6 @@ void tst_Form1Order::everyQuestionOnceThenResults()
     }
     QCOMPARE(f.flow.results, 1);
     QCOMPARE(QSet<QString>(questions.begin(), questions.end()).size(), 5);
-    QCOMPARE(f.form->usedFlags(), std::vector<bool>(5, true));
     QCOMPARE(f.fake.random.seeds(), 5); // reseeded for every question, not for the hand-over
     QCOMPARE(f.state.questionOrdinal, 6);
     QCOMPARE(f.button(7)->caption(), QStringLiteral("Question # 5"));
@@ -49,14 +47,16 @@ void tst_Form1Order::threeOfFortyAreDifferent()
 {
     Form1Fixture f(40, 3);
     f.open();
-    QSet<int> rows;
+    QSet<QString> questions;
+    for (const auto& row : f.state.questionTable)
+        questions << row.question;
+    QSet<QString> shown;
     for (int k = 1; k <= 3; ++k) {
-        QCOMPARE(f.label(1)->text(), f.state.questionTable[size_t(f.form->currentRow())].question);
-        rows << f.form->currentRow();
+        QVERIFY(questions.contains(f.label(1)->text()));
+        shown << f.label(1)->text();
         f.next();
     }
-    QCOMPARE(rows.size(), 3);
-    QCOMPARE(std::count(f.form->usedFlags().begin(), f.form->usedFlags().end(), true), 3);
+    QCOMPARE(shown.size(), 3);
     QCOMPARE(f.flow.results, 1);
 }
 
@@ -79,7 +79,10 @@ void tst_Form1Order::rotation()
     Form1Fixture f(1, 1);
     f.open({0.0, rotationDraw(s)});
     QCOMPARE(f.answerTexts(), places);
-    QCOMPARE(f.form->correctPosition(), correctPosition);
+    // The place that scores is the one that shows the right answer.
+    QTest::mouseClick(f.button(correctPosition), Qt::LeftButton);
+    QCOMPARE(f.marker(correctPosition)->face(), MarkerBox::Face::Smiling);
+    QCOMPARE(f.state.score, 1);
 }
 
 void tst_Form1Order::rightAnswerPlacesEvenOverManyQuestions()
@@ -90,11 +93,12 @@ void tst_Form1Order::rightAnswerPlacesEvenOverManyQuestions()
     std::array<int, 4> rightAt{};
     QSet<QString> shown;
     for (int k = 1; k <= Questions; ++k) {
-        const auto& row = f.state.questionTable[size_t(f.form->currentRow())];
-        const int place = int(f.answerTexts().indexOf(row.answers[0])) + 1;
-        QCOMPARE(place, f.form->correctPosition());
+        const int place = f.rightPlace();
+        QVERIFY(place >= 1);
         ++rightAt[size_t(place - 1)];
         shown << f.label(1)->text();
+        QTest::mouseClick(f.button(place), Qt::LeftButton); // the place shown right is the one that scores
+        QCOMPARE(f.state.score, k);
         f.next();
     }
     QCOMPARE(shown.size(), Questions);

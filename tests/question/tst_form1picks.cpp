@@ -34,7 +34,6 @@ void tst_Form1Picks::rightFirstPickScoresAndRecolours()
     QCOMPARE(f.marker(1)->face(), MarkerBox::Face::Smiling);
     QCOMPARE(f.marker(1)->ground(), paletteColour(8));
     QCOMPARE(f.state.score, 1);
-    QVERIFY(f.form->firstPickDone());
 
     QTest::mouseClick(f.button(1), Qt::LeftButton);
     QCOMPARE(f.marker(1)->face(), MarkerBox::Face::Smiling);
@@ -50,7 +49,6 @@ void tst_Form1Picks::wrongThenRightScoresNothing()
     QTest::mouseClick(f.button(3), Qt::LeftButton);
     QCOMPARE(f.marker(3)->face(), MarkerBox::Face::Straight);
     QCOMPARE(f.marker(3)->ground(), QColor(255, 0, 255));
-    QVERIFY(f.form->firstPickDone());
     QCOMPARE(f.fake.random.drawn(), 2); // a wrong pick draws no colour
 
     QTest::mouseClick(f.button(1), Qt::LeftButton);
@@ -69,7 +67,6 @@ void tst_Form1Picks::questionLeftWithoutPickScoresNothing()
     QTest::mouseClick(f.button(2), Qt::LeftButton); // wrong, first question
     f.next();
     QCOMPARE(f.shownMarkers(), QList<int>{});
-    QVERIFY(!f.form->firstPickDone());
     f.next(); // second question left without a pick
     QCOMPARE(f.state.score, 0);
     QCOMPARE(f.flow.results, 1);

@@ -408,7 +408,7 @@ void tst_Form3::printerFails()
     QCOMPARE(offer.buttons, MsgButtons::YesNo);
     if (wantPdf == MsgAnswer::Yes) {
         const FileDialogRequest& save = dialogs.shown().at(2).request;
-        QVERIFY(save.save);
+        QCOMPARE(save.mode, FileDialogRequest::Mode::Save);
         QCOMPARE(save.filter, QStringLiteral("PDF files (*.pdf)|*.pdf"));
         QVERIFY(!save.title.isEmpty());
     }

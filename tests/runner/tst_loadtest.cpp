@@ -160,8 +160,7 @@ void tst_LoadTest::openDialogRequest()
     QCOMPARE(r.title, QStringLiteral("Open Data File"));
     QCOMPARE(r.filter, QStringLiteral("Text Files (*.txt) | *.txt|All Files (*.*)|*.* "));
     QCOMPARE(r.initialFolder, QStringLiteral("c:\\"));
-    QVERIFY(!r.allowNewFile);
-    QVERIFY(!r.save);
+    QCOMPARE(r.mode, FileDialogRequest::Mode::OpenExisting);
 }
 
 void tst_LoadTest::openDialogCancelled()

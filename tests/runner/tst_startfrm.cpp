@@ -5,6 +5,7 @@
 #include "runstate.h"
 #include "startfrm.h"
 #include "threedbutton.h"
+#include "windowinput.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -216,7 +217,9 @@ void tst_startfrm::refreshOfMarks()
 
 void tst_startfrm::selectionItemsKeepMarks()
 {
-    // Each item opens the access dialog over a disabled main window; Cancel there changes no mark.
+    // Each item opens the access dialog, which holds the main window; Cancel there changes no mark.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     for (const QString& item : {QStringLiteral("dissel"), QStringLiteral("sel")}) {
         m_fake->dialogs.answerMessage(MsgAnswer::Ok); // the temporary code is in force
         action(item)->trigger();
@@ -226,11 +229,11 @@ void tst_startfrm::selectionItemsKeepMarks()
                 dialog = w;
         }
         QVERIFY2(dialog, qPrintable(item));
-        QVERIFY(!m_window->isEnabled());
+        QVERIFY(WindowInput::isHeld(m_window.get()));
         auto* cancel = dialog->findChild<QAbstractButton*>(QStringLiteral("Command2"));
         QVERIFY(cancel);
         cancel->click();
-        QVERIFY(m_window->isEnabled());
+        QVERIFY(WindowInput::isFree(m_window.get()));
         QVERIFY(!action("dissel")->isChecked());
         QVERIFY(action("sel")->isChecked());
     }

@@ -1,0 +1,52 @@
+#include "questionrun.h"
+
+#include "numbers.h"
+#include "random.h"
+
+#include <algorithm>
+
+QuestionRun::QuestionRun(int rows, RandomSource& random) : m_random(random), m_usedFlags(size_t(std::max(rows, 0))) {}
+
+void QuestionRun::drawQuestion()
+{
+    m_marks.fill(Mark{});
+    m_random.seedFromTimeOfDay();
+    const int rows = int(m_usedFlags.size());
+    if (rows == 0)
+        return;
+    // A run never asks for more questions than the test holds; should it, repeat rather than hang.
+    if (std::find(m_usedFlags.begin(), m_usedFlags.end(), false) == m_usedFlags.end())
+        std::fill(m_usedFlags.begin(), m_usedFlags.end(), false);
+    do {
+        m_currentRow = std::clamp(int(rows * m_random.next()), 0, rows - 1);
+        m_firstPickDone = false;
+    } while (m_usedFlags[size_t(m_currentRow)]);
+    m_usedFlags[size_t(m_currentRow)] = true;
+    m_hasQuestion = true;
+
+    m_rotation = std::clamp(int(4 * m_random.next()), 0, 3);
+    // Place p shows answer s + p in the stored cyclic order, so the right one (index 0)
+    // stands where s + p wraps round to it.
+    m_correctPosition = (4 - m_rotation) % 4 + 1;
+}
+
+int QuestionRun::answerAt(int place) const
+{
+    return (m_rotation + place - 1) % 4;
+}
+
+bool QuestionRun::pick(int place)
+{
+    Mark& mark = m_marks.at(size_t(place - 1));
+    mark = {MarkFace::Straight, PickGround};
+    const bool right = place == m_correctPosition;
+    if (right) {
+        // 15 x r rounded half to even: 0 and 15 come up half as often as the others.
+        const int k = int(Numbers::roundHalfEven(15.0 * m_random.next()));
+        mark = {MarkFace::Smiling, std::clamp(k, 0, 15)};
+    }
+    if (m_firstPickDone)
+        return false;
+    m_firstPickDone = true;
+    return right;
+}
