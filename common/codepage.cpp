@@ -84,7 +84,7 @@ void buildDecoding(const CodePageDefinition& d, Tables& t)
     if (!decoder.isValid())
         return;
     t.available = true;
-    // One decoder for all the questions: a fresh one for each costs more than the asking. Its
+    // One decoder for all the byte sequences asked about: a fresh one for each costs more. Its
     // error flag stays set once raised, though, so what looks like the library's substitute for
     // bytes that are no character is asked again of a fresh one.
     auto character = [&](const char* data, qsizetype size) -> char16_t {
