@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <mutex>
 #include <vector>
@@ -64,6 +65,7 @@ struct Tables
     std::array<char16_t, 256> single{};
     std::array<char16_t, 256> singleOrNone{}; // single, or 0xFFFF where the byte is no character
     std::vector<char16_t> pairs;              // [(lead - 0x80) * 256 + trail]; 0 where the pair is no character
+    std::vector<quint32> twoSingles;          // one-byte code pages: [first | second << 8], both characters
     bool asciiAsIs = false;                   // 0x00..0x7F read as themselves
     bool latin1AsIs = false;                  // and 0xA0..0xFF too, as in code page 1252
 
@@ -126,6 +128,13 @@ void buildDecoding(const CodePageDefinition& d, Tables& t)
     }
     for (int b = 0; b < 256; ++b)
         t.singleOrNone[b] = t.kind[b] == Single ? t.single[b] : char16_t(0xFFFF);
+    if (!d.doubleByte) {
+        t.twoSingles.assign(0x10000, 0xFFFFFFFF);
+        for (int first = 0; first < 256; ++first)
+            for (int second = 0; second < 256; ++second)
+                if (t.kind[first] == Single && t.kind[second] == Single)
+                    t.twoSingles[first | second << 8] = quint32(t.single[first]) | quint32(t.single[second]) << 16;
+    }
     auto asIs = [&](int from, int to) {
         for (int b = from; b <= to; ++b)
             if (t.kind[b] != Single || t.single[b] != b)
@@ -372,6 +381,42 @@ QString CodePage::decode(QByteArrayView bytes) const
     return decode(bytes, nullptr);
 }
 
+namespace {
+
+// Whether any byte satisfies the test for bytes, eight at a time: test(word) gives each byte
+// of the word 0x80 where its byte satisfies it.
+template <class Test> bool anyByte(const uchar* p, qsizetype n, Test test)
+{
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, p + i, 8);
+        if (test(word))
+            return true;
+    }
+    quint64 word = 0;
+    std::memcpy(&word, p + i, size_t(n - i));
+    // The bytes past the end are zero, which no test takes.
+    return test(word) != 0;
+}
+
+constexpr quint64 Ones = 0x0101010101010101ull;
+constexpr quint64 Highs = 0x8080808080808080ull;
+
+// A byte of 0x80..0x9F: its top three bits 100.
+quint64 anyC1(quint64 word)
+{
+    const quint64 top = (word & (Ones * 0xE0)) ^ (Ones * 0x80); // 0 where the byte is 0x80..0x9F
+    return (top - Ones) & ~top & Highs;
+}
+
+quint64 anyHigh(quint64 word)
+{
+    return word & Highs;
+}
+
+} // namespace
+
 QString CodePage::decode(QByteArrayView bytes, bool* broken) const
 {
     if (broken)
@@ -381,17 +426,22 @@ QString CodePage::decode(QByteArrayView bytes, bool* broken) const
     const qsizetype n = bytes.size();
     // Most texts read as Latin-1, which Qt decodes fastest: in code page 1252 whatever has no byte
     // in 0x80..0x9F, in the others plain ASCII.
-    if (t.latin1AsIs) {
-        if (std::none_of(p, p + n, [](uchar b) { return uchar(b - 0x80u) < 0x20u; }))
-            return QString::fromLatin1(bytes);
-    } else if (t.asciiAsIs && std::none_of(p, p + n, [](uchar b) { return b >= 0x80; })) {
+    if (t.latin1AsIs ? !anyByte(p, n, anyC1) : t.asciiAsIs && !anyByte(p, n, anyHigh))
         return QString::fromLatin1(bytes);
-    }
     QString out(n, Qt::Uninitialized);
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
     const char16_t* const begin = dst;
     qsizetype i = 0;
     if (!m_definition->doubleByte) {
+        // Two bytes a lookup: half the lookups, which are what the time goes on.
+        const quint32* twice = t.twoSingles.data();
+        for (; i + 1 < n; i += 2) {
+            const quint32 c = twice[p[i] | p[i + 1] << 8];
+            if (c == 0xFFFFFFFF)
+                break;
+            std::memcpy(dst, &c, 4);
+            dst += 2;
+        }
         // No byte reads as U+FFFF, so it marks the bytes that are no character.
         for (; i < n; ++i) {
             const char16_t c = t.singleOrNone[p[i]];
