@@ -27,6 +27,19 @@ services_start
 echo "== tests"
 ctest --test-dir build/default --output-on-failure -j "$JOBS"
 
+# The Debian package and the portable archive, checked by the ecosystem's tools.
+tools/package-check.sh
+
+echo "== install test"
+if [ "$(id -u)" -eq 0 ]; then
+    tools/chroot-test.sh --package build/default/quorrel_*_amd64.deb
+elif [ "${CI:-}" = true ]; then
+    echo "install test: needs root (debootstrap, mount, chroot)" >&2
+    exit 1
+else
+    echo "install test: SKIPPED, it needs root (debootstrap, mount, chroot)"
+fi
+
 echo "== sanitizers"
 tools/sanitize.sh
 

@@ -70,7 +70,7 @@ bool sameText(const QString& a, const QString& b)
 
 AuthorizeCodeFile::LoadReport AuthorizeCodeFile::load(const QString& folder, const QString& initialCode)
 {
-    m_path = ProgramFolder::file(folder, QString::fromLatin1(ProgramFolder::AuthorizeCodeFileName));
+    m_path = ProgramFolder::stateFile(folder, ProgramFolder::AuthorizeCodeFileName);
     m_kind = Kind::None;
     m_digest.clear();
     m_plainCode.clear();

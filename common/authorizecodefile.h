@@ -32,7 +32,8 @@ public:
 
     static inline constexpr auto Marker = "$argon2id$";
 
-    // Reads the file in folder. A missing or empty file is replaced by one that holds the
+    // Reads the file of the program folder `folder`, which lives in its state folder
+    // (ProgramFolder::stateFile). A missing or empty file is replaced by one that holds the
     // digest of initialCode; if that cannot be written, initialCode is still the code in
     // force for this object, and the report says why the file is not there. A file that is
     // there but cannot be read, or whose digest line is damaged, is left alone and refuses

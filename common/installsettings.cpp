@@ -3,6 +3,7 @@
 #include "localfile.h"
 #include "programfolder.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QStringList>
 
@@ -11,8 +12,11 @@
 
 namespace {
 
-// The value of key in the settings file of programFolder, as written; nothing when the file or
-// the key is not there.
+// Far more than any settings file needs; a huge one is not read whole.
+constexpr qint64 SettingsReadLimit = 64 * 1024;
+
+// The value of key in the settings file of programFolder, as written; nothing when the
+// file or the key is not there.
 std::optional<QString> settingOf(const QString& programFolder, const char* key)
 {
     const QString path =
@@ -33,6 +37,45 @@ std::optional<QString> settingOf(const QString& programFolder, const char* key)
     return value.toString();
 }
 
+// A folder setting, read from its line as written: QSettings would take each backslash of a
+// Windows path for an escape and split a name at its commas. Blanks around the value go;
+// double quotes around it keep them. Only whole lines are comments.
+std::optional<QString> folderSetting(const QString& programFolder, const char* key)
+{
+    const QString path =
+        ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::InstallSettingsFileName));
+    const LocalFile::Contents contents = LocalFile::readRegular(path, SettingsReadLimit);
+    if (contents.outcome != LocalFile::Contents::Outcome::Read)
+        return std::nullopt;
+    const QByteArray& bytes = contents.bytes;
+    const QString wanted = QString::fromLatin1(key);
+    const QString section = wanted.section(u'/', 0, 0);
+    const QString name = wanted.section(u'/', 1);
+
+    std::optional<QString> found;
+    QString current;
+    for (QString line : QString::fromUtf8(bytes).split(u'\n')) {
+        line = line.trimmed();
+        if (line.startsWith(QChar(0xFEFF)))
+            line = line.mid(1).trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            current = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0 || current != section || line.left(equals).trimmed() != name)
+            continue;
+        QString value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+            value = value.mid(1, value.size() - 2);
+        // The last one wins, as it does for QSettings.
+        found = value;
+    }
+    return found;
+}
+
 } // namespace
 
 namespace InstallSettings {
@@ -40,6 +83,16 @@ namespace InstallSettings {
 QString initialAuthorizeCode(const QString& programFolder)
 {
     return settingOf(programFolder, InitialAuthorizeCodeKey).value_or(QString::fromLatin1(ShippedInitialAuthorizeCode));
+}
+
+QString stateFolder(const QString& programFolder)
+{
+    const QString folder = folderSetting(programFolder, StateFolderKey).value_or(QString());
+    if (folder.isEmpty())
+        return programFolder;
+    const QString native = QDir::fromNativeSeparators(folder);
+    const QString absolute = QDir::isRelativePath(native) ? ProgramFolder::file(programFolder, native) : native;
+    return ProgramFolder::trimmed(QDir::cleanPath(absolute));
 }
 
 CodePageSetting codePageFromValue(const std::optional<QString>& value)

@@ -15,6 +15,8 @@ namespace InstallSettings {
 inline constexpr auto ShippedInitialAuthorizeCode = QUORREL_SHIPPED_INITIAL_CODE;
 // [authorize] initial_code=...
 inline constexpr auto InitialAuthorizeCodeKey = "authorize/initial_code";
+// [folders] state=...
+inline constexpr auto StateFolderKey = "folders/state";
 // [files] codepage=...
 inline constexpr auto CodePageKey = "files/codepage";
 
@@ -22,6 +24,12 @@ inline constexpr auto CodePageKey = "files/codepage";
 // settings file, or without the key in it, the shipped value applies; a value that is there is
 // used as written, even an empty one.
 QString initialAuthorizeCode(const QString& programFolder);
+
+// Where the files the programs write live (the code file, the settings file, the
+// auto-help marker), without a trailing separator. Unset or empty: the program folder
+// itself, so a portable program folder keeps everything together. A relative folder is
+// taken from the program folder.
+QString stateFolder(const QString& programFolder);
 
 // The code page of the test files, which a program reads once at its start. Without the file or
 // the key: 1252. A value that is no code page these programs can convert is refused: the code

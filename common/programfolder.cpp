@@ -1,5 +1,7 @@
 #include "programfolder.h"
 
+#include "installsettings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -21,6 +23,11 @@ QString ofRunningProgram()
 QString file(const QString& folder, const QString& name)
 {
     return folder + u'/' + name;
+}
+
+QString stateFile(const QString& programFolder, const char* name)
+{
+    return file(InstallSettings::stateFolder(programFolder), QString::fromLatin1(name));
 }
 
 QString editorProgramName()

@@ -11,8 +11,13 @@ QString trimmed(const QString& folder);
 // Needs a QCoreApplication.
 QString ofRunningProgram();
 QString file(const QString& folder, const QString& name);
+// A file the programs write: SettingsFileName, AuthorizeCodeFileName or AutoHelpFileName,
+// in the state folder that the installation settings of programFolder name
+// (InstallSettings::stateFolder; unless set, programFolder itself).
+QString stateFile(const QString& programFolder, const char* name);
 
-// Names of the files that live in the program folder.
+// Names of the files of the program folder; the first three are written, and live in
+// its state folder.
 inline constexpr auto SettingsFileName = "quorrel.fil";
 inline constexpr auto AuthorizeCodeFileName = "quorrel.pws";
 inline constexpr auto AutoHelpFileName = "autohelp.fil";

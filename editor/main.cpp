@@ -10,6 +10,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("pennick"));
+    // Lets the desktop match the windows with the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorrel.pennick"));
     SystemPlatform system(QStringLiteral("ZOLVEN EDITOR1"));
 
     startfor backdrop;

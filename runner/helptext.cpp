@@ -79,7 +79,7 @@ namespace AutoHelp {
 
 QString markerFile(const QString& programFolder)
 {
-    return ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::AutoHelpFileName));
+    return ProgramFolder::stateFile(programFolder, ProgramFolder::AutoHelpFileName);
 }
 
 bool isOn(const QString& programFolder)

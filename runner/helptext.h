@@ -15,7 +15,7 @@ QStringList helpTextBoxes(const QString& initialAuthorizeCode, const CodePage& c
 // Shows the four boxes one after another, each waiting for its OK.
 void ShowHelpText(QWidget* parent, Dialogs& dialogs, const QString& programFolder, const CodePage& codePage);
 
-// The marker file "autohelp.fil" in the program folder: present means no help at start.
+// The marker file "autohelp.fil" in the state folder: present means no help at start.
 namespace AutoHelp {
 
 QString markerFile(const QString& programFolder);

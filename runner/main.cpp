@@ -10,6 +10,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorrel1"));
+    // Lets the desktop match the windows with the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorrel.quorrel1"));
     QApplication::setWindowIcon(Pictures::windowIcon());
     // The runner ends only by its own commands, never because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -166,19 +166,79 @@ QImage titlePicture()
 QImage iconImage()
 {
     QImage image(IconSize, IconSize, QImage::Format_RGB32);
-    image.fill(c(Navy));
     QPainter p(&image);
     plainPainter(p);
-    p.setPen(c(White));
-    p.drawRect(0, 0, IconSize - 1, IconSize - 1);
-    p.setFont(pixelFont(QStringLiteral("Times New Roman"), 28, true));
-    shadowText(p, QRect(0, -2, 26, 32), Qt::AlignCenter, QStringLiteral("Q"), Yellow, Black, 1);
-    QPen tick(c(Lime), 3);
-    p.setPen(tick);
-    p.drawLine(17, 22, 21, 27);
-    p.drawLine(21, 27, 29, 14);
+    drawIcon(p, IconBadge::Tick, false);
     p.end();
     return toSixteenColours(image);
+}
+
+QImage iconImage(int size, IconBadge badge)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(qreal(size) / IconSize, qreal(size) / IconSize);
+    drawIcon(p, badge, true);
+    p.end();
+    return image;
+}
+
+void drawIcon(QPainter& p, IconBadge badge, bool smooth)
+{
+    p.fillRect(QRectF(0, 0, IconSize, IconSize), c(Navy));
+    p.setBrush(Qt::NoBrush);
+    if (smooth) {
+        // The same one-pixel frame, drawn inside the edge at any scale.
+        p.setPen(QPen(c(White), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(QRectF(0.5, 0.5, IconSize - 1, IconSize - 1));
+    } else {
+        p.setPen(c(White));
+        p.drawRect(0, 0, IconSize - 1, IconSize - 1);
+    }
+
+    QFont font = pixelFont(QStringLiteral("Times New Roman"), 28, true);
+    const QRect letterBox(0, -2, 26, 32);
+    if (smooth) {
+        // As outlines, so a scaled or scalable copy needs no font where it is shown.
+        font.setStyleStrategy(QFont::PreferAntialias);
+        const QFontMetricsF metrics(font);
+        const QPointF baseline(letterBox.left() + (letterBox.width() - metrics.horizontalAdvance(u'Q')) / 2,
+                               letterBox.top() + (letterBox.height() - metrics.height()) / 2 + metrics.ascent());
+        QPainterPath letter;
+        letter.addText(baseline, font, QStringLiteral("Q"));
+        p.fillPath(letter.translated(1, 1), c(Black));
+        p.fillPath(letter, c(Yellow));
+    } else {
+        p.setFont(font);
+        shadowText(p, letterBox, Qt::AlignCenter, QStringLiteral("Q"), Yellow, Black, 1);
+    }
+
+    if (badge == IconBadge::Tick) {
+        if (smooth) {
+            p.setPen(QPen(c(Lime), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const QPointF tick[] = {{17, 22}, {21, 27}, {29, 14}};
+            p.drawPolyline(tick, 3);
+        } else {
+            p.setPen(QPen(c(Lime), 3));
+            p.drawLine(17, 22, 21, 27);
+            p.drawLine(21, 27, 29, 14);
+        }
+        return;
+    }
+    // The editor's: a pencil writing in the corner, as on the title picture.
+    p.setPen(QPen(c(Black), 0.75));
+    const QPointF body[] = {{19, 27}, {28, 15}, {31, 17.5}, {22, 29.5}};
+    p.setBrush(c(Yellow));
+    p.drawPolygon(body, 4);
+    const QPointF wood[] = {{17, 31}, {19, 27}, {22, 29.5}};
+    p.setBrush(c(Olive));
+    p.drawPolygon(wood, 3);
+    const QPointF eraser[] = {{28, 15}, {29.5, 13}, {32, 15.5}, {31, 17.5}};
+    p.setBrush(c(Magenta));
+    p.drawPolygon(eraser, 4);
+    p.setBrush(Qt::NoBrush);
 }
 
 QIcon windowIcon()

@@ -17,7 +17,7 @@ namespace SettingsFile {
 
 QString path(const QString& programFolder)
 {
-    return ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::SettingsFileName));
+    return ProgramFolder::stateFile(programFolder, ProgramFolder::SettingsFileName);
 }
 
 bool selectingDisabled(const QString& programFolder)

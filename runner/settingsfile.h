@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// Reading the settings file "quorrel.fil" of the program folder: it is there exactly while
+// Reading the settings file "quorrel.fil" of the state folder: it is there exactly while
 // selecting the test file is disabled, and its first line names the predefined test file.
 // Only a regular file counts; anything else of that name (a folder, or a FIFO, whose
 // opening would block) is as good as absent.

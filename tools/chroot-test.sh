@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The fresh-machine proof: a bare Debian 12 (debootstrap, variant minbase), the
-# committed project cloned into it, and ./test.sh run there with nothing else done.
-# Whatever test.sh needs must come from tools/deps.sh.
+# The fresh-machine proofs, each in a bare Debian 12 (debootstrap, variant minbase):
 #
 #   tools/chroot-test.sh [DIR]
+#       the committed project cloned into it, and ./test.sh run there with nothing else
+#       done. Whatever test.sh needs must come from tools/deps.sh.
+#   tools/chroot-test.sh --package DEB [DIR]
+#       the install test: apt-get install ./DEB there, a teacher and a learner using it
+#       under Xvfb, then apt-get remove and purge (tests/install/inside.sh).
 #
 # DIR (default: a new folder under /var/tmp) must not exist yet; it is removed at the
 # end. Environment: QUORREL_CHROOT_REF (default main) is the commit that is cloned,
@@ -11,6 +14,13 @@
 # Needs root.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")/.." && pwd)
+PACKAGE=
+if [ "${1:-}" = --package ]; then
+    PACKAGE=${2:?--package needs the .deb file}
+    [ -f "$PACKAGE" ] || { echo "chroot-test: no package $PACKAGE" >&2; exit 1; }
+    PACKAGE=$(cd "$(dirname "$PACKAGE")" && pwd)/$(basename "$PACKAGE")
+    shift 2
+fi
 REF=${QUORREL_CHROOT_REF:-main}
 MIRROR=${QUORREL_CHROOT_MIRROR:-http://deb.debian.org/debian}
 
@@ -77,23 +87,44 @@ debootstrap --variant=minbase bookworm "$DIR" "$MIRROR" >"$DIR.debootstrap.log" 
 rm -f "$DIR.debootstrap.log"
 echo "   done in $((SECONDS - start)) s"
 
+bind /proc
+bind /sys
+bind /dev
+bind /dev/pts
+bind /dev/shm
+cp /etc/resolv.conf "$DIR/etc/resolv.conf"
+
+run_in_chroot() {
+    chroot "$DIR" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        /bin/bash -c "$1"
+}
+
+if [ -n "$PACKAGE" ]; then
+    # Outside /root, which the test's users may not enter.
+    test_dir=$DIR/opt/quorrel-install-test
+    mkdir -p "$test_dir/install" "$test_dir/e2e"
+    cp "$PACKAGE" "$HERE"/tests/install/* "$HERE/tools/services/xvfb.sh" "$test_dir/install/"
+    cp "$HERE"/tests/e2e/*.py "$test_dir/e2e/"
+    echo "== the install test inside the chroot: $(basename "$PACKAGE")"
+    start=$SECONDS
+    set +e
+    run_in_chroot /opt/quorrel-install-test/install/inside.sh
+    rc=$?
+    set -e
+    echo "== the install test ended with $rc after $((SECONDS - start)) s"
+    exit $rc
+fi
+
 echo "== cloning $REF of $HERE"
 git clone -q --no-hardlinks --branch "$REF" "$HERE" "$DIR/root/quorrel" 2>/dev/null ||
     { git clone -q --no-hardlinks "$HERE" "$DIR/root/quorrel" && git -C "$DIR/root/quorrel" checkout -q "$REF"; }
 git -C "$DIR/root/quorrel" log --oneline -1
 
-bind /proc
-bind /sys
-bind /dev
-bind /dev/pts
-cp /etc/resolv.conf "$DIR/etc/resolv.conf"
-
 echo "== ./test.sh inside the chroot"
 start=$SECONDS
 set +e
-chroot "$DIR" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    /bin/bash -c 'cd /root/quorrel && ./test.sh'
+run_in_chroot 'cd /root/quorrel && ./test.sh'
 rc=$?
 set -e
 echo "== test.sh in the chroot ended with $rc after $((SECONDS - start)) s"

@@ -11,7 +11,7 @@ set -euo pipefail
 RUN=(
     # build
     g++ cmake ninja-build pkg-config ca-certificates
-    qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libsodium-dev libxcb1-dev libxml2-dev
+    qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-svg-dev libsodium-dev libxcb1-dev libxml2-dev
     # runtime: fonts, the X11 platform, sound, printing. Liberation draws Latin, Greek, Cyrillic,
     # Hebrew and Vietnamese; Noto the Arabic, Thai and CJK of tests in those code pages.
     fonts-liberation2 fonts-noto-core fonts-noto-cjk fontconfig
@@ -19,6 +19,9 @@ RUN=(
 )
 TEST=(
     git
+    # the package: cpack's DEB generator (dpkg-shlibdeps, file) and the checks of its parts,
+    # and debootstrap for the install test
+    dpkg-dev file lintian desktop-file-utils appstream man-db debootstrap
     # the services the tests start: a sound server, a print spooler with a PDF printer
     pulseaudio pulseaudio-utils cups cups-bsd printer-driver-cups-pdf poppler-utils
     # a headless desktop for the end-to-end tests

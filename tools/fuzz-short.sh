@@ -56,7 +56,7 @@ fuzz_one() {
         return 1
     fi
     # New inputs go to the work folder; the seeds in the repository stay as they are.
-    if ! "$target" -runs=0 "$corpus" >"$log.replay" 2>&1; then
+    if ! "$target" -runs=0 -artifact_prefix="$findings/$name-" "$corpus" >"$log.replay" 2>&1; then
         echo "$name: FAILED replaying $corpus; see $log.replay" >&2
         return 1
     fi

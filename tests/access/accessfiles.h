@@ -4,7 +4,9 @@
 #include "programfolder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QWidget>
 
 // Files of a program folder, as the access tests set them up and look at them.
@@ -57,6 +59,16 @@ inline void deleteDialogs()
         if (w->objectName() == u"password")
             delete w;
     }
+}
+
+// Every file in folder with its content, so that any change to it shows.
+inline QMap<QString, QByteArray> folderContents(const QString& folder)
+{
+    QMap<QString, QByteArray> all;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        all.insert(name, read(dir.filePath(name)));
+    return all;
 }
 
 } // namespace AccessFiles

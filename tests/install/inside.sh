@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The install test, inside a bare Debian 12 (tools/chroot-test.sh --package starts it
+# there as root, in the folder that holds the package and this folder's scripts):
+#
+#   apt-get install ./quorrel_*.deb, the layout it leaves, a teacher in group quorrel and a
+#   learner outside it, each driving the programs under Xvfb in a session of their own
+#   (installed.py), then apt-get remove (the state stays) and purge (it goes).
+set -euo pipefail
+cd "$(dirname "$0")"
+HERE=$PWD
+export DEBIAN_FRONTEND=noninteractive
+STATE=/var/lib/quorrel
+
+step() { echo "== $*"; }
+fail() {
+    echo "install test: $*" >&2
+    exit 1
+}
+expect_stat() { # PATH FORMAT EXPECTED
+    local got
+    got=$(stat -c "$2" "$1") || fail "$1 is missing"
+    [ "$got" = "$3" ] || fail "$1: expected $3 ($2), found $got"
+}
+
+deb=$(ls "$HERE"/*.deb)
+step "apt-get install ./$(basename "$deb")"
+apt-get update -q >/dev/null
+# Without recommends: what the package depends on must be enough on its own.
+apt-get install -y -q --no-install-recommends "$deb" >apt-install.log 2>&1 || {
+    tail -30 apt-install.log
+    fail "the package did not install"
+}
+
+step "the installed layout"
+for program in quorrel1 pennick quorrel-convert; do
+    [ "$(readlink -f "/usr/bin/$program")" = "/usr/lib/quorrel/$program" ] || fail "/usr/bin/$program is not the program"
+    missing=$(ldd "/usr/lib/quorrel/$program" | grep 'not found' || true)
+    [ -z "$missing" ] || fail "$program lacks libraries the package does not depend on: $missing"
+done
+quorrel-convert --version
+getent group quorrel >/dev/null || fail "the group quorrel was not made"
+expect_stat "$STATE" '%U:%G %a' 'root:quorrel 2775'
+[ -z "$(ls -A "$STATE")" ] || fail "$STATE is not empty after the install"
+[ "$(readlink /usr/lib/quorrel/quorrel.ini)" = /etc/quorrel/quorrel.ini ] || fail "quorrel.ini does not point to /etc"
+grep -qx "state=$STATE" /etc/quorrel/quorrel.ini || fail "/etc/quorrel/quorrel.ini names no state folder"
+grep -qx /etc/quorrel/quorrel.ini /var/lib/dpkg/info/quorrel.conffiles || fail "quorrel.ini is no conffile"
+for page in quorrel1 pennick quorrel-convert; do
+    [ -f "/usr/share/man/man1/$page.1.gz" ] || fail "no manual page for $page"
+done
+for entry in org.quorrel.quorrel1 org.quorrel.pennick; do
+    [ -f "/usr/share/applications/$entry.desktop" ] || fail "no menu entry $entry"
+    for size in 16x16 32x32 48x48 256x256 scalable; do
+        ls /usr/share/icons/hicolor/$size/apps/$entry.* >/dev/null || fail "no $size icon $entry"
+    done
+done
+
+step "the desktop the test needs"
+apt-get install -y -q --no-install-recommends xvfb xauth x11-utils openbox xdotool dbus dbus-bin \
+    at-spi2-core python3-pyatspi >>apt-install.log 2>&1 || {
+    tail -30 apt-install.log
+    fail "the test's own tools did not install"
+}
+useradd --create-home --groups quorrel teacher
+useradd --create-home learner
+# A folder of tests the teacher writes and every learner reads.
+install -d -o teacher -g teacher -m 755 /srv/tests
+runuser -u teacher -- quorrel-convert import --from gift --title Fractions -o /srv/tests/fractions.txt \
+    "$HERE/fractions.gift"
+
+# shellcheck source=/dev/null
+source "$HERE/xvfb.sh" # xvfb_free_display
+display=$(xvfb_free_display 90) || fail "no free display number"
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+PIDS=()
+cleanup() {
+    local pid
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+for user in root teacher learner; do
+    home=$(getent passwd "$user" | cut -d: -f6)
+    : >"$home/.Xauthority"
+    xauth -q -f "$home/.Xauthority" add ":$display" . "$cookie"
+    chown "$user:" "$home/.Xauthority"
+done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -auth /root/.Xauthority >Xvfb.log 2>&1 &
+PIDS+=($!)
+export DISPLAY=:$display XAUTHORITY=/root/.Xauthority
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start (see Xvfb.log)"
+openbox --sm-disable >openbox.log 2>&1 &
+PIDS+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.2; done
+
+chmod 755 "$HERE" "$HERE"/*.py "$HERE"/session.sh
+# as USER STEP: one step of installed.py in the user's own session.
+as() {
+    step "$2, as $1"
+    runuser -u "$1" -- env -i HOME="$(getent passwd "$1" | cut -d: -f6)" USER="$1" LANG=C.UTF-8 \
+        PATH=/usr/local/bin:/usr/bin:/bin DISPLAY=":$display" QUORREL_E2E_DISPLAY="$display" \
+        "$HERE/session.sh" "$HERE/installed.py" "$2"
+}
+
+as teacher teacher-first
+expect_stat "$STATE/quorrel.pws" '%U:%G' 'teacher:quorrel'
+as learner learner-first
+[ ! -e "$STATE/autohelp.fil" ] || fail "a learner made the auto-help marker"
+as teacher teacher-fixes
+as learner learner-runs
+cleanup
+PIDS=()
+
+step "apt-get remove: the teachers' code and choices stay"
+apt-get remove -y -q quorrel >/dev/null
+[ ! -e /usr/lib/quorrel/quorrel1 ] || fail "the runner is still there"
+for file in quorrel.pws quorrel.fil autohelp.fil; do
+    [ -f "$STATE/$file" ] || fail "$STATE/$file went with apt-get remove"
+done
+[ -f /etc/quorrel/quorrel.ini ] || fail "the settings went with apt-get remove"
+
+step "apt-get purge: they go"
+apt-get purge -y -q quorrel >/dev/null
+[ ! -e "$STATE" ] || fail "$STATE is still there after apt-get purge"
+[ ! -e /etc/quorrel/quorrel.ini ] || fail "/etc/quorrel/quorrel.ini is still there after apt-get purge"
+echo "install test: passed"
