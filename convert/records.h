@@ -22,7 +22,7 @@ std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes&
 // "Title of the header" or "Question": a field as the converter's messages name it.
 QString fieldWhere(qint64 record, int field);
 
-// "code page 1252 cannot hold 'Ж', 'Ω'"
+// "code page 1252 (Western European) cannot hold 'Ж', 'Ω'"
 QString cannotHold(const CodePage& codePage, const QStringList& characters);
 
 // Opens an existing regular file to read; false, with "path: reason" in error, otherwise.
