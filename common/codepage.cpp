@@ -450,17 +450,22 @@ QString CodePage::decode(QByteArrayView bytes, bool* broken) const
             *dst++ = c;
         }
     } else {
+        const char16_t* const pairs = t.pairs.data();
         while (i < n) {
             const uchar b = p[i];
-            if (t.kind[b] == Single) {
-                *dst++ = t.single[b];
+            const char16_t single = t.singleOrNone[b];
+            if (single != 0xFFFF) {
+                *dst++ = single;
                 ++i;
-            } else if (t.kind[b] == Lead && i + 1 < n && pairAt(t, b, p[i + 1])) {
-                *dst++ = pairAt(t, b, p[i + 1]);
-                i += 2;
-            } else {
-                break;
+                continue;
             }
+            if (b < 0x80 || i + 1 >= n)
+                break;
+            const char16_t c = pairs[size_t(b - 0x80) << 8 | p[i + 1]];
+            if (c == 0)
+                break;
+            *dst++ = c;
+            i += 2;
         }
     }
     if (i < n) {
