@@ -7,7 +7,8 @@ QString usage()
     return QStringLiteral(
         "Usage:\n"
         "  quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE\n"
-        "  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--force] TESTFILE [-o OUTPUT]\n"
+        "  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE\n"
+        "                         [-o OUTPUT]\n"
         "  quorrel-convert check [--codepage N] TESTFILE...\n"
         "  quorrel-convert dump [--codepage N] TESTFILE...\n"
         "  quorrel-convert transcode --from N --to M [--replace] [--force] TESTFILE -o OUTPUT\n"
