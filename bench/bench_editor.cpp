@@ -2,6 +2,7 @@
 // record 2 with its rewrite, against a plain copy of the same file flushed to disk;
 // and saving then showing one record.
 #include "dialogs.h"
+#include "filesystem.h"
 #include "opendatafile.h"
 #include "recordstore.h"
 #include "recordview.h"
@@ -96,7 +97,7 @@ void BM_CopyWithFsync(benchmark::State& state)
 struct OpenedCopy
 {
     OpenedCopy(const BigFile& big, int k)
-        : dialogs(fileFor(big)), opening(dialogs), store(dialogs, opening, view, CodePage())
+        : dialogs(fileFor(big)), opening(dialogs, systemFileSystem()), store(dialogs, opening, view, CodePage())
     {
         store.OpenFile_Click();
         store.setCurRecord(k);

@@ -102,7 +102,7 @@ void BM_LoadTest(benchmark::State& state)
     auto launcher = makeSystemProcessLauncher();
     auto printer = makeSystemPrinter();
     auto media = makeSystemMediaControl();
-    Platform platform{dialogs, *random, *clock, *launcher, *printer, *media};
+    Platform platform{dialogs, *random, *clock, *launcher, *printer, *media, systemFileSystem()};
     for (auto _ : state) {
         RunState run;
         run.codePage = codePage;

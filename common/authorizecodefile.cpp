@@ -6,7 +6,6 @@
 #include "programfolder.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -202,16 +201,14 @@ bool AuthorizeCodeFile::store(const QString& code, QString* error)
 
 bool AuthorizeCodeFile::write(const QByteArray& digest, QString* error)
 {
-    // Through a temporary file renamed into place: a reader never sees half a line, and
-    // when both programs write at once the last one wins whole.
-    QSaveFile file(m_path);
-    const bool ok =
-        file.open(QIODevice::WriteOnly) && file.write(digest + "\r\n") == digest.size() + 2 && file.commit();
-    if (!ok && error) {
+    // In one replacement: a reader never sees half a line, a crash leaves the old code or
+    // the new one, and when both programs write at once the last one wins whole.
+    const int err = m_files->replaceSmallFile(m_path, digest + "\r\n");
+    if (err && error) {
         *error = QStringLiteral("The authorize-code file %1 could not be written: %2")
-                     .arg(QDir::toNativeSeparators(m_path), file.errorString());
+                     .arg(QDir::toNativeSeparators(m_path), fileErrorText(err));
     }
-    return ok;
+    return err == 0;
 }
 
 std::optional<AuthorizeCodeFile::DigestParameters> AuthorizeCodeFile::parseDigest(QByteArrayView line)

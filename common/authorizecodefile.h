@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filesystem.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,6 +15,9 @@
 class AuthorizeCodeFile
 {
 public:
+    // Every write goes through files.
+    explicit AuthorizeCodeFile(FileSystem& files = systemFileSystem()) : m_files(&files) {}
+
     struct LoadReport
     {
         bool temporary = false; // the initial code is in force
@@ -78,6 +83,7 @@ private:
     bool write(const QByteArray& digest, QString* error);
     void take(const QByteArray& firstLine, const QByteArray& content);
 
+    FileSystem* m_files = nullptr;
     QString m_path;
     Kind m_kind = Kind::None;
     QByteArray m_digest;

@@ -76,7 +76,7 @@ QRect place(const Place& p)
 mnuedit::mnuedit(Platform& platform, QString programFolder, std::function<void()> endProgram, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_platform(platform),
       m_programFolder(std::move(programFolder)), m_endProgram(std::move(endProgram)),
-      m_codePageSetting(InstallSettings::codePage(m_programFolder)), m_opening(platform.dialogs),
+      m_codePageSetting(InstallSettings::codePage(m_programFolder)), m_opening(platform.dialogs, platform.files),
       m_store(std::make_unique<RecordStore>(platform.dialogs, m_opening, *this, m_codePageSetting.codePage))
 {
     setObjectName(QStringLiteral("mnuedit"));

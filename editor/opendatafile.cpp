@@ -2,11 +2,9 @@
 
 #include "dialogs.h"
 #include "fileerror.h"
-
-#include <QFile>
+#include "filesystem.h"
 
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace {
 
@@ -44,7 +42,7 @@ std::unique_ptr<RecordFile> FileOpening::OpenDataFile(const QString& name, int r
     }
     for (;;) {
         int err = 0;
-        if (auto file = openFile(name, err))
+        if (auto file = RecordFile::open(m_files, name, err))
             return file;
         if (FileErrorChoice(FileError::numberFor(err)) == Retry)
             continue;
@@ -56,7 +54,7 @@ std::unique_ptr<RecordFile> FileOpening::OpenTemporaryFile(const QString& name)
 {
     for (;;) {
         int err = 0;
-        if (auto file = createFresh(name, err))
+        if (auto file = RecordFile::createFresh(m_files, name, err))
             return file;
         if (FileErrorChoice(FileError::numberFor(err)) == Retry)
             continue;
@@ -79,22 +77,11 @@ FileOpening::Lookup FileOpening::lookUp(const QString& name, int& err)
 {
     if (name.isEmpty())
         return Lookup::Absent;
-    struct stat st
-    {
-    };
-    if (::stat(QFile::encodeName(name).constData(), &st) == 0)
-        return S_ISDIR(st.st_mode) ? Lookup::Absent : Lookup::Present; // a folder is not a file of that name
-    err = errno;
+    FileStatus status;
+    err = m_files.lookUp(name, status);
+    if (err == 0)
+        return status.kind == FileKind::Folder ? Lookup::Absent
+                                               : Lookup::Present; // a folder is not a file of that name
     // A missing folder on the way is found out by the open, as "That path doesn't exist."
     return err == ENOENT || err == ENOTDIR ? Lookup::Absent : Lookup::Failed;
-}
-
-std::unique_ptr<RecordFile> FileOpening::openFile(const QString& name, int& err)
-{
-    return RecordFile::open(name, err);
-}
-
-std::unique_ptr<RecordFile> FileOpening::createFresh(const QString& name, int& err)
-{
-    return RecordFile::createFresh(name, err);
 }

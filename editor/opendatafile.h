@@ -7,6 +7,7 @@
 #include <memory>
 
 class Dialogs;
+class FileSystem;
 class QWidget;
 
 // The editor's opening of files: confirmation of a new file, and the file error
@@ -14,8 +15,7 @@ class QWidget;
 class FileOpening
 {
 public:
-    explicit FileOpening(Dialogs& dialogs) : m_dialogs(dialogs) {}
-    virtual ~FileOpening() = default;
+    FileOpening(Dialogs& dialogs, FileSystem& files) : m_dialogs(dialogs), m_files(files) {}
 
     void setDialogParent(QWidget* parent) { m_parent = parent; }
 
@@ -34,15 +34,15 @@ public:
     // Set once a confirmed open found its file already there; never cleared.
     bool ExistingFileOpened() const { return m_existingFileOpened; }
 
-protected:
-    // The file system's steps, so that a test can make them fail. Both give a system error code.
-    enum class Lookup { Present, Absent, Failed };
-    virtual Lookup lookUp(const QString& name, int& err);
-    virtual std::unique_ptr<RecordFile> openFile(const QString& name, int& err);
-    virtual std::unique_ptr<RecordFile> createFresh(const QString& name, int& err);
+    // The file system every file of the editor is reached through.
+    FileSystem& files() const { return m_files; }
 
 private:
+    enum class Lookup { Present, Absent, Failed };
+    Lookup lookUp(const QString& name, int& err);
+
     Dialogs& m_dialogs;
+    FileSystem& m_files;
     QWidget* m_parent = nullptr;
     bool m_existingFileOpened = false;
 };

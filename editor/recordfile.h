@@ -6,6 +6,10 @@
 
 #include <memory>
 
+class FileHandle;
+class FileSystem;
+struct FileStatus;
+
 // An open test file (or the temporary file of a rewrite) for random access by byte
 // ranges and by records. Every failure throws FileFailure with the system's error
 // mapped to the editor's numbers; a read short of the asked length is error 62.
@@ -13,31 +17,33 @@ class RecordFile
 {
 public:
     // Opens for reading and writing; a missing file is created empty. Null and err set on failure.
-    static std::unique_ptr<RecordFile> open(const QString& name, int& err);
+    static std::unique_ptr<RecordFile> open(FileSystem& files, const QString& name, int& err);
     // A new, empty file of its own under name: whatever file or link stood there is removed
     // first, and the new one is made without following links, so that nothing written to it
     // can land in another file. A folder of that name is not removed. Null and err on failure.
-    static std::unique_ptr<RecordFile> createFresh(const QString& name, int& err);
+    static std::unique_ptr<RecordFile> createFresh(FileSystem& files, const QString& name, int& err);
     ~RecordFile();
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
     const QString& name() const { return m_name; }
-    int handle() const { return m_fd; }
 
     qint64 size() const;
+    FileStatus status() const;
     void readAt(qint64 offset, char* data, qint64 length) const;
     void writeAt(qint64 offset, const char* data, qint64 length);
     void resize(qint64 length);
     // Flushes the file's data to the disk.
     void sync();
+    // The permissions (and, where allowed, the owner) of another file; refusals are no failure.
+    void copyAccessOf(const RecordFile& other);
 
     TestRecord readRecord(qint64 k) const;
     void writeRecord(qint64 k, const TestRecord& record);
 
 private:
-    RecordFile(QString name, int fd) : m_name(std::move(name)), m_fd(fd) {}
+    RecordFile(QString name, std::unique_ptr<FileHandle> file);
 
     QString m_name;
-    int m_fd = -1;
+    std::unique_ptr<FileHandle> m_file;
 };

@@ -2,12 +2,12 @@
 
 #include "dialogs.h"
 #include "fileerror.h"
+#include "filesystem.h"
 #include "recordview.h"
 #include "safereplace.h"
 #include "soundname.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -23,10 +23,10 @@ FileDialogRequest openRequest()
             QStringLiteral("c:\\"), FileDialogRequest::Mode::OpenOrNew};
 }
 
-bool sameFile(const QString& a, const QString& b)
+bool sameFile(FileSystem& files, const QString& a, const QString& b)
 {
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+    const QString ca = files.resolved(a);
+    return !ca.isEmpty() && ca == files.resolved(b);
 }
 
 } // namespace
@@ -245,7 +245,10 @@ void RecordStore::Delete()
             QStringLiteral("About to delete file!"), MsgButtons::OkCancel, MsgIcon::Information);
         if (answer == MsgAnswer::Ok) {
             m_dataFile.reset();
-            QFile::remove(m_dataFileName);
+            FileSystem& files = m_opening.files();
+            // Flushing the folder makes the deletion last; a failure to delete is ignored.
+            if (files.unlink(m_dataFileName) == 0)
+                files.syncFolder(QFileInfo(m_dataFileName).absolutePath());
             m_view.endProgram();
         }
         return;
@@ -297,18 +300,19 @@ void RecordStore::rewrite(qint64 skip)
 {
     if (!m_dataFile)
         return;
+    FileSystem& files = m_opening.files();
     QString temporaryName = QString::fromLatin1(TemporaryFileName);
-    if (sameFile(temporaryName, m_dataFileName)) // emptying "it" would empty the test file itself
+    if (sameFile(files, temporaryName, m_dataFileName)) // emptying "it" would empty the test file itself
         temporaryName += u'~';
     auto temporary = m_opening.OpenTemporaryFile(temporaryName);
     if (!temporary)
         throw FileFailure{0, QStringLiteral("The temporary file %1 can't be opened, so %2 was not rewritten.")
                                  .arg(QDir::current().absoluteFilePath(temporaryName), m_dataFileName)};
-    SafeReplace::replace(*m_dataFile, *temporary, m_dataFileName, m_lastRecord, skip);
+    SafeReplace::replace(files, *m_dataFile, *temporary, m_dataFileName, m_lastRecord, skip);
     temporary.reset();
     m_dataFile.reset();
     m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::None);
-    QFile::remove(temporaryName);
+    files.unlink(temporaryName);
 }
 
 bool RecordStore::guarded(const std::function<void()>& step)

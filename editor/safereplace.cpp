@@ -1,17 +1,13 @@
 #include "safereplace.h"
 
 #include "fileerror.h"
+#include "filesystem.h"
 #include "recordfile.h"
 #include "testrecord.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <vector>
 
 namespace SafeReplace {
@@ -19,30 +15,6 @@ namespace SafeReplace {
 namespace {
 
 constexpr qint64 BlockSize = 1 << 20;
-
-// The folder entry of a rename reaches the disk only when the folder itself is flushed.
-void syncFolderOf(const QString& path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd); // some file systems cannot flush a folder; the rename stands all the same
-    ::close(fd);
-}
-
-void keepModeAndOwner(const RecordFile& from, RecordFile& to)
-{
-    struct stat st
-    {
-    };
-    if (::fstat(from.handle(), &st) != 0)
-        throw FileFailure::fromErrno(errno);
-    // File systems without owners or modes (FAT on a memory stick) refuse these; the rewrite goes on.
-    (void)!::fchmod(to.handle(), st.st_mode & 07777);
-    if (::geteuid() == 0)
-        (void)!::fchown(to.handle(), st.st_uid, st.st_gid);
-}
 
 } // namespace
 
@@ -59,7 +31,8 @@ void copyBytes(const RecordFile& from, qint64 fromOffset, RecordFile& to, qint64
     }
 }
 
-void replace(RecordFile& source, RecordFile& temporary, const QString& target, qint64 records, qint64 skip)
+void replace(FileSystem& files, RecordFile& source, RecordFile& temporary, const QString& target, qint64 records,
+             qint64 skip)
 {
     constexpr qint64 L = TestRecord::RecordLength;
     const bool skipping = skip >= 1 && skip <= records;
@@ -72,18 +45,20 @@ void replace(RecordFile& source, RecordFile& temporary, const QString& target, q
         } else {
             copyBytes(source, 0, temporary, 0, records * L);
         }
-        keepModeAndOwner(source, temporary);
+        temporary.copyAccessOf(source);
         temporary.sync();
     } catch (const FileFailure&) {
-        QFile::remove(temporary.name()); // half a copy only takes disk space
+        files.unlink(temporary.name()); // half a copy only takes disk space
         throw;
     }
 
-    QString place = QFileInfo(target).canonicalFilePath(); // a link keeps pointing at the test file
+    QString place = files.resolved(target); // a link keeps pointing at the test file
     if (place.isEmpty())
         place = target;
-    if (::rename(QFile::encodeName(temporary.name()).constData(), QFile::encodeName(place).constData()) == 0) {
-        syncFolderOf(place);
+    if (files.rename(temporary.name(), place) == 0) {
+        // The folder entry of a rename reaches the disk only when the folder itself is
+        // flushed; some file systems cannot flush a folder, and the rename stands all the same.
+        files.syncFolder(QFileInfo(place).absolutePath());
         return;
     }
 

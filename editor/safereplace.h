@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class FileSystem;
 class RecordFile;
 
 // Rewriting a test file so that it is never lost: the new content is written in full to
@@ -14,7 +15,8 @@ namespace SafeReplace {
 // target through temporary. Throws FileFailure; the test file is then as it was, except
 // after a failed write-over, when the temporary file keeps the complete new content.
 // On success temporary is used up (it may no longer exist) and source is stale.
-void replace(RecordFile& source, RecordFile& temporary, const QString& target, qint64 records, qint64 skip = 0);
+void replace(FileSystem& files, RecordFile& source, RecordFile& temporary, const QString& target, qint64 records,
+             qint64 skip = 0);
 
 // Copies length bytes from one file to another in large blocks.
 void copyBytes(const RecordFile& from, qint64 fromOffset, RecordFile& to, qint64 toOffset, qint64 length);

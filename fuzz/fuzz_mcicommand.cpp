@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     require(!parsed.name.isEmpty(), "a command that is understood names its device");
-    require(!parsed.name.contains(u' '), "a name holds no blank");
+    require(!parsed.name.contains(' '), "a name holds no blank");
 
     // The command as the programs send it, for this verb and name, reads back the same.
     QString again = QString::fromLatin1(verbText(parsed.verb));

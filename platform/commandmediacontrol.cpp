@@ -17,21 +17,22 @@ std::uint32_t CommandMediaControl::sendString(const QString& command)
     if (cmd.error != MciError::None)
         return code(cmd.error);
 
+    const QString& name = cmd.name;
     switch (cmd.verb) {
     case MciCommand::Verb::Open: {
-        if (isOpen(cmd.name))
+        if (isOpen(name))
             return code(MciError::AlreadyOpen);
-        const QString fileName = SoundName::localPath(cmd.name);
+        const QString fileName = SoundName::localPath(name);
         if (QFileInfo(fileName).suffix().compare(QLatin1String("wav"), Qt::CaseInsensitive) != 0)
             return code(MciError::UnknownDeviceType);
         MciError error = MciError::None;
         std::unique_ptr<WaveDevice> device = WaveDevice::open(fileName, error);
         if (device)
-            m_devices.emplace(cmd.name, std::move(device));
+            m_devices.emplace(name, std::move(device));
         return code(error);
     }
     case MciCommand::Verb::Play: {
-        const auto it = m_devices.find(cmd.name);
+        const auto it = m_devices.find(name);
         if (it == m_devices.end())
             return code(MciError::NotOpen);
         // Held while it plays, so that a Close from an event handled meanwhile cannot pull it away.
@@ -39,7 +40,7 @@ std::uint32_t CommandMediaControl::sendString(const QString& command)
         return code(device->play(*m_player));
     }
     case MciCommand::Verb::Close: {
-        const auto it = m_devices.find(cmd.name);
+        const auto it = m_devices.find(name);
         if (it == m_devices.end())
             return code(MciError::NotOpen);
         m_devices.erase(it);

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "dialogs.h"
+#include "filesystem.h"
 #include "mci.h"
 #include "printer.h"
 #include "process.h"
@@ -18,6 +19,7 @@ struct Platform
     ProcessLauncher& launcher;
     WindowPrinter& printer;
     MediaControl& media;
+    FileSystem& files;
 };
 
 // The real facilities, owned together.

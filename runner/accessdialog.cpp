@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 AccessDialog::AccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, SelectionRequest request,
                            SelectionSwitched switched)
@@ -128,11 +127,11 @@ bool AccessDialog::writeSettingsFile(const QString& testFile, QString* error) co
     // In the file system's own encoding (the ANSI code page on Windows), so that any name the
     // file system can hold is read back whole by Continue.
     const QByteArray line = '"' + QFile::encodeName(path) + "\"\r\n";
-    QSaveFile file(settingsFile());
-    if (file.open(QIODevice::WriteOnly) && file.write(line) == line.size() && file.commit())
+    const int err = m_platform.files.replaceSmallFile(settingsFile(), line);
+    if (err == 0)
         return true;
     *error = QStringLiteral("The settings file %1 could not be written: %2")
-                 .arg(QDir::toNativeSeparators(settingsFile()), file.errorString());
+                 .arg(QDir::toNativeSeparators(settingsFile()), fileErrorText(err));
     return false;
 }
 

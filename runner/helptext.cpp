@@ -1,6 +1,7 @@
 #include "helptext.h"
 
 #include "dialogs.h"
+#include "filesystem.h"
 #include "installsettings.h"
 #include "localfile.h"
 #include "programfolder.h"
@@ -88,7 +89,7 @@ bool isOn(const QString& programFolder)
     return !LocalFile::openRegular(file, markerFile(programFolder));
 }
 
-bool switchOff(const QString& programFolder, QString* error)
+bool switchOff(FileSystem& files, const QString& programFolder, QString* error)
 {
     const QString path = markerFile(programFolder);
     auto failed = [&](const QString& reason) {
@@ -97,14 +98,11 @@ bool switchOff(const QString& programFolder, QString* error)
         return false;
     };
     const QFileInfo info(path);
-    // Opening a FIFO for writing would block; a folder cannot be replaced by a file.
+    // Something other than a file of that name (a folder, a FIFO) is not replaced.
     if (info.exists() && !info.isFile())
         return failed(QStringLiteral("something that is not a file has that name"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return failed(file.errorString());
-    if (file.write("\"autohelp\"\r\n") != 12 || !file.flush())
-        return failed(file.errorString());
+    if (const int err = files.replaceSmallFile(path, "\"autohelp\"\r\n"))
+        return failed(fileErrorText(err));
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 class QWidget;
 class Dialogs;
+class FileSystem;
 
 // The usage help: four message boxes of fixed text, the first naming the initial authorize code
 // and the code page of the test files.
@@ -21,8 +22,9 @@ namespace AutoHelp {
 QString markerFile(const QString& programFolder);
 // On while the marker cannot be opened for reading, for whatever reason.
 bool isOn(const QString& programFolder);
-// Creates (or replaces) the marker. On failure returns false with a reason a user can read.
-bool switchOff(const QString& programFolder, QString* error);
+// Creates (or replaces) the marker, whole or not at all. On failure returns false with a
+// reason a user can read.
+bool switchOff(FileSystem& files, const QString& programFolder, QString* error);
 // Deletes the marker; one already gone is no error. On failure returns false with a reason.
 bool switchOn(const QString& programFolder, QString* error);
 

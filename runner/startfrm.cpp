@@ -214,7 +214,7 @@ void startfrm::autoHelpChosen()
         setAutoHelpMark(true);
         return;
     }
-    if (!AutoHelp::switchOff(m_state.programFolder, &error)) {
+    if (!AutoHelp::switchOff(m_platform.files, m_state.programFolder, &error)) {
         setAutoHelpMark(true);
         m_platform.dialogs.message(
             this, QStringLiteral("Auto help stays on: the file %1 could not be created (%2).")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakedialogs.h"
+#include "fakefilesystem.h"
 #include "opendatafile.h"
 #include "recordstore.h"
 #include "recordview.h"
@@ -46,7 +47,8 @@ public:
 struct StoreFixture
 {
     FakeDialogs dialogs{QStringLiteral("ZOLVEN EDITOR1")};
-    FileOpening opening{dialogs};
+    FakeFileSystem files;
+    FileOpening opening{dialogs, files};
     PlainView view;
     RecordStore store{dialogs, opening, view, CodePage()};
     QString savedFolder = QDir::currentPath();

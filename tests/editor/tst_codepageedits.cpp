@@ -211,7 +211,8 @@ void tst_CodePageEdits::unchangedFieldsKeepTheirBytes()
     QVERIFY(writeTestFile(path, records));
 
     FakeDialogs dialogs{QStringLiteral("ZOLVEN EDITOR1")};
-    FileOpening opening{dialogs};
+    FakeFileSystem files;
+    FileOpening opening{dialogs, files};
     PlainView view;
     RecordStore store{dialogs, opening, view, cp};
     view.store = &store;

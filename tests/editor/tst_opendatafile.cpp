@@ -1,4 +1,5 @@
 #include "fakedialogs.h"
+#include "fakefilesystem.h"
 #include "fileerror.h"
 #include "opendatafile.h"
 
@@ -11,35 +12,6 @@
 namespace {
 
 const QString Title = QStringLiteral("ZOLVEN EDITOR1");
-
-// Opens that fail with given system errors before they reach the file system.
-class FailingOpening : public FileOpening
-{
-public:
-    using FileOpening::FileOpening;
-    QList<int> openErrors;
-    int lookupError = 0;
-    int opens = 0;
-
-protected:
-    Lookup lookUp(const QString& name, int& err) override
-    {
-        if (lookupError) {
-            err = std::exchange(lookupError, 0);
-            return Lookup::Failed;
-        }
-        return FileOpening::lookUp(name, err);
-    }
-    std::unique_ptr<RecordFile> openFile(const QString& name, int& err) override
-    {
-        ++opens;
-        if (!openErrors.isEmpty()) {
-            err = openErrors.takeFirst();
-            return nullptr;
-        }
-        return FileOpening::openFile(name, err);
-    }
-};
 
 } // namespace
 
@@ -96,7 +68,8 @@ void tst_OpenDataFile::fileErrorChoice()
     FakeDialogs dialogs(Title);
     if (!message.isEmpty())
         dialogs.answerMessage(MsgAnswer(answer));
-    FileOpening opening(dialogs);
+    FakeFileSystem files;
+    FileOpening opening(dialogs, files);
     QCOMPARE(opening.FileErrorChoice(number), result);
     QVERIFY2(dialogs.problems().isEmpty(), qPrintable(dialogs.problems().join(u'\n')));
     if (message.isEmpty()) {
@@ -175,7 +148,8 @@ void tst_OpenDataFile::confirmation()
     FakeDialogs dialogs(Title);
     if (answer >= 0)
         dialogs.answerMessage(MsgAnswer(answer));
-    FileOpening opening(dialogs);
+    FakeFileSystem files;
+    FileOpening opening(dialogs, files);
     auto file = opening.OpenDataFile(
         name, 1382, confirm ? FileOpening::Confirmation::AskToCreate : FileOpening::Confirmation::None);
     QCOMPARE(file != nullptr, opened);
@@ -200,18 +174,20 @@ void tst_OpenDataFile::retryThenCancel()
     QTemporaryDir dir;
     FakeDialogs dialogs(Title);
     dialogs.answerMessage(MsgAnswer::Retry).answerMessage(MsgAnswer::Cancel);
-    FailingOpening opening(dialogs);
-    opening.openErrors = {EIO, EIO, EIO};
+    FakeFileSystem files;
+    files.failNext(FileCall::Open, EIO, 3);
+    FileOpening opening(dialogs, files);
     QVERIFY(!opening.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, FileOpening::Confirmation::None));
-    QCOMPARE(opening.opens, 2); // tried again once, then given up
+    QCOMPARE(files.calls(FileCall::Open), 2); // tried again once, then given up
     QCOMPARE(dialogs.shownTexts(), QStringList(2, QStringLiteral("That device appears to be unavailable.")));
     QVERIFY(dialogs.problems().isEmpty());
 
     // A retry that then succeeds opens the file.
     FakeDialogs again(Title);
     again.answerMessage(MsgAnswer::Retry);
-    FailingOpening second(again);
-    second.openErrors = {EIO};
+    FakeFileSystem secondFiles;
+    secondFiles.failNext(FileCall::Open, EIO);
+    FileOpening second(again, secondFiles);
     QVERIFY(second.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, FileOpening::Confirmation::None));
     QVERIFY(again.problems().isEmpty());
 }
@@ -233,10 +209,11 @@ void tst_OpenDataFile::openFailure()
     FakeDialogs dialogs(Title);
     if (!message.isEmpty())
         dialogs.answerMessage(MsgAnswer::Ok);
-    FailingOpening opening(dialogs);
-    opening.openErrors = {err, err};
+    FakeFileSystem files;
+    files.failNext(FileCall::Open, err, 2);
+    FileOpening opening(dialogs, files);
     QVERIFY(!opening.OpenDataFile(dir.filePath(QStringLiteral("t.txt")), 1382, FileOpening::Confirmation::None));
-    QCOMPARE(opening.opens, 1);
+    QCOMPARE(files.calls(FileCall::Open), 1);
     QCOMPARE(dialogs.shownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
     QVERIFY(dialogs.problems().isEmpty());
 }
@@ -265,7 +242,8 @@ void tst_OpenDataFile::realFailures()
     plain.close();
     FakeDialogs dialogs(Title);
     dialogs.answerMessage(MsgAnswer::Ok);
-    FileOpening opening(dialogs);
+    FakeFileSystem files;
+    FileOpening opening(dialogs, files);
     QVERIFY(!opening.OpenDataFile(dir.filePath(relativeName), 1382, FileOpening::Confirmation::None));
     QCOMPARE(dialogs.shownTexts(), QStringList{message});
     QCOMPARE(dialogs.shown().front().title, QStringLiteral("File Error"));
@@ -279,8 +257,9 @@ void tst_OpenDataFile::lookupFailure()
     const QString name = dir.filePath(QStringLiteral("t.txt"));
     FakeDialogs dialogs(Title);
     dialogs.answerMessage(MsgAnswer::Retry).answerMessage(MsgAnswer::Ok);
-    FailingOpening opening(dialogs);
-    opening.lookupError = EIO;
+    FakeFileSystem files;
+    files.failNext(FileCall::LookUp, EIO);
+    FileOpening opening(dialogs, files);
     QVERIFY(opening.OpenDataFile(name, 1382, FileOpening::Confirmation::AskToCreate));
     QCOMPARE(dialogs.shownTexts(),
              (QStringList{QStringLiteral("That device appears to be unavailable."),

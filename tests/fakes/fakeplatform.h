@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakedialogs.h"
+#include "fakefilesystem.h"
 #include "platform.h"
 
 #include <QImage>
@@ -109,5 +110,6 @@ struct FakePlatform
     FakeLauncher launcher;
     FakePrinter printer;
     FakeMedia media;
-    Platform platform{dialogs, random, clock, launcher, printer, media};
+    FakeFileSystem files; // the real file system until a test asks for a fault
+    Platform platform{dialogs, random, clock, launcher, printer, media, files};
 };

@@ -81,7 +81,7 @@ struct Screen
 {
     FakePlatform fake{RunState::ProgramTitle};
     std::unique_ptr<WindowPrinter> printer = makeSystemPrinter();
-    Platform platform{fake.dialogs, fake.random, fake.clock, fake.launcher, *printer, fake.media};
+    Platform platform{fake.dialogs, fake.random, fake.clock, fake.launcher, *printer, fake.media, fake.files};
     RecordingFlow flow;
     RunState state;
     std::unique_ptr<Form3> form;

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+
+// The file system as the programs use it: files read and written at offsets and flushed to
+// the disk; names made, renamed, removed and looked up. Every call answers with the
+// system's error code (an errno value; 0 is success), so that one table in each program
+// turns them into the messages a user reads.
+//
+// An implementation gives what one system call gives: a read or a write may move fewer
+// bytes than asked, and any call may be interrupted (EINTR). The public calls hide both,
+// here and nowhere else: they go on and try again, so a caller sees a whole range done or
+// a real error.
+
+enum class FileKind { Regular, Folder, Other };
+
+// What a lookup or an open file tells about a file.
+struct FileStatus
+{
+    FileKind kind = FileKind::Regular;
+    qint64 size = 0;
+    quint32 mode = 0;      // the permission bits, as the system keeps them
+    qint64 owner = -1;     // -1 where the system has no owners
+    qint64 group = -1;     //
+    bool writable = false; // whether this program may write it; told by a lookup only
+};
+
+// Who may use a file that is made new.
+enum class NewFileAccess {
+    OwnerOnly, // nobody else, until its content is complete and its permissions are set
+    Everyone,  // like any new file, less what the user's file-creation mask takes away
+};
+
+class FileHandle
+{
+public:
+    virtual ~FileHandle() = default;
+
+    // Reads length bytes at offset; done is less than length only when the file ended first.
+    int readAt(qint64 offset, char* data, qint64 length, qint64& done);
+    // Writes all length bytes at offset. A write that takes none and names no error means
+    // the disk has no room (ENOSPC).
+    int writeAt(qint64 offset, const char* data, qint64 length);
+    int status(FileStatus& status);
+    int size(qint64& bytes);
+    int truncate(qint64 length);
+    // The file's data and length reach the disk.
+    int sync();
+    // Gives this file the permissions of another one, and its owner where the program may.
+    // File systems without them (FAT on a memory stick) refuse, and that is no failure.
+    void copyAccess(const FileStatus& from) { doCopyAccess(from); }
+
+protected:
+    virtual int readSome(qint64 offset, char* data, qint64 length, qint64& done) = 0;
+    virtual int writeSome(qint64 offset, const char* data, qint64 length, qint64& done) = 0;
+    virtual int doStatus(FileStatus& status) = 0;
+    virtual int doTruncate(qint64 length) = 0;
+    virtual int doSync() = 0;
+    virtual void doCopyAccess(const FileStatus& from) = 0;
+};
+
+class FileSystem
+{
+public:
+    virtual ~FileSystem() = default;
+
+    // Opens for reading and writing; a missing file is created empty. Null and err on failure.
+    std::unique_ptr<FileHandle> open(const QString& path, int& err);
+    // A new file of its own under path, made only where nothing at all stands (EEXIST
+    // otherwise, a link included): what is written to it cannot land in another file.
+    std::unique_ptr<FileHandle> createExclusive(const QString& path, NewFileAccess access, int& err);
+    // Puts from in to's place at once, replacing what was there.
+    int rename(const QString& from, const QString& to);
+    // The folder's entries (names made, renamed, removed) reach the disk.
+    int syncFolder(const QString& folder);
+    // Removes the name: a file, or a link itself; never a folder (EISDIR).
+    int unlink(const QString& path);
+    // What stands at path, links followed; ENOENT when nothing does.
+    int lookUp(const QString& path, FileStatus& status);
+    // The absolute path with every link resolved; empty when nothing stands there.
+    virtual QString resolved(const QString& path) = 0;
+
+    // Replaces the whole content of a small file so that a crash at any moment leaves
+    // either the old file or the new one, and the new one once this has returned: a new
+    // file beside it gets the bytes and the permissions, reaches the disk, takes its place
+    // in one rename, and the folder is flushed. A link at path keeps pointing at the file.
+    // A file kept read-only is not replaced (EACCES).
+    int replaceSmallFile(const QString& path, QByteArrayView bytes);
+
+protected:
+    virtual std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) = 0;
+    virtual std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) = 0;
+    virtual int doRename(const QString& from, const QString& to) = 0;
+    virtual int doSyncFolder(const QString& folder) = 0;
+    virtual int doUnlink(const QString& path) = 0;
+    virtual int doLookUp(const QString& path, FileStatus& status) = 0;
+};
+
+// The file system of the computer the program runs on. It keeps no state of its own, so
+// one serves the whole program.
+FileSystem& systemFileSystem();
+
+// The words the system has for an error code, for messages.
+QString fileErrorText(int err);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "filesystem.h"
+
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+
+// The file system through the POSIX calls: the one implementation of the programs on
+// Linux and the other Unix systems.
+class PosixFileSystem final : public FileSystem
+{
+public:
+    QString resolved(const QString& path) override;
+
+protected:
+    std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;
+    std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) override;
+    int doRename(const QString& from, const QString& to) override;
+    int doSyncFolder(const QString& folder) override;
+    int doUnlink(const QString& path) override;
+    int doLookUp(const QString& path, FileStatus& status) override;
+};
+
+#endif

@@ -1,0 +1,232 @@
+#include "qtfilesystem.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::filesystem::path native(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+int codeOf(const std::error_code& ec)
+{
+    if (!ec)
+        return 0;
+    const std::error_condition c = ec.default_error_condition();
+    return c.category() == std::generic_category() ? c.value() : EIO;
+}
+
+// Qt does not say which system error made an open fail; the name itself mostly tells.
+int openError(const QString& path, const QFile& file)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty())
+        return EINVAL;
+    if (info.isDir())
+        return EISDIR;
+    if (!QFileInfo(info.absolutePath()).isDir())
+        return ENOENT;
+    return file.error() == QFileDevice::ResourceError ? ENOSPC : EACCES;
+}
+
+int ioError(const QFile& file)
+{
+    switch (file.error()) {
+    case QFileDevice::NoError:
+        return 0;
+    case QFileDevice::ResourceError:
+        return ENOSPC;
+    case QFileDevice::PermissionsError:
+        return EACCES;
+    default:
+        return EIO;
+    }
+}
+
+int failure(const QFile& file, int otherwise)
+{
+    const int err = ioError(file);
+    return err ? err : otherwise;
+}
+
+QFile::Permissions permissionsOf(quint32 mode)
+{
+    QFile::Permissions p;
+    if (mode & 0400)
+        p |= QFile::ReadOwner | QFile::ReadUser;
+    if (mode & 0200)
+        p |= QFile::WriteOwner | QFile::WriteUser;
+    if (mode & 0100)
+        p |= QFile::ExeOwner | QFile::ExeUser;
+    if (mode & 0040)
+        p |= QFile::ReadGroup;
+    if (mode & 0020)
+        p |= QFile::WriteGroup;
+    if (mode & 0010)
+        p |= QFile::ExeGroup;
+    if (mode & 0004)
+        p |= QFile::ReadOther;
+    if (mode & 0002)
+        p |= QFile::WriteOther;
+    if (mode & 0001)
+        p |= QFile::ExeOther;
+    return p;
+}
+
+quint32 modeOf(QFile::Permissions p)
+{
+    quint32 mode = 0;
+    const std::pair<QFile::Permission, quint32> bits[] = {
+        {QFile::ReadOwner, 0400}, {QFile::WriteOwner, 0200}, {QFile::ExeOwner, 0100},
+        {QFile::ReadGroup, 0040}, {QFile::WriteGroup, 0020}, {QFile::ExeGroup, 0010},
+        {QFile::ReadOther, 0004}, {QFile::WriteOther, 0002}, {QFile::ExeOther, 0001},
+    };
+    for (const auto& [permission, bit] : bits) {
+        if (p.testFlag(permission))
+            mode |= bit;
+    }
+    return mode;
+}
+
+class QtFile final : public FileHandle
+{
+public:
+    explicit QtFile(std::unique_ptr<QFile> file) : m_file(std::move(file)) {}
+
+protected:
+    int readSome(qint64 offset, char* data, qint64 length, qint64& done) override
+    {
+        if (!m_file->seek(offset))
+            return failure(*m_file, EINVAL);
+        done = m_file->read(data, length);
+        if (done >= 0)
+            return 0;
+        done = 0;
+        return failure(*m_file, EIO);
+    }
+    int writeSome(qint64 offset, const char* data, qint64 length, qint64& done) override
+    {
+        if (!m_file->seek(offset))
+            return failure(*m_file, EINVAL);
+        done = m_file->write(data, length);
+        if (done >= 0)
+            return 0;
+        done = 0;
+        return failure(*m_file, EIO);
+    }
+    int doStatus(FileStatus& status) override
+    {
+        status = {};
+        status.size = m_file->size();
+        status.mode = modeOf(m_file->permissions());
+        status.writable = true;
+        return 0;
+    }
+    int doTruncate(qint64 length) override { return m_file->resize(length) ? 0 : failure(*m_file, EIO); }
+    int doSync() override { return m_file->flush() ? 0 : failure(*m_file, EIO); }
+    void doCopyAccess(const FileStatus& from) override { m_file->setPermissions(permissionsOf(from.mode)); }
+
+private:
+    std::unique_ptr<QFile> m_file;
+};
+
+} // namespace
+
+QString QtFileSystem::resolved(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+std::unique_ptr<FileHandle> QtFileSystem::doOpen(const QString& path, int& err)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (path.isEmpty() || QFileInfo(path).isDir() || !file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        err = openError(path, *file);
+        return nullptr;
+    }
+    err = 0;
+    return std::make_unique<QtFile>(std::move(file));
+}
+
+std::unique_ptr<FileHandle> QtFileSystem::doCreateExclusive(const QString& path, NewFileAccess access, int& err)
+{
+    auto file = std::make_unique<QFile>(path);
+    // A link of that name, even one to nothing, counts as something standing there.
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink()) {
+        err = EEXIST;
+        return nullptr;
+    }
+    const QFile::Permissions permissions =
+        access == NewFileAccess::OwnerOnly
+            ? QFile::ReadOwner | QFile::WriteOwner
+            : QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
+                                 QFile::ReadOther | QFile::WriteOther);
+    if (!file->open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered, permissions)) {
+        err = QFileInfo::exists(path) ? EEXIST : openError(path, *file);
+        return nullptr;
+    }
+    err = 0;
+    return std::make_unique<QtFile>(std::move(file));
+}
+
+int QtFileSystem::doRename(const QString& from, const QString& to)
+{
+    std::error_code ec;
+    std::filesystem::rename(native(from), native(to), ec);
+    return codeOf(ec);
+}
+
+int QtFileSystem::doSyncFolder(const QString& folder)
+{
+    Q_UNUSED(folder);
+    return ENOTSUP;
+}
+
+int QtFileSystem::doUnlink(const QString& path)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(native(path), ec);
+    if (ec)
+        return codeOf(ec);
+    if (status.type() == std::filesystem::file_type::directory)
+        return EISDIR;
+    std::filesystem::remove(native(path), ec);
+    return codeOf(ec);
+}
+
+int QtFileSystem::doLookUp(const QString& path, FileStatus& status)
+{
+    std::error_code ec;
+    const auto st = std::filesystem::status(native(path), ec);
+    if (st.type() == std::filesystem::file_type::not_found)
+        return ENOENT;
+    if (ec)
+        return codeOf(ec);
+    const QFileInfo info(path);
+    status = {};
+    status.kind = st.type() == std::filesystem::file_type::regular     ? FileKind::Regular
+                  : st.type() == std::filesystem::file_type::directory ? FileKind::Folder
+                                                                       : FileKind::Other;
+    status.size = info.size();
+    status.mode = modeOf(info.permissions());
+    // Qt asks by the identity the program was started under; opening it asks by the one
+    // that opens files. Only a regular file is tried: opening a FIFO would wait for a reader.
+    if (status.kind == FileKind::Regular) {
+        QFile file(path);
+        status.writable = file.open(QIODevice::WriteOnly | QIODevice::Append);
+    } else {
+        status.writable = info.isWritable();
+    }
+    return 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "fakefilesystem.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+// What stood under a name: its bytes, or nothing at all.
+using FileContent = std::optional<QByteArray>;
+
+// Every state a power loss could leave one file in, built from what a save did (the events
+// a FakeFileSystem recorded) under the rules POSIX file systems keep:
+// - bytes written but not yet flushed (fsync) may be lost, or reach the disk in any order,
+//   each write call whole; a length cut likewise;
+// - a name made, renamed or removed in a folder that has not been flushed since may be
+//   undone, each such change on its own, the others kept in the order they were made.
+class CrashStates
+{
+public:
+    // The files of folder as they stand before the save, all of them on the disk.
+    explicit CrashStates(const QString& folder);
+
+    struct Verdict
+    {
+        qint64 states = 0;    // crash states checked, over every moment of the save
+        QStringList torn;     // states that hold none of the allowed contents
+        QStringList lost;     // states after the save returned that do not hold its result
+        QStringList problems; // events the checker could not follow
+        bool passed() const { return states > 0 && torn.isEmpty() && lost.isEmpty() && problems.isEmpty(); }
+        QString summary() const;
+    };
+
+    // Replays events and looks at file in every state a crash before, between or after them
+    // could leave: each must hold one of allowed, and once every event is done, done itself.
+    Verdict check(const std::vector<FileEvent>& events, const QString& file, const std::vector<FileContent>& allowed,
+                  const FileContent& done) const;
+
+private:
+    std::map<QString, QByteArray> m_before;
+};
+
+// A file's content as a test reads it, nothing when there is none.
+FileContent contentOf(const QString& path);

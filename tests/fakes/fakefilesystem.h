@@ -1,0 +1,88 @@
+#pragma once
+
+#include "filesystem.h"
+
+#include <QString>
+
+#include <cerrno>
+#include <vector>
+
+// The kinds of call the fake counts, fails and records.
+enum class FileCall { Open, Create, Read, Write, Status, Truncate, Sync, Rename, SyncFolder, Unlink, LookUp };
+
+// One change a call made to the file system, in the order made, as the crash checker replays it.
+struct FileEvent
+{
+    enum class Kind { Open, Create, Write, Truncate, Sync, Rename, SyncFolder, Unlink };
+    Kind kind = Kind::Open;
+    int handle = -1;      // the open file it concerns: Open, Create, Write, Truncate, Sync
+    QString path;         // absolute; the folder of SyncFolder, the old name of Rename
+    QString to;           // the new name of Rename
+    qint64 offset = 0;    // Write
+    QByteArray data;      // Write: the bytes that reached the file
+    qint64 length = 0;    // Truncate
+    bool created = false; // Open: nothing stood under the name before
+};
+
+// The real file system with faults on demand, recording every change that reaches it.
+// Without faults it behaves exactly like the file system it stands in front of.
+class FakeFileSystem final : public FileSystem
+{
+public:
+    explicit FakeFileSystem(FileSystem& real = systemFileSystem()) : m_real(real) {}
+
+    // The next `times` calls of a kind fail with err (EINTR included); with a name, only
+    // calls on a path that ends with it count.
+    FakeFileSystem& failNext(FileCall call, int err, int times = 1, const QString& name = {});
+    // Writes stop after `bytes` more bytes: the write that reaches the mark is cut short
+    // there, and every later one fails with err (0: takes nothing and names no error).
+    FakeFileSystem& failAfterBytes(qint64 bytes, int err = ENOSPC);
+    // No single write, or read, moves more than `bytes` bytes.
+    FakeFileSystem& shortWrites(qint64 bytes);
+    FakeFileSystem& shortReads(qint64 bytes);
+    void clearFaults();
+
+    // How many calls of a kind were made, the failed ones included.
+    int calls(FileCall call) const { return m_calls[int(call)]; }
+    const std::vector<FileEvent>& events() const { return m_events; }
+    void clearEvents() { m_events.clear(); }
+
+    QString resolved(const QString& path) override { return m_real.resolved(path); }
+
+protected:
+    std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;
+    std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) override;
+    int doRename(const QString& from, const QString& to) override;
+    int doSyncFolder(const QString& folder) override;
+    int doUnlink(const QString& path) override;
+    int doLookUp(const QString& path, FileStatus& status) override;
+
+private:
+    friend class FakeFile;
+
+    struct Rule
+    {
+        FileCall call;
+        int err;
+        int times;
+        QString name;
+    };
+
+    // Counts the call; the error a fault gives it, or 0.
+    int enter(FileCall call, const QString& path);
+    void record(FileEvent event) { m_events.push_back(std::move(event)); }
+    std::unique_ptr<FileHandle> wrap(std::unique_ptr<FileHandle> real, const QString& path);
+
+    FileSystem& m_real;
+    std::vector<Rule> m_rules;
+    int m_calls[int(FileCall::LookUp) + 1] = {};
+    qint64 m_writeBudget = -1; // bytes still to be written before failAfterBytes strikes; -1: no limit
+    int m_budgetError = ENOSPC;
+    qint64 m_shortWrite = 0;
+    qint64 m_shortRead = 0;
+    int m_nextHandle = 0;
+    std::vector<FileEvent> m_events;
+};
+
+// A path as the fake records it: absolute and clean.
+QString recordedPath(const QString& path);
