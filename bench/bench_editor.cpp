@@ -66,9 +66,9 @@ struct BigFile
         f.open(QIODevice::WriteOnly);
         for (int k = 1; k <= Records; ++k) {
             TestRecord r;
-            r.setField(1, QStringLiteral("Question %1").arg(k));
-            r.setField(3, QStringLiteral("Right %1").arg(k));
-            r.setField(11, QString::number(k - 1).left(2));
+            r.setField(1, QStringLiteral("Question %1").arg(k), CodePage());
+            r.setField(3, QStringLiteral("Right %1").arg(k), CodePage());
+            r.setField(11, QString::number(k - 1).left(2), CodePage());
             f.write(r.bytes().data(), TestRecord::RecordLength);
         }
     }
@@ -104,7 +104,7 @@ void BM_CopyWithFsync(benchmark::State& state)
 struct OpenedCopy
 {
     OpenedCopy(const BigFile& big, int k)
-        : dialogs(fileFor(big)), opening(dialogs, systemFileSystem()), store(dialogs, opening, view)
+        : dialogs(fileFor(big)), opening(dialogs, systemFileSystem()), store(dialogs, opening, view, CodePage())
     {
         store.OpenFile_Click();
         store.setCurRecord(k);

@@ -1,5 +1,6 @@
 // Reading the largest test the runner takes (32 766 questions, every text field full) through
-// LoadTest, against reading the same file's bytes into memory. Target: at most 1.5 times as long.
+// LoadTest, against reading the same file's bytes into memory. Target: at most 1.5 times as long,
+// and in the other code pages at most 1.5 times as long as in 1252.
 #include "largesttest.h"
 #include "loadtest.h"
 #include "platform.h"
@@ -14,11 +15,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
-QString g_path;
-
+// The largest test in each code page measured: 1252 (Western), 1251 (one byte, but every letter
+// above 0x7F) and 932 (two bytes a character).
+std::map<int, QString> g_paths;
 // The count box answers empty, so LoadTest ends after reading the whole file into the run state.
 class CancellingDialogs : public Dialogs
 {
@@ -35,9 +38,9 @@ public:
 
 void BM_ReadBytes(benchmark::State& state)
 {
-    const qint64 size = QFileInfo(g_path).size();
+    const qint64 size = QFileInfo(g_paths.at(1252)).size();
     for (auto _ : state) {
-        if (readWholeFile(g_path) != size) {
+        if (readWholeFile(g_paths.at(1252)) != size) {
             state.SkipWithError("cannot read the test file");
             return;
         }
@@ -47,6 +50,7 @@ BENCHMARK(BM_ReadBytes)->Unit(benchmark::kMillisecond);
 
 void BM_LoadTest(benchmark::State& state)
 {
+    const CodePage codePage = *CodePage::fromNumber(int(state.range(0)));
     CancellingDialogs dialogs;
     auto random = makeSystemRandom();
     auto clock = makeSystemClock();
@@ -56,7 +60,8 @@ void BM_LoadTest(benchmark::State& state)
     Platform platform{dialogs, *random, *clock, *launcher, *printer, *media, systemFileSystem()};
     for (auto _ : state) {
         RunState run;
-        run.testFileName = g_path;
+        run.codePage = codePage;
+        run.testFileName = g_paths.at(codePage.number());
         const LoadOutcome outcome = LoadTest(run, platform, nullptr);
         if (outcome != LoadOutcome::Cancelled || run.questionCount != TestFile::MaxQuestions) {
             state.SkipWithError("the test file was not loaded");
@@ -65,7 +70,7 @@ void BM_LoadTest(benchmark::State& state)
         benchmark::DoNotOptimize(run.questionTable.data());
     }
 }
-BENCHMARK(BM_LoadTest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTest)->Arg(1252)->Arg(1251)->Arg(932)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -73,15 +78,21 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    g_path = dir.filePath(QStringLiteral("largest.txt"));
-    if (!dir.isValid() || !writeLargestTest(g_path)) {
-        std::fprintf(stderr, "cannot write the test file\n");
-        return 1;
+    for (int number : {1252, 1251, 932}) {
+        const QString path = dir.filePath(QStringLiteral("largest%1.txt").arg(number));
+        if (!dir.isValid() || !writeLargestTest(path, *CodePage::fromNumber(number))) {
+            std::fprintf(stderr, "cannot write the test file\n");
+            return 1;
+        }
+        g_paths[number] = path;
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    reporter.printRatio("LoadTest of the largest test / reading its bytes", "BM_LoadTest", "BM_ReadBytes", 1.5);
+    reporter.printRatio("LoadTest of the largest test / reading its bytes", "BM_LoadTest/1252", "BM_ReadBytes", 1.5);
+    // The other code pages against 1252, which is held to what it took before code pages were chosen.
+    reporter.printRatio("LoadTest in 1251 / in 1252", "BM_LoadTest/1251", "BM_LoadTest/1252", 1.5);
+    reporter.printRatio("LoadTest in 932 / in 1252", "BM_LoadTest/932", "BM_LoadTest/1252", 1.5);
     return 0;
 }

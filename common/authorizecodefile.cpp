@@ -1,6 +1,6 @@
 #include "authorizecodefile.h"
 
-#include "ansicodec.h"
+#include "codepage.h"
 #include "linefield.h"
 #include "localfile.h"
 #include "programfolder.h"
@@ -140,7 +140,8 @@ void AuthorizeCodeFile::take(const QByteArray& firstLine, const QByteArray& cont
         return;
     }
     m_kind = Kind::Plain;
-    m_plainCode = LineField::firstField(AnsiCodec::decode(content)).value_or(QString());
+    // A code file of plain text is read in code page 1252, whatever the test files are in.
+    m_plainCode = LineField::firstField(CodePage().decode(content)).value_or(QString());
 }
 
 bool AuthorizeCodeFile::verify(const QString& typed) const

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -92,6 +93,40 @@ QString stateFolder(const QString& programFolder)
     const QString native = QDir::fromNativeSeparators(folder);
     const QString absolute = QDir::isRelativePath(native) ? ProgramFolder::file(programFolder, native) : native;
     return ProgramFolder::trimmed(QDir::cleanPath(absolute));
+}
+
+CodePageSetting codePageFromValue(const std::optional<QString>& value)
+{
+    CodePageSetting setting;
+    if (!value)
+        return setting;
+    const QString written = value->trimmed();
+    const bool digits = !written.isEmpty() &&
+                        std::all_of(written.begin(), written.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const std::optional<CodePage> named = digits ? CodePage::fromNumber(written.toInt()) : std::nullopt;
+    const QString fallback = QStringLiteral(" Test files are read and written in code page %1 until it is changed.")
+                                 .arg(setting.codePage.title());
+    if (!named) {
+        setting.problem =
+            QStringLiteral("The setting codepage= in the [files] section of %1 is \"%2\", which is not "
+                           "a code page these programs know: %3.")
+                .arg(QString::fromLatin1(ProgramFolder::InstallSettingsFileName), *value, CodePage::supportedList()) +
+            fallback;
+    } else if (!named->isAvailable()) {
+        setting.problem = QStringLiteral("The setting codepage= in the [files] section of %1 names code page %2, "
+                                         "which this build cannot convert: its Unicode library has no converter "
+                                         "for it.")
+                              .arg(QString::fromLatin1(ProgramFolder::InstallSettingsFileName), named->title()) +
+                          fallback;
+    } else {
+        setting.codePage = *named;
+    }
+    return setting;
+}
+
+CodePageSetting codePage(const QString& programFolder)
+{
+    return codePageFromValue(settingOf(programFolder, CodePageKey));
 }
 
 } // namespace InstallSettings

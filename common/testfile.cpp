@@ -1,6 +1,5 @@
 #include "testfile.h"
 
-#include "ansicodec.h"
 #include "localfile.h"
 #include "numbers.h"
 
@@ -30,18 +29,18 @@ QByteArrayView strippedField(const char* data, int f)
     return stripSpaces(QByteArrayView(data + TestRecord::fieldOffset(f), TestRecord::fieldWidth(f)));
 }
 
-QString fieldOf(const char* data, int f)
+QString fieldOf(const char* data, int f, const CodePage& codePage)
 {
-    return AnsiCodec::decode(strippedField(data, f));
+    return codePage.decode(strippedField(data, f));
 }
 
-bool isNumber(const char* data, int f)
+bool isNumber(const char* data, int f, const CodePage& codePage)
 {
     const QByteArrayView text = strippedField(data, f);
     // Plain digits, what every well-formed file holds, need no number parsing.
     if (!text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return true;
-    return Numbers::parseDecimal(AnsiCodec::decode(text)).has_value();
+    return Numbers::parseDecimal(codePage.decode(text)).has_value();
 }
 
 } // namespace
@@ -60,7 +59,7 @@ std::optional<std::int16_t> fontSizeOf(QStringView field2)
     return size;
 }
 
-LoadResult load(const QString& path, Problems problems)
+LoadResult load(const QString& path, const CodePage& codePage, Problems problems)
 {
     const bool stopAtFirst = problems == Problems::FirstOnly;
     LoadResult result;
@@ -109,8 +108,8 @@ LoadResult load(const QString& path, Problems problems)
             const qint64 k = first + i;
             const char* record = block.constData() + i * TestRecord::RecordLength;
             if (k == 1) {
-                content.title = fieldOf(record, 1);
-                const QString size = fieldOf(record, 2);
+                content.title = fieldOf(record, 1, codePage);
+                const QString size = fieldOf(record, 2, codePage);
                 if (const auto points = fontSizeOf(size)) {
                     content.fontSize = *points;
                 } else if (fail(1, 2,
@@ -119,17 +118,18 @@ LoadResult load(const QString& path, Problems problems)
                                     : QStringLiteral("'%1' is not a whole number from -32768 to 32767").arg(size))) {
                     return result;
                 }
-                content.introText = fieldOf(record, 3);
-                content.helpText = fieldOf(record, 7);
+                content.introText = fieldOf(record, 3, codePage);
+                content.helpText = fieldOf(record, 7, codePage);
             } else {
                 QuestionRow row;
-                row.question = fieldOf(record, 1);
-                row.answers = {fieldOf(record, 3), fieldOf(record, 5), fieldOf(record, 7), fieldOf(record, 9)};
-                row.sound = fieldOf(record, 2);
+                row.question = fieldOf(record, 1, codePage);
+                row.answers = {fieldOf(record, 3, codePage), fieldOf(record, 5, codePage), fieldOf(record, 7, codePage),
+                               fieldOf(record, 9, codePage)};
+                row.sound = fieldOf(record, 2, codePage);
                 content.questions.push_back(std::move(row));
             }
-            if (!isNumber(record, 11)) {
-                const QString mark = fieldOf(record, 11);
+            if (!isNumber(record, 11, codePage)) {
+                const QString mark = fieldOf(record, 11, codePage);
                 if (fail(k, 11,
                          mark.isEmpty() ? QStringLiteral("blank, not a number")
                                         : QStringLiteral("'%1' is not a number").arg(mark)))

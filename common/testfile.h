@@ -56,6 +56,7 @@ QString fieldName(qint64 record, int field);
 // The Font Size rule: the 16-bit conversion, then 20 for anything outside 10..60.
 std::optional<std::int16_t> fontSizeOf(QStringView field2);
 
-LoadResult load(const QString& path, Problems problems = Problems::FirstOnly);
+// The file's texts are in codePage.
+LoadResult load(const QString& path, const CodePage& codePage, Problems problems = Problems::FirstOnly);
 
 } // namespace TestFile

@@ -1,7 +1,5 @@
 #include "testrecord.h"
 
-#include "ansicodec.h"
-
 #include <QFileDevice>
 
 #include <algorithm>
@@ -44,14 +42,16 @@ int TestRecord::fieldWidth(int field)
     return Widths[field - 1];
 }
 
-void TestRecord::setField(int field, QStringView text)
+QStringList TestRecord::setField(int field, QStringView text, const CodePage& codePage)
 {
     const int width = fieldWidth(field);
-    const QByteArray encoded = AnsiCodec::encode(text); // one byte per character
+    QStringList lost;
+    const QByteArray encoded = codePage.encode(text, width, &lost);
     char* dst = m_bytes.data() + fieldOffset(field);
     const int n = std::min<int>(width, encoded.size());
     std::memcpy(dst, encoded.constData(), n);
     std::memset(dst + n, ' ', width - n);
+    return lost;
 }
 
 QByteArrayView TestRecord::rawField(int field) const
@@ -59,9 +59,9 @@ QByteArrayView TestRecord::rawField(int field) const
     return {m_bytes.data() + fieldOffset(field), fieldWidth(field)};
 }
 
-QString TestRecord::field(int field) const
+QString TestRecord::field(int field, const CodePage& codePage) const
 {
-    return AnsiCodec::decode(stripSpaces(rawField(field)));
+    return codePage.decode(stripSpaces(rawField(field)));
 }
 
 bool TestRecord::setBytes(QByteArrayView bytes)

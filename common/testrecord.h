@@ -1,14 +1,18 @@
 #pragma once
 
+#include "codepage.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
 class QFileDevice;
 
-// One 1382-byte record of a test file: eleven fixed-width text fields, one byte per
-// character (code page 1252), left-aligned and padded with spaces.
+// One 1382-byte record of a test file: eleven fixed-width text fields, left-aligned and padded
+// with spaces. The record holds bytes and gives back exactly the bytes it was given; texts go in
+// and out through the test's code page, and the widths count bytes.
 class TestRecord
 {
 public:
@@ -23,10 +27,11 @@ public:
     static int fieldOffset(int field);
     static int fieldWidth(int field);
 
-    // Cuts the text to the field's width, or pads it with spaces.
-    void setField(int field, QStringView text);
+    // Cuts the text to the field's width, at a character boundary, and pads it with spaces. Gives
+    // the characters the code page cannot hold, which are stored as '?'; empty when there are none.
+    QStringList setField(int field, QStringView text, const CodePage& codePage);
     // The field's text with leading and trailing spaces (only spaces) removed.
-    QString field(int field) const;
+    QString field(int field, const CodePage& codePage) const;
     // The field's bytes as stored, padding included.
     QByteArrayView rawField(int field) const;
 
@@ -51,6 +56,7 @@ private:
 };
 
 // Removes leading and trailing spaces (0x20) only; tabs and zero bytes are text. The one rule
-// by which a field's text is read, for its stored bytes and for a text about to be stored.
+// by which a field's text is read, for its stored bytes and for a text about to be stored. In
+// the double-byte code pages no trail byte is 0x20, so a blank byte is always a blank.
 QByteArrayView stripSpaces(QByteArrayView stored);
 QString stripSpaces(QStringView text);

@@ -18,9 +18,9 @@ namespace {
 class Scanner
 {
 public:
-    Scanner(const QString& path, const QString& currentFolder, Report& report)
-        : m_testFolder(QFileInfo(path).absolutePath()), m_currentFolder(QDir(currentFolder).absolutePath()),
-          m_report(report)
+    Scanner(const QString& path, const CodePage& codePage, const QString& currentFolder, Report& report)
+        : m_codePage(codePage), m_testFolder(QFileInfo(path).absolutePath()),
+          m_currentFolder(QDir(currentFolder).absolutePath()), m_report(report)
     {
     }
 
@@ -28,6 +28,13 @@ public:
     {
         for (int f = 1; f <= TestRecord::FieldCount; ++f) {
             const int width = TestRecord::fieldWidth(f);
+            bool broken = false;
+            m_codePage.decode(stripSpaces(r.rawField(f)), &broken);
+            if (broken)
+                warn(k, f,
+                     QStringLiteral("holds bytes that are no character in code page %1; is the file in another "
+                                    "code page?")
+                         .arg(m_codePage.title()));
             if (f == 11 || (k == 1 && f == 2))
                 continue;
             // A text that reaches the last byte most likely went on beyond it.
@@ -35,23 +42,24 @@ public:
                 warn(k, f,
                      QStringLiteral("fills all %1 bytes; the text was likely cut: '...%2'")
                          .arg(width)
-                         .arg(r.field(f).right(20)));
-            if (width == 20 && !r.field(f).isEmpty())
-                sound(k, f, r.field(f));
+                         .arg(r.field(f, m_codePage).right(20)));
+            if (width == 20 && !r.field(f, m_codePage).isEmpty())
+                sound(k, f, r.field(f, m_codePage));
         }
         if (k == 1) {
-            const auto size = Numbers::toInt16(r.field(2));
+            const auto size = Numbers::toInt16(r.field(2, m_codePage));
             if (size && (*size < TestFile::MinFontSize || *size > TestFile::MaxFontSize))
                 warn(1, 2,
                      QStringLiteral("%1 is outside %2 to %3; the runner shows the questions at %4 points")
-                         .arg(r.field(2))
+                         .arg(r.field(2, m_codePage))
                          .arg(TestFile::MinFontSize)
                          .arg(TestFile::MaxFontSize)
                          .arg(TestFile::DefaultFontSize));
             return;
         }
         for (const AnswerCheck::Finding& f :
-             AnswerCheck::findings(r.field(1), {r.field(3), r.field(5), r.field(7), r.field(9)}))
+             AnswerCheck::findings(r.field(1, m_codePage), {r.field(3, m_codePage), r.field(5, m_codePage),
+                                                            r.field(7, m_codePage), r.field(9, m_codePage)}))
             warn(k, f.field,
                  f.sameAs ? QStringLiteral("the same as %1: '%2'").arg(TestFile::fieldName(k, f.sameAs), f.text)
                           : QStringLiteral("empty"));
@@ -94,6 +102,7 @@ private:
         warn(k, f, QStringLiteral("'%1' %2; the editor removes the name when it saves the record").arg(name, where));
     }
 
+    CodePage m_codePage;
     QString m_testFolder;
     QString m_currentFolder;
     Report& m_report;
@@ -101,10 +110,10 @@ private:
 
 } // namespace
 
-Report run(const QString& path, const QString& currentFolder)
+Report run(const QString& path, const CodePage& codePage, const QString& currentFolder)
 {
     Report report;
-    const TestFile::LoadResult load = TestFile::load(path, TestFile::Problems::All);
+    const TestFile::LoadResult load = TestFile::load(path, codePage, TestFile::Problems::All);
     report.accepted = load.content.has_value();
     if (load.content)
         report.questions = qint64(load.content->questions.size());
@@ -124,7 +133,7 @@ Report run(const QString& path, const QString& currentFolder)
                  .arg(length)
                  .arg(TestRecord::RecordLength)
                  .arg(rest)});
-    Scanner scanner(path, currentFolder, report);
+    Scanner scanner(path, codePage, currentFolder, report);
     TestRecord r;
     for (qint64 k = 1; k <= records && r.read(file, k); ++k)
         scanner.scan(r, k);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codepage.h"
+
 #include <QString>
 
 #include <vector>
@@ -23,8 +25,9 @@ struct Report
     std::vector<Finding> findings;
 };
 
-// Sound file names without a folder are looked for in the test file's folder and in currentFolder.
-Report run(const QString& path, const QString& currentFolder);
+// The file's texts are in codePage. Sound file names without a folder are looked for in the test file's
+// folder and in currentFolder.
+Report run(const QString& path, const CodePage& codePage, const QString& currentFolder);
 
 // "record 7, Question Number: 'ab' is not a number"
 QString describe(const Finding& finding);

@@ -22,6 +22,7 @@ struct Parsed
 {
     std::map<QString, QString> values; // option name without dashes -> value
     bool force = false;
+    bool replace = false;
     bool help = false;
     QStringList files;
     QString error;
@@ -31,12 +32,15 @@ struct Parsed
 QStringList valueOptions(const QString& command)
 {
     if (command == u"import")
-        return {QStringLiteral("from"),  QStringLiteral("title"),     QStringLiteral("font-size"),
-                QStringLiteral("intro"), QStringLiteral("help-text"), QStringLiteral("delimiter"),
-                QStringLiteral("output")};
+        return {QStringLiteral("from"),     QStringLiteral("title"),     QStringLiteral("font-size"),
+                QStringLiteral("intro"),    QStringLiteral("help-text"), QStringLiteral("delimiter"),
+                QStringLiteral("codepage"), QStringLiteral("output")};
     if (command == u"export")
-        return {QStringLiteral("to"), QStringLiteral("delimiter"), QStringLiteral("output")};
-    return {};
+        return {QStringLiteral("to"), QStringLiteral("delimiter"), QStringLiteral("codepage"),
+                QStringLiteral("output")};
+    if (command == u"transcode")
+        return {QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("output")};
+    return {QStringLiteral("codepage")};
 }
 
 QString dashed(const QString& name)
@@ -57,8 +61,10 @@ Parsed parse(const QString& command, const QStringList& args)
             names.prepend(QStringLiteral("o"));
         parser.addOption(QCommandLineOption(names, QString(), QStringLiteral("value")));
     }
-    if (command == u"import" || command == u"export")
+    if (command == u"import" || command == u"export" || command == u"transcode")
         parser.addOption(QCommandLineOption(QStringLiteral("force"), QString()));
+    if (command == u"transcode")
+        parser.addOption(QCommandLineOption(QStringLiteral("replace"), QString()));
 
     Parsed p;
     const bool ok = parser.parse(QStringList{QStringLiteral("quorrel-convert")} + args);
@@ -82,7 +88,9 @@ Parsed parse(const QString& command, const QStringList& args)
         if (!given.isEmpty())
             p.values[name] = given.front();
     }
-    p.force = parser.isSet(QStringLiteral("force"));
+    const QStringList known = parser.optionNames();
+    p.force = known.contains(QStringLiteral("force"));
+    p.replace = known.contains(QStringLiteral("replace"));
     p.files = parser.positionalArguments();
     return p;
 }
@@ -133,16 +141,46 @@ int usageError(QTextStream& err, const QString& message)
     return Convert::Usage;
 }
 
-int convert(const QString& command, const Parsed& p, QTextStream& out, QTextStream& err)
+std::optional<QString> valueOf(const Parsed& p, const char* name)
+{
+    const auto it = p.values.find(QString::fromLatin1(name));
+    return it == p.values.end() ? std::nullopt : std::optional<QString>(it->second);
+}
+
+std::optional<CodePage> codePageNamed(const QString& value)
+{
+    bool ok = false;
+    const int number = value.trimmed().toInt(&ok);
+    return ok ? CodePage::fromNumber(number) : std::nullopt;
+}
+
+QString unknownCodePage(const QString& option, const QString& value)
+{
+    return QStringLiteral("%1 %2: the code pages are %3").arg(option, value, CodePage::supportedList());
+}
+
+// --codepage, else the installation's setting (said when it was refused), else 1252.
+std::optional<CodePage> codePageFor(const Parsed& p, const InstallSettings::CodePageSetting& installed,
+                                    QTextStream& err, int* status)
+{
+    if (const auto given = valueOf(p, "codepage")) {
+        const auto named = codePageNamed(*given);
+        if (!named)
+            *status = usageError(err, unknownCodePage(QStringLiteral("--codepage"), *given));
+        return named;
+    }
+    if (!installed.problem.isEmpty())
+        err << "quorrel-convert: warning: " << installed.problem << '\n';
+    return installed.codePage;
+}
+
+int convert(const QString& command, const Parsed& p, const CodePage& codePage, QTextStream& out, QTextStream& err)
 {
     const bool importing = command == u"import";
     if (p.files.size() != 1)
         return usageError(err, QStringLiteral("%1 takes one input file").arg(command));
     const QString input = p.files.front();
-    auto value = [&](const char* name) -> std::optional<QString> {
-        const auto it = p.values.find(QString::fromLatin1(name));
-        return it == p.values.end() ? std::nullopt : std::optional<QString>(it->second);
-    };
+    auto value = [&](const char* name) { return valueOf(p, name); };
     const QString output = value("output").value_or(QString());
     if (importing && (output.isEmpty() || output == u"-"))
         return usageError(err, QStringLiteral("import needs an output file: -o FILE"));
@@ -165,6 +203,7 @@ int convert(const QString& command, const Parsed& p, QTextStream& out, QTextStre
 
     Convert::Options options;
     options.force = p.force;
+    options.codePage = codePage;
     options.title = value("title");
     options.intro = value("intro").value_or(QString());
     options.help = value("help-text").value_or(QString());
@@ -205,13 +244,14 @@ int convert(const QString& command, const Parsed& p, QTextStream& out, QTextStre
     return Convert::Done;
 }
 
-int check(const QStringList& files, QTextStream& out, QTextStream& err, const QString& currentFolder)
+int check(const QStringList& files, const CodePage& codePage, QTextStream& out, QTextStream& err,
+          const QString& currentFolder)
 {
     if (files.isEmpty())
         return usageError(err, QStringLiteral("check takes one or more test files"));
     int status = Convert::Done;
     for (const QString& file : files) {
-        const Check::Report report = Check::run(file, currentFolder);
+        const Check::Report report = Check::run(file, codePage, currentFolder);
         qsizetype refusals = 0;
         for (const Check::Finding& f : report.findings) {
             out << file << ": " << Check::describe(f) << '\n';
@@ -232,14 +272,14 @@ int check(const QStringList& files, QTextStream& out, QTextStream& err, const QS
     return status;
 }
 
-int dump(const QStringList& files, QTextStream& out, QTextStream& err)
+int dump(const QStringList& files, const CodePage& codePage, QTextStream& out, QTextStream& err)
 {
     if (files.isEmpty())
         return usageError(err, QStringLiteral("dump takes one or more test files"));
     int status = Convert::Done;
     for (const QString& file : files) {
         QString error;
-        if (const auto text = Dump::run(file, &error)) {
+        if (const auto text = Dump::run(file, codePage, &error)) {
             out << *text;
         } else {
             err << "quorrel-convert: " << error << '\n';
@@ -249,9 +289,45 @@ int dump(const QStringList& files, QTextStream& out, QTextStream& err)
     return status;
 }
 
+int transcode(const Parsed& p, QTextStream& err)
+{
+    if (p.files.size() != 1)
+        return usageError(err, QStringLiteral("transcode takes one test file"));
+    const QString input = p.files.front();
+    const QString output = valueOf(p, "output").value_or(QString());
+    if (output.isEmpty() || output == u"-")
+        return usageError(err, QStringLiteral("transcode needs an output file: -o FILE"));
+    std::optional<CodePage> pages[2];
+    const char* names[2] = {"from", "to"};
+    for (int i = 0; i < 2; ++i) {
+        const auto given = valueOf(p, names[i]);
+        if (!given)
+            return usageError(err, QStringLiteral("transcode needs --from N and --to M, the code pages: %1")
+                                       .arg(CodePage::supportedList()));
+        pages[i] = codePageNamed(*given);
+        if (!pages[i])
+            return usageError(err, unknownCodePage(QStringLiteral("--") + QString::fromLatin1(names[i]), *given));
+    }
+    Convert::Options options;
+    options.force = p.force;
+    const Convert::Outcome o = Convert::transcodeFile(input, *pages[0], *pages[1], p.replace, options, output);
+    printNotes(err, input, QStringLiteral("record"), o.notes);
+    if (o.status != Convert::Done) {
+        err << "quorrel-convert: " << o.error << '\n';
+        return o.status;
+    }
+    err << input << ": " << counted(o.questions, "question") << " written to " << output << " in code page "
+        << pages[1]->title();
+    if (const qsizetype warnings = countOf(o.notes, Note::Warning))
+        err << ", " << counted(warnings, "warning");
+    err << '\n';
+    return Convert::Done;
+}
+
 } // namespace
 
-int run(const QStringList& args, QTextStream& out, QTextStream& err, const QString& currentFolder)
+int run(const QStringList& args, QTextStream& out, QTextStream& err, const QString& currentFolder,
+        const InstallSettings::CodePageSetting& installed)
 {
     // The command's own options are parsed once the command is known.
     QCommandLineParser top;
@@ -283,7 +359,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, const QStri
         out << usage();
         return Convert::Done;
     }
-    if (command != u"import" && command != u"export" && command != u"check" && command != u"dump")
+    if (command != u"import" && command != u"export" && command != u"check" && command != u"dump" &&
+        command != u"transcode")
         return usageError(err, QStringLiteral("unknown command '%1'").arg(command));
     const Parsed p = parse(command, words.mid(1));
     if (p.help) {
@@ -292,11 +369,17 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, const QStri
     }
     if (!p.error.isEmpty())
         return usageError(err, p.error);
+    if (command == u"transcode")
+        return transcode(p, err);
+    int status = Convert::Done;
+    const std::optional<CodePage> codePage = codePageFor(p, installed, err, &status);
+    if (!codePage)
+        return status;
     if (command == u"check")
-        return check(p.files, out, err, currentFolder);
+        return check(p.files, *codePage, out, err, currentFolder);
     if (command == u"dump")
-        return dump(p.files, out, err);
-    return convert(command, p, out, err);
+        return dump(p.files, *codePage, out, err);
+    return convert(command, p, *codePage, out, err);
 }
 
 } // namespace Cli

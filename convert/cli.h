@@ -1,5 +1,7 @@
 #pragma once
 
+#include "installsettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +11,10 @@ class QTextStream;
 namespace Cli {
 
 // args without the program name. check looks for sound files without a folder in currentFolder as well
-// as in the test file's folder.
-int run(const QStringList& args, QTextStream& out, QTextStream& err, const QString& currentFolder);
+// as in the test file's folder. Test files are in the installation's code page unless --codepage says
+// otherwise.
+int run(const QStringList& args, QTextStream& out, QTextStream& err, const QString& currentFolder,
+        const InstallSettings::CodePageSetting& installed = {});
 
 QString usage();
 

@@ -5,8 +5,11 @@
 #include "gift.h"
 #include "moodlexml.h"
 #include "records.h"
+#include "testfile.h"
+#include "testrecord.h"
 #include "textinput.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -149,7 +152,7 @@ Outcome importFile(const QString& input, Format format, const Options& options, 
     if (quiz.questions.empty())
         return failure(Refused, QStringLiteral("%1: no question fits a test; nothing was written").arg(input),
                        std::move(outcome.notes));
-    const auto records = Records::fromQuiz(quiz, outcome.notes);
+    const auto records = Records::fromQuiz(quiz, options.codePage, outcome.notes);
     if (!records)
         return failure(Refused, QStringLiteral("%1: nothing was written").arg(input), std::move(outcome.notes));
     QByteArray bytes;
@@ -168,7 +171,7 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
     if (!toStandardOutput && overwritesInput(input, output, options, outcome))
         return outcome;
     QString error;
-    const auto quiz = Records::toQuiz(input, outcome.notes, &error);
+    const auto quiz = Records::toQuiz(input, options.codePage, outcome.notes, &error);
     if (!quiz)
         return failure(InputFailed, error, std::move(outcome.notes));
     const std::size_t before = outcome.notes.size();
@@ -184,6 +187,92 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
     if (format == Format::Csv)
         bytes.prepend("\xEF\xBB\xBF");
     if (!writeSafely(output, bytes, &error))
+        return failure(OutputFailed, error, std::move(outcome.notes));
+    return outcome;
+}
+
+Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage& to, bool replace,
+                      const Options& options, const QString& output)
+{
+    Outcome outcome;
+    if (overwritesInput(input, output, options, outcome))
+        return outcome;
+    QFile file;
+    QString error;
+    if (!Records::openForReading(file, input, &error))
+        return failure(InputFailed, error);
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failure(InputFailed, QStringLiteral("%1: cannot be read: %2").arg(input, file.errorString()));
+    const qint64 records = TestRecord::recordsIn(bytes.size());
+    if (records < 1)
+        return failure(InputFailed, QStringLiteral("%1: %2 bytes: too short for a test file, which holds records "
+                                                   "of %3 bytes")
+                                        .arg(input)
+                                        .arg(bytes.size())
+                                        .arg(TestRecord::RecordLength));
+    if (const qint64 rest = bytes.size() - records * TestRecord::RecordLength)
+        outcome.notes.push_back(
+            {Note::Warning, 0, QStringLiteral("the last %1 bytes are not a whole record and are left out").arg(rest)});
+
+    bool lostOne = false;
+    bool brokenOne = false;
+    QByteArray rewritten;
+    rewritten.reserve(records * TestRecord::RecordLength);
+    for (qint64 k = 1; k <= records; ++k) {
+        TestRecord source;
+        source.setBytes(QByteArrayView(bytes).sliced(TestRecord::offsetOf(k), TestRecord::RecordLength));
+        TestRecord target;
+        for (int f = 1; f <= TestRecord::FieldCount; ++f) {
+            // Blanks before a text are part of it; the padding after it is not.
+            QByteArrayView stored = source.rawField(f);
+            while (!stored.isEmpty() && stored.back() == ' ')
+                stored.chop(1);
+            const QString name = TestFile::fieldName(k, f);
+            bool broken = false;
+            const QString text = from.decode(stored, &broken);
+            if (broken) {
+                outcome.notes.push_back(
+                    {Note::Error, k,
+                     QStringLiteral("%1: holds bytes that are no character in code page %2").arg(name, from.title())});
+                brokenOne = true;
+                continue;
+            }
+            QStringList lost;
+            const QByteArray encoded = to.encode(text, -1, &lost);
+            if (!lost.isEmpty()) {
+                outcome.notes.push_back({replace ? Note::Warning : Note::Error, k,
+                                         QStringLiteral("%1: %2%3")
+                                             .arg(name, Records::cannotHold(to, lost),
+                                                  replace ? QStringLiteral("; each becomes '?'") : QString())});
+                lostOne = lostOne || !replace;
+            }
+            const int width = TestRecord::fieldWidth(f);
+            if (encoded.size() > width)
+                outcome.notes.push_back({Note::Warning, k,
+                                         QStringLiteral("%1 is %2 bytes long in code page %3; only the first %4 "
+                                                        "bytes are kept, up to '...%5'")
+                                             .arg(name)
+                                             .arg(encoded.size())
+                                             .arg(to.number())
+                                             .arg(width)
+                                             .arg(to.decode(to.encode(text, width)).right(20))});
+            target.setField(f, text, to);
+        }
+        rewritten.append(target.bytes());
+    }
+    outcome.questions = records - 1;
+    if (brokenOne)
+        return failure(Refused,
+                       QStringLiteral("%1: nothing was written; is the file in code page %2?").arg(input, from.title()),
+                       std::move(outcome.notes));
+    if (lostOne)
+        return failure(Refused,
+                       QStringLiteral("%1: nothing was written; --replace writes '?' for each character that code "
+                                      "page %2 cannot hold")
+                           .arg(input, to.title()),
+                       std::move(outcome.notes));
+    if (!writeSafely(output, rewritten, &error))
         return failure(OutputFailed, error, std::move(outcome.notes));
     return outcome;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codepage.h"
 #include "quiz.h"
 
 #include <optional>
@@ -31,6 +32,7 @@ struct Options
     QString help;
     QChar delimiter = u',';
     bool force = false; // allows the output to be the input
+    CodePage codePage;  // of the test file
 };
 
 struct Outcome
@@ -47,6 +49,12 @@ Outcome importFile(const QString& input, Format format, const Options& options, 
 
 // Reads a test file and writes a text file; an empty output or "-" gives the text in Outcome::text.
 Outcome exportFile(const QString& input, Format format, const Options& options, const QString& output);
+
+// Rewrites a test file from one code page into another, field by field. A character the target cannot
+// hold, or bytes that are no character in the source, refuse the whole file (an Error note each, record
+// by record, nothing written); with replace, such a character becomes '?' with a Warning.
+Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage& to, bool replace,
+                      const Options& options, const QString& output);
 
 // The questions of a text, without any file: for tests and fuzzing. A text that cannot be read at all
 // (broken XML) gives no questions and an Error note.

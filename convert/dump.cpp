@@ -29,7 +29,7 @@ QString quoted(QStringView text)
     return out + u'"';
 }
 
-std::optional<QString> run(const QString& path, QString* error)
+std::optional<QString> run(const QString& path, const CodePage& codePage, QString* error)
 {
     auto failed = [&](const QString& why) {
         if (error)
@@ -42,7 +42,11 @@ std::optional<QString> run(const QString& path, QString* error)
 
     const qint64 length = file.size();
     const qint64 records = TestRecord::recordsIn(length);
-    QString out = QStringLiteral("%1: %2 bytes, %3 whole records").arg(path).arg(length).arg(records);
+    QString out = QStringLiteral("%1: %2 bytes, %3 whole records in code page %4")
+                      .arg(path)
+                      .arg(length)
+                      .arg(records)
+                      .arg(codePage.title());
     if (records > 0)
         out += QStringLiteral(" (the header and %1 questions)").arg(records - 1);
     out += u'\n';
@@ -53,7 +57,8 @@ std::optional<QString> run(const QString& path, QString* error)
         out += k == 1 ? QStringLiteral("\nrecord 1, header\n")
                       : QStringLiteral("\nrecord %1, question %2\n").arg(k).arg(k - 1);
         for (int f = 1; f <= TestRecord::FieldCount; ++f)
-            out += QStringLiteral("  %1 %2: %3\n").arg(f, 2).arg(TestFile::fieldName(k, f), quoted(r.field(f)));
+            out +=
+                QStringLiteral("  %1 %2: %3\n").arg(f, 2).arg(TestFile::fieldName(k, f), quoted(r.field(f, codePage)));
     }
     if (const qint64 rest = length - records * TestRecord::RecordLength)
         out += QStringLiteral("\n%1 bytes after the last whole record\n").arg(rest);

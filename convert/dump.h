@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codepage.h"
+
 #include <QString>
 
 #include <optional>
@@ -7,7 +9,8 @@
 // The records of a test file as readable text, every field by its editor's name.
 namespace Dump {
 
-std::optional<QString> run(const QString& path, QString* error);
+// The file's texts are in codePage.
+std::optional<QString> run(const QString& path, const CodePage& codePage, QString* error);
 
 // The text in double quotes, with quotes, backslashes and control characters written as C escapes.
 QString quoted(QStringView text);

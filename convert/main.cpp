@@ -1,4 +1,6 @@
 #include "cli.h"
+#include "installsettings.h"
+#include "programfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +15,8 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    const int status = Cli::run(args, out, err, QDir::currentPath());
+    const int status =
+        Cli::run(args, out, err, QDir::currentPath(), InstallSettings::codePage(ProgramFolder::ofRunningProgram()));
     out.flush();
     err.flush();
     return status;

@@ -1,6 +1,5 @@
 #include "records.h"
 
-#include "ansicodec.h"
 #include "answercheck.h"
 #include "localfile.h"
 #include "testfile.h"
@@ -12,44 +11,36 @@ namespace Records {
 
 namespace {
 
-// The converter's one way from text to the test file's bytes: the shared codec, with the characters it lost.
-QByteArray encoded(QStringView text, QStringList& lost)
-{
-    bool unencodable = false;
-    QByteArray bytes = AnsiCodec::encode(text, &unencodable);
-    if (!unencodable)
-        return bytes;
-    for (auto it = text.begin(); it != text.end(); ++it) {
-        QString c(*it);
-        if (it->isHighSurrogate() && it + 1 != text.end())
-            c += *++it;
-        if (!AnsiCodec::canEncode(c) && !lost.contains(c))
-            lost.append(c);
-    }
-    return bytes;
-}
-
 // Stores text in field f, noting first what the field cannot hold.
-void put(TestRecord& record, qint64 k, int field, const QString& text, qint64 origin, Notes& notes)
+void put(TestRecord& record, qint64 k, int field, const QString& text, qint64 origin, const CodePage& codePage,
+         Notes& notes)
 {
-    const QString where =
-        k == 1 ? TestFile::fieldName(k, field) + QStringLiteral(" of the header") : TestFile::fieldName(k, field);
+    const QString where = fieldWhere(k, field);
     QStringList lost;
-    const QByteArray bytes = encoded(text, lost);
+    const QByteArray bytes = codePage.encode(text, -1, &lost);
     if (!lost.isEmpty())
-        notes.push_back({Note::Warning, origin,
-                         QStringLiteral("%1: the test file cannot hold %2; each becomes '?'")
-                             .arg(where, u'\'' + lost.join(QStringLiteral("', '")) + u'\'')});
-    // One byte a character; a pair of surrogates is one '?'.
+        notes.push_back(
+            {Note::Warning, origin, QStringLiteral("%1: %2; each becomes '?'").arg(where, cannotHold(codePage, lost))});
     const qsizetype width = TestRecord::fieldWidth(field);
-    if (bytes.size() > width)
+    if (bytes.size() > width) {
+        const QString kept = codePage.decode(codePage.encode(text, width)).right(20);
+        // One byte a character in the one-byte code pages; the others count bytes.
         notes.push_back({Note::Warning, origin,
-                         QStringLiteral("%1 is %2 characters long; only the first %3 are kept, up to '...%4'")
-                             .arg(where)
-                             .arg(bytes.size())
-                             .arg(width)
-                             .arg(AnsiCodec::decode(bytes.first(width)).right(20))});
-    record.setField(field, text);
+                         codePage.isDoubleByte()
+                             ? QStringLiteral("%1 is %2 bytes long in code page %3; only the first %4 bytes are "
+                                              "kept, up to '...%5'")
+                                   .arg(where)
+                                   .arg(bytes.size())
+                                   .arg(codePage.number())
+                                   .arg(width)
+                                   .arg(kept)
+                             : QStringLiteral("%1 is %2 characters long; only the first %3 are kept, up to '...%4'")
+                                   .arg(where)
+                                   .arg(bytes.size())
+                                   .arg(width)
+                                   .arg(kept)});
+    }
+    record.setField(field, text, codePage);
 }
 
 void noteAnswers(const Question& q, qint64 k, Notes& notes)
@@ -66,12 +57,24 @@ void noteAnswers(const Question& q, qint64 k, Notes& notes)
 
 } // namespace
 
+QString fieldWhere(qint64 record, int field)
+{
+    return record == 1 ? TestFile::fieldName(record, field) + QStringLiteral(" of the header")
+                       : TestFile::fieldName(record, field);
+}
+
+QString cannotHold(const CodePage& codePage, const QStringList& characters)
+{
+    return QStringLiteral("code page %1 cannot hold %2")
+        .arg(codePage.title(), u'\'' + characters.join(QStringLiteral("', '")) + u'\'');
+}
+
 QString questionNumber(qint64 record)
 {
     return QString::number(record - 1).left(2);
 }
 
-std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, Notes& notes)
+std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, const CodePage& codePage, Notes& notes)
 {
     if (quiz.questions.size() > std::size_t(TestFile::MaxQuestions)) {
         notes.push_back({Note::Error, 0,
@@ -84,21 +87,21 @@ std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, Notes& notes)
     std::vector<TestRecord> records;
     records.reserve(quiz.questions.size() + 1);
     TestRecord header;
-    put(header, 1, 1, quiz.title, 0, notes);
-    put(header, 1, 2, quiz.fontSize, 0, notes);
-    put(header, 1, 3, quiz.intro, 0, notes);
-    put(header, 1, 7, quiz.help, 0, notes);
-    header.setField(11, QStringLiteral("1"));
+    put(header, 1, 1, quiz.title, 0, codePage, notes);
+    put(header, 1, 2, quiz.fontSize, 0, codePage, notes);
+    put(header, 1, 3, quiz.intro, 0, codePage, notes);
+    put(header, 1, 7, quiz.help, 0, codePage, notes);
+    header.setField(11, QStringLiteral("1"), codePage);
     records.push_back(header);
     for (const Question& q : quiz.questions) {
         const qint64 k = qint64(records.size()) + 1;
         TestRecord r;
-        put(r, k, 1, q.text, q.origin, notes);
-        put(r, k, 2, q.sound, q.origin, notes);
-        put(r, k, 3, q.correct, q.origin, notes);
+        put(r, k, 1, q.text, q.origin, codePage, notes);
+        put(r, k, 2, q.sound, q.origin, codePage, notes);
+        put(r, k, 3, q.correct, q.origin, codePage, notes);
         for (int w = 0; w < 3; ++w)
-            put(r, k, 5 + 2 * w, q.wrong[w], q.origin, notes);
-        r.setField(11, questionNumber(k));
+            put(r, k, 5 + 2 * w, q.wrong[w], q.origin, codePage, notes);
+        r.setField(11, questionNumber(k), codePage);
         noteAnswers(q, k, notes);
         records.push_back(r);
     }
@@ -115,7 +118,7 @@ bool openForReading(QFile& file, const QString& path, QString* error)
     return false;
 }
 
-std::optional<Quiz> toQuiz(const QString& path, Notes& notes, QString* error)
+std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes& notes, QString* error)
 {
     auto failed = [&](const QString& why) {
         if (error)
@@ -140,10 +143,10 @@ std::optional<Quiz> toQuiz(const QString& path, Notes& notes, QString* error)
         if (!r.read(file, k))
             return failed(QStringLiteral("record %1 cannot be read: %2").arg(k).arg(file.errorString()));
         if (k == 1) {
-            quiz.title = r.field(1);
-            quiz.fontSize = r.field(2);
-            quiz.intro = r.field(3);
-            quiz.help = r.field(7);
+            quiz.title = r.field(1, codePage);
+            quiz.fontSize = r.field(2, codePage);
+            quiz.intro = r.field(3, codePage);
+            quiz.help = r.field(7, codePage);
             continue;
         }
         if (r == TestRecord()) {
@@ -152,10 +155,10 @@ std::optional<Quiz> toQuiz(const QString& path, Notes& notes, QString* error)
         }
         Question q;
         q.origin = k;
-        q.text = r.field(1);
-        q.sound = r.field(2);
-        q.correct = r.field(3);
-        q.wrong = {r.field(5), r.field(7), r.field(9)};
+        q.text = r.field(1, codePage);
+        q.sound = r.field(2, codePage);
+        q.correct = r.field(3, codePage);
+        q.wrong = {r.field(5, codePage), r.field(7, codePage), r.field(9, codePage)};
         quiz.questions.push_back(std::move(q));
     }
     if (quiz.questions.empty())

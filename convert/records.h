@@ -10,14 +10,20 @@ class QFile;
 
 namespace Records {
 
-// The header and one record per question, numbered as the editor numbers them. Texts that are cut or
-// hold characters code page 1252 lacks are noted; more questions than the runner loads is an Error note
-// and gives nothing.
-std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, Notes& notes);
+// The header and one record per question in the code page, numbered as the editor numbers them. Texts
+// that are cut or hold characters the code page lacks are noted; more questions than the runner loads
+// is an Error note and gives nothing.
+std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, const CodePage& codePage, Notes& notes);
 
-// Every whole record of a test file, whatever the runner would make of it; notes name records. nullopt
-// with *error when the file cannot be read or holds no header record.
-std::optional<Quiz> toQuiz(const QString& path, Notes& notes, QString* error);
+// Every whole record of a test file in the code page, whatever the runner would make of it; notes name
+// records. nullopt with *error when the file cannot be read or holds no header record.
+std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes& notes, QString* error);
+
+// "Title of the header" or "Question": a field as the converter's messages name it.
+QString fieldWhere(qint64 record, int field);
+
+// "code page 1252 (Western European) cannot hold 'Ж', 'Ω'"
+QString cannotHold(const CodePage& codePage, const QStringList& characters);
 
 // Opens an existing regular file to read; false, with "path: reason" in error, otherwise.
 bool openForReading(QFile& file, const QString& path, QString* error);

@@ -7,6 +7,7 @@
 #include "geometry.h"
 #include "lockdialog.h"
 #include "platform.h"
+#include "scripttext.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -78,8 +79,8 @@ QRect place(const Place& p)
 mnuedit::mnuedit(Platform& platform, QString programFolder, std::function<void()> endProgram, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_platform(platform),
       m_programFolder(std::move(programFolder)), m_endProgram(std::move(endProgram)),
-      m_opening(platform.dialogs, platform.files),
-      m_store(std::make_unique<RecordStore>(platform.dialogs, m_opening, *this))
+      m_codePageSetting(InstallSettings::codePage(m_programFolder)), m_opening(platform.dialogs, platform.files),
+      m_store(std::make_unique<RecordStore>(platform.dialogs, m_opening, *this, m_codePageSetting.codePage))
 {
     setObjectName(QStringLiteral("mnuedit"));
     setWindowTitle(QStringLiteral("Record Editor"));
@@ -93,7 +94,8 @@ mnuedit::~mnuedit() = default;
 
 void mnuedit::buildControls()
 {
-    const QFont boxFont = platformFont(QStringLiteral("Times New Roman"), 8.25, true);
+    const QFont boxFont =
+        scriptFont(platformFont(QStringLiteral("Times New Roman"), 8.25, true), m_codePageSetting.codePage);
     for (int i = 0; i < 11; ++i) {
         QWidget* box = nullptr;
         if (isTextBox(i)) {
@@ -182,6 +184,8 @@ void mnuedit::start()
     waitUntilPainted(this, FirstPaintLimitMs);
     if (m_ended)
         return;
+    if (!m_codePageSetting.problem.isEmpty())
+        m_platform.dialogs.message(this, m_codePageSetting.problem, QString(), MsgButtons::Ok, MsgIcon::Exclamation);
     m_store->OpenFile_Click();
 }
 
@@ -194,6 +198,9 @@ QString mnuedit::boxText(int box) const
 
 void mnuedit::setBoxText(int box, const QString& text)
 {
+    // A Hebrew or Arabic text starts at the right edge, and so does typing into an empty box.
+    if (box < 10)
+        m_FieldBoxes[box]->setLayoutDirection(textDirection(text, m_codePageSetting.codePage));
     if (auto* t = qobject_cast<FieldTextBox*>(m_FieldBoxes[box]))
         t->setText(text);
     else
@@ -268,12 +275,14 @@ void mnuedit::endProgram()
 
 void mnuedit::ExitButton_Click()
 {
-    const bool rewritten = m_store->guarded([this] {
-        if (m_store->recordEdited())
-            m_store->SaveRecord();
-        m_store->RewriteFile();
+    bool leaving = true;
+    const bool rewritten = m_store->guarded([this, &leaving] {
+        if (m_store->recordEdited() && !m_store->SaveRecord())
+            leaving = false; // to change what the code page cannot store
+        else
+            m_store->RewriteFile();
     });
-    if (rewritten)
+    if (rewritten && leaving)
         endProgram();
 }
 

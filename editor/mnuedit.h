@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installsettings.h"
 #include "opendatafile.h"
 #include "recordstore.h"
 #include "recordview.h"
@@ -16,7 +17,8 @@ class QPushButton;
 struct Platform;
 
 // The Record Editor window: the field boxes of one record in the header view
-// (record 1) or the question view (records 2 and later), and the record buttons.
+// (record 1) or the question view (records 2 and later), and the record buttons. The code
+// page of the test files is the installation's, read when the window is made.
 class mnuedit : public QWidget, public RecordView
 {
     Q_OBJECT
@@ -25,7 +27,8 @@ public:
     mnuedit(Platform& platform, QString programFolder, std::function<void()> endProgram, QWidget* parent = nullptr);
     ~mnuedit() override;
 
-    // The program's start: centred, the program folder current, shown, then Open File.
+    // The program's start: centred, the program folder current, shown, a code page setting that
+    // was refused said so, then Open File.
     void start();
 
     void ExitButton_Click();
@@ -63,6 +66,7 @@ private:
     Platform& m_platform;
     QString m_programFolder;
     std::function<void()> m_endProgram;
+    InstallSettings::CodePageSetting m_codePageSetting;
     FileOpening m_opening;
     std::unique_ptr<RecordStore> m_store;
     AccessDialog m_accessDialog;

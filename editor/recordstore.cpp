@@ -1,6 +1,5 @@
 #include "recordstore.h"
 
-#include "ansicodec.h"
 #include "dialogs.h"
 #include "fileerror.h"
 #include "filesystem.h"
@@ -32,8 +31,8 @@ bool sameFile(FileSystem& files, const QString& a, const QString& b)
 
 } // namespace
 
-RecordStore::RecordStore(Dialogs& dialogs, FileOpening& opening, RecordView& view)
-    : m_dialogs(dialogs), m_opening(opening), m_view(view)
+RecordStore::RecordStore(Dialogs& dialogs, FileOpening& opening, RecordView& view, CodePage codePage)
+    : m_dialogs(dialogs), m_opening(opening), m_view(view), m_codePage(codePage)
 {
 }
 
@@ -43,7 +42,8 @@ void RecordStore::OpenFile_Click()
 {
     try {
         if (m_lastRecord > 0) {
-            SaveRecord();
+            if (!SaveRecord())
+                return;
             RewriteFile();
             m_dataFile.reset();
         }
@@ -92,7 +92,7 @@ void RecordStore::ShowRecord()
         return;
     m_currentRec = m_dataFile->readRecord(m_curRecord);
     for (int i = 0; i < TestRecord::FieldCount; ++i)
-        m_view.setBoxText(i, m_currentRec.field(i + 1));
+        m_view.setBoxText(i, m_currentRec.field(i + 1, m_codePage));
     CollectFields();
     m_savedRec = m_currentRec;
     m_view.arrangeFields();
@@ -101,29 +101,43 @@ void RecordStore::ShowRecord()
 
 void RecordStore::CollectFields()
 {
-    m_currentRec.setField(1, m_view.boxText(0));
-    m_currentRec.setField(2, m_view.boxText(1));
+    m_unstorable.clear();
+    collect(1, 0);
+    collect(2, 1);
     if (m_curRecord != 1)
         soundNameCheck(2, 1);
     for (int field = 3; field <= 9; field += 2) {
-        m_currentRec.setField(field, m_view.boxText(field - 1));
-        m_currentRec.setField(field + 1, m_view.boxText(field));
+        collect(field, field - 1);
+        collect(field + 1, field);
         soundNameCheck(field + 1, field);
     }
-    m_currentRec.setField(11, m_view.boxText(10));
+    collect(11, 10);
 }
 
-// Only names the runner could play are kept.
+// A box that shows its field's text keeps the field's bytes: a record nobody changed is written
+// back byte for byte, whatever its bytes were, and only what was typed is encoded.
+void RecordStore::collect(int field, int box)
+{
+    const QString text = m_view.boxText(box);
+    if (text == m_currentRec.field(field, m_codePage))
+        return;
+    for (const QString& c : m_currentRec.setField(field, text, m_codePage))
+        if (!m_unstorable.contains(c))
+            m_unstorable.append(c);
+}
+
+// Only names the runner could play are kept. A name is the test's text, looked up as a name
+// of this file system.
 void RecordStore::soundNameCheck(int field, int box)
 {
-    if (!SoundName::isUsable(m_currentRec.field(field)))
+    if (!SoundName::isUsable(m_currentRec.field(field, m_codePage)))
         m_view.setBoxText(box, QString());
 }
 
-void RecordStore::SaveRecord()
+bool RecordStore::SaveRecord()
 {
     if (!m_dataFile)
-        return;
+        return true;
     CollectFields();
     bool differs =
         m_currentRec.rawField(1) != m_savedRec.rawField(1) || m_currentRec.rawField(2) != m_savedRec.rawField(2);
@@ -131,8 +145,25 @@ void RecordStore::SaveRecord()
         applyHeaderRules();
     for (int field = 3; field <= TestRecord::FieldCount && !differs; ++field)
         differs = m_currentRec.rawField(field) != m_savedRec.rawField(field);
-    if (differs)
-        m_dataFile->writeRecord(m_curRecord, m_currentRec);
+    if (!differs)
+        return true;
+    // Said once as the record is left, for all its boxes; the boxes stay as typed unless the
+    // user takes the replacement.
+    if (!m_unstorable.isEmpty() &&
+        m_dialogs.message(m_view.dialogParent(), unstorableQuestion(m_unstorable, m_codePage), QString(),
+                          MsgButtons::OkCancel, MsgIcon::Exclamation) != MsgAnswer::Ok)
+        return false;
+    m_dataFile->writeRecord(m_curRecord, m_currentRec);
+    return true;
+}
+
+QString RecordStore::unstorableQuestion(const QStringList& characters, const CodePage& codePage)
+{
+    return QStringLiteral("These characters cannot be stored in this test's code page: ") +
+           characters.join(QStringLiteral(" ")) +
+           QStringLiteral("\n\nThe test's code page is %1. OK stores each of them as \"?\"; Cancel keeps the record "
+                          "as it is, so that you can change them.")
+               .arg(codePage.title());
 }
 
 void RecordStore::applyHeaderRules()
@@ -141,11 +172,11 @@ void RecordStore::applyHeaderRules()
     const QByteArrayView one("1");
     if (std::lexicographical_compare(mark.begin(), mark.end(), one.begin(), one.end(),
                                      [](char a, char b) { return uchar(a) < uchar(b); }))
-        m_currentRec.setField(11, u"1");
+        m_currentRec.setField(11, u"1", m_codePage);
     bool capped = false;
-    m_questionFontSize = questionFontSizeFor(AnsiCodec::decode(m_currentRec.rawField(2)), &capped);
+    m_questionFontSize = questionFontSizeFor(m_codePage.decode(m_currentRec.rawField(2)), &capped);
     if (capped)
-        m_currentRec.setField(2, u"45");
+        m_currentRec.setField(2, u"45", m_codePage);
 }
 
 QString RecordStore::questionFontSizeFor(QStringView field, bool* capped)
@@ -191,9 +222,8 @@ void RecordStore::Add()
 
 void RecordStore::add()
 {
-    if (!m_dataFile)
+    if (!m_dataFile || !SaveRecord())
         return;
-    SaveRecord();
     for (int i = 0; i < TestRecord::FieldCount; ++i)
         m_view.setBoxText(i, QString());
     CollectFields();
@@ -236,7 +266,8 @@ void RecordStore::Delete()
 void RecordStore::Previous()
 {
     guarded([this] {
-        SaveRecord();
+        if (!SaveRecord())
+            return;
         if (m_curRecord == 1)
             m_dialogs.message(m_view.dialogParent(), QStringLiteral("There are no records less than 1."));
         else
@@ -248,7 +279,8 @@ void RecordStore::Previous()
 void RecordStore::Next()
 {
     guarded([this] {
-        SaveRecord();
+        if (!SaveRecord())
+            return;
         if (m_curRecord == m_lastRecord)
             m_dialogs.message(m_view.dialogParent(), QStringLiteral("There are no records greater than ") +
                                                          withLeadingBlank(m_lastRecord) + u'.');

@@ -17,13 +17,13 @@ struct FileFailure;
 // window's field boxes, and the procedures that read, save, append, delete, move between
 // and rewrite records. Procedures that a click starts (OpenFile_Click, Add, Delete,
 // Previous, Next) handle their own file errors; the others throw FileFailure for the
-// caller's handling.
+// caller's handling. The fields' texts are in the test's code page.
 class RecordStore
 {
 public:
     static constexpr auto TemporaryFileName = "~~Tmp~~.Tmp";
 
-    RecordStore(Dialogs& dialogs, FileOpening& opening, RecordView& view);
+    RecordStore(Dialogs& dialogs, FileOpening& opening, RecordView& view, CodePage codePage);
     ~RecordStore();
 
     void OpenFile_Click();
@@ -36,7 +36,9 @@ public:
     void LoadFirstRecord();
     void ShowRecord();
     void CollectFields();
-    void SaveRecord();
+    // False when the record held characters the code page cannot store and the user chose to
+    // stay and change them: nothing was written, and the caller goes no further.
+    bool SaveRecord();
     void RewriteFile();
 
     // A file error outside the Open File procedure: a message that names it, then the end.
@@ -58,6 +60,10 @@ public:
     const QString& questionFontSize() const { return m_questionFontSize; }
     const TestRecord& currentRec() const { return m_currentRec; }
     const TestRecord& savedRec() const { return m_savedRec; }
+    const CodePage& codePage() const { return m_codePage; }
+
+    // The question asked before a record is written with characters its code page cannot hold.
+    static QString unstorableQuestion(const QStringList& characters, const CodePage& codePage);
 
     // The header rule for the question view's point size: the whole part of the number
     // that field 2 starts with when it is above 1, else 12; above 40 is 40 and field 2 "45".
@@ -67,6 +73,7 @@ public:
 
 private:
     void add();
+    void collect(int field, int box);
     void soundNameCheck(int field, int box);
     void applyHeaderRules();
     void rewrite(qint64 skip);
@@ -74,6 +81,7 @@ private:
     Dialogs& m_dialogs;
     FileOpening& m_opening;
     RecordView& m_view;
+    const CodePage m_codePage;
 
     TestRecord m_currentRec;
     TestRecord m_savedRec;
@@ -83,4 +91,5 @@ private:
     std::unique_ptr<RecordFile> m_dataFile;
     bool m_recordEdited = false;
     QString m_questionFontSize;
+    QStringList m_unstorable; // what the last CollectFields could not store, each once
 };

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const qint64 records = static_cast<qint64>(size) / TestRecord::RecordLength;
     for (const auto problems : {TestFile::Problems::FirstOnly, TestFile::Problems::All}) {
-        const TestFile::LoadResult result = TestFile::load(path, problems);
+        const TestFile::LoadResult result = TestFile::load(path, CodePage(), problems);
         require(result.content.has_value() == result.problems.empty(), "content exactly when no problems");
         if (problems == TestFile::Problems::FirstOnly)
             require(result.problems.size() <= 1, "at most one problem when stopping at the first");

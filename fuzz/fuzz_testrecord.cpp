@@ -1,6 +1,7 @@
-// A record's fields: any text stored into a field comes back cut to the width and
-// stripped of outer spaces; fields never spill into each other.
-#include "ansicodec.h"
+// A record's fields in any code page: any text stored into a field comes back cut to the width
+// at a character boundary and stripped of outer spaces, with every character the code page
+// cannot hold named; fields never spill into each other; bytes read back as themselves.
+#include "codepage.h"
 #include "require.h"
 #include "testrecord.h"
 
@@ -10,10 +11,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 1)
+    if (size < 2)
         return 0;
     const int field = 1 + data[0] % TestRecord::FieldCount;
-    const QByteArrayView rest(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    const QList<int> pages = CodePage::supportedNumbers();
+    const CodePage codePage = *CodePage::fromNumber(pages[data[1] % pages.size()]);
+    const QByteArrayView rest(reinterpret_cast<const char*>(data + 2), static_cast<qsizetype>(size - 2));
 
     // Whole records: bytes in, the same bytes out.
     if (rest.size() == TestRecord::RecordLength) {
@@ -23,18 +26,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    const QString text = AnsiCodec::decode(rest);
-    TestRecord record;
-    record.setField(field, text);
-    const int width = TestRecord::fieldWidth(field);
-    require(record.rawField(field).size() == width, "a field is exactly its width");
-    const QString cut = text.left(width);
-    require(record.field(field) == stripSpaces(cut), "a field gives back its cut text without outer spaces");
-    for (int other = 1; other <= TestRecord::FieldCount; ++other) {
-        if (other != field)
-            require(record.field(other).isEmpty(), "setting one field leaves the others blank");
+    // The bytes as text of the code page, and as UTF-8 (text of any script, most of it foreign).
+    for (const QString& text : {codePage.decode(rest), QString::fromUtf8(rest)}) {
+        TestRecord record;
+        const QStringList lost = record.setField(field, text, codePage);
+        const int width = TestRecord::fieldWidth(field);
+        require(record.rawField(field).size() == width, "a field is exactly its width");
+        const QString stored = record.field(field, codePage);
+        // A text the code page holds whole and that fits comes back, in the form the code page holds it.
+        if (lost.isEmpty() && codePage.encode(text).size() <= width)
+            require(stored.normalized(QString::NormalizationForm_C) ==
+                        stripSpaces(text).normalized(QString::NormalizationForm_C),
+                    "a text that fits comes back");
+        const QByteArray bytes = codePage.encode(stored);
+        require(codePage.decode(bytes) == stored, "what a field holds reads back the same after another write");
+        for (int other = 1; other <= TestRecord::FieldCount; ++other) {
+            if (other != field)
+                require(record.field(other, codePage).isEmpty(), "setting one field leaves the others blank");
+        }
+        for (const QString& c : lost)
+            require(!codePage.canEncode(c), "a character named as lost is one the code page cannot hold");
     }
-    const QByteArray encoded = AnsiCodec::encode(text);
-    require(AnsiCodec::decode(encoded) == text || !AnsiCodec::canEncode(text), "code page 1252 round trip");
     return 0;
 }

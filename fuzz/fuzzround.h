@@ -16,7 +16,7 @@ inline int fuzzRoundTrip(const uint8_t* data, size_t size, Convert::Format forma
     Quiz quiz;
     quiz.title = QStringLiteral("Fuzz");
     quiz.questions = Convert::readText(text, format, notes);
-    (void)Records::fromQuiz(quiz, notes);
+    (void)Records::fromQuiz(quiz, CodePage(), notes);
 
     const QString written = Convert::writeText(quiz, format, notes);
     Notes again;

@@ -1,6 +1,5 @@
 #include "commandmediacontrol.h"
 
-#include "ansicodec.h"
 #include "audioplayer.h"
 #include "mcicommand.h"
 #include "soundname.h"
@@ -12,13 +11,13 @@ CommandMediaControl::CommandMediaControl(std::unique_ptr<AudioPlayer> player) : 
 
 CommandMediaControl::~CommandMediaControl() = default;
 
-std::uint32_t CommandMediaControl::sendString(const QByteArray& command)
+std::uint32_t CommandMediaControl::sendString(const QString& command)
 {
     const MciCommand cmd = MciCommand::parse(command);
     if (cmd.error != MciError::None)
         return code(cmd.error);
 
-    const QString name = AnsiCodec::decode(cmd.name);
+    const QString& name = cmd.name;
     switch (cmd.verb) {
     case MciCommand::Verb::Open: {
         if (isOpen(name))

@@ -19,7 +19,7 @@ public:
     explicit CommandMediaControl(std::unique_ptr<AudioPlayer> player);
     ~CommandMediaControl() override;
 
-    std::uint32_t sendString(const QByteArray& command) override;
+    std::uint32_t sendString(const QString& command) override;
     QString errorText(std::uint32_t code) const override;
 
     bool isOpen(const QString& name) const { return m_devices.count(name) > 0; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -11,8 +10,10 @@ class MediaControl
 {
 public:
     virtual ~MediaControl() = default;
-    // The command in the 8-bit code page; 0 for success, an error code otherwise.
-    virtual std::uint32_t sendString(const QByteArray& command) = 0;
+    // The command as text: a sound file name is the name as the test file holds it, decoded with
+    // the test's code page; it is looked up in the file system's own encoding. 0 for success, an
+    // error code otherwise.
+    virtual std::uint32_t sendString(const QString& command) = 0;
     // The text for an error code, at most 128 characters; empty when the code has none.
     virtual QString errorText(std::uint32_t code) const = 0;
 };

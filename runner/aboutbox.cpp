@@ -67,6 +67,13 @@ AboutBox::AboutBox(const RunState& state, QWidget* parent)
     m_Lbl_Version->setPalette(versionPal);
     m_Lbl_Version->setAutoFillBackground(true);
 
+    // Below the line, where the box has room.
+    m_Lbl_CodePage = new QLabel(QStringLiteral("Test files: code page ") + state.codePage.title(), this);
+    m_Lbl_CodePage->setObjectName(QStringLiteral("Lbl_CodePage"));
+    m_Lbl_CodePage->setGeometry(twipsRect(240, 3360, 6450, 375));
+    m_Lbl_CodePage->setTextFormat(Qt::PlainText);
+    m_Lbl_CodePage->setFont(platformFont(QStringLiteral("Times New Roman"), 12));
+
     // From (240, 3045) to (6900, 3060), two pixels wide.
     m_lin_HorizontalLine1 = new QFrame(this);
     m_lin_HorizontalLine1->setObjectName(QStringLiteral("lin_HorizontalLine1"));

@@ -8,7 +8,7 @@ class QFrame;
 struct RunState;
 
 // The about box: topmost, not modal, closed only by its OK button. It shows AppTitle and
-// AppVersion as they are when it loads.
+// AppVersion as they are when it loads, and the code page the test files are read in.
 class AboutBox : public QWidget
 {
     Q_OBJECT
@@ -25,5 +25,6 @@ private:
     QPushButton* m_Cmd_OK = nullptr;
     QLabel* m_Lbl_IconWorks = nullptr;
     QLabel* m_Lbl_Version = nullptr;
+    QLabel* m_Lbl_CodePage = nullptr;
     QFrame* m_lin_HorizontalLine1 = nullptr;
 };

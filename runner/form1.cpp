@@ -6,6 +6,7 @@
 #include "platform.h"
 #include "runnerflow.h"
 #include "runstate.h"
+#include "scripttext.h"
 #include "shorthelp.h"
 #include "threedbutton.h"
 #include "wave.h"
@@ -156,7 +157,7 @@ void Form1::Form_Load()
 {
     setWindowTitle(m_state.appTitle);
     centreOnScreen(this);
-    const QFont labelFont = platformFont(QuestionFace, m_state.testFontSize);
+    const QFont labelFont = scriptFont(platformFont(QuestionFace, m_state.testFontSize), m_state.codePage);
     m_Label1->setFont(labelFont);
     for (QLabel* label : m_answerLabels)
         label->setFont(labelFont);
@@ -171,9 +172,16 @@ void Form1::showQuestion()
     if (!m_run.hasQuestion())
         return;
     const TestFile::QuestionRow& row = m_state.questionTable[size_t(m_run.currentRow())];
-    m_Label1->setText(row.question);
+    showTestText(m_Label1, row.question);
     for (int p = 1; p <= 4; ++p)
-        m_answerLabels[size_t(p - 1)]->setText(row.answers[size_t(m_run.answerAt(p))]);
+        showTestText(m_answerLabels[size_t(p - 1)], row.answers[size_t(m_run.answerAt(p))]);
+}
+
+// A Hebrew or Arabic text reads from the right edge of its label.
+void Form1::showTestText(QLabel* label, const QString& text)
+{
+    label->setLayoutDirection(textDirection(text, m_state.codePage));
+    label->setText(text);
 }
 
 void Form1::Command3D5_Click()

@@ -35,6 +35,7 @@ private:
     void Form_Load();
     void showQuestion();
     void showMarks(); // the marker boxes as the run has them: hidden where a place has no mark
+    void showTestText(QLabel* label, const QString& text);
 
     void Form_KeyDown(int keyCode);
     void pick(int place);

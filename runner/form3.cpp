@@ -7,6 +7,7 @@
 #include "platform.h"
 #include "runnerflow.h"
 #include "runstate.h"
+#include "scripttext.h"
 #include "threedpanel.h"
 
 #include <QCloseEvent>
@@ -67,7 +68,9 @@ void Form3::createPanels()
         auto* p = new ThreeDPanel(this);
         p->setObjectName(QStringLiteral("Panel3D%1").arg(i + 1));
         p->setGeometry(twipsRect(layout.left, layout.top, layout.width, layout.height));
-        p->setFont(platformFont(QString::fromLatin1(layout.family), layout.points, layout.bold));
+        const QFont font = platformFont(QString::fromLatin1(layout.family), layout.points, layout.bold);
+        // The title and the learner's name are written in the test's script.
+        p->setFont(i == 4 || i == 6 ? scriptFont(font, m_state.codePage) : font);
         p->setFocusPolicy(Qt::NoFocus);
         m_panels[i] = p;
     }
@@ -97,6 +100,7 @@ void Form3::setUp()
     panel(6)->setCaption(QStringLiteral("TOTAL NUMBER OF QUESTION : ") + QString::number(m_state.questionOrdinal - 1));
     panel(4)->setCaption(QStringLiteral("TODAY'S DATE : ") +
                          QLocale::system().toString(m_platform.clock.today(), QLocale::ShortFormat));
+    panel(5)->setLayoutDirection(textDirection(m_state.appTitle, m_state.codePage));
     panel(5)->setCaption(m_state.appTitle);
 }
 
@@ -131,7 +135,7 @@ void Form3::certificateWithName()
     const QString name = m_platform.dialogs.input(this, NamePrompt, QStringLiteral("ENTER YOUR NAME"));
     if (name.isEmpty())
         return;
-    panel(7)->setCaption(name);
+    showName(name);
     printCertificate();
     const MsgAnswer again = m_platform.dialogs.message(this, QStringLiteral("Do you want to run another session?"),
                                                        m_state.appTitle, MsgButtons::YesNo);
@@ -143,9 +147,15 @@ void Form3::certificateWithName()
 
 void Form3::printClicked()
 {
-    panel(7)->setCaption(m_platform.dialogs.input(this, NamePrompt, m_state.appTitle));
+    showName(m_platform.dialogs.input(this, NamePrompt, m_state.appTitle));
     printCertificate();
     m_flow.endProgram();
+}
+
+void Form3::showName(const QString& name)
+{
+    panel(7)->setLayoutDirection(textDirection(name, m_state.codePage));
+    panel(7)->setCaption(name);
 }
 
 void Form3::printCertificate()

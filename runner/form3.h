@@ -30,6 +30,7 @@ private:
     void setUp();
     void certificateWithName(); // F2
     void printClicked();        // Panel3D3
+    void showName(const QString& name);
     void printCertificate();
     void offerPdfInstead(const QString& reason);
 

@@ -9,7 +9,18 @@
 #include <QFile>
 #include <QFileInfo>
 
-QStringList helpTextBoxes(const QString& initialAuthorizeCode)
+namespace {
+
+QString codePageLine(const CodePage& codePage)
+{
+    return QStringLiteral("Test files are read and written in code page %1. The administrator chooses it with "
+                          "codepage= in the [files] section of %2.")
+        .arg(codePage.title(), QString::fromLatin1(ProgramFolder::InstallSettingsFileName));
+}
+
+} // namespace
+
+QStringList helpTextBoxes(const QString& initialAuthorizeCode, const CodePage& codePage)
 {
     const QStringList box1 = {
         QStringLiteral("ZOLVEN Quorrel System #1 NT and W95 Ver. 2.00"),
@@ -27,6 +38,8 @@ QStringList helpTextBoxes(const QString& initialAuthorizeCode)
         QStringLiteral("3- Disable selecting file - allows user running from predifined test file, Also you need to "
                        "have authorize code to change this option. Select the test file that you want it to be "
                        "automatically loaded from the Open file dialog box."),
+        QString(),
+        codePageLine(codePage),
     };
     const QStringList box2 = {
         QString(),
@@ -57,9 +70,9 @@ QStringList helpTextBoxes(const QString& initialAuthorizeCode)
     return {box1.join(u'\n'), box2.join(u'\n'), box3.join(u'\n'), box4.join(u'\n')};
 }
 
-void ShowHelpText(QWidget* parent, Dialogs& dialogs, const QString& programFolder)
+void ShowHelpText(QWidget* parent, Dialogs& dialogs, const QString& programFolder, const CodePage& codePage)
 {
-    for (const QString& text : helpTextBoxes(InstallSettings::initialAuthorizeCode(programFolder)))
+    for (const QString& text : helpTextBoxes(InstallSettings::initialAuthorizeCode(programFolder), codePage))
         dialogs.message(parent, text);
 }
 

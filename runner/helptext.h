@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codepage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,11 +9,12 @@ class QWidget;
 class Dialogs;
 class FileSystem;
 
-// The usage help: four message boxes of fixed text, the first naming the initial authorize code.
-QStringList helpTextBoxes(const QString& initialAuthorizeCode);
+// The usage help: four message boxes of fixed text, the first naming the initial authorize code
+// and the code page of the test files.
+QStringList helpTextBoxes(const QString& initialAuthorizeCode, const CodePage& codePage);
 
 // Shows the four boxes one after another, each waiting for its OK.
-void ShowHelpText(QWidget* parent, Dialogs& dialogs, const QString& programFolder);
+void ShowHelpText(QWidget* parent, Dialogs& dialogs, const QString& programFolder, const CodePage& codePage);
 
 // The marker file "autohelp.fil" in the state folder: present means no help at start.
 namespace AutoHelp {

@@ -48,7 +48,7 @@ LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent)
         return LoadOutcome::Failed;
     };
 
-    TestFile::LoadResult loaded = TestFile::load(state.testFileName);
+    TestFile::LoadResult loaded = TestFile::load(state.testFileName, state.codePage);
     if (!loaded.content)
         return fail();
     TestFile::Content& content = *loaded.content;

@@ -5,6 +5,7 @@
 #include "form3.h"
 #include "geometry.h"
 #include "helptext.h"
+#include "installsettings.h"
 #include "platform.h"
 #include "programfolder.h"
 #include "runstate.h"
@@ -91,6 +92,11 @@ bool RunnerApp::eventFilter(QObject* watched, QEvent* event)
 
 void RunnerApp::start()
 {
+    // Once for the whole run: a test is read in the code page that was in force at the start.
+    const InstallSettings::CodePageSetting setting = InstallSettings::codePage(ProgramFolder::trimmed(m_programFolder));
+    m_state.codePage = setting.codePage;
+    if (!setting.problem.isEmpty())
+        m_platform.dialogs.message(nullptr, setting.problem, QString(), MsgButtons::Ok, MsgIcon::Exclamation);
     loadMainWindow();
 }
 
@@ -117,7 +123,7 @@ void RunnerApp::loadMainWindow()
     const bool autoHelpOn = AutoHelp::isOn(folder);
     m_main->setAutoHelpMark(autoHelpOn);
     if (autoHelpOn)
-        ShowHelpText(m_main, m_platform.dialogs, folder);
+        ShowHelpText(m_main, m_platform.dialogs, folder, m_state.codePage);
 }
 
 void RunnerApp::showAbout()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codepage.h"
 #include "testfile.h"
 
 #include <QString>
@@ -13,6 +14,9 @@
 // instance per process; LoadTest replaces the run's values at every Continue.
 struct RunState
 {
+    // The code page of the test files, from the installation settings at the start.
+    CodePage codePage;
+
     // Set by every load of the main window.
     QString programFolder;
     QString appTitle;

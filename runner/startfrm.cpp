@@ -122,7 +122,7 @@ void startfrm::buildMenus()
     connect(m_dissel, &QAction::triggered, this, [this] { selectionChosen(SelectionRequest::Disable); });
     connect(m_mexit, &QAction::triggered, this, [this] { m_flow.endProgram(); });
     connect(m_mhelps, &QAction::triggered, this,
-            [this] { ShowHelpText(this, m_platform.dialogs, m_state.programFolder); });
+            [this] { ShowHelpText(this, m_platform.dialogs, m_state.programFolder, m_state.codePage); });
     connect(m_autohelp, &QAction::triggered, this, &startfrm::autoHelpChosen);
     connect(m_mabout, &QAction::triggered, this, &startfrm::aboutRequested);
     connect(m_mcontinue, &QAction::triggered, this, [this] { Continue(m_state, m_platform, m_flow, this); });

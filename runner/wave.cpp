@@ -1,6 +1,5 @@
 #include "wave.h"
 
-#include "ansicodec.h"
 #include "mci.h"
 
 namespace {
@@ -13,7 +12,7 @@ constexpr qsizetype MaxErrorText = 128;
 QString sendmmstring(MediaControl& media, const QString& cmdstring)
 {
     // Any code other than 0 is a failure: cutting the code to 16 bits could turn one into success.
-    const std::uint32_t code = media.sendString(AnsiCodec::encode(cmdstring));
+    const std::uint32_t code = media.sendString(cmdstring);
     if (code == 0)
         return Success;
     const QString text = media.errorText(code);

@@ -12,8 +12,10 @@ RUN=(
     # build
     g++ cmake ninja-build pkg-config ca-certificates
     qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-svg-dev libsodium-dev libxcb1-dev libxml2-dev
-    # runtime: fonts, the X11 platform, sound, printing
-    fonts-liberation2 fontconfig qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base cups-client
+    # runtime: fonts, the X11 platform, sound, printing. Liberation draws Latin, Greek, Cyrillic,
+    # Hebrew and Vietnamese; Noto the Arabic, Thai and CJK of tests in those code pages.
+    fonts-liberation2 fonts-noto-core fonts-noto-cjk fontconfig
+    qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base cups-client
 )
 TEST=(
     git

@@ -4,14 +4,14 @@
 
 namespace {
 
-bool isBlank(char c)
+bool isBlank(QChar c)
 {
-    return c == ' ' || c == '\t';
+    return c == u' ' || c == u'\t';
 }
 
-QList<QByteArrayView> words(QByteArrayView text)
+QList<QStringView> words(QStringView text)
 {
-    QList<QByteArrayView> result;
+    QList<QStringView> result;
     qsizetype i = 0;
     while (i < text.size()) {
         while (i < text.size() && isBlank(text[i]))
@@ -25,26 +25,26 @@ QList<QByteArrayView> words(QByteArrayView text)
     return result;
 }
 
-bool sameWord(QByteArrayView word, QByteArrayView keyword)
+bool sameWord(QStringView word, QLatin1String keyword)
 {
     return word.compare(keyword, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
-MciCommand MciCommand::parse(QByteArrayView command)
+MciCommand MciCommand::parse(QStringView command)
 {
     MciCommand result;
-    const QList<QByteArrayView> w = words(command);
+    const QList<QStringView> w = words(command);
     if (w.isEmpty()) {
         result.error = MciError::UnknownCommand;
         return result;
     }
-    if (sameWord(w[0], "open")) {
+    if (sameWord(w[0], QLatin1String("open"))) {
         result.verb = Verb::Open;
-    } else if (sameWord(w[0], "play")) {
+    } else if (sameWord(w[0], QLatin1String("play"))) {
         result.verb = Verb::Play;
-    } else if (sameWord(w[0], "close")) {
+    } else if (sameWord(w[0], QLatin1String("close"))) {
         result.verb = Verb::Close;
     } else {
         result.error = MciError::UnknownCommand;
@@ -54,14 +54,14 @@ MciCommand MciCommand::parse(QByteArrayView command)
         result.error = MciError::MissingName;
         return result;
     }
-    result.name = w[1].toByteArray();
+    result.name = w[1].toString();
 
     // Play blocks until the end, so it needs "wait"; no other command takes keywords.
     const qsizetype keywords = w.size() - 2;
     if (result.verb == Verb::Play) {
         if (keywords == 0)
             result.error = MciError::MissingWait;
-        else if (keywords > 1 || !sameWord(w[2], "wait"))
+        else if (keywords > 1 || !sameWord(w[2], QLatin1String("wait")))
             result.error = MciError::UnexpectedWord;
     } else if (keywords > 0) {
         result.error = MciError::UnexpectedWord;

@@ -28,7 +28,7 @@ void tst_TestFile::accepted()
     QVERIFY(writeTestFile(path, records));
     QCOMPARE(QFileInfo(path).size(), 4146);
 
-    const auto result = TestFile::load(path);
+    const auto result = TestFile::load(path, CodePage());
     QVERIFY(result.problems.empty());
     QVERIFY(result.content);
     const TestFile::Content& c = *result.content;
@@ -84,13 +84,13 @@ void tst_TestFile::refused()
     QFETCH(int, field);
 
     auto records = numberedTest(questions, fontSize);
-    records[0].setField(11, headerMark);
+    records[0].setField(11, headerMark, CodePage());
     if (questions >= 2)
-        records[2].setField(11, secondNumber);
+        records[2].setField(11, secondNumber, CodePage());
     const QString path = m_dir.filePath(QTest::currentDataTag());
     QVERIFY(writeTestFile(path, records));
 
-    const auto result = TestFile::load(path);
+    const auto result = TestFile::load(path, CodePage());
     QVERIFY(!result.content);
     QCOMPARE(result.problems.size(), size_t(1));
     QCOMPARE(result.problems[0].record, record);
@@ -101,7 +101,7 @@ void tst_TestFile::partialRecordIgnored()
 {
     const QString path = m_dir.filePath("partial.txt");
     QVERIFY(writeTestFile(path, numberedTest(3), QByteArray(700, 'z')));
-    const auto result = TestFile::load(path);
+    const auto result = TestFile::load(path, CodePage());
     QVERIFY(result.content);
     QCOMPARE(result.content->questions.size(), size_t(3));
     QCOMPARE(result.content->trailingBytes, 700);
@@ -109,23 +109,23 @@ void tst_TestFile::partialRecordIgnored()
 
 void tst_TestFile::notARegularFile()
 {
-    QVERIFY(!TestFile::load(m_dir.path()).content);                  // a folder
-    QVERIFY(!TestFile::load(m_dir.filePath("missing.txt")).content); // absent
-    QVERIFY(!TestFile::load(QString()).content);
+    QVERIFY(!TestFile::load(m_dir.path(), CodePage()).content);                  // a folder
+    QVERIFY(!TestFile::load(m_dir.filePath("missing.txt"), CodePage()).content); // absent
+    QVERIFY(!TestFile::load(QString(), CodePage()).content);
     QFile empty(m_dir.filePath("empty.txt"));
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
-    QVERIFY(!TestFile::load(empty.fileName()).content);
+    QVERIFY(!TestFile::load(empty.fileName(), CodePage()).content);
 }
 
 void tst_TestFile::allProblemsCollected()
 {
     auto records = numberedTest(3, QStringLiteral("x"));
-    records[1].setField(11, QStringLiteral("a"));
-    records[3].setField(11, QStringLiteral("b"));
+    records[1].setField(11, QStringLiteral("a"), CodePage());
+    records[3].setField(11, QStringLiteral("b"), CodePage());
     const QString path = m_dir.filePath("many.txt");
     QVERIFY(writeTestFile(path, records));
-    const auto result = TestFile::load(path, TestFile::Problems::All);
+    const auto result = TestFile::load(path, CodePage(), TestFile::Problems::All);
     QVERIFY(!result.content);
     QCOMPARE(result.problems.size(), size_t(3));
     QCOMPARE(result.problems[0].record, 1);

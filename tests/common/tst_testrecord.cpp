@@ -1,4 +1,3 @@
-#include "ansicodec.h"
 #include "testrecord.h"
 
 #include <QTemporaryDir>
@@ -12,6 +11,7 @@ private slots:
     void setAndGet_data();
     void setAndGet();
     void codePage1252();
+    void bytesInTheirCodePage();
     void readWriteRecords();
     void compareOverPaddedFields();
 };
@@ -53,36 +53,53 @@ void tst_TestRecord::setAndGet()
     QFETCH(QString, readBack);
 
     TestRecord r;
-    r.setField(field, text);
+    QVERIFY(r.setField(field, text, CodePage()).isEmpty());
     const QByteArray raw = r.rawField(field).toByteArray();
     QCOMPARE(raw.size(), TestRecord::fieldWidth(field));
     QCOMPARE(raw.left(stored.size()), stored);
     QCOMPARE(raw.mid(stored.size()), QByteArray(raw.size() - stored.size(), ' '));
-    QCOMPARE(r.field(field), readBack);
+    QCOMPARE(r.field(field, CodePage()), readBack);
     // the neighbours stay blank
     for (int other = 1; other <= 11; ++other) {
         if (other != field)
-            QCOMPARE(r.field(other), QString());
+            QCOMPARE(r.field(other, CodePage()), QString());
     }
 }
 
 void tst_TestRecord::codePage1252()
 {
+    const CodePage western;
     TestRecord r;
-    r.setField(1, QStringLiteral("Caf\u00e9 \u20ac5 \u201cquoted\u201d \u4e2d \U0001F600"));
+    const QStringList lost =
+        r.setField(1, QStringLiteral("Caf\u00e9 \u20ac5 \u201cquoted\u201d \u4e2d \U0001F600 \u4e2d"), western);
+    QCOMPARE(lost, (QStringList{QStringLiteral("\u4e2d"), QStringLiteral("\U0001F600")}));
     const QByteArray raw = r.rawField(1).toByteArray().trimmed();
     QCOMPARE(raw, QByteArray("Caf\xe9 \x80"
-                             "5 \x93quoted\x94 ? ?"));
-    QCOMPARE(r.field(1), QStringLiteral("Caf\u00e9 \u20ac5 \u201cquoted\u201d ? ?"));
+                             "5 \x93quoted\x94 ? ? ?"));
+    QCOMPARE(r.field(1, western), QStringLiteral("Caf\u00e9 \u20ac5 \u201cquoted\u201d ? ? ?"));
 
-    // every byte reads back as itself
+    // every byte reads back as itself, the five that 1252 leaves unassigned too
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all.append(char(b));
-    QCOMPARE(AnsiCodec::encode(AnsiCodec::decode(all)), all);
-    bool lost = false;
-    AnsiCodec::encode(u"\u4e2d", &lost);
-    QVERIFY(lost);
+    QCOMPARE(western.encode(western.decode(all)), all);
+    QCOMPARE(western.decode("\x81\x8d\x8f\x90\x9d"), QStringLiteral("\u0081\u008d\u008f\u0090\u009d"));
+}
+
+// The record holds bytes: the same text in two code pages is two different records, and each
+// reads back only through its own code page.
+void tst_TestRecord::bytesInTheirCodePage()
+{
+    const CodePage cyrillic = *CodePage::fromNumber(1251);
+    const CodePage greek = *CodePage::fromNumber(1253);
+    TestRecord a, b;
+    QVERIFY(a.setField(1, QStringLiteral("\u0416"), cyrillic).isEmpty()); // Zhe
+    QCOMPARE(a.rawField(1).first(1), QByteArrayView("\xc6"));
+    QCOMPARE(a.field(1, cyrillic), QStringLiteral("\u0416"));
+    QCOMPARE(a.field(1, greek), QStringLiteral("\u0396")); // the same byte is Zeta in Greek
+    QCOMPARE(b.setField(1, QStringLiteral("\u0416"), greek), QStringList{QStringLiteral("\u0416")});
+    QCOMPARE(b.field(1, greek), QStringLiteral("?"));
+    QVERIFY(a != b);
 }
 
 void tst_TestRecord::readWriteRecords()
@@ -91,15 +108,15 @@ void tst_TestRecord::readWriteRecords()
     QFile file(dir.filePath("t.txt"));
     QVERIFY(file.open(QIODevice::ReadWrite));
     TestRecord a, b;
-    a.setField(1, QStringLiteral("first"));
-    b.setField(1, QStringLiteral("third"));
+    a.setField(1, QStringLiteral("first"), CodePage());
+    b.setField(1, QStringLiteral("third"), CodePage());
     QVERIFY(a.write(file, 1));
     QVERIFY(b.write(file, 3)); // past the end: the file grows
     QCOMPARE(file.size(), 3 * 1382);
 
     TestRecord got;
     QVERIFY(got.read(file, 3));
-    QCOMPARE(got.field(1), QStringLiteral("third"));
+    QCOMPARE(got.field(1, CodePage()), QStringLiteral("third"));
     QVERIFY(got.read(file, 1));
     QCOMPARE(got, a);
     QVERIFY(!got.read(file, 4)); // beyond the last record
@@ -113,11 +130,11 @@ void tst_TestRecord::readWriteRecords()
 void tst_TestRecord::compareOverPaddedFields()
 {
     TestRecord a, b;
-    a.setField(1, QStringLiteral("x"));
-    b.setField(1, QStringLiteral(" x"));
-    QCOMPARE(a.field(1), b.field(1));
+    a.setField(1, QStringLiteral("x"), CodePage());
+    b.setField(1, QStringLiteral(" x"), CodePage());
+    QCOMPARE(a.field(1, CodePage()), b.field(1, CodePage()));
     QVERIFY(a != b); // leading spaces are stored, so the records differ
-    b.setField(1, QStringLiteral("x  "));
+    b.setField(1, QStringLiteral("x  "), CodePage());
     QVERIFY(a == b); // trailing spaces are padding
 }
 

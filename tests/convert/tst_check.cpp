@@ -138,22 +138,23 @@ void tst_Check::findings()
     auto records = numberedTest(questions);
     for (const auto& [key, value] : edits) {
         if (key == u"font")
-            records[0].setField(2, value);
+            records[0].setField(2, value, CodePage());
         else if (key.startsWith(u"mark"))
-            records[key.mid(4).toInt() - 1].setField(11, value);
+            records[key.mid(4).toInt() - 1].setField(11, value, CodePage());
         else // fieldK.F
-            records[key.mid(5).section(u'.', 0, 0).toInt() - 1].setField(key.section(u'.', 1).toInt(), value);
+            records[key.mid(5).section(u'.', 0, 0).toInt() - 1].setField(key.section(u'.', 1).toInt(), value,
+                                                                         CodePage());
     }
     const QString path = m_dir.filePath(QTest::currentDataTag());
     QVERIFY(writeTestFile(path, records, tail));
     if (bytes)
         QVERIFY(QFile::resize(path, *bytes));
 
-    const Check::Report report = Check::run(path, m_cwd.path());
+    const Check::Report report = Check::run(path, CodePage(), m_cwd.path());
     QCOMPARE(describedFindings(report), findings);
     QCOMPARE(report.accepted, accepted);
     // The runner's own reading and the exit status of check agree.
-    QCOMPARE(TestFile::load(path).content.has_value(), accepted);
+    QCOMPARE(TestFile::load(path, CodePage()).content.has_value(), accepted);
     QString output;
     QCOMPARE(checkStatus(path, &output), accepted ? 0 : 1);
     for (const QString& f : findings)
@@ -169,15 +170,15 @@ void tst_Check::sounds()
     QVERIFY(writeBytes(m_cwd.filePath("cwd.wav"), QByteArray(45, 'w')));
 
     auto records = numberedTest(2);
-    records[1].setField(2, QStringLiteral("here.wav"));
-    records[1].setField(4, QStringLiteral("tiny.wav"));
-    records[2].setField(2, QStringLiteral("cwd.wav"));
-    records[2].setField(6, QStringLiteral("absent.wav"));
-    records[2].setField(8, QStringLiteral("abcdefghijklmnop.wav.long"));
+    records[1].setField(2, QStringLiteral("here.wav"), CodePage());
+    records[1].setField(4, QStringLiteral("tiny.wav"), CodePage());
+    records[2].setField(2, QStringLiteral("cwd.wav"), CodePage());
+    records[2].setField(6, QStringLiteral("absent.wav"), CodePage());
+    records[2].setField(8, QStringLiteral("abcdefghijklmnop.wav.long"), CodePage());
     const QString path = folder + "/sounds.txt";
     QVERIFY(writeTestFile(path, records));
 
-    const Check::Report report = Check::run(path, m_cwd.path());
+    const Check::Report report = Check::run(path, CodePage(), m_cwd.path());
     QVERIFY(report.accepted);
     const QStringList got = describedFindings(report);
     QCOMPARE(got.size(), 4);
@@ -202,8 +203,8 @@ void tst_Check::agreesWithTheRunnerOnEveryFixture()
     int files = 0;
     while (it.hasNext()) {
         const QString path = it.next();
-        const bool accepted = TestFile::load(path).content.has_value();
-        QCOMPARE(Check::run(path, m_cwd.path()).accepted, accepted);
+        const bool accepted = TestFile::load(path, CodePage()).content.has_value();
+        QCOMPARE(Check::run(path, CodePage(), m_cwd.path()).accepted, accepted);
         QCOMPARE(checkStatus(path) == 0, accepted);
         ++files;
     }

@@ -44,7 +44,7 @@ void tst_Cli::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     auto records = numberedTest(2);
-    records[2].setField(11, QStringLiteral("ab"));
+    records[2].setField(11, QStringLiteral("ab"), CodePage());
     QVERIFY(writeTestFile(m_dir.filePath("refused.txt"), records));
     QFile gift(m_dir.filePath("q.gift"));
     QVERIFY(gift.open(QIODevice::WriteOnly));

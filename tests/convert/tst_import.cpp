@@ -65,14 +65,14 @@ void tst_Import::headerAndNumbers()
     QCOMPARE(result.status, Convert::Done);
     QCOMPARE(QFileInfo(out).size(), 124 * TestRecord::RecordLength);
     const TestRecord header = recordOf(out, 1);
-    QCOMPARE(header.field(1), QStringLiteral("numbers"));
-    QCOMPARE(header.field(2), QStringLiteral("20"));
+    QCOMPARE(header.field(1, CodePage()), QStringLiteral("numbers"));
+    QCOMPARE(header.field(2, CodePage()), QStringLiteral("20"));
     QCOMPARE(header.rawField(11), QByteArrayView("1 "));
-    QCOMPARE(recordOf(out, 2).field(11), QStringLiteral("1"));
-    QCOMPARE(recordOf(out, 100).field(11), QStringLiteral("99"));
-    QCOMPARE(recordOf(out, 101).field(11), QStringLiteral("10"));
-    QCOMPARE(recordOf(out, 124).field(11), QStringLiteral("12"));
-    QCOMPARE(recordOf(out, 124).field(1), QStringLiteral("Question 123"));
+    QCOMPARE(recordOf(out, 2).field(11, CodePage()), QStringLiteral("1"));
+    QCOMPARE(recordOf(out, 100).field(11, CodePage()), QStringLiteral("99"));
+    QCOMPARE(recordOf(out, 101).field(11, CodePage()), QStringLiteral("10"));
+    QCOMPARE(recordOf(out, 124).field(11, CodePage()), QStringLiteral("12"));
+    QCOMPARE(recordOf(out, 124).field(1, CodePage()), QStringLiteral("Question 123"));
 
     Convert::Options options;
     options.title = QStringLiteral("Algebra");
@@ -81,7 +81,7 @@ void tst_Import::headerAndNumbers()
     options.help = QStringLiteral("Ask the teacher.");
     result = Convert::importFile(csv, Format::Csv, options, out);
     QCOMPARE(result.status, Convert::Done);
-    const auto load = TestFile::load(out);
+    const auto load = TestFile::load(out, CodePage());
     QVERIFY(load.content);
     QCOMPARE(load.content->title, QStringLiteral("Algebra"));
     QCOMPARE(int(load.content->fontSize), 32);
@@ -106,9 +106,9 @@ void tst_Import::fieldLimitsNoted()
     QVERIFY2(result.notes[2].text.contains(u"Wrong Ans3.") && result.notes[2].text.contains(u"'😀'"),
              qPrintable(result.notes[2].text));
     const TestRecord r = recordOf(out, 3);
-    QCOMPARE(r.field(1), QString(256, u'x'));
-    QCOMPARE(r.field(3), QStringLiteral("?"));
-    QCOMPARE(r.field(9), QStringLiteral("d ?"));
+    QCOMPARE(r.field(1, CodePage()), QString(256, u'x'));
+    QCOMPARE(r.field(3, CodePage()), QStringLiteral("?"));
+    QCOMPARE(r.field(9, CodePage()), QStringLiteral("d ?"));
 }
 
 void tst_Import::answersNoted()
@@ -118,7 +118,7 @@ void tst_Import::answersNoted()
     QCOMPARE(questions.size(), std::size_t(1));
     Quiz quiz;
     quiz.questions = questions;
-    const auto records = Records::fromQuiz(quiz, notes);
+    const auto records = Records::fromQuiz(quiz, CodePage(), notes);
     QVERIFY(records);
     QCOMPARE(summary(notes), (QStringList{"1 warning", "1 warning"}));
     QVERIFY2(notes[0].text.contains(u"Wrong Ans1.") && notes[0].text.contains(u"Correct Ans."),
@@ -140,7 +140,7 @@ void tst_Import::tooManyQuestions()
     QVERIFY(writeText(csv, csvOf(TestFile::MaxQuestions)));
     result = Convert::importFile(csv, Format::Csv, {}, out);
     QCOMPARE(result.status, Convert::Done);
-    QVERIFY(TestFile::load(out).content);
+    QVERIFY(TestFile::load(out, CodePage()).content);
 }
 
 void tst_Import::nothingFits()
@@ -204,22 +204,22 @@ void tst_Import::neverOverwritesInputByAccident()
     options.force = true;
     result = Convert::importFile(gift, Format::Gift, options, gift);
     QCOMPARE(result.status, Convert::Done);
-    QVERIFY(TestFile::load(gift).content);
+    QVERIFY(TestFile::load(gift, CodePage()).content);
 
     result = Convert::exportFile(gift, Format::Gift, {}, gift);
     QCOMPARE(result.status, Convert::OutputFailed);
-    QVERIFY(TestFile::load(gift).content);
+    QVERIFY(TestFile::load(gift, CodePage()).content);
 }
 
 // The editor leaves blank question numbers and blank records behind; export takes what is there.
 void tst_Import::exportsWhatTheEditorMade()
 {
     auto records = numberedTest(3);
-    records[2].setField(11, QString());
+    records[2].setField(11, QString(), CodePage());
     records.push_back(TestRecord());
     const QString path = m_dir.filePath("edited.txt");
     QVERIFY(writeTestFile(path, records, "partial"));
-    QVERIFY(!TestFile::load(path).content);
+    QVERIFY(!TestFile::load(path, CodePage()).content);
 
     const auto result = Convert::exportFile(path, Format::Aiken, {}, QString());
     QCOMPARE(result.status, Convert::Done);

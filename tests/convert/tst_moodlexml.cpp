@@ -215,8 +215,8 @@ void tst_MoodleXml::sampleTestReadsBack()
     QCOMPARE(seen.mid(12, 4), (QStringList{"0/plain_text", "100/plain_text", "0/plain_text", "0/plain_text"}));
 
     Convert::Options options;
-    options.title = records[0].field(1);
-    options.fontSize = records[0].field(2);
+    options.title = records[0].field(1, CodePage());
+    options.fontSize = records[0].field(2, CodePage());
     const QString back = m_dir.filePath("back.txt");
     const auto in = Convert::importFile(xml, Format::MoodleXml, options, back);
     QCOMPARE(in.status, Convert::Done);
@@ -227,14 +227,14 @@ void tst_MoodleXml::sampleTestReadsBack()
     for (qint64 k = 1; k <= qint64(records.size()); ++k) {
         TestRecord expected = records[k - 1];
         if (k == 1) {
-            expected.setField(3, QString());
-            expected.setField(7, QString());
+            expected.setField(3, QString(), CodePage());
+            expected.setField(7, QString(), CodePage());
         } else {
-            expected.setField(2, QString());
+            expected.setField(2, QString(), CodePage());
         }
         TestRecord r;
         QVERIFY(r.read(file, k));
-        QVERIFY2(r == expected, qPrintable(QStringLiteral("record %1: '%2'").arg(k).arg(r.field(1))));
+        QVERIFY2(r == expected, qPrintable(QStringLiteral("record %1: '%2'").arg(k).arg(r.field(1, CodePage()))));
     }
 }
 

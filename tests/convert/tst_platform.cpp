@@ -109,14 +109,14 @@ void tst_Platform::imports()
     QCOMPARE(result.status, Convert::Done);
     QCOMPARE(described(result.notes), notes);
 
-    const auto load = TestFile::load(testFile);
+    const auto load = TestFile::load(testFile, CodePage());
     QVERIFY(load.content);
     QStringList read;
     for (const auto& q : load.content->questions)
         read.append(QStringList{q.question, q.answers[0], q.answers[1], q.answers[2], q.answers[3]}.join(u'|'));
     QCOMPARE(read, questions);
 
-    const Check::Report check = Check::run(testFile, m_dir.path());
+    const Check::Report check = Check::run(testFile, CodePage(), m_dir.path());
     QVERIFY(check.accepted);
     for (const Check::Finding& f : check.findings)
         QFAIL(qPrintable(Check::describe(f)));

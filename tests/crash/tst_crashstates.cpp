@@ -208,7 +208,7 @@ void tst_CrashStates::editorExit()
         f.store.SaveRecord();
         f.store.RewriteFile();
     }));
-    records[1].setField(1, QStringLiteral("Edited before Exit"));
+    records[1].setField(1, QStringLiteral("Edited before Exit"), CodePage());
     QCOMPARE(fileBytes(file), joined(records));
     // Saving the record in place, before the rewrite, is a save of its own.
     QByteArray recordSaved = old;
@@ -228,7 +228,7 @@ void tst_CrashStates::editorEmptyFile()
     QCOMPARE(fileBytes(file), QByteArray(1382, ' '));
     // On the way the header is saved once with its mark set, as leaving record 1 always saves it.
     TestRecord marked;
-    marked.setField(11, QStringLiteral("1"));
+    marked.setField(11, QStringLiteral("1"), CodePage());
     expectWhole(QStringLiteral("empty file"), before, f.files, file,
                 {QByteArray(), marked.bytes().toByteArray(), fileBytes(file)});
 }

@@ -28,6 +28,9 @@ HELP_BOXES = [
         "3- Disable selecting file - allows user running from predifined test file, Also you need to have "
         "authorize code to change this option. Select the test file that you want it to be automatically "
         "loaded from the Open file dialog box.",
+        "",
+        "Test files are read and written in code page 1252 (Western European). The administrator chooses it "
+        "with codepage= in the [files] section of quorrel.ini.",
     ]),
     "\n4- Help - displays the help information.",
     "\n".join([

@@ -50,7 +50,7 @@ struct StoreFixture
     FakeFileSystem files;
     FileOpening opening{dialogs, files};
     PlainView view;
-    RecordStore store{dialogs, opening, view};
+    RecordStore store{dialogs, opening, view, CodePage()};
     QString savedFolder = QDir::currentPath();
 
     StoreFixture() { view.store = &store; }

@@ -151,8 +151,8 @@ void tst_mnuedit::views()
 {
     EditorFixture f;
     auto records = numberedTest(1);
-    records[0].setField(5, QStringLiteral("second intro"));
-    records[0].setField(9, QStringLiteral("second help"));
+    records[0].setField(5, QStringLiteral("second intro"), CodePage());
+    records[0].setField(9, QStringLiteral("second help"), CodePage());
     QVERIFY(writeTestFile(f.path(), records));
     f.startWith(f.path());
 
@@ -222,7 +222,7 @@ void tst_mnuedit::fontSize()
     f.startWith(f.path());
     f.type(1, typed);
     f.click("NextRecord");
-    QCOMPARE(f.record(f.path(), 1).field(2), stored);
+    QCOMPARE(f.record(f.path(), 1).field(2, CodePage()), stored);
     QCOMPARE(f.window->store().curRecord(), 2);
     for (int i : {0, 2, 4, 6, 8})
         QCOMPARE(f.box(i)->font().pointSize(), points);
@@ -257,7 +257,7 @@ void tst_mnuedit::typedLength()
     f.type(box, text);
     QCOMPARE(f.boxText(box), text.left(inBox));
     f.click("NextRecord");
-    QCOMPARE(f.record(f.path(), 1).field(box + 1), text.left(inFile));
+    QCOMPARE(f.record(f.path(), 1).field(box + 1, CodePage()), text.left(inFile));
 }
 
 void tst_mnuedit::exitSavesOnlyEdits_data()
@@ -284,8 +284,8 @@ void tst_mnuedit::exitSavesOnlyEdits()
     QFETCH(QString, questionMark);
     EditorFixture f;
     auto records = numberedTest(1);
-    records[0].setField(11, QString());
-    records[1].setField(11, QStringLiteral("7"));
+    records[0].setField(11, QString(), CodePage());
+    records[1].setField(11, QStringLiteral("7"), CodePage());
     QVERIFY(writeTestFile(f.path(), records));
     f.startWith(f.path());
     for (int i = 0; i < nexts; ++i)
@@ -294,8 +294,8 @@ void tst_mnuedit::exitSavesOnlyEdits()
         f.type(0, QStringLiteral("Typed"));
     f.click("ExitButton");
     QCOMPARE(f.ends, 1);
-    QCOMPARE(f.record(f.path(), 1).field(11), headerMark);
-    QCOMPARE(f.record(f.path(), 2).field(11), questionMark);
+    QCOMPARE(f.record(f.path(), 1).field(11, CodePage()), headerMark);
+    QCOMPARE(f.record(f.path(), 2).field(11, CodePage()), questionMark);
     QCOMPARE(f.bytes(f.path()).size(), 2 * 1382);
 }
 
@@ -349,11 +349,11 @@ void tst_mnuedit::questionNumberTypedOver()
     f.click("NextRecord");
     f.type(10, QStringLiteral("ab"));
     f.click("PreviousRecord");
-    QCOMPARE(f.record(f.path(), 2).field(11), QStringLiteral("ab"));
+    QCOMPARE(f.record(f.path(), 2).field(11, CodePage()), QStringLiteral("ab"));
     f.click("NextRecord");
     QCOMPARE(f.boxText(10), QStringLiteral("1"));
     f.click("NextRecord");
-    QCOMPARE(f.record(f.path(), 2).field(11), QStringLiteral("1"));
+    QCOMPARE(f.record(f.path(), 2).field(11, CodePage()), QStringLiteral("1"));
 }
 
 void tst_mnuedit::openFileCancelledWithFileLoaded()
@@ -368,7 +368,7 @@ void tst_mnuedit::openFileCancelledWithFileLoaded()
     QVERIFY(!f.child<QGroupBox>(QStringLiteral("FileIOFrame"))->isEnabled());
     const QByteArray written = f.bytes(f.path());
     QCOMPARE(written.size(), 3 * 1382);
-    QCOMPARE(f.record(f.path(), 1).field(1), QStringLiteral("Renamed"));
+    QCOMPARE(f.record(f.path(), 1).field(1, CodePage()), QStringLiteral("Renamed"));
     QCOMPARE(f.boxText(0), QStringLiteral("Renamed")); // the boxes keep the last record
 
     f.type(0, QStringLiteral("goes nowhere"));
@@ -393,7 +393,7 @@ void tst_mnuedit::laterOpenRewritesTheFirst()
     f.fake.dialogs.answerOpen(second).answerMessage(MsgAnswer::Ok);
     f.click("OpenFile");
     QCOMPARE(f.bytes(first).size(), 2 * 1382);
-    QCOMPARE(f.record(first, 2).field(3), QStringLiteral("Right now"));
+    QCOMPARE(f.record(first, 2).field(3, CodePage()), QStringLiteral("Right now"));
     QCOMPARE(f.window->store().dataFileName(), second);
     QCOMPARE(f.window->store().curRecord(), 1);
     QCOMPARE(f.boxText(0), QString());
@@ -534,7 +534,7 @@ void tst_mnuedit::closeFromOutside()
         QCOMPARE(f.bytes(f.path()), before);
     } else {
         QCOMPARE(f.bytes(f.path()).size(), 2 * 1382);
-        QCOMPARE(f.record(f.path(), 1).field(1), QStringLiteral("Kept"));
+        QCOMPARE(f.record(f.path(), 1).field(1, CodePage()), QStringLiteral("Kept"));
     }
 }
 

@@ -123,7 +123,7 @@ void tst_RecordStore::headerMark()
     f.store.SaveRecord();
     TestRecord header;
     header.setBytes(fileBytes(path).first(1382));
-    QCOMPARE(header.field(11), stored);
+    QCOMPARE(header.field(11, CodePage()), stored);
 }
 
 void tst_RecordStore::cappedFontSizeAloneIsNotWritten()
@@ -137,12 +137,12 @@ void tst_RecordStore::cappedFontSizeAloneIsNotWritten()
     QCOMPARE(f.store.questionFontSize(), QStringLiteral("40"));
     TestRecord header;
     header.setBytes(fileBytes(path).first(1382));
-    QCOMPARE(header.field(2), QStringLiteral("50"));
+    QCOMPARE(header.field(2, CodePage()), QStringLiteral("50"));
     // Any other change writes the record, with the capped size.
     f.view.boxes[0] = QStringLiteral("Changed");
     f.store.SaveRecord();
     header.setBytes(fileBytes(path).first(1382));
-    QCOMPARE(header.field(2), QStringLiteral("45"));
+    QCOMPARE(header.field(2, CodePage()), QStringLiteral("45"));
 }
 
 void tst_RecordStore::soundNames_data()
@@ -179,7 +179,7 @@ void tst_RecordStore::soundNames()
         s.write(QByteArray(size, 'R'));
     }
     auto records = numberedTest(2);
-    records[record - 1].setField(field, sound);
+    records[record - 1].setField(field, sound, CodePage());
     QVERIFY(writeTestFile(path, records));
     const QByteArray before = fileBytes(path);
 
@@ -187,12 +187,12 @@ void tst_RecordStore::soundNames()
     f.open(path); // the file's folder becomes the current folder: the name is found beside it
     f.showRecord(record);
     QCOMPARE(f.view.boxes[field - 1], kept ? sound : QString());
-    QCOMPARE(f.store.currentRec().field(field), sound); // the field keeps it until saved
-    QCOMPARE(fileBytes(path), before);                  // showing writes nothing
+    QCOMPARE(f.store.currentRec().field(field, CodePage()), sound); // the field keeps it until saved
+    QCOMPARE(fileBytes(path), before);                              // showing writes nothing
     f.store.SaveRecord();
     TestRecord onDisk;
     onDisk.setBytes(fileBytes(path).sliced(TestRecord::offsetOf(record), 1382));
-    QCOMPARE(onDisk.field(field), kept ? sound : QString());
+    QCOMPARE(onDisk.field(field, CodePage()), kept ? sound : QString());
 }
 
 void tst_RecordStore::soundNamesWithFolders_data()
@@ -218,7 +218,7 @@ void tst_RecordStore::soundNamesWithFolders()
     s.close();
     const QString path = dir.filePath(QStringLiteral("t.txt"));
     auto records = numberedTest(1);
-    records[1].setField(2, name);
+    records[1].setField(2, name, CodePage());
     QVERIFY(writeTestFile(path, records));
 
     StoreFixture f;
@@ -228,7 +228,7 @@ void tst_RecordStore::soundNamesWithFolders()
     f.store.SaveRecord();
     TestRecord onDisk;
     onDisk.setBytes(fileBytes(path).sliced(TestRecord::offsetOf(2), 1382));
-    QCOMPARE(onDisk.field(2), kept ? name : QString());
+    QCOMPARE(onDisk.field(2, CodePage()), kept ? name : QString());
 }
 
 void tst_RecordStore::deleteRecord_data()
@@ -265,7 +265,7 @@ void tst_RecordStore::deleteRecord()
     QCOMPARE(fileBytes(path), expected);
     QCOMPARE(f.store.lastRecord(), int(left.size()));
     QCOMPARE(f.store.curRecord(), nowShown);
-    QCOMPARE(f.view.boxes[0], original[left[nowShown - 1] - 1].field(1));
+    QCOMPARE(f.view.boxes[0], original[left[nowShown - 1] - 1].field(1, CodePage()));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("~~Tmp~~.Tmp"))));
     QCOMPARE(f.view.ends, 0);
     QVERIFY(f.dialogs.problems().isEmpty());
@@ -322,7 +322,7 @@ void tst_RecordStore::addAppendsAfterTheLast()
     QCOMPARE(bytes.size(), 6 * 1382);
     TestRecord second;
     second.setBytes(bytes.sliced(1382, 1382));
-    QCOMPARE(second.field(1), QStringLiteral("Edited question"));
+    QCOMPARE(second.field(1, CodePage()), QStringLiteral("Edited question"));
     QCOMPARE(bytes.sliced(2 * 1382, 3 * 1382),
              original[2].bytes().toByteArray() + original[3].bytes().toByteArray() + original[4].bytes().toByteArray());
     QCOMPARE(bytes.sliced(5 * 1382), QByteArray(1382, ' ')); // blank, its question number included
@@ -389,7 +389,7 @@ void tst_RecordStore::previousNext()
     if (!typed.isEmpty()) {
         TestRecord left;
         left.setBytes(fileBytes(path).sliced(TestRecord::offsetOf(from), TestRecord::RecordLength));
-        QCOMPARE(left.field(1), typed);
+        QCOMPARE(left.field(1, CodePage()), typed);
         if (to == from)
             QCOMPARE(f.view.boxes[0], typed);
     }

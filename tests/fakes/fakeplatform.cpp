@@ -32,11 +32,11 @@ bool FakePrinter::saveWindowAsPdf(QWidget* window, const QString& path, QString*
     return true;
 }
 
-std::uint32_t FakeMedia::sendString(const QByteArray& command)
+std::uint32_t FakeMedia::sendString(const QString& command)
 {
     commands << command;
     if (onCommand)
         onCommand(command);
-    const QByteArray verb = command.split(' ').value(0);
+    const QString verb = command.section(u' ', 0, 0);
     return failVerb.value(verb, 0);
 }

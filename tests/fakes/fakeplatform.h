@@ -90,13 +90,13 @@ public:
 class FakeMedia : public MediaControl
 {
 public:
-    QList<QByteArray> commands;
+    QStringList commands;
     // Result code for a command that starts with the given verb ("Open", "Play", "Close"); 0 otherwise.
-    QMap<QByteArray, std::uint32_t> failVerb;
+    QMap<QString, std::uint32_t> failVerb;
     QMap<std::uint32_t, QString> texts;
-    std::function<void(const QByteArray&)> onCommand; // e.g. to check input is blocked while "playing"
+    std::function<void(const QString&)> onCommand; // e.g. to check input is blocked while "playing"
 
-    std::uint32_t sendString(const QByteArray& command) override;
+    std::uint32_t sendString(const QString& command) override;
     QString errorText(std::uint32_t code) const override { return texts.value(code); }
 };
 

@@ -150,9 +150,9 @@ void tst_Form1Keys::questionSound()
     f.open({drawRow(row, 60), rotationDraw(0)});
     QCOMPARE(f.label(1)->text(), QStringLiteral("Question %1").arg(row));
     QTest::keyClick(f.form.get(), Qt::Key_Q);
-    const QByteArray name = QStringLiteral("sound%1.wav").arg(row).toLatin1();
-    const QList<QByteArray> expected =
-        plays ? QList<QByteArray>{"Open " + name, "Play " + name + " wait", "Close " + name} : QList<QByteArray>{};
+    const QString name = QStringLiteral("sound%1.wav").arg(row);
+    const QStringList expected =
+        plays ? QStringList{"Open " + name, "Play " + name + " wait", "Close " + name} : QStringList{};
     QCOMPARE(f.fake.media.commands, expected);
 }
 

@@ -10,10 +10,10 @@ class tst_Wave : public QObject
 private slots:
     void playWav_data();
     void playWav();
-    void commandsInTheAnsiCodePage();
+    void soundNamesAsTheTestHoldsThem();
 };
 
-using Failures = QMap<QByteArray, std::uint32_t>;
+using Failures = QMap<QString, std::uint32_t>;
 using Texts = QMap<std::uint32_t, QString>;
 
 void tst_Wave::playWav_data()
@@ -22,26 +22,26 @@ void tst_Wave::playWav_data()
     QTest::addColumn<Failures>("failures");
     QTest::addColumn<Texts>("texts");
     QTest::addColumn<QString>("result");
-    QTest::addColumn<QList<QByteArray>>("commands");
-    const QList<QByteArray> all = {"Open bell.wav", "Play bell.wav wait", "Close bell.wav"};
+    QTest::addColumn<QStringList>("commands");
+    const QStringList all = {"Open bell.wav", "Play bell.wav wait", "Close bell.wav"};
     const QString longText(300, u'x');
     QTest::newRow("success") << "bell.wav" << Failures{} << Texts{} << "  " << all;
     QTest::newRow("open fails: its text, no close")
         << "bell.wav" << Failures{{"Open", 275}} << Texts{{275, "Cannot find the specified file."}}
-        << "Cannot find the specified file." << QList<QByteArray>{"Open bell.wav"};
+        << "Cannot find the specified file." << QStringList{"Open bell.wav"};
     QTest::newRow("play fails: still closed") << "bell.wav" << Failures{{"Play", 277}}
                                               << Texts{{277, "The device is busy."}} << "The device is busy. " << all;
     QTest::newRow("close fails") << "bell.wav" << Failures{{"Close", 263}} << Texts{{263, "Not open."}} << " Not open."
                                  << all;
     QTest::newRow("code without text") << "bell.wav" << Failures{{"Open", 999}} << Texts{} << "Unknown error"
-                                       << QList<QByteArray>{"Open bell.wav"};
+                                       << QStringList{"Open bell.wav"};
     QTest::newRow("long text cut to 128") << "bell.wav" << Failures{{"Open", 300}} << Texts{{300, longText}}
-                                          << longText.left(128) << QList<QByteArray>{"Open bell.wav"};
+                                          << longText.left(128) << QStringList{"Open bell.wav"};
     // Only the low 16 bits are zero: still a failure, never a success.
     QTest::newRow("code above 16 bits") << "bell.wav" << Failures{{"Open", 0x10000}} << Texts{{0x10000, "Odd code."}}
-                                        << "Odd code." << QList<QByteArray>{"Open bell.wav"};
+                                        << "Odd code." << QStringList{"Open bell.wav"};
     QTest::newRow("empty name") << "" << Failures{{"Open", 274}} << Texts{{274, "No file name."}} << "No file name."
-                                << QList<QByteArray>{"Open "};
+                                << QStringList{"Open "};
 }
 
 void tst_Wave::playWav()
@@ -50,7 +50,7 @@ void tst_Wave::playWav()
     QFETCH(Failures, failures);
     QFETCH(Texts, texts);
     QFETCH(QString, result);
-    QFETCH(QList<QByteArray>, commands);
+    QFETCH(QStringList, commands);
     FakeMedia media;
     media.failVerb = failures;
     media.texts = texts;
@@ -58,11 +58,13 @@ void tst_Wave::playWav()
     QCOMPARE(media.commands, commands);
 }
 
-void tst_Wave::commandsInTheAnsiCodePage()
+// The name goes to the sound interface as text, in whatever script the test's code page wrote it.
+void tst_Wave::soundNamesAsTheTestHoldsThem()
 {
     FakeMedia media;
-    QCOMPARE(sendmmstring(media, QStringLiteral("Open chanté €.wav")), QStringLiteral(" "));
-    QCOMPARE(media.commands, QList<QByteArray>{QByteArray("Open chant\xe9 \x80.wav")});
+    QCOMPARE(PlayWav(media, QStringLiteral("音声表.wav")), QStringLiteral("  "));
+    QCOMPARE(media.commands, (QStringList{QStringLiteral("Open 音声表.wav"), QStringLiteral("Play 音声表.wav wait"),
+                                          QStringLiteral("Close 音声表.wav")}));
 }
 
 QTEST_MAIN(tst_Wave)

@@ -123,7 +123,10 @@ void tst_Form3::layout()
     QVERIFY(panel);
     QCOMPARE(panel, form.panel(n));
     QCOMPARE(panel->geometry(), place);
-    QCOMPARE(panel->font(), platformFont(family, points, bold));
+    const QFont font = platformFont(family, points, bold);
+    QCOMPARE(panel->font().family(), font.family());
+    QCOMPARE(panel->font().pointSizeF(), font.pointSizeF());
+    QCOMPARE(panel->font().bold(), font.bold());
     QCOMPARE(panel->isClickable(), n == 1 || n == 3);
 }
 

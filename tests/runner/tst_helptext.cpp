@@ -37,20 +37,27 @@ void tst_HelpText::init()
 void tst_HelpText::boxes_data()
 {
     QTest::addColumn<int>("box");
+    QTest::addColumn<int>("codePage");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("box 1") << 0
-                           << "ZOLVEN Quorrel System #1 NT and W95 Ver. 2.00\n\n"
-                              "The easiest and fastest way to create multiple choice tests.\n\n\n\n"
-                              "1- Edit test file - allows user creating test file.\n\n"
-                              "2- Enable selecting file - allows user selecting test file.  You need to have "
-                              "authorize code to change this option.  After install the software, the default "
-                              "authorize code is: plover\n\n"
-                              "3- Disable selecting file - allows user running from predifined test file, Also you "
-                              "need to have authorize code to change this option. Select the test file that you "
-                              "want it to be automatically loaded from the Open file dialog box.";
-    QTest::newRow("box 2") << 1 << "\n4- Help - displays the help information.";
-    QTest::newRow("box 3") << 2
+    const QString box1 = "ZOLVEN Quorrel System #1 NT and W95 Ver. 2.00\n\n"
+                         "The easiest and fastest way to create multiple choice tests.\n\n\n\n"
+                         "1- Edit test file - allows user creating test file.\n\n"
+                         "2- Enable selecting file - allows user selecting test file.  You need to have "
+                         "authorize code to change this option.  After install the software, the default "
+                         "authorize code is: plover\n\n"
+                         "3- Disable selecting file - allows user running from predifined test file, Also you "
+                         "need to have authorize code to change this option. Select the test file that you "
+                         "want it to be automatically loaded from the Open file dialog box.\n\n";
+    QTest::newRow("box 1") << 0 << 1252
+                           << box1 + "Test files are read and written in code page 1252 (Western European). The "
+                                     "administrator chooses it with codepage= in the [files] section of quorrel.ini.";
+    QTest::newRow("box 1 names the code page in force")
+        << 0 << 1251
+        << box1 + "Test files are read and written in code page 1251 (Cyrillic). The administrator chooses it with "
+                  "codepage= in the [files] section of quorrel.ini.";
+    QTest::newRow("box 2") << 1 << 1252 << "\n4- Help - displays the help information.";
+    QTest::newRow("box 3") << 2 << 1252
                            << "\n8- Continue - Start loading the test file.  If you selected the Enable selecting "
                               "file option then you have the opportunity to select test file from a dialog box file "
                               "open otherwise the program automatically load the predefined test file.  If you "
@@ -60,7 +67,7 @@ void tst_HelpText::boxes_data()
                               "9- The full score is taken on the first pick.  You can continue to pick the choices "
                               "to find the correct answer but the next run the answer may not be in the same order "
                               "either the questions may be in the same order. They are in random orders in each run";
-    QTest::newRow("box 4") << 3
+    QTest::newRow("box 4") << 3 << 1252
                            << "\n10- Editing test file - It is a tool to create test files. Maximum of 255 "
                               "characters for each question and answer.\n"
                               "11- Type in the information in each text boxes.  The information is automatically "
@@ -72,11 +79,12 @@ void tst_HelpText::boxes_data()
 void tst_HelpText::boxes()
 {
     QFETCH(int, box);
+    QFETCH(int, codePage);
     QFETCH(QString, text);
 
     FakeDialogs dialogs(RunState::ProgramTitle);
     dialogs.setAutoAcceptOk(true);
-    ShowHelpText(nullptr, dialogs, m_dir->path());
+    ShowHelpText(nullptr, dialogs, m_dir->path(), *CodePage::fromNumber(codePage));
     QCOMPARE(dialogs.shown().size(), size_t(4));
     const ShownDialog& shown = dialogs.shown().at(box);
     QCOMPARE(shown.text, text);

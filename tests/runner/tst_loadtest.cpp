@@ -336,7 +336,7 @@ void tst_LoadTest::failureThenGoodLoad()
 {
     const QString bad = m_dir->filePath(QStringLiteral("bad.txt"));
     auto records = numberedTest(4);
-    records[2].setField(11, QStringLiteral("ab"));
+    records[2].setField(11, QStringLiteral("ab"), CodePage());
     QVERIFY(writeTestFile(bad, records));
     const QString good = writeTwelve(QStringLiteral("good.txt"));
 

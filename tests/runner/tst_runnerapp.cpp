@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -38,6 +39,8 @@ private slots:
     void windowManagerMinimiseUndone();
     void aboutBox();
     void aboutShowsTitleOfCancelledLoad();
+    void codePageSetting_data();
+    void codePageSetting();
 
 private:
     void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -377,6 +380,71 @@ void tst_RunnerApp::aboutShowsTitleOfCancelledLoad()
     m_state.appTitle = QStringLiteral("Algebra"); // a test loaded, its count box cancelled
     action("mabout")->trigger();
     QCOMPARE(m_app->aboutBox()->findChild<QLabel*>(QStringLiteral("Lbl_IconWorks"))->text(), QStringLiteral("Algebra"));
+}
+
+void tst_RunnerApp::codePageSetting_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // quorrel.ini; empty: none
+    QTest::addColumn<int>("inForce");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("value"); // as the message quotes it
+
+    QTest::newRow("no settings file") << QByteArray() << 1252 << false << "";
+    QTest::newRow("shipped") << QByteArray("[files]\r\ncodepage=1252\r\n") << 1252 << false << "";
+    QTest::newRow("Cyrillic") << QByteArray("[authorize]\ninitial_code=x\n[files]\ncodepage=1251\n") << 1251 << false
+                              << "";
+    QTest::newRow("Japanese, blanks around") << QByteArray("[files]\ncodepage = 932 \n") << 932 << false << "";
+    QTest::newRow("key missing") << QByteArray("[files]\nother=1\n") << 1252 << false << "";
+    QTest::newRow("unknown number") << QByteArray("[files]\ncodepage=12345\n") << 1252 << true << "12345";
+    QTest::newRow("DOS code page") << QByteArray("[files]\ncodepage=437\n") << 1252 << true << "437";
+    QTest::newRow("a name, not a number") << QByteArray("[files]\ncodepage=cp1251\n") << 1252 << true << "cp1251";
+    QTest::newRow("empty") << QByteArray("[files]\ncodepage=\n") << 1252 << true << "";
+}
+
+// The code page is read once at the start; a value it does not know is refused with a message that
+// names the setting, and 1252 is in force, as the about box and the help say.
+void tst_RunnerApp::codePageSetting()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, inForce);
+    QFETCH(bool, refused);
+    QFETCH(QString, value);
+    if (!settings.isEmpty()) {
+        QFile ini(m_dir->filePath(QStringLiteral("quorrel.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(settings);
+    }
+    QFile marker(m_dir->filePath(QStringLiteral("autohelp.fil"))); // no help at start
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    m_fake->dialogs.setAutoAcceptOk(true);
+
+    m_app->start();
+
+    QCOMPARE(m_state.codePage.number(), inForce);
+    if (refused) {
+        QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
+        const ShownDialog& shown = m_fake->dialogs.shown().front();
+        QCOMPARE(shown.text, QStringLiteral("The setting codepage= in the [files] section of quorrel.ini is \"%1\", "
+                                            "which is not a code page these programs know: 874, 1250 to 1258, 932, "
+                                            "936, 949, 950. Test files are read and written in code page 1252 "
+                                            "(Western European) until it is changed.")
+                                 .arg(value));
+        QCOMPARE(shown.icon, MsgIcon::Exclamation);
+    } else {
+        QVERIFY(m_fake->dialogs.shown().empty());
+    }
+
+    action("mabout")->trigger();
+    QCOMPARE(m_app->aboutBox()->findChild<QLabel*>(QStringLiteral("Lbl_CodePage"))->text(),
+             QStringLiteral("Test files: code page ") + m_state.codePage.title());
+    const size_t before = m_fake->dialogs.shown().size();
+    action("mhelps")->trigger();
+    QCOMPARE(m_fake->dialogs.shown().size(), before + 4);
+    QVERIFY(m_fake->dialogs.shown().at(before).text.endsWith(
+        QStringLiteral(
+            "code page %1. The administrator chooses it with codepage= in the [files] section of quorrel.ini.")
+            .arg(m_state.codePage.title())));
 }
 
 QTEST_MAIN(tst_RunnerApp)

@@ -19,7 +19,7 @@ void tst_SampleTest::runnerTakesIt()
     const QByteArray bytes = staged.readAll();
     QCOMPARE(bytes.size() % 1382, 0);
 
-    const auto loaded = TestFile::load(staged.fileName());
+    const auto loaded = TestFile::load(staged.fileName(), CodePage());
     QVERIFY(loaded.content);
     const TestFile::Content& c = *loaded.content;
     QCOMPARE(c.questions.size(), size_t(20));

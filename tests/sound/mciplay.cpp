@@ -2,7 +2,6 @@
 // command, the code, the milliseconds it took and the error text, tab-separated. Lets a
 // test run the interface in a process of its own, with its own sound server settings.
 // A first argument --margin=MS gives the player that margin instead of its own.
-#include "ansicodec.h"
 #include "commandmediacontrol.h"
 #include "mci.h"
 #include "sinkaudioplayer.h"
@@ -26,7 +25,7 @@ int main(int argc, char** argv)
     for (const QString& command : commands) {
         QElapsedTimer timer;
         timer.start();
-        const std::uint32_t result = media->sendString(AnsiCodec::encode(command));
+        const std::uint32_t result = media->sendString(command);
         std::printf("%u\t%lld\t%s\n", unsigned(result), static_cast<long long>(timer.elapsed()),
                     media->errorText(result).toUtf8().constData());
         std::fflush(stdout);

@@ -17,53 +17,51 @@ private slots:
 
 void tst_MciCommand::parse_data()
 {
-    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("command");
     QTest::addColumn<MciError>("error");
     QTest::addColumn<Verb>("verb");
-    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("name");
 
-    QTest::newRow("open") << QByteArray("Open q01.wav") << MciError::None << Verb::Open << QByteArray("q01.wav");
-    QTest::newRow("play wait") << QByteArray("Play q01.wav wait") << MciError::None << Verb::Play
-                               << QByteArray("q01.wav");
-    QTest::newRow("close") << QByteArray("Close q01.wav") << MciError::None << Verb::Close << QByteArray("q01.wav");
-    QTest::newRow("any case") << QByteArray("pLAY Q01.WAV WaIt") << MciError::None << Verb::Play
-                              << QByteArray("Q01.WAV");
+    QTest::newRow("open") << QStringLiteral("Open q01.wav") << MciError::None << Verb::Open << "q01.wav";
+    QTest::newRow("play wait") << QStringLiteral("Play q01.wav wait") << MciError::None << Verb::Play << "q01.wav";
+    QTest::newRow("close") << QStringLiteral("Close q01.wav") << MciError::None << Verb::Close << "q01.wav";
+    QTest::newRow("any case") << QStringLiteral("pLAY Q01.WAV WaIt") << MciError::None << Verb::Play << "Q01.WAV";
     QTest::newRow("runs of blanks and tabs")
-        << QByteArray("  open\t sounds/q01.wav  ") << MciError::None << Verb::Open << QByteArray("sounds/q01.wav");
-    QTest::newRow("path kept as written") << QByteArray("Open C:\\QUORREL\\Q01.WAV") << MciError::None << Verb::Open
-                                          << QByteArray("C:\\QUORREL\\Q01.WAV");
-    QTest::newRow("code page 1252 name") << QByteArray("Open caf\xe9\x80.wav") << MciError::None << Verb::Open
-                                         << QByteArray("caf\xe9\x80.wav");
+        << QStringLiteral("  open\t sounds/q01.wav  ") << MciError::None << Verb::Open << "sounds/q01.wav";
+    QTest::newRow("path kept as written")
+        << QStringLiteral("Open C:\\QUORREL\\Q01.WAV") << MciError::None << Verb::Open << "C:\\QUORREL\\Q01.WAV";
+    QTest::newRow("name in any script") << QStringLiteral("Open 音声表示ソ.wav") << MciError::None << Verb::Open
+                                        << QStringLiteral("音声表示ソ.wav");
+    QTest::newRow("a blank of another script is no blank") << QStringLiteral("Open 音声\u3000表.wav") << MciError::None
+                                                           << Verb::Open << QStringLiteral("音声\u3000表.wav");
 
-    QTest::newRow("empty command") << QByteArray() << MciError::UnknownCommand << Verb::Open << QByteArray("");
-    QTest::newRow("blanks only") << QByteArray("   ") << MciError::UnknownCommand << Verb::Open << QByteArray("");
-    QTest::newRow("unknown verb") << QByteArray("Stop q01.wav") << MciError::UnknownCommand << Verb::Open
-                                  << QByteArray("");
-    QTest::newRow("verb as prefix") << QByteArray("Opening q01.wav") << MciError::UnknownCommand << Verb::Open
-                                    << QByteArray("");
-    QTest::newRow("open with empty name")
-        << QByteArray("Open ") << MciError::MissingName << Verb::Open << QByteArray("");
-    QTest::newRow("open alone") << QByteArray("Open") << MciError::MissingName << Verb::Open << QByteArray("");
+    QTest::newRow("empty command") << QString() << MciError::UnknownCommand << Verb::Open << "";
+    QTest::newRow("blanks only") << QStringLiteral("   ") << MciError::UnknownCommand << Verb::Open << "";
+    QTest::newRow("unknown verb") << QStringLiteral("Stop q01.wav") << MciError::UnknownCommand << Verb::Open << "";
+    QTest::newRow("verb as prefix") << QStringLiteral("Opening q01.wav") << MciError::UnknownCommand << Verb::Open
+                                    << "";
+    QTest::newRow("open with empty name") << QStringLiteral("Open ") << MciError::MissingName << Verb::Open << "";
+    QTest::newRow("open alone") << QStringLiteral("Open") << MciError::MissingName << Verb::Open << "";
     QTest::newRow("play with empty name")
-        << QByteArray("Play  wait") << MciError::MissingWait << Verb::Play << QByteArray("wait");
-    QTest::newRow("close alone") << QByteArray("Close") << MciError::MissingName << Verb::Close << QByteArray("");
-    QTest::newRow("blank in name") << QByteArray("Open my sound.wav") << MciError::UnexpectedWord << Verb::Open
-                                   << QByteArray("my");
-    QTest::newRow("play blank in name") << QByteArray("Play my sound.wav wait") << MciError::UnexpectedWord
-                                        << Verb::Play << QByteArray("my");
-    QTest::newRow("play without wait") << QByteArray("Play q01.wav") << MciError::MissingWait << Verb::Play
-                                       << QByteArray("q01.wav");
-    QTest::newRow("play other keyword") << QByteArray("Play q01.wav notify") << MciError::UnexpectedWord << Verb::Play
-                                        << QByteArray("q01.wav");
+        << QStringLiteral("Play  wait") << MciError::MissingWait << Verb::Play << "wait";
+    QTest::newRow("close alone") << QStringLiteral("Close") << MciError::MissingName << Verb::Close << "";
+    QTest::newRow("blank in name") << QStringLiteral("Open my sound.wav") << MciError::UnexpectedWord << Verb::Open
+                                   << "my";
+    QTest::newRow("play blank in name") << QStringLiteral("Play my sound.wav wait") << MciError::UnexpectedWord
+                                        << Verb::Play << "my";
+    QTest::newRow("play without wait") << QStringLiteral("Play q01.wav") << MciError::MissingWait << Verb::Play
+                                       << "q01.wav";
+    QTest::newRow("play other keyword") << QStringLiteral("Play q01.wav notify") << MciError::UnexpectedWord
+                                        << Verb::Play << "q01.wav";
     QTest::newRow("play word after wait")
-        << QByteArray("Play q01.wav wait now") << MciError::UnexpectedWord << Verb::Play << QByteArray("q01.wav");
-    QTest::newRow("close with keyword") << QByteArray("Close q01.wav wait") << MciError::UnexpectedWord << Verb::Close
-                                        << QByteArray("q01.wav");
+        << QStringLiteral("Play q01.wav wait now") << MciError::UnexpectedWord << Verb::Play << "q01.wav";
+    QTest::newRow("close with keyword") << QStringLiteral("Close q01.wav wait") << MciError::UnexpectedWord
+                                        << Verb::Close << "q01.wav";
 }
 
 void tst_MciCommand::parse()
 {
-    QFETCH(QByteArray, command);
+    QFETCH(QString, command);
     QFETCH(MciError, error);
 
     const MciCommand cmd = MciCommand::parse(command);

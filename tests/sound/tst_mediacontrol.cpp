@@ -72,6 +72,7 @@ void tst_MediaControl::initTestCase()
     write(d + "/empty.wav", {});
     write(d + "/float.wav", pcmFile(1, 8000, 32, QByteArray(64, '\0')).replace(20, 2, le16(3)));
     write(d + QString::fromUtf8("/café.wav"), good);
+    write(d + QString::fromUtf8("/音声表.wav"), good); // 表 is 0x95 0x5C in code page 932: no backslash here
     QVERIFY(QDir(d).mkpath("sub/folder.wav"));
     write(d + "/sub/tone.wav", good);
     m_oldCurrent = QDir::currentPath();
@@ -85,10 +86,10 @@ void tst_MediaControl::cleanupTestCase()
 
 void tst_MediaControl::commands_data()
 {
-    QTest::addColumn<QList<QByteArray>>("commands");
+    QTest::addColumn<QStringList>("commands");
     QTest::addColumn<QList<MciError>>("results");
     using E = MciError;
-    using C = QList<QByteArray>;
+    using C = QStringList;
     using R = QList<MciError>;
 
     QTest::newRow("open and close") << C{"Open tone.wav", "Close tone.wav"} << R{E::None, E::None};
@@ -96,7 +97,7 @@ void tst_MediaControl::commands_data()
     QTest::newRow("extension in capitals") << C{"Open LOUD.WAV", "Close LOUD.WAV"} << R{E::None, E::None};
     QTest::newRow("relative folder") << C{"Open sub/tone.wav", "Close sub/tone.wav"} << R{E::None, E::None};
     QTest::newRow("backslash folder") << C{"Open sub\\tone.wav", "Close sub\\tone.wav"} << R{E::None, E::None};
-    QTest::newRow("code page 1252 name") << C{"Open caf\xe9.wav", "Close caf\xe9.wav"} << R{E::None, E::None};
+    QTest::newRow("name in another script") << C{"Open 音声表.wav", "Close 音声表.wav"} << R{E::None, E::None};
     QTest::newRow("empty name") << C{"Open ", "Close "} << R{E::MissingName, E::MissingName};
     QTest::newRow("blank in name, file exists")
         << C{"Open my sound.wav", "Close my"} << R{E::UnexpectedWord, E::NotOpen};
@@ -125,7 +126,7 @@ void tst_MediaControl::commands_data()
 // The system's own interface: none of these commands reaches the sound output.
 void tst_MediaControl::commands()
 {
-    QFETCH(QList<QByteArray>, commands);
+    QFETCH(QStringList, commands);
     QFETCH(QList<MciError>, results);
 
     const std::unique_ptr<MediaControl> media = makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR));

@@ -83,7 +83,7 @@ void tst_SoundPlay::playWaitsForTheEnd()
     const QString path =
         writeTone(QStringLiteral("half%1.wav").arg(QTest::currentDataTag()).remove(' '), channels, rate, bits, 500);
     QVERIFY(!path.isEmpty());
-    const QByteArray name = path.toLocal8Bit();
+    const QString name = path;
 
     const std::unique_ptr<MediaControl> media = makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR));
     QCOMPARE(media->sendString("Open " + name), 0u);
@@ -101,7 +101,7 @@ void tst_SoundPlay::eventsGoOnWhilePlaying()
 {
     QUORREL_REQUIRE_SERVICE(serverReady(), NoServer);
     const QString path = writeTone(QStringLiteral("events.wav"), 1, 22050, 16, 500);
-    const QByteArray name = path.toLocal8Bit();
+    const QString name = path;
     const std::unique_ptr<MediaControl> media = makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR));
     QCOMPARE(media->sendString("Open " + name), 0u);
 
@@ -121,7 +121,7 @@ void tst_SoundPlay::stalledPlaybackTimesOut()
 {
     QUORREL_REQUIRE_SERVICE(serverReady(), NoServer);
     const QString path = writeTone(QStringLiteral("long.wav"), 1, 22050, 16, 2000);
-    const QByteArray name = path.toLocal8Bit();
+    const QString name = path;
     CommandMediaControl media(std::make_unique<SinkAudioPlayer>(-1900));
     QCOMPARE(media.sendString("Open " + name), 0u);
     QElapsedTimer timer;

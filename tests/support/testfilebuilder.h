@@ -18,27 +18,28 @@ struct QuestionSpec
 };
 
 inline TestRecord headerRecord(const QString& title, const QString& fontSize, const QString& intro = {},
-                               const QString& help = {}, const QString& mark = QStringLiteral("1"))
+                               const QString& help = {}, const QString& mark = QStringLiteral("1"),
+                               const CodePage& codePage = CodePage())
 {
     TestRecord r;
-    r.setField(1, title);
-    r.setField(2, fontSize);
-    r.setField(3, intro);
-    r.setField(7, help);
-    r.setField(11, mark);
+    r.setField(1, title, codePage);
+    r.setField(2, fontSize, codePage);
+    r.setField(3, intro, codePage);
+    r.setField(7, help, codePage);
+    r.setField(11, mark, codePage);
     return r;
 }
 
-inline TestRecord questionRecord(const QuestionSpec& q)
+inline TestRecord questionRecord(const QuestionSpec& q, const CodePage& codePage = CodePage())
 {
     TestRecord r;
-    r.setField(1, q.question);
-    r.setField(2, q.sound);
-    r.setField(3, q.correct);
-    r.setField(5, q.wrong1);
-    r.setField(7, q.wrong2);
-    r.setField(9, q.wrong3);
-    r.setField(11, q.number);
+    r.setField(1, q.question, codePage);
+    r.setField(2, q.sound, codePage);
+    r.setField(3, q.correct, codePage);
+    r.setField(5, q.wrong1, codePage);
+    r.setField(7, q.wrong2, codePage);
+    r.setField(9, q.wrong3, codePage);
+    r.setField(11, q.number, codePage);
     return r;
 }
 
