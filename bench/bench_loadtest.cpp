@@ -67,7 +67,7 @@ void BM_LoadTest(benchmark::State& state)
             state.SkipWithError("the test file was not loaded");
             return;
         }
-        benchmark::DoNotOptimize(run.questionTable.data());
+        benchmark::DoNotOptimize(run.questionTable);
     }
 }
 BENCHMARK(BM_LoadTest)->Arg(1252)->Arg(1251)->Arg(932)->Unit(benchmark::kMillisecond);

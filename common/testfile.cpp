@@ -20,9 +20,6 @@ constexpr std::array<const char*, TestRecord::FieldCount> QuestionNames = {
     "Wrong Ans2.", "Sound File", "Wrong Ans3.",  "Sound File", "Question Number",
 };
 
-// Records are read in blocks of this many, not one system call per record.
-constexpr qint64 BlockRecords = 1024;
-
 // Field f of the record at data, as TestRecord::field reads it, without copying the record first.
 QByteArrayView strippedField(const char* data, int f)
 {
@@ -94,49 +91,40 @@ LoadResult load(const QString& path, const CodePage& codePage, Problems problems
         return result;
 
     const qint64 toRead = std::min<qint64>(records, MaxQuestions + 1);
-    content.questions.reserve(std::max<qint64>(0, toRead - 1));
-    // One buffer for every block: a fresh allocation per block costs more than the reading.
-    QByteArray block(std::min(BlockRecords, toRead) * TestRecord::RecordLength, Qt::Uninitialized);
-    for (qint64 first = 1; first <= toRead; first += BlockRecords) {
-        const qint64 count = std::min(BlockRecords, toRead - first + 1);
-        const qint64 wanted = count * TestRecord::RecordLength;
-        if (file.read(block.data(), wanted) != wanted) {
-            fail(first, 0, QStringLiteral("the file could not be read from here on: %1").arg(file.errorString()));
-            return result;
+    // The records are read at once into the buffer the question table keeps, as fast as the bytes
+    // can be had; the checks then run over them in place.
+    QByteArray bytes(toRead * TestRecord::RecordLength, Qt::Uninitialized);
+    const qint64 got = std::max<qint64>(0, file.read(bytes.data(), bytes.size()));
+    const qint64 whole = got / TestRecord::RecordLength;
+    for (qint64 k = 1; k <= whole; ++k) {
+        const char* record = bytes.constData() + TestRecord::offsetOf(k);
+        if (k == 1) {
+            content.title = fieldOf(record, 1, codePage);
+            const QString size = fieldOf(record, 2, codePage);
+            if (const auto points = fontSizeOf(size)) {
+                content.fontSize = *points;
+            } else if (fail(1, 2,
+                            size.isEmpty()
+                                ? QStringLiteral("blank, not a number")
+                                : QStringLiteral("'%1' is not a whole number from -32768 to 32767").arg(size))) {
+                return result;
+            }
+            content.introText = fieldOf(record, 3, codePage);
+            content.helpText = fieldOf(record, 7, codePage);
         }
-        for (qint64 i = 0; i < count; ++i) {
-            const qint64 k = first + i;
-            const char* record = block.constData() + i * TestRecord::RecordLength;
-            if (k == 1) {
-                content.title = fieldOf(record, 1, codePage);
-                const QString size = fieldOf(record, 2, codePage);
-                if (const auto points = fontSizeOf(size)) {
-                    content.fontSize = *points;
-                } else if (fail(1, 2,
-                                size.isEmpty()
-                                    ? QStringLiteral("blank, not a number")
-                                    : QStringLiteral("'%1' is not a whole number from -32768 to 32767").arg(size))) {
-                    return result;
-                }
-                content.introText = fieldOf(record, 3, codePage);
-                content.helpText = fieldOf(record, 7, codePage);
-            } else {
-                QuestionRow row;
-                row.question = fieldOf(record, 1, codePage);
-                row.answers = {fieldOf(record, 3, codePage), fieldOf(record, 5, codePage), fieldOf(record, 7, codePage),
-                               fieldOf(record, 9, codePage)};
-                row.sound = fieldOf(record, 2, codePage);
-                content.questions.push_back(std::move(row));
-            }
-            if (!isNumber(record, 11, codePage)) {
-                const QString mark = fieldOf(record, 11, codePage);
-                if (fail(k, 11,
-                         mark.isEmpty() ? QStringLiteral("blank, not a number")
-                                        : QStringLiteral("'%1' is not a number").arg(mark)))
-                    return result;
-            }
+        if (!isNumber(record, 11, codePage)) {
+            const QString mark = fieldOf(record, 11, codePage);
+            if (fail(k, 11,
+                     mark.isEmpty() ? QStringLiteral("blank, not a number")
+                                    : QStringLiteral("'%1' is not a number").arg(mark)))
+                return result;
         }
     }
+    if (whole < toRead) {
+        fail(whole + 1, 0, QStringLiteral("the file could not be read from here on: %1").arg(file.errorString()));
+        return result;
+    }
+    content.questions = QuestionTable(std::move(bytes), TestRecord::RecordLength, codePage);
     if (result.problems.empty())
         result.content = std::move(content);
     return result;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "questiontable.h"
 #include "testrecord.h"
 
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -17,20 +17,13 @@ inline constexpr int DefaultFontSize = 20;
 inline constexpr int MinFontSize = 10;
 inline constexpr int MaxFontSize = 60;
 
-struct QuestionRow
-{
-    QString question;
-    std::array<QString, 4> answers; // [0] is the correct one
-    QString sound;
-};
-
 struct Content
 {
     QString title;
     std::int16_t fontSize = DefaultFontSize; // already brought into 10..60
     QString introText;
     QString helpText;
-    std::vector<QuestionRow> questions;
+    QuestionTable questions;  // the question records' bytes, decoded row by row when asked
     qint64 trailingBytes = 0; // a partial record at the end, ignored
 };
 

@@ -116,7 +116,7 @@ Report run(const QString& path, const CodePage& codePage, const QString& current
     const TestFile::LoadResult load = TestFile::load(path, codePage, TestFile::Problems::All);
     report.accepted = load.content.has_value();
     if (load.content)
-        report.questions = qint64(load.content->questions.size());
+        report.questions = load.content->questions.size();
     for (const TestFile::Problem& p : load.problems)
         report.findings.push_back({true, p.record, p.field, p.message});
 

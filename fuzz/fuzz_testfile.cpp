@@ -57,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "header texts without outer spaces");
         require(c.title.size() <= 256 && c.introText.size() <= 256 && c.helpText.size() <= 256,
                 "a text is no wider than its field");
-        for (const auto& row : c.questions) {
+        for (int r = 0; r < c.questions.size(); ++r) {
+            const QuestionRow row = c.questions.row(r);
+            require(c.questions.sound(r) == row.sound, "the sound alone reads as in the row");
             require(!hasOuterSpace(row.question) && !hasOuterSpace(row.sound), "question texts without outer spaces");
             require(row.question.size() <= 256 && row.sound.size() <= 20, "question fields within their widths");
             for (const auto& answer : row.answers)

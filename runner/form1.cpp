@@ -70,7 +70,7 @@ ThreeDButton* makeButton(QWidget* parent, const QString& name, const QRect& plac
 
 Form1::Form1(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_platform(platform),
-      m_flow(flow), m_run(std::min<int>(state.questionCount, int(state.questionTable.size())), platform.random)
+      m_flow(flow), m_run(std::min(state.questionCount, state.questionTable.size()), platform.random)
 {
     buildWindow();
     buildControls();
@@ -171,7 +171,7 @@ void Form1::showQuestion()
     showMarks();
     if (!m_run.hasQuestion())
         return;
-    const TestFile::QuestionRow& row = m_state.questionTable[size_t(m_run.currentRow())];
+    const QuestionRow row = m_state.questionTable.row(m_run.currentRow());
     showTestText(m_Label1, row.question);
     for (int p = 1; p <= 4; ++p)
         showTestText(m_answerLabels[size_t(p - 1)], row.answers[size_t(m_run.answerAt(p))]);
@@ -212,9 +212,9 @@ void Form1::Command3D6_Click()
 void Form1::Command3D8_Click()
 {
     const int row = m_run.currentRow();
-    if (!m_run.hasQuestion() || row >= SoundRows || row >= int(m_state.questionTable.size()))
+    if (!m_run.hasQuestion() || row >= SoundRows || row >= m_state.questionTable.size())
         return;
-    PlayWav(m_platform.media, m_state.questionTable[size_t(row)].sound);
+    PlayWav(m_platform.media, m_state.questionTable.sound(row));
 }
 
 void Form1::pick(int place)

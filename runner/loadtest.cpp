@@ -56,7 +56,7 @@ LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent)
     state.testFontSize = content.fontSize;
     state.introText = content.introText;
     state.helpText = content.helpText;
-    state.questionCount = static_cast<int>(content.questions.size());
+    state.questionCount = content.questions.size();
     state.questionTable = std::move(content.questions);
 
     const int n = state.questionCount;

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 // The runner's program-wide values and the values of the current test run. One
 // instance per process; LoadTest replaces the run's values at every Continue.
@@ -28,7 +27,7 @@ struct RunState
     QString introText;
     QString helpText;
     int questionCount = 0;
-    std::vector<TestFile::QuestionRow> questionTable;
+    QuestionTable questionTable;
     std::optional<int> questionsChosen; // empty: no run is to start
     int questionOrdinal = 1;
     int score = 0;

@@ -36,65 +36,83 @@ void tst_TestFile::accepted()
     QCOMPARE(int(c.fontSize), 12);
     QCOMPARE(c.introText, QStringLiteral("Intro"));
     QCOMPARE(c.helpText, QStringLiteral("Help"));
-    QCOMPARE(c.questions.size(), size_t(2));
-    QCOMPARE(c.questions[1].question, QStringLiteral("Question 2"));
-    QCOMPARE(c.questions[1].answers[0], QStringLiteral("Right 2"));
-    QCOMPARE(c.questions[1].answers[3], QStringLiteral("Wrong 2.3"));
+    QCOMPARE(c.questions.size(), 2);
+    QCOMPARE(c.questions.row(1).question, QStringLiteral("Question 2"));
+    QCOMPARE(c.questions.row(1).answers[0], QStringLiteral("Right 2"));
+    QCOMPARE(c.questions.row(1).answers[3], QStringLiteral("Wrong 2.3"));
 }
 
 void tst_TestFile::refused_data()
 {
+    QTest::addColumn<int>("codePage");
     QTest::addColumn<int>("questions");
     QTest::addColumn<QString>("fontSize");
     QTest::addColumn<QString>("headerMark");
     QTest::addColumn<QString>("secondNumber"); // field 11 of question 2
     QTest::addColumn<int>("record");           // where the problem is
     QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("header only") << 0 << "20"
+    const QString notInt16 = QStringLiteral("'%1' is not a whole number from -32768 to 32767");
+    QTest::newRow("header only") << 1252 << 0 << "20"
                                  << "1"
-                                 << "2" << 0 << 0;
-    QTest::newRow("blank font size") << 2 << ""
+                                 << "2" << 0 << 0 << "the file holds only the header record, no question records";
+    QTest::newRow("blank font size") << 1252 << 2 << ""
                                      << "1"
-                                     << "2" << 1 << 2;
-    QTest::newRow("font size a word") << 2 << "big"
+                                     << "2" << 1 << 2 << "blank, not a number";
+    QTest::newRow("font size a word") << 1252 << 2 << "big"
                                       << "1"
-                                      << "2" << 1 << 2;
-    QTest::newRow("font size 40000") << 2 << "40000"
+                                      << "2" << 1 << 2 << notInt16.arg("big");
+    QTest::newRow("font size 40000") << 1252 << 2 << "40000"
                                      << "1"
-                                     << "2" << 1 << 2;
-    QTest::newRow("blank header mark") << 2 << "20"
+                                     << "2" << 1 << 2 << notInt16.arg("40000");
+    QTest::newRow("blank header mark") << 1252 << 2 << "20"
                                        << ""
-                                       << "2" << 1 << 11;
-    QTest::newRow("blank question number") << 2 << "20"
+                                       << "2" << 1 << 11 << "blank, not a number";
+    QTest::newRow("blank question number") << 1252 << 2 << "20"
                                            << "1"
-                                           << "" << 3 << 11;
-    QTest::newRow("lettered question number") << 2 << "20"
+                                           << "" << 3 << 11 << "blank, not a number";
+    QTest::newRow("lettered question number") << 1252 << 2 << "20"
                                               << "1"
-                                              << "ab" << 3 << 11;
+                                              << "ab" << 3 << 11 << "'ab' is not a number";
+    QTest::newRow("Cyrillic font size") << 1251 << 2 << "два"
+                                        << "1"
+                                        << "2" << 1 << 2 << notInt16.arg("два");
+    QTest::newRow("kanji question number") << 932 << 2 << "20"
+                                           << "1"
+                                           << "日" << 3 << 11 << "'日' is not a number";
+    QTest::newRow("one question record too many")
+        << 1252 << 32767 << "20"
+        << "1"
+        << "2" << 0 << 0 << "the file holds 32767 question records; the runner loads at most 32766";
 }
 
 void tst_TestFile::refused()
 {
+    QFETCH(int, codePage);
     QFETCH(int, questions);
     QFETCH(QString, fontSize);
     QFETCH(QString, headerMark);
     QFETCH(QString, secondNumber);
     QFETCH(int, record);
     QFETCH(int, field);
+    QFETCH(QString, message);
+    const CodePage cp = *CodePage::fromNumber(codePage);
 
-    auto records = numberedTest(questions, fontSize);
-    records[0].setField(11, headerMark, CodePage());
+    auto records = numberedTest(questions);
+    records[0].setField(2, fontSize, cp);
+    records[0].setField(11, headerMark, cp);
     if (questions >= 2)
-        records[2].setField(11, secondNumber, CodePage());
+        records[2].setField(11, secondNumber, cp);
     const QString path = m_dir.filePath(QTest::currentDataTag());
     QVERIFY(writeTestFile(path, records));
 
-    const auto result = TestFile::load(path, CodePage());
+    const auto result = TestFile::load(path, cp);
     QVERIFY(!result.content);
     QCOMPARE(result.problems.size(), size_t(1));
     QCOMPARE(result.problems[0].record, record);
     QCOMPARE(result.problems[0].field, field);
+    QCOMPARE(result.problems[0].message, message);
 }
 
 void tst_TestFile::partialRecordIgnored()
@@ -103,7 +121,7 @@ void tst_TestFile::partialRecordIgnored()
     QVERIFY(writeTestFile(path, numberedTest(3), QByteArray(700, 'z')));
     const auto result = TestFile::load(path, CodePage());
     QVERIFY(result.content);
-    QCOMPARE(result.content->questions.size(), size_t(3));
+    QCOMPARE(result.content->questions.size(), 3);
     QCOMPARE(result.content->trailingBytes, 700);
 }
 

@@ -164,7 +164,7 @@ void tst_CodePages::transcodeThereAndBack()
     QVERIFY2(to932.status == 0, qPrintable(to932.err));
     const auto japanese = TestFile::load(there, *CodePage::fromNumber(932));
     QVERIFY(japanese.content);
-    QCOMPARE(japanese.content->questions.front().answers[0], QStringLiteral("Москва"));
+    QCOMPARE(japanese.content->questions.row(0).answers[0], QStringLiteral("Москва"));
     const Run to1251 = run({QStringLiteral("transcode"), QStringLiteral("--from"), QStringLiteral("932"),
                             QStringLiteral("--to"), QStringLiteral("1251"), there, QStringLiteral("-o"), back});
     QVERIFY2(to1251.status == 0, qPrintable(to1251.err));
@@ -208,8 +208,8 @@ void tst_CodePages::importAndExport()
              qPrintable(imported.err));
     const auto loaded = TestFile::load(test, *CodePage::fromNumber(1251));
     QVERIFY(loaded.content);
-    QCOMPARE(loaded.content->questions.front().question, QStringLiteral("Столица России?"));
-    QCOMPARE(loaded.content->questions.front().answers[3], QStringLiteral("Ом ?"));
+    QCOMPARE(loaded.content->questions.row(0).question, QStringLiteral("Столица России?"));
+    QCOMPARE(loaded.content->questions.row(0).answers[3], QStringLiteral("Ом ?"));
 
     const Run exported = run({QStringLiteral("export"), QStringLiteral("--codepage"), QStringLiteral("1251"),
                               QStringLiteral("--to"), QStringLiteral("gift"), test});

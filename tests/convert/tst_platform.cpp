@@ -112,8 +112,10 @@ void tst_Platform::imports()
     const auto load = TestFile::load(testFile, CodePage());
     QVERIFY(load.content);
     QStringList read;
-    for (const auto& q : load.content->questions)
+    for (int r = 0; r < load.content->questions.size(); ++r) {
+        const QuestionRow q = load.content->questions.row(r);
         read.append(QStringList{q.question, q.answers[0], q.answers[1], q.answers[2], q.answers[3]}.join(u'|'));
+    }
     QCOMPARE(read, questions);
 
     const Check::Report check = Check::run(testFile, CodePage(), m_dir.path());

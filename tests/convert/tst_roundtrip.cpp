@@ -75,8 +75,8 @@ void tst_RoundTrip::throughTestFile()
     for (const Check::Finding& f : check.findings)
         QFAIL(qPrintable(Check::describe(f)));
     QCOMPARE(load.content->title, QStringLiteral("Round trip"));
-    QCOMPARE(load.content->questions.size(), std::size_t(3));
-    const auto& row = load.content->questions[1];
+    QCOMPARE(load.content->questions.size(), 3);
+    const QuestionRow row = load.content->questions.row(1);
     QCOMPARE((QStringList{row.question, row.answers[0], row.answers[1], row.answers[2], row.answers[3]}), second);
 
     const auto out = Convert::exportFile(testFile, format, options, back);

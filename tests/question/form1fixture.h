@@ -6,6 +6,7 @@
 #include "markerbox.h"
 #include "runnerflow.h"
 #include "runstate.h"
+#include "testfilebuilder.h"
 #include "threedbutton.h"
 
 #include <QLabel>
@@ -27,6 +28,15 @@ struct RecordingFlow : RunnerFlow
 };
 
 // Row r: "Question r", the right answer "Right r", the wrong ones "Wrong r.1" .. "Wrong r.3".
+inline QuestionSpec questionSpec(int r)
+{
+    return {QStringLiteral("Question %1").arg(r), QStringLiteral("Right %1").arg(r),
+            QStringLiteral("Wrong %1.1").arg(r),  QStringLiteral("Wrong %1.2").arg(r),
+            QStringLiteral("Wrong %1.3").arg(r),  QString::number(r + 1).left(2),
+            QStringLiteral("sound%1.wav").arg(r)};
+}
+
+// A run over rows 0 to questions - 1.
 inline RunState makeRunState(int questions, int chosen)
 {
     RunState state;
@@ -34,14 +44,10 @@ inline RunState makeRunState(int questions, int chosen)
     state.introText = QStringLiteral("Intro text");
     state.helpText = QStringLiteral("Help text");
     state.questionCount = questions;
-    for (int r = 0; r < questions; ++r) {
-        TestFile::QuestionRow row;
-        row.question = QStringLiteral("Question %1").arg(r);
-        row.answers = {QStringLiteral("Right %1").arg(r), QStringLiteral("Wrong %1.1").arg(r),
-                       QStringLiteral("Wrong %1.2").arg(r), QStringLiteral("Wrong %1.3").arg(r)};
-        row.sound = QStringLiteral("sound%1.wav").arg(r);
-        state.questionTable.push_back(row);
-    }
+    std::vector<TestRecord> records;
+    for (int r = 0; r < questions; ++r)
+        records.push_back(questionRecord(questionSpec(r)));
+    state.questionTable = QuestionTable::fromRecords(records, state.codePage);
     state.questionsChosen = chosen;
     return state;
 }

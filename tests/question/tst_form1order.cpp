@@ -48,8 +48,8 @@ void tst_Form1Order::threeOfFortyAreDifferent()
     Form1Fixture f(40, 3);
     f.open();
     QSet<QString> questions;
-    for (const auto& row : f.state.questionTable)
-        questions << row.question;
+    for (int r = 0; r < f.state.questionTable.size(); ++r)
+        questions << f.state.questionTable.row(r).question;
     QSet<QString> shown;
     for (int k = 1; k <= 3; ++k) {
         QVERIFY(questions.contains(f.label(1)->text()));

@@ -87,7 +87,7 @@ void tst_CodePageTests::runnerReadsEveryText()
     QCOMPARE(state.questionCount, n);
     for (int r = 0; r < n; ++r) {
         const QStringList& q = f.records[r + 1];
-        const TestFile::QuestionRow& row = state.questionTable[size_t(r)];
+        const QuestionRow row = state.questionTable.row(r);
         QCOMPARE(row.question, q[0]);
         QCOMPARE(row.sound, q[1]);
         QCOMPARE(row.answers[0], q[2]);

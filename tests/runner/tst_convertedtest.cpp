@@ -62,8 +62,8 @@ void tst_ConvertedTest::giftOpensInRunner()
     QCOMPARE(state.questionsChosen, std::optional<int>(2));
     QCOMPARE(state.score, 0);
     QCOMPARE(state.questionOrdinal, 1);
-    QCOMPARE(state.questionTable.size(), size_t(2));
-    const TestFile::QuestionRow& first = state.questionTable[0];
+    QCOMPARE(state.questionTable.size(), 2);
+    const QuestionRow first = state.questionTable.row(0);
     QCOMPARE(first.question, QStringLiteral("What is the capital of France?"));
     QCOMPARE(first.answers[0], QStringLiteral("Paris"));
     QCOMPARE(first.answers[1], QStringLiteral("Lyon"));
@@ -71,7 +71,7 @@ void tst_ConvertedTest::giftOpensInRunner()
     QCOMPARE(first.answers[3], QStringLiteral("Marseille"));
     QVERIFY(first.sound.isEmpty());
     // The right answer comes first whatever its place in the GIFT text; an escaped colon stays.
-    const TestFile::QuestionRow& second = state.questionTable[1];
+    const QuestionRow second = state.questionTable.row(1);
     QCOMPARE(second.question, QStringLiteral("Which city lies on the Vltava: Prague or Vienna?"));
     QCOMPARE(second.answers[0], QStringLiteral("Prague"));
     QCOMPARE(second.answers[1], QStringLiteral("Vienna"));

@@ -120,8 +120,8 @@ void tst_LoadTest::count()
     QCOMPARE(m_state.score, 0);
     QCOMPARE(m_state.appTitle, QStringLiteral("Algebra"));
     QCOMPARE(m_state.questionCount, 12);
-    QCOMPARE(m_state.questionTable.size(), size_t(12));
-    QCOMPARE(m_state.questionTable[11].question, QStringLiteral("Question 12"));
+    QCOMPARE(m_state.questionTable.size(), 12);
+    QCOMPARE(m_state.questionTable.row(11).question, QStringLiteral("Question 12"));
     QCOMPARE(int(m_state.testFontSize), 20);
     QCOMPARE(m_state.introText, QStringLiteral("Intro text"));
     QCOMPARE(m_state.helpText, QStringLiteral("Help text"));

@@ -22,13 +22,13 @@ void tst_SampleTest::runnerTakesIt()
     const auto loaded = TestFile::load(staged.fileName(), CodePage());
     QVERIFY(loaded.content);
     const TestFile::Content& c = *loaded.content;
-    QCOMPARE(c.questions.size(), size_t(20));
+    QCOMPARE(c.questions.size(), 20);
     QCOMPARE(c.title, QStringLiteral("The Solar System"));
     QVERIFY(c.introText.startsWith(QStringLiteral("This test has 20 questions")));
     QVERIFY(c.helpText.endsWith(QStringLiteral("Press Q to hear the first questions read out.")));
     QCOMPARE(int(c.fontSize), 20);
-    for (size_t i = 0; i < c.questions.size(); ++i) {
-        const TestFile::QuestionRow& q = c.questions[i];
+    for (int i = 0; i < c.questions.size(); ++i) {
+        const QuestionRow q = c.questions.row(i);
         QVERIFY(!q.question.isEmpty());
         const QSet<QString> answers(q.answers.begin(), q.answers.end());
         QVERIFY2(answers.size() == 4 && !answers.contains(QString()), qPrintable(q.question));
@@ -36,8 +36,8 @@ void tst_SampleTest::runnerTakesIt()
         // Numbered as the editor numbers them.
         QCOMPARE(QString::fromLatin1(bytes.mid(qsizetype(i + 2) * 1382 - 2, 2)).trimmed(), QString::number(i + 1));
     }
-    QCOMPARE(c.questions[0].question, QStringLiteral("Which planet is closest to the Sun?"));
-    QCOMPARE(c.questions[0].answers[0], QStringLiteral("Mercury"));
+    QCOMPARE(c.questions.row(0).question, QStringLiteral("Which planet is closest to the Sun?"));
+    QCOMPARE(c.questions.row(0).answers[0], QStringLiteral("Mercury"));
 }
 
 QTEST_APPLESS_MAIN(tst_SampleTest)

@@ -1,0 +1,34 @@
+#include "questiontable.h"
+
+QuestionTable::QuestionTable(QByteArray bytes, qsizetype firstOffset, const CodePage& codePage)
+    : m_bytes(std::move(bytes)), m_first(firstOffset),
+      m_rows(int(std::max<qsizetype>(0, m_bytes.size() - firstOffset) / TestRecord::RecordLength)), m_codePage(codePage)
+{
+}
+
+QuestionTable QuestionTable::fromRecords(const std::vector<TestRecord>& records, const CodePage& codePage)
+{
+    QByteArray bytes;
+    bytes.reserve(qsizetype(records.size()) * TestRecord::RecordLength);
+    for (const TestRecord& r : records)
+        bytes.append(r.bytes());
+    return QuestionTable(std::move(bytes), 0, codePage);
+}
+
+QString QuestionTable::field(int r, int f) const
+{
+    Q_ASSERT(r >= 0 && r < m_rows);
+    const char* record = m_bytes.constData() + m_first + qsizetype(r) * TestRecord::RecordLength;
+    return m_codePage.decode(
+        stripSpaces(QByteArrayView(record + TestRecord::fieldOffset(f), TestRecord::fieldWidth(f))));
+}
+
+QuestionRow QuestionTable::row(int r) const
+{
+    return {field(r, 1), {field(r, 3), field(r, 5), field(r, 7), field(r, 9)}, field(r, 2)};
+}
+
+QString QuestionTable::sound(int r) const
+{
+    return field(r, 2);
+}
