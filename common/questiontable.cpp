@@ -19,8 +19,7 @@ QString QuestionTable::field(int r, int f) const
 {
     Q_ASSERT(r >= 0 && r < m_rows);
     const char* record = m_bytes.constData() + m_first + qsizetype(r) * TestRecord::RecordLength;
-    return m_codePage.decode(
-        stripSpaces(QByteArrayView(record + TestRecord::fieldOffset(f), TestRecord::fieldWidth(f))));
+    return TestRecord::fieldOf(record, f, m_codePage);
 }
 
 QuestionRow QuestionTable::row(int r) const

@@ -20,20 +20,9 @@ constexpr std::array<const char*, TestRecord::FieldCount> QuestionNames = {
     "Wrong Ans2.", "Sound File", "Wrong Ans3.",  "Sound File", "Question Number",
 };
 
-// Field f of the record at data, as TestRecord::field reads it, without copying the record first.
-QByteArrayView strippedField(const char* data, int f)
-{
-    return stripSpaces(QByteArrayView(data + TestRecord::fieldOffset(f), TestRecord::fieldWidth(f)));
-}
-
-QString fieldOf(const char* data, int f, const CodePage& codePage)
-{
-    return codePage.decode(strippedField(data, f));
-}
-
 bool isNumber(const char* data, int f, const CodePage& codePage)
 {
-    const QByteArrayView text = strippedField(data, f);
+    const QByteArrayView text = stripSpaces(TestRecord::rawFieldOf(data, f));
     // Plain digits, what every well-formed file holds, need no number parsing.
     if (!text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return true;
@@ -99,8 +88,8 @@ LoadResult load(const QString& path, const CodePage& codePage, Problems problems
     for (qint64 k = 1; k <= whole; ++k) {
         const char* record = bytes.constData() + TestRecord::offsetOf(k);
         if (k == 1) {
-            content.title = fieldOf(record, 1, codePage);
-            const QString size = fieldOf(record, 2, codePage);
+            content.title = TestRecord::fieldOf(record, 1, codePage);
+            const QString size = TestRecord::fieldOf(record, 2, codePage);
             if (const auto points = fontSizeOf(size)) {
                 content.fontSize = *points;
             } else if (fail(1, 2,
@@ -109,11 +98,11 @@ LoadResult load(const QString& path, const CodePage& codePage, Problems problems
                                 : QStringLiteral("'%1' is not a whole number from -32768 to 32767").arg(size))) {
                 return result;
             }
-            content.introText = fieldOf(record, 3, codePage);
-            content.helpText = fieldOf(record, 7, codePage);
+            content.introText = TestRecord::fieldOf(record, 3, codePage);
+            content.helpText = TestRecord::fieldOf(record, 7, codePage);
         }
         if (!isNumber(record, 11, codePage)) {
-            const QString mark = fieldOf(record, 11, codePage);
+            const QString mark = TestRecord::fieldOf(record, 11, codePage);
             if (fail(k, 11,
                      mark.isEmpty() ? QStringLiteral("blank, not a number")
                                     : QStringLiteral("'%1' is not a number").arg(mark)))

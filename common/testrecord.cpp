@@ -56,12 +56,22 @@ QStringList TestRecord::setField(int field, QStringView text, const CodePage& co
 
 QByteArrayView TestRecord::rawField(int field) const
 {
-    return {m_bytes.data() + fieldOffset(field), fieldWidth(field)};
+    return rawFieldOf(m_bytes.data(), field);
 }
 
 QString TestRecord::field(int field, const CodePage& codePage) const
 {
-    return codePage.decode(stripSpaces(rawField(field)));
+    return fieldOf(m_bytes.data(), field, codePage);
+}
+
+QString TestRecord::fieldOf(const char* record, int field, const CodePage& codePage)
+{
+    return codePage.decode(stripSpaces(rawFieldOf(record, field)));
+}
+
+QByteArrayView TestRecord::rawFieldOf(const char* record, int field)
+{
+    return {record + fieldOffset(field), fieldWidth(field)};
 }
 
 bool TestRecord::setBytes(QByteArrayView bytes)

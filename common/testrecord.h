@@ -34,6 +34,9 @@ public:
     QString field(int field, const CodePage& codePage) const;
     // The field's bytes as stored, padding included.
     QByteArrayView rawField(int field) const;
+    // The same two for a record's bytes held elsewhere (RecordLength of them at record).
+    static QString fieldOf(const char* record, int field, const CodePage& codePage);
+    static QByteArrayView rawFieldOf(const char* record, int field);
 
     QByteArrayView bytes() const { return {m_bytes.data(), RecordLength}; }
     // Takes exactly RecordLength bytes; returns false (record unchanged) for any other size.
