@@ -43,6 +43,9 @@ LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent)
     state.questionOrdinal = 1;
     state.score = 0;
     state.questionsChosen.reset();
+    // The last run's table goes before the next file is read, so that two are never held at once.
+    state.questionTable = {};
+    state.questionCount = 0;
     auto fail = [&] {
         platform.dialogs.message(parent, LoadTestText::Failure);
         return LoadOutcome::Failed;
