@@ -2,8 +2,9 @@
 # The fresh-machine proofs, each in a bare Debian 12 (debootstrap, variant minbase):
 #
 #   tools/chroot-test.sh [DIR]
-#       the committed project cloned into it, and ./test.sh run there with nothing else
-#       done. Whatever test.sh needs must come from tools/deps.sh.
+#       the committed project cloned into it, ./run.sh run there with nothing else done
+#       (until the runner is up), then ./test.sh. Whatever they need must come from
+#       tools/deps.sh.
 #   tools/chroot-test.sh --package DEB [DIR]
 #       the install test: apt-get install ./DEB there, a teacher and a learner using it
 #       under Xvfb, then apt-get remove and purge (tests/install/inside.sh).
@@ -120,6 +121,33 @@ echo "== cloning $REF of $HERE"
 git clone -q --no-hardlinks --branch "$REF" "$HERE" "$DIR/root/quorrel" 2>/dev/null ||
     { git clone -q --no-hardlinks "$HERE" "$DIR/root/quorrel" && git -C "$DIR/root/quorrel" checkout -q "$REF"; }
 git -C "$DIR/root/quorrel" log --oneline -1
+
+# run.sh first, on the bare system: it must install, build and start the runner by itself.
+# There is no display in the chroot, so the runner draws offscreen; it counts as started when
+# run.sh has become quorrel1 and is still running five seconds later.
+echo "== ./run.sh inside the chroot"
+start=$SECONDS
+set +e
+run_in_chroot 'cd /root/quorrel
+    QT_QPA_PLATFORM=offscreen ./run.sh >/root/run.log 2>&1 &
+    pid=$!
+    while kill -0 $pid 2>/dev/null; do
+        if [ "$(cat /proc/$pid/comm 2>/dev/null)" = quorrel1 ]; then
+            sleep 5
+            if kill -0 $pid 2>/dev/null; then
+                echo "run.sh: the runner is up"
+                kill $pid
+                exit 0
+            fi
+        fi
+        sleep 1
+    done
+    tail -20 /root/run.log
+    exit 1'
+rc=$?
+set -e
+echo "== run.sh in the chroot ended with $rc after $((SECONDS - start)) s"
+[ $rc -eq 0 ] || exit $rc
 
 echo "== ./test.sh inside the chroot"
 start=$SECONDS
