@@ -6,6 +6,14 @@ ROOT=$PWD
 
 ./tools/deps.sh test
 
+echo "== system headers only in platform/"
+if offenders=$(grep -rlE '#include <(unistd|fcntl|sys/)' --include='*.cpp' --include='*.h' . |
+    grep -v -e '^./platform/' -e '^./build'); then
+    echo "system headers outside platform/ in:" >&2
+    echo "$offenders" >&2
+    exit 1
+fi
+
 JOBS=$(nproc)
 
 echo "== shared code alone, with Qt Core only"

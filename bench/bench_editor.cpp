@@ -22,8 +22,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -79,25 +77,36 @@ struct BigFile
     }
 };
 
-void copyWithSync(const QString& from, const QString& to)
+// Through the same file system the editor writes through, so that only the work differs.
+bool copyWithSync(const QString& from, const QString& to)
 {
-    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY);
-    const int out = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    FileSystem& fs = systemFileSystem();
+    int err = 0;
+    const auto in = fs.open(from, err);
+    const auto out = fs.open(to, err);
+    if (!in || !out || out->truncate(0) != 0)
+        return false;
     std::vector<char> buffer(1 << 20);
-    ssize_t n;
-    while ((n = ::read(in, buffer.data(), buffer.size())) > 0)
-        if (::write(out, buffer.data(), size_t(n)) != n)
-            break;
-    ::fsync(out);
-    ::close(out);
-    ::close(in);
+    qint64 offset = 0;
+    qint64 n = 0;
+    do {
+        if (in->readAt(offset, buffer.data(), qint64(buffer.size()), n) != 0 ||
+            out->writeAt(offset, buffer.data(), n) != 0)
+            return false;
+        offset += n;
+    } while (n > 0);
+    return out->sync() == 0;
 }
 
 void BM_CopyWithFsync(benchmark::State& state)
 {
     BigFile& big = BigFile::get();
-    for (auto _ : state)
-        copyWithSync(big.original, big.copy);
+    for (auto _ : state) {
+        if (!copyWithSync(big.original, big.copy)) {
+            state.SkipWithError("the copy failed");
+            break;
+        }
+    }
 }
 
 // A fresh copy of the big file, open in a record store with record k shown.

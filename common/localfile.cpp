@@ -1,5 +1,7 @@
 #include "localfile.h"
 
+#include "filesystem.h"
+
 #include <QFile>
 
 #include <filesystem>
@@ -8,15 +10,6 @@
 namespace LocalFile {
 
 namespace {
-
-std::filesystem::path native(const QString& path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
 
 QString reasonOf(const std::error_code& ec)
 {
@@ -30,10 +23,10 @@ Presence presenceOf(const QString& path, QString* reason)
     if (path.isEmpty())
         return Presence::Absent;
     std::error_code ec;
-    const auto status = std::filesystem::status(native(path), ec);
+    const auto status = std::filesystem::status(nativePath(path), ec);
     if (status.type() == std::filesystem::file_type::not_found) {
         // A link whose target is gone still stands under the name.
-        const auto link = std::filesystem::symlink_status(native(path), ec);
+        const auto link = std::filesystem::symlink_status(nativePath(path), ec);
         if (link.type() == std::filesystem::file_type::not_found)
             return Presence::Absent;
         if (reason)
@@ -107,7 +100,7 @@ bool removeUnlessAbsent(const QString& path, QString* reason)
     if (path.isEmpty())
         return true;
     std::error_code ec;
-    std::filesystem::remove(native(path), ec);
+    std::filesystem::remove(nativePath(path), ec);
     if (!ec)
         return true;
     if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)

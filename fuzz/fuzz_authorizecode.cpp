@@ -6,23 +6,21 @@
 #include "require.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
 const QString& folder()
 {
-    static const QString path = [] {
-        char name[] = "/tmp/fuzz-authorizecode-XXXXXX";
-        require(mkdtemp(name) != nullptr, "a folder for the code file");
-        return QString::fromLocal8Bit(name);
-    }();
+    static const QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/fuzz-authorizecode-XXXXXX"));
+    require(dir.isValid(), "a folder for the code file");
+    static const QString path = dir.path();
     return path;
 }
 

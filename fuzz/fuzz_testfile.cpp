@@ -2,11 +2,9 @@
 // problems, never both, never a crash, and never a content the runner could not use.
 #include "require.h"
 #include "testfile.h"
+#include "testsystem.h"
 
 #include <QString>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
 
@@ -17,22 +15,21 @@ bool hasOuterSpace(const QString& text)
     return !text.isEmpty() && (text.front() == u' ' || text.back() == u' ');
 }
 
-// The loader reads a path; an anonymous memory file gives it one without touching the disk.
-int memoryFile()
+// The loader reads a path; a file in memory gives it one without touching the disk.
+TestSystem::MemoryFile& memoryFile()
 {
-    static const int fd = memfd_create("testfile", 0);
-    return fd;
+    static TestSystem::MemoryFile file;
+    return file;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const int fd = memoryFile();
-    require(fd >= 0, "memfd_create works");
-    require(ftruncate(fd, 0) == 0, "the memory file can be emptied");
-    require(pwrite(fd, data, size, 0) == static_cast<ssize_t>(size), "the memory file takes the bytes");
-    const QString path = QStringLiteral("/proc/self/fd/%1").arg(fd);
+    TestSystem::MemoryFile& file = memoryFile();
+    require(file.isValid(), "a file in memory can be made");
+    require(file.setContent(QByteArrayView(data, static_cast<qsizetype>(size))), "the memory file takes the bytes");
+    const QString path = file.path();
 
     const qint64 records = static_cast<qint64>(size) / TestRecord::RecordLength;
     for (const auto problems : {TestFile::Problems::FirstOnly, TestFile::Problems::All}) {

@@ -4,6 +4,7 @@
 #include "qtfilesystem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -185,4 +186,13 @@ FileSystem& systemFileSystem()
 QString fileErrorText(int err)
 {
     return qt_error_string(err);
+}
+
+std::filesystem::path nativePath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
 }

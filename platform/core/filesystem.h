@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <filesystem>
 #include <memory>
 
 // The file system as the programs use it: files read and written at offsets and flushed to
@@ -105,3 +106,6 @@ FileSystem& systemFileSystem();
 
 // The words the system has for an error code, for messages.
 QString fileErrorText(int err);
+
+// A name as the standard library's file functions take it: in the file system's own encoding.
+std::filesystem::path nativePath(const QString& path);

@@ -9,15 +9,6 @@
 
 namespace {
 
-std::filesystem::path native(const QString& path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
 int codeOf(const std::error_code& ec)
 {
     if (!ec)
@@ -183,7 +174,7 @@ std::unique_ptr<FileHandle> QtFileSystem::doCreateExclusive(const QString& path,
 int QtFileSystem::doRename(const QString& from, const QString& to)
 {
     std::error_code ec;
-    std::filesystem::rename(native(from), native(to), ec);
+    std::filesystem::rename(nativePath(from), nativePath(to), ec);
     return codeOf(ec);
 }
 
@@ -196,19 +187,19 @@ int QtFileSystem::doSyncFolder(const QString& folder)
 int QtFileSystem::doUnlink(const QString& path)
 {
     std::error_code ec;
-    const auto status = std::filesystem::symlink_status(native(path), ec);
+    const auto status = std::filesystem::symlink_status(nativePath(path), ec);
     if (ec)
         return codeOf(ec);
     if (status.type() == std::filesystem::file_type::directory)
         return EISDIR;
-    std::filesystem::remove(native(path), ec);
+    std::filesystem::remove(nativePath(path), ec);
     return codeOf(ec);
 }
 
 int QtFileSystem::doLookUp(const QString& path, FileStatus& status)
 {
     std::error_code ec;
-    const auto st = std::filesystem::status(native(path), ec);
+    const auto st = std::filesystem::status(nativePath(path), ec);
     if (st.type() == std::filesystem::file_type::not_found)
         return ENOENT;
     if (ec)

@@ -2,13 +2,12 @@
 #include "programfolder.h"
 
 #include "testenv.h"
+#include "testsystem.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 // The authorize-code file as both programs read and write it.
 class tst_AuthorizeCodeFile : public QObject
@@ -384,7 +383,7 @@ void tst_AuthorizeCodeFile::presentButUnreadable()
     } else if (kind == u"folder") {
         QVERIFY(QDir(folder).mkdir(QString::fromLatin1(ProgramFolder::AuthorizeCodeFileName)));
     } else {
-        QCOMPARE(::mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+        QCOMPARE(TestSystem::makeFifo(path()), 0);
     }
 
     AuthorizeCodeFile file;

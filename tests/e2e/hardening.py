@@ -197,6 +197,24 @@ def learner_steps(s):
     runner.wait_exit(10)
 
 
+def learner_reports(home):
+    """The sanitizers' options for the learner's processes, with their reports written in its
+    home: (variable, options, folder written, folder the reports belong in) for each."""
+    reports = []
+    for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS"):
+        options = os.environ.get(key, "").split(":")
+        paths = [o for o in options if o.startswith("log_path=")]
+        if not paths:
+            continue
+        wanted = paths[0][len("log_path="):]
+        written = os.path.join(home, key.lower())
+        os.makedirs(written)
+        options = [f"log_path={os.path.join(written, os.path.basename(wanted))}" if o in paths else o
+                   for o in options]
+        reports.append((key, ":".join(options), written, os.path.dirname(wanted)))
+    return reports
+
+
 def code_file_the_learner_cannot_read(s):
     code_file = s.program_file("quorrel.pws")
     check(os.path.exists(code_file), "no code file was made by the editor")
@@ -209,35 +227,45 @@ def code_file_the_learner_cannot_read(s):
             os.chmod(code_file, 0o600)
         return
 
-    # The learner's own account: its home, its buses, and a copy of the X cookie it may read.
-    home = tempfile.mkdtemp(prefix="quorrel-learner-")
+    # The learner's own account: its home, its buses, a copy of the X cookie it may read, and
+    # a copy of these scripts (the checkout may lie where nobody may enter, under /root say).
+    home = tempfile.mkdtemp(prefix="quorrel-learner-", dir=os.path.dirname(s.root))
     s.on_cleanup(lambda: shutil.rmtree(home, ignore_errors=True))
+    scripts = os.path.join(home, "e2e")
+    shutil.copytree(HERE, scripts, ignore=shutil.ignore_patterns("__pycache__"))
+    reports = learner_reports(home)
     runtime = os.path.join(home, "runtime")
     os.makedirs(runtime, mode=0o700)
     cookie = os.path.join(home, "Xauthority")
     shutil.copy(os.environ["XAUTHORITY"], cookie)
-    for path in (home, runtime, cookie):
+    for path in (home, runtime, cookie, *(written for _, _, written, _ in reports)):
         os.chown(path, NOBODY, NOBODY)
     for path in (s.root, s.folder, s.files):
         os.chmod(path, 0o755)
-    screens = None
-    if s.screens:
-        screens = os.path.dirname(s.screens)
-        learner_screens = os.path.join(screens, f"{s.name}-learner")
-        os.makedirs(learner_screens, exist_ok=True)
-        os.chmod(learner_screens, 0o777)
+    screens = os.path.dirname(s.screens) if s.screens else None
     env = {key: value for key, value in os.environ.items()
            if key not in ("DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "HOME", "XAUTHORITY")}
     env.update(HOME=home, XDG_RUNTIME_DIR=runtime, XAUTHORITY=cookie, TMPDIR=home,
                QUORREL_TEST_RUNTIME=home, QUORREL_E2E_FOLDER=s.folder, QUORREL_E2E_FILES=s.files,
                QUORREL_E2E_STAGE=s.folder)
     if screens:
-        env["QUORREL_E2E_SCREENS"] = screens
+        env["QUORREL_E2E_SCREENS"] = os.path.join(home, "screens")
     else:
         env.pop("QUORREL_E2E_SCREENS", None)
+    for key, options, _, _ in reports:
+        env[key] = options
     log("the learner's part, as nobody")
-    result = subprocess.run([sys.executable, "-B", os.path.abspath(__file__), "--learner"], env=env,
-                            user=NOBODY, group=NOBODY, extra_groups=[], cwd=home, timeout=150)
+    try:
+        result = subprocess.run([sys.executable, "-B", os.path.join(scripts, os.path.basename(__file__)),
+                                 "--learner"], env=env, user=NOBODY, group=NOBODY, extra_groups=[], cwd=home,
+                                timeout=150)
+    finally:
+        # What the learner's processes wrote goes where the other runs' screens and reports are.
+        if screens and os.path.isdir(os.path.join(home, "screens")):
+            shutil.copytree(os.path.join(home, "screens"), screens, dirs_exist_ok=True)
+        for _, _, written, wanted in reports:
+            for name in os.listdir(written):
+                shutil.copy(os.path.join(written, name), os.path.join(wanted, name))
     check(result.returncode == 0, f"the learner's part failed (exit status {result.returncode})")
     after = os.stat(code_file)
     expect_equal((after.st_uid, after.st_mode, after.st_mtime_ns),
@@ -253,7 +281,37 @@ def body(s):
     backslash_sound_name(s)
 
 
+def reachable_by_others(path):
+    while True:
+        if not os.stat(path).st_mode & 0o001:
+            return False
+        parent = os.path.dirname(path)
+        if parent == path:
+            return True
+        path = parent
+
+
+def open_runtime():
+    """The learner's account must reach the scenario's folders; a checkout under /root is out of
+    its reach, so the scenario's folders then go into a folder of their own in /tmp."""
+    base = os.path.abspath(os.environ.get("QUORREL_TEST_RUNTIME") or tempfile.gettempdir())
+    if reachable_by_others(base):
+        return
+    base = tempfile.mkdtemp(prefix="quorrel-e2e-", dir="/tmp")
+    os.chmod(base, 0o755)
+    os.environ["QUORREL_TEST_RUNTIME"] = base
+
+    def remove_if_empty():
+        try:
+            os.rmdir(base)
+        except OSError:
+            log(f"files kept for a look: {base}")
+    atexit.register(remove_if_empty)
+
+
 if __name__ == "__main__":
     if LEARNER:
         driver.main("hardening-learner", learner_steps, deadline=120)
+    if ROOT:
+        open_runtime()
     driver.main("hardening", body, deadline=280)

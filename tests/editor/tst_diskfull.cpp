@@ -1,9 +1,8 @@
 #include "editorfixture.h"
 #include "testenv.h"
+#include "testsystem.h"
 
 #include <QProcess>
-
-#include <unistd.h>
 
 // Exit on a disk too small for the rewrite: the test file stays as it was.
 class tst_DiskFull : public QObject
@@ -30,7 +29,7 @@ struct Mount
 
 void tst_DiskFull::exitOnAFullDisk()
 {
-    QUORREL_REQUIRE_SERVICE(::geteuid() == 0, "needs root to mount a small tmpfs");
+    QUORREL_REQUIRE_SERVICE(TestSystem::isSuperUser(), "needs root to mount a small tmpfs");
     QTemporaryDir outer;
     Mount mount{outer.filePath(QStringLiteral("small"))};
     QVERIFY(QDir().mkpath(mount.point));

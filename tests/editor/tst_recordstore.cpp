@@ -2,10 +2,9 @@
 #include "testenv.h"
 #include "testfilebuilder.h"
 
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 class tst_RecordStore : public QObject
 {
@@ -555,11 +554,8 @@ void tst_RecordStore::rewriteAcrossFileSystems()
     QTemporaryDir here;
     QTemporaryDir there(QStringLiteral("/dev/shm/quorrel-editor-XXXXXX"));
     QUORREL_REQUIRE_SERVICE(there.isValid(), "no /dev/shm to hold a file on another file system");
-    struct stat a
-    {
-    }, b{};
-    QUORREL_REQUIRE_SERVICE(::stat(QFile::encodeName(here.path()).constData(), &a) == 0 &&
-                                ::stat(QFile::encodeName(there.path()).constData(), &b) == 0 && a.st_dev != b.st_dev,
+    // Two mount points are two file systems as rename sees them, even the same one mounted twice.
+    QUORREL_REQUIRE_SERVICE(QStorageInfo(here.path()).rootPath() != QStorageInfo(there.path()).rootPath(),
                             "/dev/shm is on the same file system as the temporary folder");
     const QString target = there.filePath(QStringLiteral("t.txt"));
     const QString link = here.filePath(QStringLiteral("t.txt"));

@@ -4,6 +4,7 @@
 #include "recordingflow.h"
 #include "runstate.h"
 #include "testenv.h"
+#include "testsystem.h"
 #include "threedpanel.h"
 
 #include <QDir>
@@ -18,8 +19,6 @@
 #include <QTest>
 
 #include <memory>
-
-#include <unistd.h>
 
 namespace {
 
@@ -207,7 +206,7 @@ void tst_CertificatePrint::refusedJobSavesPdf()
 // A full disk while the certificate is saved over an older one: the older one stays whole.
 void tst_CertificatePrint::failedSaveKeepsTheOldFile()
 {
-    QUORREL_REQUIRE_SERVICE(::geteuid() == 0, "needs root to mount a small tmpfs");
+    QUORREL_REQUIRE_SERVICE(TestSystem::isSuperUser(), "needs root to mount a small tmpfs");
     QTemporaryDir outer;
     const QString small = outer.filePath(QStringLiteral("small"));
     QVERIFY(QDir().mkpath(small));

@@ -4,14 +4,12 @@
 #include "runstate.h"
 #include "testenv.h"
 #include "testfilebuilder.h"
+#include "testsystem.h"
 
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 // Continue and LoadTest against a fake desktop: the dialogs are scripted and recorded.
 class tst_LoadTest : public QObject
@@ -226,7 +224,7 @@ void tst_LoadTest::settingsFileUnusable()
     else if (kind == u"folder")
         QVERIFY(QDir().mkpath(settings));
     else
-        QCOMPARE(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+        QCOMPARE(TestSystem::makeFifo(settings), 0);
 
     const QString path = writeTwelve(QStringLiteral("picked.txt"));
     FakePlatform fake(RunState::ProgramTitle);
@@ -294,7 +292,7 @@ void tst_LoadTest::badInput()
     } else if (kind == u"folder") {
         QVERIFY(QDir().mkpath(path));
     } else if (kind == u"fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QCOMPARE(TestSystem::makeFifo(path), 0);
     } else if (kind == u"unreadable") {
         QVERIFY(writeTestFile(path, numberedTest(2)));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));

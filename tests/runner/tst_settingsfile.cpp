@@ -1,6 +1,7 @@
 // The settings file as the File menu's marks and Continue read it: one rule for both.
 #include "settingsfile.h"
 #include "testenv.h"
+#include "testsystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +9,6 @@
 #include <QTest>
 
 #include <optional>
-
-#include <sys/stat.h>
 
 class tst_SettingsFile : public QObject
 {
@@ -72,7 +71,7 @@ void tst_SettingsFile::read()
     } else if (kind == u"folder") {
         QVERIFY(QDir().mkpath(path));
     } else if (kind == u"fifo") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QCOMPARE(TestSystem::makeFifo(path), 0);
     }
     if (kind == u"unreadable")
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));

@@ -9,15 +9,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocalServer>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 using namespace WavBuilder;
 
@@ -161,19 +157,14 @@ void tst_SoundPlay::noServerFailsAtOnce()
 void tst_SoundPlay::hungServerDoesNotHang()
 {
     const QString path = writeTone(QStringLiteral("hung.wav"), 1, 22050, 16, 500);
-    const QByteArray socketPath = m_dir.filePath("mute-socket").toLocal8Bit();
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
-    qstrcpy(address.sun_path, socketPath.constData());
-    const int mute = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    QVERIFY(mute >= 0);
-    const auto closeMute = qScopeGuard([mute] { ::close(mute); });
-    QVERIFY(::bind(mute, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
-    QVERIFY(::listen(mute, 4) == 0);
+    // Listening but never reading: with no event loop running here the connection is not
+    // even accepted, and nothing ever answers it.
+    const QString socketPath = m_dir.filePath("mute-socket");
+    QLocalServer mute;
+    QVERIFY2(mute.listen(socketPath), qPrintable(mute.errorString()));
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PULSE_SERVER", "unix:" + QString::fromLocal8Bit(socketPath));
+    env.insert("PULSE_SERVER", "unix:" + socketPath);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     // The sound library keeps its cookie and runtime folder here, not in the home folder.
     env.insert("PULSE_COOKIE", m_dir.filePath("cookie"));

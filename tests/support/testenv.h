@@ -1,12 +1,9 @@
 #pragma once
 
+#include "testsystem.h"
+
 #include <QTest>
 #include <QtGlobal>
-
-#ifdef Q_OS_LINUX
-#include <sys/fsuid.h>
-#include <unistd.h>
-#endif
 
 namespace TestEnv {
 
@@ -25,22 +22,17 @@ public:
 
     AsOrdinaryUser()
     {
-#ifdef Q_OS_LINUX
-        if (::geteuid() == 0) {
-            ::setfsgid(Nobody);
-            ::setfsuid(Nobody);
-            m_changed = true;
+        if (TestSystem::isSuperUser()) {
+            m_changed = TestSystem::accessFilesAs(Nobody, Nobody);
+            // A test run as root that silently kept root's access would prove nothing.
+            if (!m_changed)
+                qFatal("cannot access files as an ordinary account");
         }
-#endif
     }
     ~AsOrdinaryUser()
     {
-#ifdef Q_OS_LINUX
-        if (m_changed) {
-            ::setfsuid(0);
-            ::setfsgid(0);
-        }
-#endif
+        if (m_changed)
+            TestSystem::accessFilesAsSelf();
     }
     AsOrdinaryUser(const AsOrdinaryUser&) = delete;
     AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
@@ -54,7 +46,7 @@ private:
 // A test that needs a real service (sound server, print spooler, X server, root): on a
 // developer's machine it skips without it, but under CI a missing service fails the test,
 // so that the gate cannot go quiet the day the service disappears.
-#define QUORREL_REQUIRE_SERVICE(available, reason)                                                                    \
+#define QUORREL_REQUIRE_SERVICE(available, reason)                                                                     \
     do {                                                                                                               \
         if (!(available)) {                                                                                            \
             if (TestEnv::underCi())                                                                                    \

@@ -1,0 +1,38 @@
+// For systems without the POSIX calls: none of these facilities, and each call says so.
+#include "testsystem.h"
+
+#include <cerrno>
+
+namespace TestSystem {
+
+bool isSuperUser()
+{
+    return false;
+}
+
+bool accessFilesAs(quint32, quint32)
+{
+    return false;
+}
+
+void accessFilesAsSelf() {}
+
+int makeFifo(const QString&)
+{
+    return ENOSYS;
+}
+
+MemoryFile::MemoryFile() = default;
+MemoryFile::~MemoryFile() = default;
+
+bool MemoryFile::setContent(QByteArrayView)
+{
+    return false;
+}
+
+QString MemoryFile::path() const
+{
+    return {};
+}
+
+} // namespace TestSystem

@@ -1,0 +1,108 @@
+#include "testsystem.h"
+
+#include <QFile>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/fsuid.h>
+#include <sys/mman.h>
+#endif
+
+namespace TestSystem {
+
+bool isSuperUser()
+{
+    return ::geteuid() == 0;
+}
+
+#ifdef Q_OS_LINUX
+
+namespace {
+
+// setfsuid and setfsgid answer with the previous identity, never with an error: asking
+// with an impossible one changes nothing and tells the one in force.
+constexpr auto Unchanged = static_cast<unsigned>(-1);
+
+} // namespace
+
+bool accessFilesAs(quint32 user, quint32 group)
+{
+    ::setfsgid(group);
+    ::setfsuid(user);
+    const bool changed =
+        static_cast<unsigned>(::setfsuid(Unchanged)) == user && static_cast<unsigned>(::setfsgid(Unchanged)) == group;
+    if (!changed)
+        accessFilesAsSelf();
+    return changed;
+}
+
+void accessFilesAsSelf()
+{
+    ::setfsuid(::geteuid());
+    ::setfsgid(::getegid());
+}
+
+MemoryFile::MemoryFile() : m_handle(::memfd_create("quorrel-test", MFD_CLOEXEC)) {}
+
+MemoryFile::~MemoryFile()
+{
+    if (m_handle >= 0)
+        ::close(m_handle);
+}
+
+bool MemoryFile::setContent(QByteArrayView bytes)
+{
+    if (m_handle < 0 || ::ftruncate(m_handle, 0) != 0)
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(m_handle, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+QString MemoryFile::path() const
+{
+    return QStringLiteral("/proc/self/fd/%1").arg(m_handle);
+}
+
+#else
+
+// Other Unix systems have no file-system identity and no anonymous files with a name.
+bool accessFilesAs(quint32, quint32)
+{
+    return false;
+}
+
+void accessFilesAsSelf() {}
+
+MemoryFile::MemoryFile() = default;
+MemoryFile::~MemoryFile() = default;
+
+bool MemoryFile::setContent(QByteArrayView)
+{
+    return false;
+}
+
+QString MemoryFile::path() const
+{
+    return {};
+}
+
+#endif
+
+int makeFifo(const QString& path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? 0 : errno;
+}
+
+} // namespace TestSystem

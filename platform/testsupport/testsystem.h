@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QtGlobal>
+
+// The system calls that only tests need. Where a system lacks one, the call says so
+// (false, an invalid file, ENOSYS) rather than pretending it worked.
+namespace TestSystem {
+
+// Whether this process runs with the super-user's rights, which pass every file permission.
+bool isSuperUser();
+
+// File access as another account for the calling thread alone (Linux's file-system
+// identity), so that a test run as root still meets file permissions. True once the
+// identity is changed; false where the system cannot do it or refused.
+bool accessFilesAs(quint32 user, quint32 group);
+// Back to the thread's own identity.
+void accessFilesAsSelf();
+
+// Makes a FIFO at path, for the files that are there but are no regular file.
+// 0, or the system's error code.
+int makeFifo(const QString& path);
+
+// A file that lives in memory only, under a path that any open by name reaches.
+class MemoryFile
+{
+public:
+    MemoryFile();
+    ~MemoryFile();
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    bool isValid() const { return m_handle >= 0; }
+    // The whole content replaced by bytes.
+    bool setContent(QByteArrayView bytes);
+    QString path() const;
+
+private:
+    int m_handle = -1;
+};
+
+} // namespace TestSystem
