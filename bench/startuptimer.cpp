@@ -9,13 +9,13 @@
 // program runs in FOLDER, is ended by its process id as soon as its window is painted, and
 // is waited for before the next one starts. Every start is timed; one round of starts that
 // is not counted comes first, so that every file is in the cache.
+#include "testsystem.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,9 +24,7 @@
 #include <optional>
 #include <poll.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -81,7 +79,10 @@ public:
     {
         m_windows.clear();
         const auto start = Clock::now();
-        const pid_t pid = startProgram(program);
+        const qint64 pid =
+            TestSystem::startProgram(QString::fromStdString(program.path), QString::fromStdString(program.folder));
+        if (pid < 0)
+            fatal("cannot start a program");
         std::optional<double> mapped, painted;
         while (!painted && Clock::now() - start < WindowLimit) {
             xcb_generic_event_t* event = nextEvent(start + WindowLimit);
@@ -91,7 +92,7 @@ public:
             handle(event, program.title, ms, mapped, painted);
             free(event);
         }
-        stopProgram(pid);
+        TestSystem::stopProgram(pid);
         forget();
         if (!painted) {
             std::fprintf(stderr, "startup-timer: no window \"%s\" from %s within %lld s\n", program.title.c_str(),
@@ -111,32 +112,6 @@ private:
         const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(reply);
         return a;
-    }
-
-    static pid_t startProgram(const Program& program)
-    {
-        const pid_t pid = fork();
-        if (pid < 0)
-            fatal("cannot fork");
-        if (pid == 0) {
-            if (chdir(program.folder.c_str()) != 0)
-                _exit(126);
-            execl(program.path.c_str(), program.path.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        return pid;
-    }
-
-    static void stopProgram(pid_t pid)
-    {
-        kill(pid, SIGTERM);
-        for (int i = 0; i < 100; ++i) {
-            if (waitpid(pid, nullptr, WNOHANG) == pid)
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
     }
 
     xcb_generic_event_t* nextEvent(Clock::time_point until)

@@ -17,6 +17,13 @@ bool accessFilesAs(quint32, quint32)
 
 void accessFilesAsSelf() {}
 
+qint64 startProgram(const QString&, const QString&)
+{
+    return -1;
+}
+
+void stopProgram(qint64) {}
+
 int makeFifo(const QString&)
 {
     return ENOSYS;

@@ -3,9 +3,13 @@
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #ifdef Q_OS_LINUX
 #include <sys/fsuid.h>
@@ -99,6 +103,35 @@ QString MemoryFile::path() const
 }
 
 #endif
+
+qint64 startProgram(const QString& path, const QString& folder)
+{
+    // Made before the fork: the child only changes folder and runs the program.
+    const QByteArray program = QFile::encodeName(path);
+    const QByteArray where = QFile::encodeName(folder);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(where.constData()) != 0)
+            ::_exit(126);
+        ::execl(program.constData(), program.constData(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return pid < 0 ? -1 : pid;
+}
+
+void stopProgram(qint64 pid)
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid_t(pid), SIGTERM);
+    for (int i = 0; i < 100; ++i) {
+        if (::waitpid(pid_t(pid), nullptr, WNOHANG) == pid)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(pid_t(pid), SIGKILL);
+    ::waitpid(pid_t(pid), nullptr, 0);
+}
 
 int makeFifo(const QString& path)
 {

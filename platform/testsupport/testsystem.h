@@ -22,6 +22,12 @@ void accessFilesAsSelf();
 // 0, or the system's error code.
 int makeFifo(const QString& path);
 
+// Starts the program file at path in folder, without arguments and without waiting for
+// anything, for a benchmark that times its start: its process id, or -1.
+qint64 startProgram(const QString& path, const QString& folder);
+// Ends the process started so: asked to end, then killed after two seconds; always reaped.
+void stopProgram(qint64 pid);
+
 // A file that lives in memory only, under a path that any open by name reaches.
 class MemoryFile
 {
