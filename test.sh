@@ -7,7 +7,7 @@ ROOT=$PWD
 ./tools/deps.sh test
 
 echo "== system headers only in platform/"
-if offenders=$(grep -rlE '#include <(unistd|fcntl|sys/)' --include='*.cpp' --include='*.h' . |
+if offenders=$(grep -rlE '#include <(unistd|fcntl|poll|sys/)' --include='*.cpp' --include='*.h' . |
     grep -v -e '^./platform/' -e '^./build'); then
     echo "system headers outside platform/ in:" >&2
     echo "$offenders" >&2

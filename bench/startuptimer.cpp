@@ -22,7 +22,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <poll.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -121,8 +120,7 @@ private:
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
         if (left <= 0)
             return nullptr;
-        pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
-        ::poll(&fd, 1, int(left));
+        TestSystem::waitReadable(xcb_get_file_descriptor(m_connection), int(left));
         if (xcb_connection_has_error(m_connection))
             fatal("the X server went away");
         return xcb_poll_for_event(m_connection);

@@ -24,6 +24,11 @@ qint64 startProgram(const QString&, const QString&)
 
 void stopProgram(qint64) {}
 
+bool waitReadable(int, int)
+{
+    return false;
+}
+
 int makeFifo(const QString&)
 {
     return ENOSYS;

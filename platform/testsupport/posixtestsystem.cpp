@@ -7,6 +7,7 @@
 #include <csignal>
 #include <thread>
 
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -131,6 +132,16 @@ void stopProgram(qint64 pid)
     }
     ::kill(pid_t(pid), SIGKILL);
     ::waitpid(pid_t(pid), nullptr, 0);
+}
+
+bool waitReadable(int descriptor, int milliseconds)
+{
+    pollfd fd{descriptor, POLLIN, 0};
+    int n;
+    do
+        n = ::poll(&fd, 1, milliseconds);
+    while (n < 0 && errno == EINTR);
+    return n > 0;
 }
 
 int makeFifo(const QString& path)

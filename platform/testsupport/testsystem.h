@@ -28,6 +28,9 @@ qint64 startProgram(const QString& path, const QString& folder);
 // Ends the process started so: asked to end, then killed after two seconds; always reaped.
 void stopProgram(qint64 pid);
 
+// Waits until the file descriptor has something to read or the time is up: whether it has.
+bool waitReadable(int descriptor, int milliseconds);
+
 // A file that lives in memory only, under a path that any open by name reaches.
 class MemoryFile
 {
