@@ -148,19 +148,13 @@ void BM_ReadBytes(benchmark::State& state)
 struct EditorWindow
 {
     explicit EditorWindow(const QString& file)
-        : platform{dialogs, *random, *clock, *launcher, *printer, *media, systemFileSystem()}
     {
         dialogs.file = file;
         window.setAccessDialog([](bool& accepted) { accepted = true; });
     }
     AnswerAll dialogs;
-    std::unique_ptr<RandomSource> random = makeSystemRandom();
-    std::unique_ptr<Clock> clock = makeSystemClock();
-    std::unique_ptr<ProcessLauncher> launcher = makeSystemProcessLauncher();
-    std::unique_ptr<WindowPrinter> printer = makeSystemPrinter(QCoreApplication::applicationDirPath());
-    std::unique_ptr<MediaControl> media = makeSystemMediaControl(QCoreApplication::applicationDirPath());
-    Platform platform;
-    mnuedit window{platform, QDir::currentPath(), [] {}};
+    SystemPlatform system{dialogs, QCoreApplication::applicationDirPath()};
+    mnuedit window{system.platform(), QDir::currentPath(), [] {}};
 };
 
 // From the click of Open File to the header record in the window's boxes.

@@ -52,12 +52,8 @@ void BM_LoadTest(benchmark::State& state)
 {
     const CodePage codePage = *CodePage::fromNumber(int(state.range(0)));
     CancellingDialogs dialogs;
-    auto random = makeSystemRandom();
-    auto clock = makeSystemClock();
-    auto launcher = makeSystemProcessLauncher();
-    auto printer = makeSystemPrinter(QCoreApplication::applicationDirPath());
-    auto media = makeSystemMediaControl(QCoreApplication::applicationDirPath());
-    Platform platform{dialogs, *random, *clock, *launcher, *printer, *media, systemFileSystem()};
+    SystemPlatform system(dialogs, QCoreApplication::applicationDirPath());
+    Platform& platform = system.platform();
     for (auto _ : state) {
         RunState run;
         run.codePage = codePage;

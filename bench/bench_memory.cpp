@@ -63,12 +63,8 @@ int runRunner(int argc, char** argv, const QString& testFile, const QString& fol
     QApplication::setQuitOnLastWindowClosed(false);
     AnsweringDialogs dialogs;
     dialogs.testFile = testFile;
-    auto random = makeSystemRandom();
-    auto clock = makeSystemClock();
-    auto launcher = makeSystemProcessLauncher();
-    auto printer = makeSystemPrinter(QCoreApplication::applicationDirPath());
-    auto media = makeSystemMediaControl(QCoreApplication::applicationDirPath());
-    Platform platform{dialogs, *random, *clock, *launcher, *printer, *media, systemFileSystem()};
+    SystemPlatform system(dialogs, QCoreApplication::applicationDirPath());
+    Platform& platform = system.platform();
     RunState state;
     RunnerApp runner(state, platform, folder, [] {});
     runner.start();

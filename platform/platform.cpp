@@ -3,10 +3,21 @@
 #include "qtdialogs.h"
 
 SystemPlatform::SystemPlatform(const QString& programTitle, const QString& programFolder)
-    : m_dialogs(std::make_unique<QtDialogs>(programTitle)), m_random(makeSystemRandom()), m_clock(makeSystemClock()),
+    : SystemPlatform(std::make_unique<QtDialogs>(programTitle), nullptr, programFolder)
+{
+}
+
+SystemPlatform::SystemPlatform(Dialogs& dialogs, const QString& programFolder)
+    : SystemPlatform(nullptr, &dialogs, programFolder)
+{
+}
+
+SystemPlatform::SystemPlatform(std::unique_ptr<Dialogs> owned, Dialogs* given, const QString& programFolder)
+    : m_dialogs(std::move(owned)), m_random(makeSystemRandom()), m_clock(makeSystemClock()),
       m_launcher(makeSystemProcessLauncher()), m_printer(makeSystemPrinter(programFolder)),
-      m_media(makeSystemMediaControl(programFolder)), m_platform{*m_dialogs, *m_random, *m_clock,          *m_launcher,
-                                                                 *m_printer, *m_media,  systemFileSystem()}
+      m_media(makeSystemMediaControl(programFolder)),
+      m_platform{given ? *given : *m_dialogs, *m_random, *m_clock, *m_launcher, *m_printer, *m_media,
+                 systemFileSystem()}
 {
 }
 

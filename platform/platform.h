@@ -28,10 +28,14 @@ class SystemPlatform
 public:
     // The sound output and printing are loaded from programFolder when first used.
     SystemPlatform(const QString& programTitle, const QString& programFolder);
+    // The same with dialogs of the caller's own (scripted ones, in a benchmark), not owned.
+    SystemPlatform(Dialogs& dialogs, const QString& programFolder);
     ~SystemPlatform();
     Platform& platform() { return m_platform; }
 
 private:
+    SystemPlatform(std::unique_ptr<Dialogs> owned, Dialogs* given, const QString& programFolder);
+
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<RandomSource> m_random;
     std::unique_ptr<Clock> m_clock;
