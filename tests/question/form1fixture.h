@@ -28,7 +28,7 @@ struct RecordingFlow : RunnerFlow
 };
 
 // Row r: "Question r", the right answer "Right r", the wrong ones "Wrong r.1" .. "Wrong r.3".
-inline QuestionSpec questionSpec(int r)
+inline QuestionTexts questionTexts(int r)
 {
     return {QStringLiteral("Question %1").arg(r), QStringLiteral("Right %1").arg(r),
             QStringLiteral("Wrong %1.1").arg(r),  QStringLiteral("Wrong %1.2").arg(r),
@@ -46,7 +46,7 @@ inline RunState makeRunState(int questions, int chosen)
     state.questionCount = questions;
     std::vector<TestRecord> records;
     for (int r = 0; r < questions; ++r)
-        records.push_back(questionRecord(questionSpec(r)));
+        records.push_back(questionRecord(questionTexts(r)));
     state.questionTable = QuestionTable::fromRecords(records, state.codePage);
     state.questionsChosen = chosen;
     return state;

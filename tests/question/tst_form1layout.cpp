@@ -88,10 +88,10 @@ void tst_Form1Layout::window()
 void tst_Form1Layout::labelColoursAndWrapping()
 {
     Form1Fixture f(1, 1);
-    QuestionSpec spec = questionSpec(0);
-    spec.question = QStringLiteral("word ").repeated(51); // the whole field
-    spec.correct = QStringLiteral("<b>Tom</b> & Jerry");
-    f.state.questionTable = QuestionTable::fromRecords({questionRecord(spec)}, f.state.codePage);
+    QuestionTexts texts = questionTexts(0);
+    texts.question = QStringLiteral("word ").repeated(51); // the whole field
+    texts.correct = QStringLiteral("<b>Tom</b> & Jerry");
+    f.state.questionTable = QuestionTable::fromRecords({questionRecord(texts)}, f.state.codePage);
     f.open({0.0, rotationDraw(0)});
     QLabel* question = f.label(1);
     QCOMPARE(question->palette().color(QPalette::WindowText), QColor(255, 0, 0));

@@ -8,7 +8,7 @@
 #include <vector>
 
 // Builds test files from readable fields, for the tests.
-struct QuestionSpec
+struct QuestionTexts
 {
     QString question;
     QString correct;
@@ -30,7 +30,7 @@ inline TestRecord headerRecord(const QString& title, const QString& fontSize, co
     return r;
 }
 
-inline TestRecord questionRecord(const QuestionSpec& q, const CodePage& codePage = CodePage())
+inline TestRecord questionRecord(const QuestionTexts& q, const CodePage& codePage = CodePage())
 {
     TestRecord r;
     r.setField(1, q.question, codePage);
