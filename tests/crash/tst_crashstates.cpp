@@ -48,18 +48,6 @@ private:
     QList<QPair<QString, qint64>> m_counts;
 };
 
-namespace {
-
-QByteArray joined(const std::vector<TestRecord>& records)
-{
-    QByteArray bytes;
-    for (const TestRecord& r : records)
-        bytes += r.bytes().toByteArray();
-    return bytes;
-}
-
-} // namespace
-
 void tst_CrashStates::expectWhole(const QString& save, const CrashStates& before, const FakeFileSystem& files,
                                   const QString& file, const std::vector<FileContent>& allowed)
 {

@@ -20,14 +20,6 @@ private slots:
 
 namespace {
 
-QByteArray joined(const std::vector<TestRecord>& records)
-{
-    QByteArray bytes;
-    for (const TestRecord& r : records)
-        bytes += r.bytes().toByteArray();
-    return bytes;
-}
-
 const QString Closed = QStringLiteral("\n\nRecord Editor will be closed.");
 
 } // namespace

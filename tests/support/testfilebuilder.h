@@ -60,13 +60,20 @@ inline std::vector<TestRecord> numberedTest(int n, const QString& fontSize = QSt
     return records;
 }
 
+// The bytes of a test file made of these records.
+inline QByteArray joined(const std::vector<TestRecord>& records)
+{
+    QByteArray bytes;
+    for (const TestRecord& r : records)
+        bytes += r.bytes().toByteArray();
+    return bytes;
+}
+
 inline bool writeTestFile(const QString& path, const std::vector<TestRecord>& records, const QByteArray& tail = {})
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    for (const TestRecord& r : records)
-        f.write(r.bytes().data(), TestRecord::RecordLength);
-    f.write(tail);
+    f.write(joined(records) + tail);
     return f.error() == QFile::NoError;
 }
