@@ -62,12 +62,11 @@ struct Tables
     std::once_flag decodeBuilt;
     bool available = false;
     std::array<quint8, 256> kind{};
-    std::array<char16_t, 256> single{};
-    std::array<char16_t, 256> singleOrNone{}; // single, or 0xFFFF where the byte is no character
-    std::vector<char16_t> pairs;              // [(lead - 0x80) * 256 + trail]; 0 where the pair is no character
-    std::vector<quint32> twoSingles;          // one-byte code pages: [first | second << 8], both characters
-    bool asciiAsIs = false;                   // 0x00..0x7F read as themselves
-    bool latin1AsIs = false;                  // and 0xA0..0xFF too, as in code page 1252
+    std::array<char16_t, 256> single{}; // the byte's character, or 0xFFFF where it is none alone
+    std::vector<char16_t> pairs;        // [(lead - 0x80) * 256 + trail]; 0 where the pair is no character
+    std::vector<quint32> twoSingles;    // one-byte code pages: [first | second << 8], both characters
+    bool asciiAsIs = false;             // 0x00..0x7F read as themselves
+    bool latin1AsIs = false;            // and 0xA0..0xFF too, as in code page 1252
 
     std::once_flag encodeBuilt;
     std::vector<quint16> bytes; // per UTF-16 code unit
@@ -82,6 +81,7 @@ char16_t pairAt(const Tables& t, uchar lead, uchar trail)
 
 void buildDecoding(const CodePageDefinition& d, Tables& t)
 {
+    t.single.fill(0xFFFF);
     QStringDecoder decoder(d.converter, QStringDecoder::Flag::Stateless);
     if (!decoder.isValid())
         return;
@@ -126,8 +126,6 @@ void buildDecoding(const CodePageDefinition& d, Tables& t)
             }
         }
     }
-    for (int b = 0; b < 256; ++b)
-        t.singleOrNone[b] = t.kind[b] == Single ? t.single[b] : char16_t(0xFFFF);
     if (!d.doubleByte) {
         t.twoSingles.assign(0x10000, 0xFFFFFFFF);
         for (int first = 0; first < 256; ++first)
@@ -312,6 +310,14 @@ std::optional<CodePage> CodePage::fromNumber(int number)
     return std::nullopt;
 }
 
+std::optional<CodePage> CodePage::fromText(QStringView written)
+{
+    const QStringView number = written.trimmed();
+    const bool digits =
+        !number.isEmpty() && std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return digits ? fromNumber(number.toInt()) : std::nullopt;
+}
+
 QList<int> CodePage::supportedNumbers()
 {
     QList<int> numbers;
@@ -444,7 +450,7 @@ QString CodePage::decode(QByteArrayView bytes, bool* broken) const
         }
         // No byte reads as U+FFFF, so it marks the bytes that are no character.
         for (; i < n; ++i) {
-            const char16_t c = t.singleOrNone[p[i]];
+            const char16_t c = t.single[p[i]];
             if (c == 0xFFFF)
                 break;
             *dst++ = c;
@@ -453,7 +459,7 @@ QString CodePage::decode(QByteArrayView bytes, bool* broken) const
         const char16_t* const pairs = t.pairs.data();
         while (i < n) {
             const uchar b = p[i];
-            const char16_t single = t.singleOrNone[b];
+            const char16_t single = t.single[b];
             if (single != 0xFFFF) {
                 *dst++ = single;
                 ++i;

@@ -42,6 +42,8 @@ public:
     CodePage();
     // Nothing for a number that is not one of the supported code pages.
     static std::optional<CodePage> fromNumber(int number);
+    // The code page a setting or an option names: its number in digits, blanks around it allowed.
+    static std::optional<CodePage> fromText(QStringView written);
     static QList<int> supportedNumbers();
     // The supported numbers as a message says them: "874, 1250 to 1258, 932, 936, 949, 950".
     static QString supportedList();

@@ -7,7 +7,6 @@
 #include <QSettings>
 #include <QStringList>
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -15,12 +14,16 @@ namespace {
 // Far more than any settings file needs; a huge one is not read whole.
 constexpr qint64 SettingsReadLimit = 64 * 1024;
 
+QString settingsPath(const QString& programFolder)
+{
+    return ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::InstallSettingsFileName));
+}
+
 // The value of key in the settings file of programFolder, as written; nothing when the
 // file or the key is not there.
 std::optional<QString> settingOf(const QString& programFolder, const char* key)
 {
-    const QString path =
-        ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::InstallSettingsFileName));
+    const QString path = settingsPath(programFolder);
     // A FIFO of that name would block the read.
     if (LocalFile::presenceOf(path) != LocalFile::Presence::RegularFile)
         return std::nullopt;
@@ -42,8 +45,7 @@ std::optional<QString> settingOf(const QString& programFolder, const char* key)
 // double quotes around it keep them. Only whole lines are comments.
 std::optional<QString> folderSetting(const QString& programFolder, const char* key)
 {
-    const QString path =
-        ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::InstallSettingsFileName));
+    const QString path = settingsPath(programFolder);
     const LocalFile::Contents contents = LocalFile::readRegular(path, SettingsReadLimit);
     if (contents.outcome != LocalFile::Contents::Outcome::Read)
         return std::nullopt;
@@ -100,10 +102,7 @@ CodePageSetting codePageFromValue(const std::optional<QString>& value)
     CodePageSetting setting;
     if (!value)
         return setting;
-    const QString written = value->trimmed();
-    const bool digits = !written.isEmpty() &&
-                        std::all_of(written.begin(), written.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    const std::optional<CodePage> named = digits ? CodePage::fromNumber(written.toInt()) : std::nullopt;
+    const std::optional<CodePage> named = CodePage::fromText(*value);
     const QString fallback = QStringLiteral(" Test files are read and written in code page %1 until it is changed.")
                                  .arg(setting.codePage.title());
     if (!named) {

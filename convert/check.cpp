@@ -29,7 +29,8 @@ public:
         for (int f = 1; f <= TestRecord::FieldCount; ++f) {
             const int width = TestRecord::fieldWidth(f);
             bool broken = false;
-            m_codePage.decode(stripSpaces(r.rawField(f)), &broken);
+            // What r.field gives, decoded once.
+            const QString text = m_codePage.decode(stripSpaces(r.rawField(f)), &broken);
             if (broken)
                 warn(k, f,
                      QStringLiteral("holds bytes that are no character in code page %1; is the file in another "
@@ -42,9 +43,9 @@ public:
                 warn(k, f,
                      QStringLiteral("fills all %1 bytes; the text was likely cut: '...%2'")
                          .arg(width)
-                         .arg(r.field(f, m_codePage).right(20)));
-            if (width == 20 && !r.field(f, m_codePage).isEmpty())
-                sound(k, f, r.field(f, m_codePage));
+                         .arg(text.right(20)));
+            if (width == 20 && !text.isEmpty())
+                sound(k, f, text);
         }
         if (k == 1) {
             const auto size = Numbers::toInt16(r.field(2, m_codePage));

@@ -147,11 +147,11 @@ std::optional<QString> valueOf(const Parsed& p, const char* name)
     return it == p.values.end() ? std::nullopt : std::optional<QString>(it->second);
 }
 
+// A code page this build can convert, as an option names it.
 std::optional<CodePage> codePageNamed(const QString& value)
 {
-    bool ok = false;
-    const int number = value.trimmed().toInt(&ok);
-    return ok ? CodePage::fromNumber(number) : std::nullopt;
+    const auto named = CodePage::fromText(value);
+    return named && named->isAvailable() ? named : std::nullopt;
 }
 
 QString unknownCodePage(const QString& option, const QString& value)
