@@ -29,7 +29,6 @@ public:
     const QString& name() const { return m_name; }
 
     qint64 size() const;
-    FileStatus status() const;
     void readAt(qint64 offset, char* data, qint64 length) const;
     void writeAt(qint64 offset, const char* data, qint64 length);
     void resize(qint64 length);
@@ -43,6 +42,7 @@ public:
 
 private:
     RecordFile(QString name, std::unique_ptr<FileHandle> file);
+    FileStatus status() const;
 
     QString m_name;
     std::unique_ptr<FileHandle> m_file;

@@ -52,9 +52,7 @@ void replace(FileSystem& files, RecordFile& source, RecordFile& temporary, const
         throw;
     }
 
-    QString place = files.resolved(target); // a link keeps pointing at the test file
-    if (place.isEmpty())
-        place = target;
+    const QString place = files.placeOf(target); // a link keeps pointing at the test file
     if (files.rename(temporary.name(), place) == 0) {
         // The folder entry of a rename reaches the disk only when the folder itself is
         // flushed; some file systems cannot flush a folder, and the rename stands all the same.

@@ -14,12 +14,8 @@ public:
 
     MciError play(const WavFile& wav) override
     {
-        if (!m_player) {
-            using Make = AudioPlayer* (*)();
-            if (auto make =
-                    reinterpret_cast<Make>(Module::resolve(m_folder, Module::Sound, "quorrelMakeAudioPlayer", nullptr)))
-                m_player.reset(make());
-        }
+        if (!m_player)
+            m_player = Module::make<AudioPlayer>(m_folder, Module::Sound, "quorrelMakeAudioPlayer", nullptr);
         return m_player ? m_player->play(wav) : MciError::SoundModuleMissing;
     }
 

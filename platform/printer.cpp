@@ -25,9 +25,7 @@ private:
         if (m_printer)
             return true;
         QString reason;
-        using Make = WindowPrinter* (*)();
-        if (auto make = reinterpret_cast<Make>(Module::resolve(m_folder, Module::Print, "quorrelMakePrinter", &reason)))
-            m_printer.reset(make());
+        m_printer = Module::make<WindowPrinter>(m_folder, Module::Print, "quorrelMakePrinter", &reason);
         if (!m_printer && error)
             *error = QStringLiteral("The printing part of the program is missing or damaged: %1").arg(reason);
         return bool(m_printer);

@@ -130,13 +130,17 @@ int FileSystem::lookUp(const QString& path, FileStatus& status)
     return uninterrupted([&] { return doLookUp(path, status); });
 }
 
+QString FileSystem::placeOf(const QString& path)
+{
+    const QString target = resolved(path);
+    return target.isEmpty() ? path : target;
+}
+
 int FileSystem::replaceSmallFile(const QString& path, QByteArrayView bytes)
 {
     if (path.isEmpty())
         return EINVAL;
-    QString target = resolved(path);
-    if (target.isEmpty())
-        target = path;
+    const QString target = placeOf(path);
     FileStatus existing;
     const bool exists = lookUp(target, existing) == 0;
     if (exists && existing.kind == FileKind::Regular && !existing.writable)

@@ -83,6 +83,8 @@ public:
     int lookUp(const QString& path, FileStatus& status);
     // The absolute path with every link resolved; empty when nothing stands there.
     virtual QString resolved(const QString& path) = 0;
+    // Where a file written under path lands: the file a link there points at, else path itself.
+    QString placeOf(const QString& path);
 
     // Replaces the whole content of a small file so that a crash at any moment leaves
     // either the old file or the new one, and the new one once this has returned: a new
