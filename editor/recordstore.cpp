@@ -99,31 +99,32 @@ void RecordStore::ShowRecord()
     m_view.focusFirstBox();
 }
 
-void RecordStore::CollectFields()
+QStringList RecordStore::CollectFields()
 {
-    m_unstorable.clear();
-    collect(1, 0);
-    collect(2, 1);
+    QStringList unstorable;
+    collect(1, 0, unstorable);
+    collect(2, 1, unstorable);
     if (m_curRecord != 1)
         soundNameCheck(2, 1);
     for (int field = 3; field <= 9; field += 2) {
-        collect(field, field - 1);
-        collect(field + 1, field);
+        collect(field, field - 1, unstorable);
+        collect(field + 1, field, unstorable);
         soundNameCheck(field + 1, field);
     }
-    collect(11, 10);
+    collect(11, 10, unstorable);
+    return unstorable;
 }
 
 // A box that shows its field's text keeps the field's bytes: a record nobody changed is written
 // back byte for byte, whatever its bytes were, and only what was typed is encoded.
-void RecordStore::collect(int field, int box)
+void RecordStore::collect(int field, int box, QStringList& unstorable)
 {
     const QString text = m_view.boxText(box);
     if (text == m_currentRec.field(field, m_codePage))
         return;
     for (const QString& c : m_currentRec.setField(field, text, m_codePage))
-        if (!m_unstorable.contains(c))
-            m_unstorable.append(c);
+        if (!unstorable.contains(c))
+            unstorable.append(c);
 }
 
 // Only names the runner could play are kept. A name is the test's text, looked up as a name
@@ -138,7 +139,7 @@ bool RecordStore::SaveRecord()
 {
     if (!m_dataFile)
         return true;
-    CollectFields();
+    const QStringList unstorable = CollectFields();
     bool differs =
         m_currentRec.rawField(1) != m_savedRec.rawField(1) || m_currentRec.rawField(2) != m_savedRec.rawField(2);
     if (m_curRecord == 1)
@@ -149,8 +150,8 @@ bool RecordStore::SaveRecord()
         return true;
     // Said once as the record is left, for all its boxes; the boxes stay as typed unless the
     // user takes the replacement.
-    if (!m_unstorable.isEmpty() &&
-        m_dialogs.message(m_view.dialogParent(), unstorableQuestion(m_unstorable, m_codePage), QString(),
+    if (!unstorable.isEmpty() &&
+        m_dialogs.message(m_view.dialogParent(), unstorableQuestion(unstorable, m_codePage), QString(),
                           MsgButtons::OkCancel, MsgIcon::Exclamation) != MsgAnswer::Ok)
         return false;
     m_dataFile->writeRecord(m_curRecord, m_currentRec);

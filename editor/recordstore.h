@@ -35,7 +35,8 @@ public:
 
     void LoadFirstRecord();
     void ShowRecord();
-    void CollectFields();
+    // The characters of the boxes that the code page cannot store, each once.
+    QStringList CollectFields();
     // False when the record held characters the code page cannot store and the user chose to
     // stay and change them: nothing was written, and the caller goes no further.
     bool SaveRecord();
@@ -73,7 +74,7 @@ public:
 
 private:
     void add();
-    void collect(int field, int box);
+    void collect(int field, int box, QStringList& unstorable);
     void soundNameCheck(int field, int box);
     void applyHeaderRules();
     void rewrite(qint64 skip);
@@ -91,5 +92,4 @@ private:
     std::unique_ptr<RecordFile> m_dataFile;
     bool m_recordEdited = false;
     QString m_questionFontSize;
-    QStringList m_unstorable; // what the last CollectFields could not store, each once
 };
