@@ -127,4 +127,14 @@ step "apt-get purge: they go"
 apt-get purge -y -q quorrel >/dev/null
 [ ! -e "$STATE" ] || fail "$STATE is still there after apt-get purge"
 [ ! -e /etc/quorrel/quorrel.ini ] || fail "/etc/quorrel/quorrel.ini is still there after apt-get purge"
+step "an administrator's dpkg-statoverride is applied after a purge and reinstall"
+dpkg-statoverride --add teacher quorrel 2770 "$STATE"
+apt-get install -y -q --no-install-recommends "$deb" >>apt-install.log 2>&1 || {
+    tail -30 apt-install.log
+    fail "the package did not install again"
+}
+expect_stat "$STATE" '%U:%G %a' 'teacher:quorrel 2770'
+dpkg-statoverride --remove "$STATE"
+apt-get purge -y -q quorrel >/dev/null
+[ ! -e "$STATE" ] || fail "$STATE is still there after the second apt-get purge"
 echo "install test: passed"
