@@ -7,6 +7,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 // Kills a rewrite of the test file at points spread over its whole length: the file
 // must then be the old or the new content, byte for byte, never anything between.
@@ -76,32 +78,34 @@ void tst_RewriteCrash::killedAnywhere()
         QCOMPARE(read(path), newBytes);
     }
     std::sort(durations.begin(), durations.end());
-    const qint64 span = durations[1] * 5 / 4;
+    qint64 span = durations[1] * 5 / 4;
 
+    // The parent sleeps rather than spins, so that on a machine with few cores it leaves them
+    // to the child. Where every kill still lands before the rename (the child runs slower
+    // while it is being watched), the kills spread over a longer time, a bounded number of times.
     int old = 0, renewed = 0;
-    for (int t = 0; t < trials; ++t) {
-        restore(path, oldBytes);
-        QProcess child;
-        QVERIFY(startChild(child, path, mode));
-        const qint64 delay = span * t / trials;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.nsecsElapsed() < delay) {
+    for (int round = 0; round < 5 && (old == 0 || renewed == 0); ++round, span *= 2) {
+        for (int t = 0; t < trials; ++t) {
+            restore(path, oldBytes);
+            QProcess child;
+            QVERIFY(startChild(child, path, mode));
+            const qint64 delay = span * t / trials;
+            std::this_thread::sleep_for(std::chrono::nanoseconds(delay));
+            child.kill();
+            QVERIFY(child.waitForFinished(30000));
+            const QByteArray now = read(path);
+            if (now == oldBytes)
+                ++old;
+            else if (now == newBytes)
+                ++renewed;
+            else
+                QFAIL(qPrintable(QStringLiteral("trial %1 (killed after %2 us) left %3 bytes, neither old nor new")
+                                     .arg(t)
+                                     .arg(delay / 1000)
+                                     .arg(now.size())));
         }
-        child.kill();
-        QVERIFY(child.waitForFinished(30000));
-        const QByteArray now = read(path);
-        if (now == oldBytes)
-            ++old;
-        else if (now == newBytes)
-            ++renewed;
-        else
-            QFAIL(qPrintable(QStringLiteral("trial %1 (killed after %2 us) left %3 bytes, neither old nor new")
-                                 .arg(t)
-                                 .arg(delay / 1000)
-                                 .arg(now.size())));
     }
-    qInfo("%d trials: %d left the old file, %d the new", trials, old, renewed);
+    qInfo("%d trials: %d left the old file, %d the new", old + renewed, old, renewed);
     // The kills must have landed before and after the file changed, not all on one side.
     QVERIFY(old > 0);
     QVERIFY(renewed > 0);
