@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -21,6 +22,8 @@ struct FileDialogRequest
     // Save: a Save dialog (the PDF fallback of printing).
     enum class Mode { OpenExisting, OpenOrNew, Save };
     Mode mode = Mode::OpenExisting;
+    // The folders the dialog's side bar offers, in order.
+    QStringList places = {};
 };
 
 class Dialogs

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -118,6 +119,12 @@ QString QtDialogs::openFile(QWidget* parent, const FileDialogRequest& request)
     QFileDialog dialog(parent, request.title, resolveInitialFolder(request.initialFolder));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(nameFiltersFrom(request.filter));
+    if (!request.places.isEmpty()) {
+        QList<QUrl> urls;
+        for (const QString& folder : request.places)
+            urls << QUrl::fromLocalFile(folder);
+        dialog.setSidebarUrls(urls);
+    }
     switch (request.mode) {
     case FileDialogRequest::Mode::OpenExisting:
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -32,6 +32,7 @@ private slots:
     void icons();
     void openDialog_data();
     void openDialog();
+    void openDialogPlaces();
 
 private:
     // Runs look on the modal box once it is up.
@@ -263,6 +264,30 @@ void tst_QtDialogs::openDialog()
     QCOMPARE(seen->accept, accept);
     QVERIFY(seen->ownDialog);
     QCOMPARE(got, choose.isEmpty() ? QString() : QDir::toNativeSeparators(folder.filePath(choose)));
+}
+
+// A test's Open dialog starts in the folder asked for and offers the places asked for.
+void tst_QtDialogs::openDialogPlaces()
+{
+    QTemporaryDir tests, home;
+    QtDialogs dialogs(QStringLiteral("QUORREL SYSTEM #1"));
+    QString directory;
+    QList<QUrl> sidebar;
+    whenUp([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        if (!dialog) {
+            w->close();
+            return;
+        }
+        directory = dialog->directory().absolutePath();
+        sidebar = dialog->sidebarUrls();
+        dialog->reject();
+    });
+    FileDialogRequest request{QStringLiteral("Open Data File"), QStringLiteral("All Files (*.*)|*.*"), tests.path()};
+    request.places = {tests.path(), home.path()};
+    QVERIFY(static_cast<Dialogs&>(dialogs).openFile(nullptr, request).isEmpty());
+    QCOMPARE(directory, tests.path());
+    QCOMPARE(sidebar, (QList<QUrl>{QUrl::fromLocalFile(tests.path()), QUrl::fromLocalFile(home.path())}));
 }
 
 QTEST_MAIN(tst_QtDialogs)
