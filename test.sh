@@ -6,20 +6,35 @@ ROOT=$PWD
 
 ./tools/deps.sh test
 
-echo "== system headers only in platform/"
-if offenders=$(grep -rlE '#include <(unistd|fcntl|poll|sys/)' --include='*.cpp' --include='*.h' . |
-    grep -v -e '^./platform/' -e '^./build'); then
-    echo "system headers outside platform/ in:" >&2
+# The operating system's headers belong to its layer and to what only the tests use.
+echo "== system headers only in platform/core and platform/testsupport"
+if offenders=$(git ls-files '*.cpp' '*.h' |
+    grep -v -e '^platform/core/' -e '^platform/testsupport/' |
+    xargs grep -lE '#[[:space:]]*include[[:space:]]*[<"](unistd|fcntl|poll|signal|dirent|pwd|grp|termios|spawn|dlfcn|sched|pthread|windows|io|direct)\.h[>"]|#[[:space:]]*include[[:space:]]*[<"]sys/'); then
+    echo "system headers outside the operating-system layer in:" >&2
     echo "$offenders" >&2
     exit 1
 fi
 
-JOBS=$(nproc)
+echo "== formatting (clang-format)"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+export JOBS=${JOBS:-$(nproc)}
 
 echo "== shared code alone, with Qt Core only"
 cmake --preset common-only >/dev/null
 cmake --build build/common-only -j "$JOBS"
 ctest --test-dir build/common-only --output-on-failure -j "$JOBS"
+# Whatever the spelling of an include, the compiler's own list of the headers each object
+# read shows a widget or GUI header that reached the Qt-Core-only libraries.
+echo "== the shared code reads no header of Qt's GUI modules"
+if gui=$(ninja -C build/common-only -t deps |
+    awk '/^[^ ]/ { target = $1 } /\/Qt(Gui|Widgets|PrintSupport|Multimedia|Charts|OpenGL|Svg)\// { print target }' |
+    sort -u | grep .); then
+    echo "these objects of the Qt-Core-only build read Qt GUI headers:" >&2
+    echo "$gui" >&2
+    exit 1
+fi
 
 echo "== full build"
 cmake --preset default >/dev/null
