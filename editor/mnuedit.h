@@ -43,7 +43,6 @@ public:
     FileOpening& opening() { return m_opening; }
     bool CodeAccepted() const { return m_codeAccepted; }
     bool ended() const { return m_ended; }
-    QWidget* fieldBox(int i) const { return m_FieldBoxes.at(i); }
 
     QString boxText(int box) const override;
     void setBoxText(int box, const QString& text) override;

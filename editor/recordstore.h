@@ -49,7 +49,6 @@ public:
 
     // Any change of a field box's text.
     void markEdited() { m_recordEdited = true; }
-    void clearEdited() { m_recordEdited = false; }
     bool recordEdited() const { return m_recordEdited; }
 
     bool isOpen() const { return m_dataFile != nullptr; }
@@ -60,7 +59,6 @@ public:
     const QString& dataFileName() const { return m_dataFileName; }
     const QString& questionFontSize() const { return m_questionFontSize; }
     const TestRecord& currentRec() const { return m_currentRec; }
-    const TestRecord& savedRec() const { return m_savedRec; }
     const CodePage& codePage() const { return m_codePage; }
 
     // The question asked before a record is written with characters its code page cannot hold.

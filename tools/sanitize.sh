@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (preset
 # sanitize, in build/sanitize), runs the unit tests there, then the end-to-end scenarios
-# against the sanitized programs. Any report fails. Tests labelled heavy stay out: they
-# run in the normal build, and under the sanitizers they would take too long for CI.
+# against the sanitized programs. Any report fails.
 # The scenarios need the X server that ./test.sh starts before it calls this script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,7 +22,7 @@ export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 echo "== sanitizers: unit tests"
-ctest --test-dir build/sanitize --output-on-failure -j "$JOBS" -LE 'e2e|heavy|display' --timeout 600
+ctest --test-dir build/sanitize --output-on-failure -j "$JOBS" -LE 'e2e|display' --timeout 600
 
 # The programs' reports go to files of their own: the scenarios drive them from outside,
 # and a report must fail the run even where a scenario would not notice it. The folder is
