@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorrel.pennick"));
     SystemPlatform system(QStringLiteral("ZOLVEN EDITOR1"), ProgramFolder::ofRunningProgram());
 
-    startfor backdrop;
+    Editor::startfor backdrop;
     backdrop.show();
     mnuedit* editor = nullptr;
     auto endProgram = [&] {

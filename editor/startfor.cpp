@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace Editor {
+
 // No frame: no caption text and no buttons. It never takes the focus, so that the keyboard
 // goes back to the Record Editor when a box or dialog over it closes.
 startfor::startfor(QWidget* parent)
@@ -28,3 +30,5 @@ void startfor::closeEvent(QCloseEvent* event)
     }
     event->accept();
 }
+
+} // namespace Editor

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace Editor {
+
 // The editor's grey backdrop: empty, disabled, maximised, the editor's entry in the task bar.
 class startfor : public PlainWindow
 {
@@ -19,3 +21,5 @@ protected:
 private:
     std::function<void()> m_closeRequest;
 };
+
+} // namespace Editor

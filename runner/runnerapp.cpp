@@ -48,7 +48,7 @@ RunnerApp::~RunnerApp()
     delete m_backdrop;
 }
 
-startfor* RunnerApp::backdrop() const
+Runner::startfor* RunnerApp::backdrop() const
 {
     return m_backdrop;
 }
@@ -103,7 +103,7 @@ void RunnerApp::start()
 void RunnerApp::loadMainWindow()
 {
     if (!m_backdrop)
-        m_backdrop = new startfor;
+        m_backdrop = new Runner::startfor;
     m_backdrop->show();
 
     m_state.appTitle = RunState::DefaultAppTitle;

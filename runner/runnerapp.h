@@ -10,7 +10,9 @@
 class AboutBox;
 class Form1;
 class Form3;
+namespace Runner {
 class startfor;
+}
 class startfrm;
 struct RunState;
 struct Platform;
@@ -29,7 +31,7 @@ public:
     void start();
     bool ended() const { return m_ended; }
 
-    startfor* backdrop() const;
+    Runner::startfor* backdrop() const;
     startfrm* mainWindow() const;
     Form1* questionScreen() const;
     Form3* resultScreen() const;
@@ -53,7 +55,7 @@ private:
     std::function<void()> m_exitProcess;
     bool m_ended = false;
 
-    QPointer<startfor> m_backdrop;
+    QPointer<Runner::startfor> m_backdrop;
     QPointer<startfrm> m_main;
     QPointer<Form1> m_form1;
     QPointer<Form3> m_form3;

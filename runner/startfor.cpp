@@ -1,5 +1,7 @@
 #include "startfor.h"
 
+namespace Runner {
+
 startfor::startfor(QWidget* parent)
     // A tool window stays out of the taskbar; kept at the bottom so it never covers the others.
     : PlainWindow(backColour(),
@@ -11,3 +13,5 @@ startfor::startfor(QWidget* parent)
     setEnabled(false);
     setWindowState(Qt::WindowMaximized);
 }
+
+} // namespace Runner

@@ -2,6 +2,8 @@
 
 #include "plainwindow.h"
 
+namespace Runner {
+
 // The blank grey backdrop that covers the screen behind the runner's windows. It takes no input.
 class startfor : public PlainWindow
 {
@@ -11,3 +13,5 @@ public:
 
     static QColor backColour() { return {192, 192, 192}; }
 };
+
+} // namespace Runner

@@ -82,7 +82,7 @@ void tst_RunnerApp::loadSequence()
     });
     m_app->start();
 
-    startfor* backdrop = m_app->backdrop();
+    Runner::startfor* backdrop = m_app->backdrop();
     QVERIFY(backdrop && backdrop->isVisible());
     QVERIFY(!backdrop->isEnabled());
     QVERIFY(backdrop->windowState().testFlag(Qt::WindowMaximized));
@@ -251,7 +251,7 @@ void tst_RunnerApp::endProgramClosesEverything()
     m_app->start();
     action("mabout")->trigger();
     m_app->startRun();
-    QPointer<startfor> backdrop = m_app->backdrop();
+    QPointer<Runner::startfor> backdrop = m_app->backdrop();
     QPointer<Form1> form1 = m_app->questionScreen();
     QPointer<AboutBox> about = m_app->aboutBox();
     QVERIFY(about);
