@@ -43,7 +43,7 @@ public:
     std::array<QString, TestRecord::FieldCount> boxes;
     QString boxText(int box) const override { return boxes[box]; }
     void setBoxText(int box, const QString& text) override { boxes[box] = text; }
-    void arrangeFields() override {}
+    void ArrangeFields() override {}
     void focusFirstBox() override {}
     void setFileIOEnabled(bool) override {}
     void accessCheck() override {}

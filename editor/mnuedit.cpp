@@ -207,7 +207,7 @@ void mnuedit::setBoxText(int box, const QString& text)
         static_cast<QLineEdit*>(m_FieldBoxes[box])->setText(text);
 }
 
-void mnuedit::arrangeFields()
+void mnuedit::ArrangeFields()
 {
     const RecordStore& s = *m_store;
     setWindowTitle(s.dataFileName() + QStringLiteral(": Question ") +

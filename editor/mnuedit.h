@@ -46,7 +46,7 @@ public:
 
     QString boxText(int box) const override;
     void setBoxText(int box, const QString& text) override;
-    void arrangeFields() override;
+    void ArrangeFields() override;
     void focusFirstBox() override;
     void setFileIOEnabled(bool enabled) override;
     void accessCheck() override;

@@ -95,7 +95,7 @@ void RecordStore::ShowRecord()
         m_view.setBoxText(i, m_currentRec.field(i + 1, m_codePage));
     CollectFields();
     m_savedRec = m_currentRec;
-    m_view.arrangeFields();
+    m_view.ArrangeFields();
     m_view.focusFirstBox();
 }
 

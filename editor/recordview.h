@@ -16,7 +16,7 @@ public:
     virtual QString boxText(int box) const = 0;
     virtual void setBoxText(int box, const QString& text) = 0;
 
-    virtual void arrangeFields() = 0;
+    virtual void ArrangeFields() = 0;
     virtual void focusFirstBox() = 0;
     virtual void setFileIOEnabled(bool enabled) = 0;
     // Shows the access dialog when an existing test file has been opened without the code.

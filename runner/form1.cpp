@@ -248,7 +248,7 @@ void Form1::showHeaderTexts()
 void Form1::Form_KeyDown(int keyCode)
 {
     if (keyCode == Qt::Key_F1) {
-        showShortHelp(m_platform.dialogs, this);
+        ShowShortHelp(m_platform.dialogs, this);
         showHeaderTexts();
         return;
     }

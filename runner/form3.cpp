@@ -108,7 +108,7 @@ void Form3::keyPressEvent(QKeyEvent* event)
 {
     event->accept();
     if (event->key() == Qt::Key_F1)
-        ::showShortHelp(m_platform.dialogs, this);
+        ::ShowShortHelp(m_platform.dialogs, this);
     else if (event->key() == Qt::Key_F2)
         certificateWithName();
 }

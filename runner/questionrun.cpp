@@ -5,29 +5,29 @@
 
 #include <algorithm>
 
-QuestionRun::QuestionRun(int rows, RandomSource& random) : m_random(random), m_usedFlags(size_t(std::max(rows, 0))) {}
+QuestionRun::QuestionRun(int rows, RandomSource& random) : m_random(random), m_UsedFlags(size_t(std::max(rows, 0))) {}
 
 void QuestionRun::drawQuestion()
 {
     m_marks.fill(Mark{});
     m_random.seedFromTimeOfDay();
-    const int rows = int(m_usedFlags.size());
+    const int rows = int(m_UsedFlags.size());
     if (rows == 0)
         return;
     // A run never asks for more questions than the test holds; should it, repeat rather than hang.
-    if (std::find(m_usedFlags.begin(), m_usedFlags.end(), false) == m_usedFlags.end())
-        std::fill(m_usedFlags.begin(), m_usedFlags.end(), false);
+    if (std::find(m_UsedFlags.begin(), m_UsedFlags.end(), false) == m_UsedFlags.end())
+        std::fill(m_UsedFlags.begin(), m_UsedFlags.end(), false);
     do {
         m_currentRow = std::clamp(int(rows * m_random.next()), 0, rows - 1);
-        m_firstPickDone = false;
-    } while (m_usedFlags[size_t(m_currentRow)]);
-    m_usedFlags[size_t(m_currentRow)] = true;
+        m_FirstPickDone = false;
+    } while (m_UsedFlags[size_t(m_currentRow)]);
+    m_UsedFlags[size_t(m_currentRow)] = true;
     m_hasQuestion = true;
 
     m_rotation = std::clamp(int(4 * m_random.next()), 0, 3);
     // Place p shows answer s + p in the stored cyclic order, so the right one (index 0)
     // stands where s + p wraps round to it.
-    m_correctPosition = (4 - m_rotation) % 4 + 1;
+    m_CorrectPosition = (4 - m_rotation) % 4 + 1;
 }
 
 int QuestionRun::answerAt(int place) const
@@ -39,14 +39,14 @@ bool QuestionRun::pick(int place)
 {
     Mark& mark = m_marks.at(size_t(place - 1));
     mark = {MarkFace::Straight, PickGround};
-    const bool right = place == m_correctPosition;
+    const bool right = place == m_CorrectPosition;
     if (right) {
         // 15 x r rounded half to even: 0 and 15 come up half as often as the others.
         const int k = int(Numbers::roundHalfEven(15.0 * m_random.next()));
         mark = {MarkFace::Smiling, std::clamp(k, 0, 15)};
     }
-    if (m_firstPickDone)
+    if (m_FirstPickDone)
         return false;
-    m_firstPickDone = true;
+    m_FirstPickDone = true;
     return right;
 }

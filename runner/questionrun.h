@@ -33,11 +33,11 @@ public:
     bool hasQuestion() const { return m_hasQuestion; }
     int currentRow() const { return m_currentRow; }
     int rotation() const { return m_rotation; } // s, 0..3
-    int correctPosition() const { return m_correctPosition; }
+    int CorrectPosition() const { return m_CorrectPosition; }
     // Which of the row's answers (0 = the right one, 1..3 the wrong ones) place p shows.
     int answerAt(int place) const;
-    const std::vector<bool>& usedFlags() const { return m_usedFlags; }
-    bool firstPickDone() const { return m_firstPickDone; }
+    const std::vector<bool>& UsedFlags() const { return m_UsedFlags; }
+    bool FirstPickDone() const { return m_FirstPickDone; }
 
     // A pick of place p. True when it adds one to the score: the question's first pick, and right.
     bool pick(int place);
@@ -47,11 +47,11 @@ public:
 
 private:
     RandomSource& m_random;
-    std::vector<bool> m_usedFlags;
+    std::vector<bool> m_UsedFlags;
     std::array<Mark, 4> m_marks{};
     bool m_hasQuestion = false;
     int m_currentRow = 0;
     int m_rotation = 0;
-    int m_correctPosition = 1;
-    bool m_firstPickDone = false;
+    int m_CorrectPosition = 1;
+    bool m_FirstPickDone = false;
 };

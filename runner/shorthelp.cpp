@@ -2,7 +2,7 @@
 
 #include "dialogs.h"
 
-void showShortHelp(Dialogs& dialogs, QWidget* parent)
+void ShowShortHelp(Dialogs& dialogs, QWidget* parent)
 {
     dialogs.message(parent, QStringLiteral("help"));
 }

@@ -30,7 +30,7 @@ public:
         if (store)
             store->markEdited();
     }
-    void arrangeFields() override { ++arranged; }
+    void ArrangeFields() override { ++arranged; }
     void focusFirstBox() override {}
     void setFileIOEnabled(bool enabled) override { fileIO = enabled; }
     void accessCheck() override { ++accessChecks; }

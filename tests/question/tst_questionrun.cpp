@@ -90,18 +90,18 @@ void tst_QuestionRun::draw()
     FakeRandom random;
     random.setSequence({values.begin(), values.end()});
     QuestionRun run(rows, random);
-    QCOMPARE(run.usedFlags(), std::vector<bool>(size_t(rows), false));
+    QCOMPARE(run.UsedFlags(), std::vector<bool>(size_t(rows), false));
     for (qsizetype k = 0; k < shown.size(); ++k) {
         run.drawQuestion();
         QVERIFY(run.hasQuestion());
         QCOMPARE(run.currentRow(), shown[k]);
         QCOMPARE(run.rotation(), rotations[k]);
-        QVERIFY(run.usedFlags()[size_t(run.currentRow())]);
+        QVERIFY(run.UsedFlags()[size_t(run.currentRow())]);
         QCOMPARE(random.seeds(), int(k + 1)); // seeded anew before every draw
     }
     QCOMPARE(random.drawn(), int(values.size())); // every value went to the draw, none elsewhere
     if (shown.size() <= rows) {
-        const auto used = std::count(run.usedFlags().begin(), run.usedFlags().end(), true);
+        const auto used = std::count(run.UsedFlags().begin(), run.UsedFlags().end(), true);
         QCOMPARE(int(used), int(shown.size()));
     }
 }
@@ -131,7 +131,7 @@ void tst_QuestionRun::rotation()
     for (int p = 1; p <= 4; ++p)
         shown << run.answerAt(p);
     QCOMPARE(shown, answers);
-    QCOMPARE(run.correctPosition(), correctPosition);
+    QCOMPARE(run.CorrectPosition(), correctPosition);
     QCOMPARE(run.answerAt(correctPosition), 0);
 }
 
@@ -173,13 +173,13 @@ void tst_QuestionRun::picks()
     random.setSequence(values);
     QuestionRun run(1, random);
     run.drawQuestion();
-    QVERIFY(!run.firstPickDone());
+    QVERIFY(!run.FirstPickDone());
     int scored = 0;
     for (int place : picks)
         scored += run.pick(place) ? 1 : 0;
     QCOMPARE(::marks(run), marks);
     QCOMPARE(scored, points);
-    QCOMPARE(run.firstPickDone(), !picks.isEmpty());
+    QCOMPARE(run.FirstPickDone(), !picks.isEmpty());
     // Only a pick of the right answer draws a ground colour.
     QCOMPARE(random.drawn(), int(values.size()));
 }
@@ -221,7 +221,7 @@ void tst_QuestionRun::nextQuestionStartsClear()
     QVERIFY(!run.pick(1)); // the right one, too late
     run.drawQuestion();
     QCOMPARE(marks(run), (QStringList{"", "", "", ""}));
-    QVERIFY(!run.firstPickDone());
+    QVERIFY(!run.FirstPickDone());
     QVERIFY(run.pick(3)); // the first pick of this question counts
 }
 
@@ -233,9 +233,9 @@ void tst_QuestionRun::rightAnswerPlacesEven()
     std::array<int, 4> rightAt{};
     for (int k = 0; k < Questions; ++k) {
         run.drawQuestion();
-        ++rightAt[size_t(run.correctPosition() - 1)];
+        ++rightAt[size_t(run.CorrectPosition() - 1)];
     }
-    QCOMPARE(run.usedFlags(), std::vector<bool>(Questions, true));
+    QCOMPARE(run.UsedFlags(), std::vector<bool>(Questions, true));
     // 1000 expected at each place; the bound is four standard deviations wide.
     for (int count : rightAt)
         QVERIFY2(count > 890 && count < 1110, qPrintable(QString::number(count)));
