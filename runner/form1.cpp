@@ -5,6 +5,7 @@
 #include "markerbox.h"
 #include "platform.h"
 #include "runnerflow.h"
+#include "runprogress.h"
 #include "runstate.h"
 #include "scripttext.h"
 #include "shorthelp.h"
@@ -186,8 +187,7 @@ void Form1::showTestText(QLabel* label, const QString& text)
 
 void Form1::Command3D5_Click()
 {
-    ++m_state.questionOrdinal;
-    if (m_state.questionOrdinal >= m_state.questionsChosen.value_or(0) + 1) {
+    if (RunProgress::nextQuestion(m_state) == RunProgress::Step::Results) {
         m_flow.showResults(); // the result screen closes this window
         return;
     }
@@ -197,7 +197,7 @@ void Form1::Command3D5_Click()
         m_answerButtons[size_t(i)]->setCaptionColour(paletteColour(9));
         m_answerButtons[size_t(i)]->setCaption(QString::fromUtf16(Letters[size_t(i)]));
     }
-    if (m_state.questionOrdinal < m_state.questionsChosen.value_or(0)) {
+    if (RunProgress::bringsWindowForward(m_state)) {
         show();
         raise();
         activateWindow();
@@ -219,8 +219,7 @@ void Form1::Command3D8_Click()
 
 void Form1::pick(int place)
 {
-    if (m_run.pick(place))
-        ++m_state.score;
+    RunProgress::countPick(m_state, m_run.pick(place));
     showMarks();
 }
 

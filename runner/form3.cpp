@@ -87,17 +87,14 @@ void Form3::setUp()
     setWindowTitle(m_state.appTitle);
     centreOnScreen(this);
 
-    // A run of no questions still shows one: it is graded over the questions shown, so that
-    // the screen and the certificate agree with the number of questions they state.
-    const int chosen = m_state.questionsChosen.value_or(0);
-    const Grade::Mark mark = Grade::mark(m_state.score, chosen > 0 ? chosen : m_state.questionOrdinal - 1);
-    panel(9)->setCaption(QStringLiteral("YOU MADE ") + mark.percent + QStringLiteral(", YOUR GRADE IS:"));
-    panel(2)->setCaption(mark.letter);
+    const Grade::Outcome outcome = Grade::outcome(m_state.score, m_state.questionsChosen, m_state.questionOrdinal);
+    panel(9)->setCaption(QStringLiteral("YOU MADE ") + outcome.mark.percent + QStringLiteral(", YOUR GRADE IS:"));
+    panel(2)->setCaption(outcome.mark.letter);
     panel(7)->setCaption(QString());
     // A steady clock, so that a run across midnight or a clock change still shows its length.
     const qint64 elapsed = m_platform.clock.steadyMilliseconds() - m_state.startSteadyMs;
     panel(8)->setCaption(QStringLiteral("TOTAL TIME ELAPSED : ") + Grade::elapsedText(elapsed));
-    panel(6)->setCaption(QStringLiteral("TOTAL NUMBER OF QUESTION : ") + QString::number(m_state.questionOrdinal - 1));
+    panel(6)->setCaption(QStringLiteral("TOTAL NUMBER OF QUESTION : ") + QString::number(outcome.questionsShown));
     panel(4)->setCaption(QStringLiteral("TODAY'S DATE : ") +
                          QLocale::system().toString(m_platform.clock.today(), QLocale::ShortFormat));
     panel(5)->setLayoutDirection(textDirection(m_state.appTitle, m_state.codePage));

@@ -38,4 +38,11 @@ QString elapsedText(qint64 milliseconds)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
+Outcome outcome(int score, std::optional<int> chosen, int questionOrdinal)
+{
+    const int shown = questionOrdinal - 1;
+    const int over = chosen.value_or(0) > 0 ? *chosen : shown;
+    return {shown, mark(score, over)};
+}
+
 } // namespace Grade

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // The figures of the result screen, worked out apart from any window.
 namespace Grade {
 
@@ -19,6 +21,16 @@ struct Mark
 };
 Mark mark(int score, int chosen);
 inline const QString NoGrade = QStringLiteral("-");
+
+// What the result screen states of a run that reached it: the questions shown and their mark.
+// A run of no questions chosen still shows one, and is graded over the questions shown, so
+// that the screen and the certificate agree with the number of questions they state.
+struct Outcome
+{
+    int questionsShown = 0;
+    Mark mark;
+};
+Outcome outcome(int score, std::optional<int> chosen, int questionOrdinal);
 
 // "hh:mm:ss" of an elapsed time; the hours count round the clock (25 hours show as 01).
 // A negative time shows as 00:00:00.

@@ -1,5 +1,5 @@
 // The question screen's rules on their own: the draw, the rotations, the marks and the score.
-#include "fakeplatform.h"
+#include "fakerules.h"
 #include "questionrun.h"
 
 #include <QTest>

@@ -12,6 +12,8 @@ private slots:
     void letterBounds();
     void elapsed_data();
     void elapsed();
+    void outcome_data();
+    void outcome();
 };
 
 void tst_Grade::letterBounds_data()
@@ -55,6 +57,43 @@ void tst_Grade::elapsed()
     QFETCH(qint64, ms);
     QFETCH(QString, text);
     QCOMPARE(Grade::elapsedText(ms), text);
+}
+
+void tst_Grade::outcome_data()
+{
+    QTest::addColumn<int>("score");
+    QTest::addColumn<int>("chosen"); // -1: none
+    QTest::addColumn<int>("ordinal");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("3 of 4 chosen") << 3 << 4 << 5 << 4 << "75%"
+                                   << "C";
+    QTest::newRow("all of 2") << 2 << 2 << 3 << 2 << "100%"
+                              << "A";
+    QTest::newRow("none chosen, one shown and right") << 1 << 0 << 2 << 1 << "100%"
+                                                      << "A";
+    QTest::newRow("none chosen, one shown and wrong") << 0 << 0 << 2 << 1 << "0%"
+                                                      << "F";
+    QTest::newRow("no run chosen at all") << 0 << -1 << 2 << 1 << "0%"
+                                          << "F";
+    QTest::newRow("nothing shown") << 0 << 0 << 1 << 0 << "0%"
+                                   << "-";
+}
+
+// The questions the result screen states, and the mark over them.
+void tst_Grade::outcome()
+{
+    QFETCH(int, score);
+    QFETCH(int, chosen);
+    QFETCH(int, ordinal);
+    QFETCH(int, shown);
+    QFETCH(QString, percent);
+    QFETCH(QString, letter);
+    const Grade::Outcome o = Grade::outcome(score, chosen < 0 ? std::nullopt : std::optional<int>(chosen), ordinal);
+    QCOMPARE(o.questionsShown, shown);
+    QCOMPARE(o.mark.percent, percent);
+    QCOMPARE(o.mark.letter, letter);
 }
 
 QTEST_APPLESS_MAIN(tst_Grade)
