@@ -7,6 +7,7 @@
 #include "geometry.h"
 #include "lockdialog.h"
 #include "platform.h"
+#include "recordlayout.h"
 #include "scripttext.h"
 
 #include <QCloseEvent>
@@ -50,13 +51,6 @@ constexpr std::array<Place, 11> BoxPlaces = {{
     {1080, 6480, 3855, 375, nullptr},
     {3960, 0, 675, 315, nullptr},
 }};
-
-// Captions of Label1..Label11 per view; nullptr: label and box hidden.
-constexpr std::array<const char*, 11> HeaderCaptions = {
-    "Title", "Font Size", "Introduction #1", nullptr, nullptr, nullptr, "Help #1 Text", nullptr, nullptr, nullptr, ""};
-constexpr std::array<const char*, 11> QuestionCaptions = {"Question",    nullptr, "Correct Ans.",   nullptr,
-                                                          "Wrong Ans1.", nullptr, "Wrong Ans2.",    nullptr,
-                                                          "Wrong Ans3.", nullptr, "Question Number"};
 
 constexpr int TextBoxLimit = 512;
 // A display that never shows the window does not hold up the Open dialog longer than this.
@@ -210,33 +204,20 @@ void mnuedit::setBoxText(int box, const QString& text)
 void mnuedit::ArrangeFields()
 {
     const RecordStore& s = *m_store;
-    setWindowTitle(s.dataFileName() + QStringLiteral(": Question ") +
-                   RecordStore::withLeadingBlank(qint64(s.curRecord()) - 1) + QStringLiteral(" of ") +
-                   RecordStore::withLeadingBlank(qint64(s.lastRecord()) - 1));
-    const bool question = s.curRecord() != 1;
-    const auto& captions = question ? QuestionCaptions : HeaderCaptions;
-    if (question) {
-        bool ok = false;
-        const int points = s.questionFontSize().toInt(&ok);
-        for (int i = 0; i < 10; i += 2) {
+    const RecordLayout layout = RecordLayout::of(s.dataFileName(), s.curRecord(), s.lastRecord(), s.questionFontSize());
+    setWindowTitle(layout.title);
+    for (int i = 0; i < RecordLayout::Boxes; ++i) {
+        if (layout.points[i] > 0) {
             QFont f = m_FieldBoxes[i]->font();
-            f.setPointSize(ok && points > 0 ? points : 12);
+            f.setPointSize(layout.points[i]);
             m_FieldBoxes[i]->setFont(f);
         }
-    } else {
-        for (int i = 0; i < 10; ++i) {
-            QFont f = m_FieldBoxes[i]->font();
-            f.setPointSize(12);
-            m_FieldBoxes[i]->setFont(f);
-        }
+        showBox(i, layout.shown[i]);
+        if (layout.captions[i])
+            setCaption(i, *layout.captions[i]);
     }
-    for (int i = 0; i < 11; ++i) {
-        showBox(i, captions[i] != nullptr && (question || i != 10));
-        if (captions[i])
-            setCaption(i, QString::fromLatin1(captions[i]));
-    }
-    if (question)
-        setBoxText(10, QString::number(qint64(s.curRecord()) - 1));
+    if (layout.question)
+        setBoxText(10, layout.numberText);
 }
 
 void mnuedit::focusFirstBox()
@@ -275,14 +256,7 @@ void mnuedit::endProgram()
 
 void mnuedit::ExitButton_Click()
 {
-    bool leaving = true;
-    const bool rewritten = m_store->guarded([this, &leaving] {
-        if (m_store->recordEdited() && !m_store->SaveRecord())
-            leaving = false; // to change what the code page cannot store
-        else
-            m_store->RewriteFile();
-    });
-    if (rewritten && leaving)
+    if (m_store->Exit())
         endProgram();
 }
 

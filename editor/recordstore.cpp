@@ -316,6 +316,18 @@ void RecordStore::rewrite(qint64 skip)
     files.unlink(temporaryName);
 }
 
+bool RecordStore::Exit()
+{
+    bool leaving = true;
+    const bool rewritten = guarded([this, &leaving] {
+        if (m_recordEdited && !SaveRecord())
+            leaving = false;
+        else
+            RewriteFile();
+    });
+    return rewritten && leaving;
+}
+
 bool RecordStore::guarded(const std::function<void()>& step)
 {
     try {

@@ -41,6 +41,10 @@ public:
     // stay and change them: nothing was written, and the caller goes no further.
     bool SaveRecord();
     void RewriteFile();
+    // Exit's part: the record in hand saved, the file rewritten. False where the program stays:
+    // the teacher chose to change what the code page cannot store, or a file failure, which
+    // has been said and has ended the program.
+    bool Exit();
 
     // A file error outside the Open File procedure: a message that names it, then the end.
     void endAfterError(const FileFailure& failure);

@@ -1,0 +1,45 @@
+#include "recordlayout.h"
+
+#include "recordstore.h"
+
+namespace {
+
+// Captions of Label1..Label11 per view; nullptr: label and box hidden.
+constexpr std::array<const char*, RecordLayout::Boxes> HeaderCaptions = {
+    "Title", "Font Size", "Introduction #1", nullptr, nullptr, nullptr, "Help #1 Text", nullptr, nullptr, nullptr, ""};
+constexpr std::array<const char*, RecordLayout::Boxes> QuestionCaptions = {
+    "Question",    nullptr, "Correct Ans.", nullptr, "Wrong Ans1.",    nullptr,
+    "Wrong Ans2.", nullptr, "Wrong Ans3.",  nullptr, "Question Number"};
+// The header's texts, and a question's whose Font Size is no positive whole number.
+constexpr int PlainPoints = 12;
+constexpr int NumberBox = 10;
+
+} // namespace
+
+RecordLayout RecordLayout::of(const QString& dataFileName, qint64 curRecord, qint64 lastRecord,
+                              const QString& questionFontSize)
+{
+    RecordLayout layout;
+    layout.title = dataFileName + QStringLiteral(": Question ") + RecordStore::withLeadingBlank(curRecord - 1) +
+                   QStringLiteral(" of ") + RecordStore::withLeadingBlank(lastRecord - 1);
+    layout.question = curRecord != 1;
+    const auto& captions = layout.question ? QuestionCaptions : HeaderCaptions;
+    for (int i = 0; i < Boxes; ++i) {
+        // The header has no question number: its box goes, its label stays, emptied.
+        layout.shown[i] = captions[i] != nullptr && (layout.question || i != NumberBox);
+        if (captions[i])
+            layout.captions[i] = QString::fromLatin1(captions[i]);
+    }
+    if (layout.question) {
+        bool ok = false;
+        const int points = questionFontSize.toInt(&ok);
+        // The question and its answers at the test's size; the sound boxes as they are.
+        for (int i = 0; i < NumberBox; i += 2)
+            layout.points[i] = ok && points > 0 ? points : PlainPoints;
+        layout.numberText = QString::number(curRecord - 1);
+    } else {
+        for (int i = 0; i < NumberBox; ++i)
+            layout.points[i] = PlainPoints;
+    }
+    return layout;
+}
