@@ -1,5 +1,6 @@
 #include "form3.h"
 
+#include "certificatepdf.h"
 #include "shorthelp.h"
 
 #include "geometry.h"
@@ -11,12 +12,9 @@
 #include "threedpanel.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QShowEvent>
-#include <QStandardPaths>
 
 namespace {
 
@@ -163,34 +161,5 @@ void Form3::printCertificate()
     repaint();
     QString reason;
     if (!m_platform.printer.printWindow(this, &reason))
-        offerPdfInstead(reason);
-}
-
-void Form3::offerPdfInstead(const QString& reason)
-{
-    const QString text = QStringLiteral("The certificate could not be printed.\n%1\n\n"
-                                        "Do you want to save it as a PDF file instead?")
-                             .arg(reason);
-    if (m_platform.dialogs.message(this, text, m_state.appTitle, MsgButtons::YesNo, MsgIcon::Exclamation) !=
-        MsgAnswer::Yes)
-        return;
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    for (;;) {
-        const QString path = m_platform.dialogs.openFile(
-            this,
-            FileDialogRequest{QStringLiteral("Save Certificate as PDF"), QStringLiteral("PDF files (*.pdf)|*.pdf"),
-                              QDir::toNativeSeparators(folder), FileDialogRequest::Mode::Save});
-        if (path.isEmpty())
-            return;
-        QString error;
-        if (m_platform.printer.saveWindowAsPdf(this, path, &error))
-            return;
-        const QString failed = QStringLiteral("The certificate could not be saved as \"%1\".\n%2").arg(path, error);
-        if (m_platform.dialogs.message(this, failed, m_state.appTitle, MsgButtons::RetryCancel, MsgIcon::Exclamation) !=
-            MsgAnswer::Retry)
-            return;
-        folder = QFileInfo(path).absolutePath();
-    }
+        CertificatePdf(m_platform.dialogs, m_platform.printer, m_state.appTitle).offer(this, reason);
 }

@@ -32,7 +32,6 @@ private:
     void printClicked();        // Panel3D3
     void showName(const QString& name);
     void printCertificate();
-    void offerPdfInstead(const QString& reason);
 
     RunState& m_state;
     Platform& m_platform;

@@ -1,0 +1,36 @@
+#include "certificatepdf.h"
+
+#include "dialogs.h"
+#include "printer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+bool CertificatePdf::offer(QWidget* window, const QString& reason)
+{
+    const QString text = QStringLiteral("The certificate could not be printed.\n%1\n\n"
+                                        "Do you want to save it as a PDF file instead?")
+                             .arg(reason);
+    if (m_dialogs.message(window, text, m_title, MsgButtons::YesNo, MsgIcon::Exclamation) != MsgAnswer::Yes)
+        return false;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    for (;;) {
+        const QString path = m_dialogs.openFile(window, FileDialogRequest{QStringLiteral("Save Certificate as PDF"),
+                                                                          QStringLiteral("PDF files (*.pdf)|*.pdf"),
+                                                                          QDir::toNativeSeparators(folder),
+                                                                          FileDialogRequest::Mode::Save});
+        if (path.isEmpty())
+            return false;
+        QString error;
+        if (m_printer.saveWindowAsPdf(window, path, &error))
+            return true;
+        const QString failed = QStringLiteral("The certificate could not be saved as \"%1\".\n%2").arg(path, error);
+        if (m_dialogs.message(window, failed, m_title, MsgButtons::RetryCancel, MsgIcon::Exclamation) !=
+            MsgAnswer::Retry)
+            return false;
+        folder = QFileInfo(path).absolutePath();
+    }
+}
