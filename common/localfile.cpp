@@ -3,7 +3,9 @@
 #include "filesystem.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +16,12 @@ namespace {
 QString reasonOf(const std::error_code& ec)
 {
     return QString::fromLocal8Bit(ec.message());
+}
+
+// What a file system says when it has no way to flush a folder; the removal stands all the same.
+bool cannotFlushFolder(int err)
+{
+    return err == EINVAL || err == ENOTSUP || err == EOPNOTSUPP;
 }
 
 } // namespace
@@ -95,19 +103,25 @@ Contents readRegular(const QString& path, qint64 maxBytes)
     return contents;
 }
 
-bool removeUnlessAbsent(const QString& path, QString* reason)
+bool removeUnlessAbsent(FileSystem& files, const QString& path, QString* reason)
 {
     if (path.isEmpty())
         return true;
-    std::error_code ec;
-    std::filesystem::remove(nativePath(path), ec);
-    if (!ec)
+    auto failed = [&](int err) {
+        if (reason)
+            *reason = fileErrorText(err);
+        return false;
+    };
+    const int err = files.unlink(path);
+    if (err == ENOENT || err == ENOTDIR)
         return true;
-    if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
-        return true;
-    if (reason)
-        *reason = reasonOf(ec);
-    return false;
+    if (err)
+        return failed(err);
+    // Until its folder reaches the disk, a power cut can bring the name back.
+    const int flushed = files.syncFolder(QFileInfo(path).absolutePath());
+    if (flushed && !cannotFlushFolder(flushed))
+        return failed(flushed);
+    return true;
 }
 
 } // namespace LocalFile

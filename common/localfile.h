@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+class FileSystem;
+
 // The few questions both programs ask of a file by name before they touch it. Only "there
 // is nothing of that name" is ever taken lightly: every other failure comes back with a
 // reason a user can read, so that a file that is there but cannot be used is never
@@ -35,8 +37,9 @@ bool openRegular(QFile& file, const QString& path, QString* reason = nullptr);
 // Reads at most maxBytes of a regular file; anything else of that name is unreadable.
 Contents readRegular(const QString& path, qint64 maxBytes);
 
-// Removes whatever stands under path (a file, a link itself, an empty folder). Nothing of
-// that name counts as done; any other failure gives false and the reason.
-bool removeUnlessAbsent(const QString& path, QString* reason = nullptr);
+// Removes the file or link under path (never a folder) and flushes the folder that held it,
+// so that the removal outlasts a power cut. Nothing of that name counts as done, and so does
+// a file system that cannot flush a folder; any other failure gives false and the reason.
+bool removeUnlessAbsent(FileSystem& files, const QString& path, QString* reason = nullptr);
 
 } // namespace LocalFile

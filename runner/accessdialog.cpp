@@ -103,7 +103,7 @@ bool AccessDialog::enableSelecting()
 {
     // An absent file is what enabled means already; one that stays would keep selection disabled.
     QString reason;
-    if (!LocalFile::removeUnlessAbsent(settingsFile(), &reason)) {
+    if (!LocalFile::removeUnlessAbsent(m_platform.files, settingsFile(), &reason)) {
         m_platform.dialogs.message(this, QStringLiteral("Selecting the test file stays disabled: the settings file %1 "
                                                         "could not be deleted (%2).")
                                              .arg(QDir::toNativeSeparators(settingsFile()), reason));

@@ -106,9 +106,9 @@ bool switchOff(FileSystem& files, const QString& programFolder, QString* error)
     return true;
 }
 
-bool switchOn(const QString& programFolder, QString* error)
+bool switchOn(FileSystem& files, const QString& programFolder, QString* error)
 {
-    return LocalFile::removeUnlessAbsent(markerFile(programFolder), error);
+    return LocalFile::removeUnlessAbsent(files, markerFile(programFolder), error);
 }
 
 } // namespace AutoHelp

@@ -26,6 +26,6 @@ bool isOn(const QString& programFolder);
 // reason a user can read.
 bool switchOff(FileSystem& files, const QString& programFolder, QString* error);
 // Deletes the marker; one already gone is no error. On failure returns false with a reason.
-bool switchOn(const QString& programFolder, QString* error);
+bool switchOn(FileSystem& files, const QString& programFolder, QString* error);
 
 } // namespace AutoHelp

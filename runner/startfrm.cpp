@@ -204,7 +204,7 @@ void startfrm::autoHelpChosen()
     const bool wasOn = m_autoHelpOn;
     QString error;
     if (!wasOn) {
-        if (!AutoHelp::switchOn(m_state.programFolder, &error)) {
+        if (!AutoHelp::switchOn(m_platform.files, m_state.programFolder, &error)) {
             setAutoHelpMark(false);
             m_platform.dialogs.message(
                 this, QStringLiteral("Auto help stays off: the file %1 could not be deleted (%2).")

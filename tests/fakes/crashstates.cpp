@@ -1,33 +1,17 @@
 #include "crashstates.h"
 
+#include "datachange.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace {
-
-struct DataChange
-{
-    bool truncate = false;
-    qint64 offset = 0;
-    QByteArray data;
-    qint64 length = 0;
-
-    void applyTo(QByteArray& bytes) const
-    {
-        if (truncate) {
-            bytes.resize(length, '\0');
-            return;
-        }
-        if (bytes.size() < offset + data.size())
-            bytes.resize(offset + data.size(), '\0');
-        std::copy(data.cbegin(), data.cend(), bytes.begin() + offset);
-    }
-};
 
 struct Inode
 {
@@ -182,25 +166,33 @@ bool apply(Disk& disk, const FileEvent& e, QStringList& problems)
     return false;
 }
 
-// Every content an inode may hold after a crash: any of its unflushed changes, in any order.
+// Every content an inode may hold after a crash: any of its unflushed changes, in any order,
+// each whole; and one of them landed only in part, as a disk may tear it. One part-landed
+// change per state keeps the count near linear in the tears; every tear of every change is
+// still met, after any whole subset of the others in any order.
 std::set<QByteArray> contentsAfterCrash(const Inode& inode)
 {
     std::set<QByteArray> found;
-    std::set<std::pair<quint32, QByteArray>> seen;
+    std::set<std::tuple<quint32, bool, QByteArray>> seen;
     const size_t n = inode.pending.size();
-    const auto visit = [&](auto&& self, quint32 taken, const QByteArray& bytes) -> void {
-        if (!seen.insert({taken, bytes}).second)
+    const auto visit = [&](auto&& self, quint32 taken, bool torn, const QByteArray& bytes) -> void {
+        if (!seen.insert({taken, torn, bytes}).second)
             return;
         found.insert(bytes);
         for (size_t i = 0; i < n; ++i) {
             if (taken & (1u << i))
                 continue;
+            const DataChange& change = inode.pending[i];
             QByteArray next = bytes;
-            inode.pending[i].applyTo(next);
-            self(self, taken | (1u << i), next);
+            change.applyTo(next);
+            self(self, taken | (1u << i), torn, next);
+            if (torn)
+                continue;
+            for (const QByteArray& part : change.partialLandings(bytes))
+                self(self, taken | (1u << i), true, part);
         }
     };
-    visit(visit, 0, inode.onDisk);
+    visit(visit, 0, false, inode.onDisk);
     return found;
 }
 

@@ -14,8 +14,9 @@ using FileContent = std::optional<QByteArray>;
 
 // Every state a power loss could leave one file in, built from what a save did (the events
 // a FakeFileSystem recorded) under the rules POSIX file systems keep:
-// - bytes written but not yet flushed (fsync) may be lost, or reach the disk in any order,
-//   each write call whole; a length cut likewise;
+// - bytes written but not yet flushed (fsync) may be lost, or reach the disk in any order;
+//   one write of them may land in part: torn at a 512-byte sector boundary, or the file made
+//   longer with zeros where the data was to be (DataChange); a length cut lands whole;
 // - a name made, renamed or removed in a folder that has not been flushed since may be
 //   undone, each such change on its own, the others kept in the order they were made.
 class CrashStates
