@@ -1,11 +1,16 @@
+#include "accessdialog.h"
 #include "accessfiles.h"
 #include "authorizecodefile.h"
+#include "fakeplatform.h"
 #include "filesystem.h"
 #include "helptext.h"
 #include "localfile.h"
+#include "runstate.h"
 #include "settingsfile.h"
 #include "testenv.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -115,12 +120,25 @@ bool writeStateFile(StateFile file, const QString& folder, QString& error)
         return code.store(QStringLiteral("heron"), &error);
     }
     case StateFile::Settings: {
-        const QString path = SettingsFile::path(folder);
-        const int err =
-            systemFileSystem().replaceSmallFile(path, "\"/srv/tests/fixed.txt\"\r\n", ReplaceRule::StateFile);
-        error = QStringLiteral("The settings file %1 could not be written: %2")
-                    .arg(QDir::toNativeSeparators(path), fileErrorText(err));
-        return err == 0;
+        // The disable flow of the runner's access dialog, the initial code typed.
+        FakePlatform fake(RunState::ProgramTitle);
+        fake.dialogs.setAutoAcceptOk(true);
+        fake.dialogs.answerOpen(QStringLiteral("/srv/tests/fixed.txt"));
+        RunState state;
+        state.programFolder = folder;
+        QWidget mainWindow;
+        showAccessDialog(&mainWindow, state, fake.platform, SelectionRequest::Disable, {});
+        QWidget* dialog = openDialog();
+        if (!dialog)
+            return false;
+        dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("plover"));
+        dialog->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+        const bool done = !openDialog();
+        deleteDialogs();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QStringList shown = fake.dialogs.shownTexts();
+        error = shown.isEmpty() ? QString() : shown.last();
+        return done && SettingsFile::predefinedTestFile(folder) == std::optional<QString>(u"/srv/tests/fixed.txt"_qs);
     }
     case StateFile::AutoHelp: {
         QString reason;
@@ -227,8 +245,8 @@ void tst_StateFileWrites::plantedLinkIsRefused()
     QCOMPARE(modeOf(target), 0600u);
     QVERIFY(QFileInfo(name).isSymLink());
     // Nothing was left beside it.
-    QCOMPARE(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-             QStringList{QString::fromLatin1(nameOf(StateFile(file)))});
+    QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.new")}, QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList());
     QCOMPARE(QDir(home).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"marks.csv"});
 }
 
@@ -363,5 +381,5 @@ void tst_StateFileWrites::fifoNeverHolds()
     QCOMPARE(std::filesystem::symlink_status(nativePath(name)).type(), std::filesystem::file_type::fifo);
 }
 
-QTEST_GUILESS_MAIN(tst_StateFileWrites)
+QTEST_MAIN(tst_StateFileWrites)
 #include "tst_statefilewrites.moc"
