@@ -8,6 +8,9 @@
 #include <system_error>
 
 #if defined(Q_OS_WIN)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <io.h>
 #include <windows.h>
 #elif defined(Q_OS_UNIX)
