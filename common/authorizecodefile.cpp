@@ -74,7 +74,7 @@ AuthorizeCodeFile::LoadReport AuthorizeCodeFile::load(const QString& folder, con
     m_digest.clear();
     m_plainCode.clear();
 
-    const LocalFile::Contents read = LocalFile::readRegular(m_path, MaxRead);
+    const LocalFile::Contents read = LocalFile::readRegular(m_path, MaxRead, Links::Refuse);
     LoadReport report;
     if (read.outcome == LocalFile::Contents::Outcome::Unreadable) {
         // It is there but cannot be read: the teacher's code may well be in it. Writing the
@@ -203,7 +203,7 @@ bool AuthorizeCodeFile::write(const QByteArray& digest, QString* error)
 {
     // In one replacement: a reader never sees half a line, a crash leaves the old code or
     // the new one, and when both programs write at once the last one wins whole.
-    const int err = m_files->replaceSmallFile(m_path, digest + "\r\n");
+    const int err = m_files->replaceSmallFile(m_path, digest + "\r\n", ReplaceRule::StateFile);
     if (err && error) {
         *error = QStringLiteral("The authorize-code file %1 could not be written: %2")
                      .arg(QDir::toNativeSeparators(m_path), fileErrorText(err));

@@ -18,12 +18,6 @@ QString reasonOf(const std::error_code& ec)
     return QString::fromLocal8Bit(ec.message());
 }
 
-// What a file system says when it has no way to flush a folder; the removal stands all the same.
-bool cannotFlushFolder(int err)
-{
-    return err == EINVAL || err == ENOTSUP || err == EOPNOTSUPP;
-}
-
 } // namespace
 
 Presence presenceOf(const QString& path, QString* reason)
@@ -55,41 +49,66 @@ Presence presenceOf(const QString& path, QString* reason)
     return Presence::Other;
 }
 
-bool openRegular(QFile& file, const QString& path, QString* reason)
+namespace {
+
+// Opens as openRegular does. On failure: whether the name is simply absent (a link whose
+// target is gone still stands under it), and what does stand there when the open found nothing.
+int openChecked(QFile& file, const QString& path, Links links, bool& absent, QString& standing)
 {
-    QString why;
-    switch (presenceOf(path, &why)) {
-    case Presence::Absent:
-        why = QStringLiteral("the file does not exist");
-        break;
-    case Presence::Other:
-        why = QStringLiteral("the file is not a regular file");
-        break;
-    case Presence::Unknown:
-        why = QStringLiteral("the file cannot be opened: %1").arg(why);
-        break;
-    case Presence::RegularFile:
-        file.setFileName(path);
-        if (file.open(QIODevice::ReadOnly))
-            return true;
-        why = QStringLiteral("the file cannot be opened: %1").arg(file.errorString());
-        break;
+    const int err = systemFileSystem().openForReading(file, path, links);
+    absent = (err == ENOENT || err == ENOTDIR) && presenceOf(path, &standing) == Presence::Absent;
+    return err;
+}
+
+} // namespace
+
+bool openRegular(QFile& file, const QString& path, QString* reason, Links links)
+{
+    bool absent = false;
+    QString standing;
+    const int err = openChecked(file, path, links, absent, standing);
+    if (!err)
+        return true;
+    if (reason) {
+        if (absent)
+            *reason = QStringLiteral("the file does not exist");
+        else if (err == FileSystem::LinkRefused)
+            *reason = QStringLiteral("the file is a symbolic link, and it is never read through one");
+        else if (err == EISDIR || err == FileSystem::NotRegularFile || err == ENOENT)
+            *reason = QStringLiteral("the file is not a regular file");
+        else
+            *reason = QStringLiteral("the file cannot be opened: %1").arg(fileErrorText(err));
     }
-    if (reason)
-        *reason = why;
     return false;
 }
 
-Contents readRegular(const QString& path, qint64 maxBytes)
+Contents readRegular(const QString& path, qint64 maxBytes, Links links)
 {
     Contents contents;
     QFile file;
-    if (!openRegular(file, path)) {
-        // Never there, or gone between the look and the open: absent either way.
-        contents.outcome = presenceOf(path, &contents.reason) == Presence::Absent ? Contents::Outcome::Absent
-                                                                                  : Contents::Outcome::Unreadable;
-        if (contents.outcome == Contents::Outcome::Unreadable && contents.reason.isEmpty())
-            contents.reason = file.errorString();
+    bool absent = false;
+    QString standing;
+    if (const int err = openChecked(file, path, links, absent, standing)) {
+        contents.outcome = absent ? Contents::Outcome::Absent : Contents::Outcome::Unreadable;
+        if (absent)
+            return contents;
+        switch (err) {
+        case EISDIR:
+            contents.reason = QStringLiteral("it is a folder");
+            break;
+        case FileSystem::NotRegularFile:
+            contents.reason = QStringLiteral("it is not a file");
+            break;
+        case FileSystem::LinkRefused:
+            contents.reason = QStringLiteral("it is a symbolic link, and it is never read through one");
+            break;
+        case ENOENT:
+        case ENOTDIR:
+            contents.reason = standing.isEmpty() ? fileErrorText(err) : standing;
+            break;
+        default:
+            contents.reason = fileErrorText(err);
+        }
         return contents;
     }
     contents.bytes = file.read(maxBytes);
@@ -119,7 +138,7 @@ bool removeUnlessAbsent(FileSystem& files, const QString& path, QString* reason)
         return failed(err);
     // Until its folder reaches the disk, a power cut can bring the name back.
     const int flushed = files.syncFolder(QFileInfo(path).absolutePath());
-    if (flushed && !cannotFlushFolder(flushed))
+    if (flushed && !folderFlushUnsupported(flushed))
         return failed(flushed);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filesystem.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -29,13 +31,18 @@ struct Contents
     QString reason;   // why it is unreadable
 };
 
-// Opens a regular file for reading. Anything else of that name is refused before it is
-// opened (a FIFO or device could block for ever); reason says why it could not be opened:
-// "the file does not exist", "the file is not a regular file" or "the file cannot be opened: ...".
-bool openRegular(QFile& file, const QString& path, QString* reason = nullptr);
+// Opens a regular file for reading. The name is opened without waiting and what was opened
+// is checked, so that a FIFO or device put under the name, even at the last moment, is
+// refused and never blocks. The programs' own state files are read with Links::Refuse: a
+// link under their names is refused too; a file the user names may be reached through one.
+// reason says why it could not be opened: "the file does not exist", "the file is not a
+// regular file", "the file is a symbolic link, and it is never read through one" or "the
+// file cannot be opened: ...".
+bool openRegular(QFile& file, const QString& path, QString* reason = nullptr, Links links = Links::Follow);
 
-// Reads at most maxBytes of a regular file; anything else of that name is unreadable.
-Contents readRegular(const QString& path, qint64 maxBytes);
+// Reads at most maxBytes of a regular file, opened as openRegular opens it; anything else of
+// that name is unreadable.
+Contents readRegular(const QString& path, qint64 maxBytes, Links links = Links::Follow);
 
 // Removes the file or link under path (never a folder) and flushes the folder that held it,
 // so that the removal outlasts a power cut. Nothing of that name counts as done, and so does

@@ -87,7 +87,7 @@ void remember(FileSystem& files, const QString& testFile)
     if (!QDir().mkpath(QFileInfo(file).absolutePath()))
         return;
     // Quoted, so that a folder with a comma or blanks around it comes back whole.
-    files.replaceSmallFile(file, QByteArray("\"") + folder.toUtf8() + "\"\n");
+    files.replaceSmallFile(file, QByteArray("\"") + folder.toUtf8() + "\"\n", ReplaceRule::UserFile);
 }
 
 } // namespace TestFolders

@@ -56,7 +56,13 @@ void replace(FileSystem& files, RecordFile& source, RecordFile& temporary, const
     if (files.rename(temporary.name(), place) == 0) {
         // The folder entry of a rename reaches the disk only when the folder itself is
         // flushed; some file systems cannot flush a folder, and the rename stands all the same.
-        files.syncFolder(QFileInfo(place).absolutePath());
+        const int err = files.syncFolder(QFileInfo(place).absolutePath());
+        if (err && !folderFlushUnsupported(err)) {
+            const FileFailure failure = FileFailure::fromErrno(err);
+            throw FileFailure{failure.number, failure.text + QStringLiteral(" The test file was rewritten, but its "
+                                                                            "folder could not be saved to the disk, "
+                                                                            "so a power cut may yet undo it.")};
+        }
         return;
     }
 

@@ -13,7 +13,8 @@ namespace SafeReplace {
 
 // The records 1..records of source, without record skip (0: none), replace the file
 // target through temporary. Throws FileFailure; the test file is then as it was, except
-// after a failed write-over, when the temporary file keeps the complete new content.
+// after a failed write-over, when the temporary file keeps the complete new content, and
+// after a failed flush of the folder, when the new content stands but may not survive a crash.
 // On success temporary is used up (it may no longer exist) and source is stale.
 void replace(FileSystem& files, RecordFile& source, RecordFile& temporary, const QString& target, qint64 records,
              qint64 skip = 0);

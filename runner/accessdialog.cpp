@@ -127,7 +127,7 @@ bool AccessDialog::writeSettingsFile(const QString& testFile, QString* error) co
     // In the file system's own encoding (the ANSI code page on Windows), so that any name the
     // file system can hold is read back whole by Continue.
     const QByteArray line = '"' + QFile::encodeName(path) + "\"\r\n";
-    const int err = m_platform.files.replaceSmallFile(settingsFile(), line);
+    const int err = m_platform.files.replaceSmallFile(settingsFile(), line, ReplaceRule::StateFile);
     if (err == 0)
         return true;
     *error = QStringLiteral("The settings file %1 could not be written: %2")

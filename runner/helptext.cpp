@@ -86,7 +86,7 @@ QString markerFile(const QString& programFolder)
 bool isOn(const QString& programFolder)
 {
     QFile file;
-    return !LocalFile::openRegular(file, markerFile(programFolder));
+    return !LocalFile::openRegular(file, markerFile(programFolder), nullptr, Links::Refuse);
 }
 
 bool switchOff(FileSystem& files, const QString& programFolder, QString* error)
@@ -101,7 +101,7 @@ bool switchOff(FileSystem& files, const QString& programFolder, QString* error)
     // Something other than a file of that name (a folder, a FIFO) is not replaced.
     if (info.exists() && !info.isFile())
         return failed(QStringLiteral("something that is not a file has that name"));
-    if (const int err = files.replaceSmallFile(path, "\"autohelp\"\r\n"))
+    if (const int err = files.replaceSmallFile(path, "\"autohelp\"\r\n", ReplaceRule::StateFile))
         return failed(fileErrorText(err));
     return true;
 }

@@ -105,6 +105,13 @@ std::unique_ptr<FileHandle> FileSystem::open(const QString& path, int& err)
     return openUninterrupted(err, [&] { return doOpen(path, err); });
 }
 
+int FileSystem::openForReading(QFile& file, const QString& path, Links links)
+{
+    if (path.isEmpty())
+        return ENOENT;
+    return uninterrupted([&] { return doOpenForReading(file, path, links); });
+}
+
 std::unique_ptr<FileHandle> FileSystem::createExclusive(const QString& path, NewFileAccess access, int& err)
 {
     return openUninterrupted(err, [&] { return doCreateExclusive(path, access, err); });
@@ -125,9 +132,9 @@ int FileSystem::unlink(const QString& path)
     return uninterrupted([&] { return doUnlink(path); });
 }
 
-int FileSystem::lookUp(const QString& path, FileStatus& status)
+int FileSystem::lookUp(const QString& path, FileStatus& status, Links links)
 {
-    return uninterrupted([&] { return doLookUp(path, status); });
+    return uninterrupted([&] { return doLookUp(path, status, links); });
 }
 
 QString FileSystem::placeOf(const QString& path)
@@ -136,25 +143,48 @@ QString FileSystem::placeOf(const QString& path)
     return target.isEmpty() ? path : target;
 }
 
-int FileSystem::replaceSmallFile(const QString& path, QByteArrayView bytes)
+int FileSystem::replaceSmallFile(const QString& path, QByteArrayView bytes, ReplaceRule rule)
 {
     if (path.isEmpty())
         return EINVAL;
-    const QString target = placeOf(path);
+    const bool stateFile = rule == ReplaceRule::StateFile;
+    // A state file is replaced under its own name, whatever stands there: the rename below
+    // puts the new file in place of a link, never in place of what the link points at.
+    const QString target = stateFile ? QFileInfo(path).absoluteFilePath() : placeOf(path);
     FileStatus existing;
-    const bool exists = lookUp(target, existing) == 0;
-    if (exists && existing.kind == FileKind::Regular && !existing.writable)
-        return EACCES;
-    const bool keepAccess = exists && existing.kind == FileKind::Regular;
-
+    const int looked = lookUp(target, existing, stateFile ? Links::Refuse : Links::Follow);
+    if (looked != 0 && looked != ENOENT)
+        return looked;
+    const bool exists = looked == 0;
     const QFileInfo place(target);
     const QString folder = place.absolutePath();
+
+    NewFileAccess access = NewFileAccess::Everyone;
+    bool keepAccess = false;
+    if (stateFile) {
+        if (exists && existing.kind == FileKind::Link)
+            return LinkRefused;
+        if (exists && existing.kind == FileKind::Folder)
+            return EISDIR;
+        if (exists && existing.kind == FileKind::Other)
+            return NotRegularFile;
+        FileStatus holder;
+        const bool groupFolder = lookUp(folder, holder) == 0 && (holder.mode & 02000);
+        access = groupFolder ? NewFileAccess::GroupWrites : NewFileAccess::EveryoneReads;
+    } else if (exists && existing.kind == FileKind::Regular) {
+        if (!existing.writable)
+            return EACCES;
+        // Nobody else may read it before it has the old file's access.
+        keepAccess = true;
+        access = NewFileAccess::OwnerOnly;
+    }
+
     int err = 0;
     QString temporary;
     std::unique_ptr<FileHandle> file;
     for (int attempt = 0; !file && attempt < 16; ++attempt) {
         temporary = QDir(folder).filePath(place.fileName() + u'.' + randomTag() + QStringLiteral(".new"));
-        file = createExclusive(temporary, keepAccess ? NewFileAccess::OwnerOnly : NewFileAccess::Everyone, err);
+        file = createExclusive(temporary, access, err);
         if (!file && err != EEXIST)
             return err;
     }
@@ -172,9 +202,8 @@ int FileSystem::replaceSmallFile(const QString& path, QByteArrayView bytes)
         unlink(temporary);
         return err;
     }
-    // Some file systems cannot flush a folder; the new file stands all the same.
-    syncFolder(folder);
-    return 0;
+    err = syncFolder(folder);
+    return err && !folderFlushUnsupported(err) ? err : 0;
 }
 
 FileSystem& systemFileSystem()
@@ -189,7 +218,20 @@ FileSystem& systemFileSystem()
 
 QString fileErrorText(int err)
 {
-    return qt_error_string(err);
+    switch (err) {
+    case FileSystem::LinkRefused:
+        return QStringLiteral("a symbolic link stands under that name, and this file is never reached through one");
+    case FileSystem::NotRegularFile:
+        return QStringLiteral("something that is not a regular file stands under that name");
+    default:
+        return qt_error_string(err);
+    }
+}
+
+bool folderFlushUnsupported(int err)
+{
+    // EOPNOTSUPP and ENOTSUP are one number on some systems and two on others.
+    return err == EINVAL || err == ENOTSUP || err == EOPNOTSUPP;
 }
 
 std::filesystem::path nativePath(const QString& path)

@@ -6,24 +6,31 @@
 #include <filesystem>
 #include <memory>
 
+class QFile;
+
 // The file system as the programs use it: files read and written at offsets and flushed to
 // the disk; names made, renamed, removed and looked up. Every call answers with the
-// system's error code (an errno value; 0 is success), so that one table in each program
-// turns them into the messages a user reads.
+// system's error code (an errno value; 0 is success), or with one of the few refusals of
+// this interface's own (FileSystem::LinkRefused, FileSystem::NotRegularFile: negative, so
+// never a system's code), so that one table in each program turns them into the messages a
+// user reads.
 //
 // An implementation gives what one system call gives: a read or a write may move fewer
 // bytes than asked, and any call may be interrupted (EINTR). The public calls hide both,
 // here and nowhere else: they go on and try again, so a caller sees a whole range done or
 // a real error.
 
-enum class FileKind { Regular, Folder, Other };
+enum class FileKind { Regular, Folder, Link, Other };
+
+// Whether a symbolic link at the end of a name is followed to what it points at.
+enum class Links { Follow, Refuse };
 
 // What a lookup or an open file tells about a file.
 struct FileStatus
 {
-    FileKind kind = FileKind::Regular;
+    FileKind kind = FileKind::Regular; // Link only from a lookup that does not follow links
     qint64 size = 0;
-    quint32 mode = 0;      // the permission bits, as the system keeps them
+    quint32 mode = 0;      // the permission bits (setgid included), as the system keeps them
     qint64 owner = -1;     // -1 where the system has no owners
     qint64 group = -1;     //
     bool writable = false; // whether this program may write it; told by a lookup only
@@ -31,8 +38,24 @@ struct FileStatus
 
 // Who may use a file that is made new.
 enum class NewFileAccess {
-    OwnerOnly, // nobody else, until its content is complete and its permissions are set
-    Everyone,  // like any new file, less what the user's file-creation mask takes away
+    OwnerOnly,     // nobody else, until its content is complete and its permissions are set
+    Everyone,      // like any new file, less what the user's file-creation mask takes away
+    EveryoneReads, // the owner writes, everyone reads (0644), whatever the mask
+    GroupWrites,   // the owner and the file's group write, everyone reads (0664), whatever the mask
+};
+
+// Which access rule a replaced file keeps to.
+enum class ReplaceRule {
+    // A file of the programs' own state folder. Its name is never followed: a link, a folder
+    // or anything else that is not a regular file under it is refused, and the new file is
+    // made in that folder and renamed onto the name. It is made readable by everyone, and
+    // writable by the group too in a folder that hands its group on (setgid), whatever the
+    // user's mask and the old file's access: whoever may write the folder may replace it.
+    StateFile,
+    // A file the user named. A link at the name is followed, and the file it points at is
+    // replaced; an existing file keeps its access (the owner too, where the program may),
+    // a new one is made under the user's mask; a file kept read-only is not replaced (EACCES).
+    UserFile,
 };
 
 class FileHandle
@@ -48,7 +71,7 @@ public:
     int status(FileStatus& status);
     int size(qint64& bytes);
     int truncate(qint64 length);
-    // The file's data and length reach the disk.
+    // The file's data and length reach the disk, through the system's own flush.
     int sync();
     // Gives this file the permissions of another one, and its owner where the program may.
     // File systems without them (FAT on a memory stick) refuse, and that is no failure.
@@ -66,21 +89,33 @@ protected:
 class FileSystem
 {
 public:
+    // A link stands under a name whose links are refused.
+    static constexpr int LinkRefused = -2;
+    // A FIFO, device or socket stands where a regular file is wanted (a folder: EISDIR).
+    static constexpr int NotRegularFile = -3;
+
     virtual ~FileSystem() = default;
 
     // Opens for reading and writing; a missing file is created empty. Null and err on failure.
     std::unique_ptr<FileHandle> open(const QString& path, int& err);
+    // Opens a regular file for reading into file. The name is opened without waiting (a FIFO
+    // or a device with nobody at its other end never holds the program) and what was opened
+    // is looked at afterwards, so that what is checked is what is read: anything but a
+    // regular file is refused (EISDIR, NotRegularFile), and so is a link at the name where
+    // links are refused (LinkRefused). ENOENT: nothing stands there, or a link to nothing.
+    int openForReading(QFile& file, const QString& path, Links links);
     // A new file of its own under path, made only where nothing at all stands (EEXIST
     // otherwise, a link included): what is written to it cannot land in another file.
     std::unique_ptr<FileHandle> createExclusive(const QString& path, NewFileAccess access, int& err);
-    // Puts from in to's place at once, replacing what was there.
+    // Puts from in to's place at once, replacing what was there (a link there itself).
     int rename(const QString& from, const QString& to);
     // The folder's entries (names made, renamed, removed) reach the disk.
     int syncFolder(const QString& folder);
     // Removes the name: a file, or a link itself; never a folder (EISDIR).
     int unlink(const QString& path);
-    // What stands at path, links followed; ENOENT when nothing does.
-    int lookUp(const QString& path, FileStatus& status);
+    // What stands at path; ENOENT when nothing does. With Links::Refuse a link at the end of
+    // the name is told as a link (FileKind::Link), not followed.
+    int lookUp(const QString& path, FileStatus& status, Links links = Links::Follow);
     // The absolute path with every link resolved; empty when nothing stands there.
     virtual QString resolved(const QString& path) = 0;
     // Where a file written under path lands: the file a link there points at, else path itself.
@@ -88,26 +123,33 @@ public:
 
     // Replaces the whole content of a small file so that a crash at any moment leaves
     // either the old file or the new one, and the new one once this has returned: a new
-    // file beside it gets the bytes and the permissions, reaches the disk, takes its place
-    // in one rename, and the folder is flushed. A link at path keeps pointing at the file.
-    // A file kept read-only is not replaced (EACCES).
-    int replaceSmallFile(const QString& path, QByteArrayView bytes);
+    // file beside it gets the bytes and its access, reaches the disk, takes its place in
+    // one rename, and the folder is flushed. Whose file it is, and so which access the new
+    // one gets and whether a link is followed, the rule says. A folder flush that fails
+    // fails the save (the new file stands, but might not survive a power cut), unless the
+    // file system cannot flush folders at all.
+    int replaceSmallFile(const QString& path, QByteArrayView bytes, ReplaceRule rule);
 
 protected:
     virtual std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) = 0;
+    virtual int doOpenForReading(QFile& file, const QString& path, Links links) = 0;
     virtual std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) = 0;
     virtual int doRename(const QString& from, const QString& to) = 0;
     virtual int doSyncFolder(const QString& folder) = 0;
     virtual int doUnlink(const QString& path) = 0;
-    virtual int doLookUp(const QString& path, FileStatus& status) = 0;
+    virtual int doLookUp(const QString& path, FileStatus& status, Links links) = 0;
 };
 
 // The file system of the computer the program runs on. It keeps no state of its own, so
 // one serves the whole program.
 FileSystem& systemFileSystem();
 
-// The words the system has for an error code, for messages.
+// The words for an error code, for messages: the system's, or this interface's own.
 QString fileErrorText(int err);
+
+// Whether a folder flush failed only because the file system cannot flush a folder at all
+// (the names stand all the same); any other failure means the save may not last.
+bool folderFlushUnsupported(int err);
 
 // A name as the standard library's file functions take it: in the file system's own encoding.
 std::filesystem::path nativePath(const QString& path);

@@ -20,12 +20,41 @@ QByteArray native(const QString& path)
 FileStatus statusOf(const struct stat& st)
 {
     FileStatus s;
-    s.kind = S_ISREG(st.st_mode) ? FileKind::Regular : S_ISDIR(st.st_mode) ? FileKind::Folder : FileKind::Other;
+    s.kind = S_ISREG(st.st_mode)   ? FileKind::Regular
+             : S_ISDIR(st.st_mode) ? FileKind::Folder
+             : S_ISLNK(st.st_mode) ? FileKind::Link
+                                   : FileKind::Other;
     s.size = qint64(st.st_size);
     s.mode = quint32(st.st_mode & 07777);
     s.owner = qint64(st.st_uid);
     s.group = qint64(st.st_gid);
     return s;
+}
+
+// fsync hands the data to the drive; on Apple's systems only F_FULLFSYNC makes the drive
+// write it out of its cache as well, and where a file system cannot, fsync is what is left.
+int flushToDisk(int fd)
+{
+#ifdef F_FULLFSYNC
+    if (::fcntl(fd, F_FULLFSYNC) == 0)
+        return 0;
+#endif
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+mode_t modeOf(NewFileAccess access)
+{
+    switch (access) {
+    case NewFileAccess::OwnerOnly:
+        return 0600;
+    case NewFileAccess::Everyone:
+        return 0666;
+    case NewFileAccess::EveryoneReads:
+        return 0644;
+    case NewFileAccess::GroupWrites:
+        return 0664;
+    }
+    return 0600;
 }
 
 class PosixFile final : public FileHandle
@@ -65,7 +94,7 @@ protected:
         return 0;
     }
     int doTruncate(qint64 length) override { return ::ftruncate(m_fd, off_t(length)) == 0 ? 0 : errno; }
-    int doSync() override { return ::fsync(m_fd) == 0 ? 0 : errno; }
+    int doSync() override { return flushToDisk(m_fd); }
     void doCopyAccess(const FileStatus& from) override
     {
         (void)!::fchmod(m_fd, mode_t(from.mode & 07777));
@@ -103,14 +132,57 @@ std::unique_ptr<FileHandle> PosixFileSystem::doOpen(const QString& path, int& er
     return opened(::open(native(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666), err);
 }
 
+int PosixFileSystem::doOpenForReading(QFile& file, const QString& path, Links links)
+{
+    const QByteArray name = native(path);
+    // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever if none comes.
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    const int fd = ::open(name.constData(), flags);
+    if (fd < 0) {
+        const int err = errno;
+        struct stat st
+        {
+        };
+        // A link refused is ELOOP on Linux, EMLINK on some BSDs; a loop of links is ELOOP too.
+        if (links == Links::Refuse && (err == ELOOP || err == EMLINK) && ::lstat(name.constData(), &st) == 0 &&
+            S_ISLNK(st.st_mode))
+            return LinkRefused;
+        return err;
+    }
+    struct stat st
+    {
+    };
+    int err = ::fstat(fd, &st) == 0 ? 0 : errno;
+    if (!err && !S_ISREG(st.st_mode))
+        err = S_ISDIR(st.st_mode) ? EISDIR : NotRegularFile;
+    // A regular file never makes a read wait; the flag goes all the same, as a plain open has it.
+    if (!err && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        err = errno;
+    if (err) {
+        ::close(fd);
+        return err;
+    }
+    file.setFileName(path);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return EIO;
+    }
+    return 0;
+}
+
 std::unique_ptr<FileHandle> PosixFileSystem::doCreateExclusive(const QString& path, NewFileAccess access, int& err)
 {
     if (path.isEmpty()) {
         err = EINVAL;
         return nullptr;
     }
-    const mode_t mode = access == NewFileAccess::OwnerOnly ? 0600 : 0666;
-    return opened(::open(native(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode), err);
+    const mode_t mode = modeOf(access);
+    const int fd = ::open(native(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    // The mask can only have taken permissions away, so the file was never more open than
+    // asked. A file system without permissions refuses the change, and keeps its own.
+    if (fd >= 0 && access != NewFileAccess::Everyone && access != NewFileAccess::OwnerOnly)
+        (void)!::fchmod(fd, mode);
+    return opened(fd, err);
 }
 
 int PosixFileSystem::doRename(const QString& from, const QString& to)
@@ -133,16 +205,17 @@ int PosixFileSystem::doUnlink(const QString& path)
     return ::unlink(native(path).constData()) == 0 ? 0 : errno;
 }
 
-int PosixFileSystem::doLookUp(const QString& path, FileStatus& status)
+int PosixFileSystem::doLookUp(const QString& path, FileStatus& status, Links links)
 {
+    const QByteArray name = native(path);
     struct stat st
     {
     };
-    if (::stat(native(path).constData(), &st) != 0)
+    if ((links == Links::Refuse ? ::lstat(name.constData(), &st) : ::stat(name.constData(), &st)) != 0)
         return errno;
     status = statusOf(st);
     // By the identity that opens files, not the one the program was started under.
-    status.writable = ::faccessat(AT_FDCWD, native(path).constData(), W_OK, AT_EACCESS) == 0;
+    status.writable = status.kind != FileKind::Link && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0;
     return 0;
 }
 

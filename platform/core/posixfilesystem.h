@@ -15,11 +15,12 @@ public:
 
 protected:
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;
+    int doOpenForReading(QFile& file, const QString& path, Links links) override;
     std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) override;
     int doRename(const QString& from, const QString& to) override;
     int doSyncFolder(const QString& folder) override;
     int doUnlink(const QString& path) override;
-    int doLookUp(const QString& path, FileStatus& status) override;
+    int doLookUp(const QString& path, FileStatus& status, Links links) override;
 };
 
 #endif

@@ -7,6 +7,17 @@
 #include <filesystem>
 #include <system_error>
 
+#if defined(Q_OS_WIN)
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <io.h>
+#include <windows.h>
+#elif defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 int codeOf(const std::error_code& ec)
@@ -89,6 +100,43 @@ quint32 modeOf(QFile::Permissions p)
     return mode;
 }
 
+// Qt's flush only hands the data to the system; the system's own call makes it reach the disk.
+int flushToDisk(QFile& file)
+{
+    if (!file.flush())
+        return failure(file, EIO);
+#if defined(Q_OS_WIN)
+    const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(file.handle()));
+    if (handle == INVALID_HANDLE_VALUE)
+        return EBADF;
+    return ::FlushFileBuffers(handle) ? 0 : EIO;
+#elif defined(Q_OS_UNIX)
+#ifdef F_FULLFSYNC
+    if (::fcntl(file.handle(), F_FULLFSYNC) == 0)
+        return 0;
+#endif
+    return ::fsync(file.handle()) == 0 ? 0 : errno;
+#else
+#error "No call that flushes a file to the disk is known for this system"
+#endif
+}
+
+QFile::Permissions permissionsFor(NewFileAccess access)
+{
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner;
+    switch (access) {
+    case NewFileAccess::OwnerOnly:
+        return owner;
+    case NewFileAccess::Everyone:
+        return owner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    case NewFileAccess::EveryoneReads:
+        return owner | QFile::ReadGroup | QFile::ReadOther;
+    case NewFileAccess::GroupWrites:
+        return owner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther;
+    }
+    return owner;
+}
+
 class QtFile final : public FileHandle
 {
 public:
@@ -124,7 +172,7 @@ protected:
         return 0;
     }
     int doTruncate(qint64 length) override { return m_file->resize(length) ? 0 : failure(*m_file, EIO); }
-    int doSync() override { return m_file->flush() ? 0 : failure(*m_file, EIO); }
+    int doSync() override { return flushToDisk(*m_file); }
     void doCopyAccess(const FileStatus& from) override { m_file->setPermissions(permissionsOf(from.mode)); }
 
 private:
@@ -149,6 +197,23 @@ std::unique_ptr<FileHandle> QtFileSystem::doOpen(const QString& path, int& err)
     return std::make_unique<QtFile>(std::move(file));
 }
 
+int QtFileSystem::doOpenForReading(QFile& file, const QString& path, Links links)
+{
+    // Looked at before the open: the systems this serves have no FIFOs among their files to
+    // wait on, and no call to look at a file Qt has opened.
+    const QFileInfo info(path);
+    if (links == Links::Refuse && info.isSymbolicLink())
+        return LinkRefused;
+    if (!info.exists())
+        return ENOENT;
+    if (info.isDir())
+        return EISDIR;
+    if (!info.isFile())
+        return NotRegularFile;
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly) ? 0 : openError(path, file);
+}
+
 std::unique_ptr<FileHandle> QtFileSystem::doCreateExclusive(const QString& path, NewFileAccess access, int& err)
 {
     auto file = std::make_unique<QFile>(path);
@@ -158,15 +223,14 @@ std::unique_ptr<FileHandle> QtFileSystem::doCreateExclusive(const QString& path,
         err = EEXIST;
         return nullptr;
     }
-    const QFile::Permissions permissions =
-        access == NewFileAccess::OwnerOnly
-            ? QFile::ReadOwner | QFile::WriteOwner
-            : QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup |
-                                 QFile::ReadOther | QFile::WriteOther);
+    const QFile::Permissions permissions = permissionsFor(access);
     if (!file->open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered, permissions)) {
         err = QFileInfo::exists(path) ? EEXIST : openError(path, *file);
         return nullptr;
     }
+    // The mask has only taken permissions away; these two are meant whatever it is.
+    if (access == NewFileAccess::EveryoneReads || access == NewFileAccess::GroupWrites)
+        file->setPermissions(permissions);
     err = 0;
     return std::make_unique<QtFile>(std::move(file));
 }
@@ -196,10 +260,11 @@ int QtFileSystem::doUnlink(const QString& path)
     return codeOf(ec);
 }
 
-int QtFileSystem::doLookUp(const QString& path, FileStatus& status)
+int QtFileSystem::doLookUp(const QString& path, FileStatus& status, Links links)
 {
     std::error_code ec;
-    const auto st = std::filesystem::status(nativePath(path), ec);
+    const auto st = links == Links::Refuse ? std::filesystem::symlink_status(nativePath(path), ec)
+                                           : std::filesystem::status(nativePath(path), ec);
     if (st.type() == std::filesystem::file_type::not_found)
         return ENOENT;
     if (ec)
@@ -208,9 +273,11 @@ int QtFileSystem::doLookUp(const QString& path, FileStatus& status)
     status = {};
     status.kind = st.type() == std::filesystem::file_type::regular     ? FileKind::Regular
                   : st.type() == std::filesystem::file_type::directory ? FileKind::Folder
+                  : st.type() == std::filesystem::file_type::symlink   ? FileKind::Link
                                                                        : FileKind::Other;
     status.size = info.size();
-    status.mode = modeOf(info.permissions());
+    // The standard library's bits hold the setgid one as well, which Qt's leave out.
+    status.mode = quint32(st.permissions()) & 07777;
     // Qt asks by the identity the program was started under; opening it asks by the one
     // that opens files. Only a regular file is tried: opening a FIFO would wait for a reader.
     if (status.kind == FileKind::Regular) {

@@ -2,9 +2,10 @@
 
 #include "filesystem.h"
 
-// The file system through Qt and the standard library alone, for systems without the
-// POSIX calls. It cannot flush a folder, and it flushes a file only as far as Qt can
-// (to the system, not to the disk); everything else it does as the POSIX one does.
+// The file system through Qt and the standard library, for systems without the POSIX calls;
+// a file reaches the disk through the system's own flush (FlushFileBuffers on Windows). It
+// cannot flush a folder, and it looks at a name before it opens it for reading rather than
+// after; everything else it does as the POSIX one does.
 class QtFileSystem final : public FileSystem
 {
 public:
@@ -12,9 +13,10 @@ public:
 
 protected:
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;
+    int doOpenForReading(QFile& file, const QString& path, Links links) override;
     std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) override;
     int doRename(const QString& from, const QString& to) override;
     int doSyncFolder(const QString& folder) override;
     int doUnlink(const QString& path) override;
-    int doLookUp(const QString& path, FileStatus& status) override;
+    int doLookUp(const QString& path, FileStatus& status, Links links) override;
 };

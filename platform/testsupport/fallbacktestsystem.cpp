@@ -29,6 +29,11 @@ bool waitReadable(int, int)
     return false;
 }
 
+quint32 setFileCreationMask(quint32)
+{
+    return 0;
+}
+
 int makeFifo(const QString&)
 {
     return ENOSYS;

@@ -144,6 +144,11 @@ bool waitReadable(int descriptor, int milliseconds)
     return n > 0;
 }
 
+quint32 setFileCreationMask(quint32 mask)
+{
+    return quint32(::umask(mode_t(mask & 0777)));
+}
+
 int makeFifo(const QString& path)
 {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? 0 : errno;

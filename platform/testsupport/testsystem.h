@@ -18,6 +18,10 @@ bool accessFilesAs(quint32 user, quint32 group);
 // Back to the thread's own identity.
 void accessFilesAsSelf();
 
+// Sets the process's file-creation mask (umask), for a test of files made whatever it is:
+// the mask it replaces. Where the system has none, nothing changes and 0 comes back.
+quint32 setFileCreationMask(quint32 mask);
+
 // Makes a FIFO at path, for the files that are there but are no regular file.
 // 0, or the system's error code.
 int makeFifo(const QString& path);

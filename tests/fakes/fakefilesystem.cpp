@@ -169,6 +169,13 @@ std::unique_ptr<FileHandle> FakeFileSystem::doOpen(const QString& path, int& err
     return wrap(std::move(file), where);
 }
 
+int FakeFileSystem::doOpenForReading(QFile& file, const QString& path, Links links)
+{
+    if (const int err = enter(FileCall::OpenToRead, recordedPath(path)))
+        return err;
+    return m_real.openForReading(file, path, links);
+}
+
 std::unique_ptr<FileHandle> FakeFileSystem::doCreateExclusive(const QString& path, NewFileAccess access, int& err)
 {
     const QString where = recordedPath(path);
@@ -177,7 +184,11 @@ std::unique_ptr<FileHandle> FakeFileSystem::doCreateExclusive(const QString& pat
     auto file = m_real.createExclusive(path, access, err);
     if (!file)
         return nullptr;
-    record(event(FileEvent::Kind::Create, ++m_nextHandle, where));
+    FileEvent e = event(FileEvent::Kind::Create, ++m_nextHandle, where);
+    FileStatus made;
+    if (file->status(made) == 0)
+        e.mode = made.mode;
+    record(std::move(e));
     return wrap(std::move(file), where);
 }
 
@@ -216,9 +227,9 @@ int FakeFileSystem::doUnlink(const QString& path)
     return 0;
 }
 
-int FakeFileSystem::doLookUp(const QString& path, FileStatus& status)
+int FakeFileSystem::doLookUp(const QString& path, FileStatus& status, Links links)
 {
     if (const int err = enter(FileCall::LookUp, recordedPath(path)))
         return err;
-    return m_real.lookUp(path, status);
+    return m_real.lookUp(path, status, links);
 }

@@ -8,7 +8,20 @@
 #include <vector>
 
 // The kinds of call the fake counts, fails and records.
-enum class FileCall { Open, Create, Read, Write, Status, Truncate, Sync, Rename, SyncFolder, Unlink, LookUp };
+enum class FileCall {
+    Open,
+    Create,
+    Read,
+    Write,
+    Status,
+    Truncate,
+    Sync,
+    Rename,
+    SyncFolder,
+    Unlink,
+    LookUp,
+    OpenToRead
+};
 
 // One change a call made to the file system, in the order made, as the crash checker replays it.
 struct FileEvent
@@ -22,6 +35,7 @@ struct FileEvent
     QByteArray data;      // Write: the bytes that reached the file
     qint64 length = 0;    // Truncate
     bool created = false; // Open: nothing stood under the name before
+    quint32 mode = 0;     // Create: the permission bits the file had the moment it was made
 };
 
 // The real file system with faults on demand, recording every change that reaches it.
@@ -51,11 +65,12 @@ public:
 
 protected:
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;
+    int doOpenForReading(QFile& file, const QString& path, Links links) override;
     std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) override;
     int doRename(const QString& from, const QString& to) override;
     int doSyncFolder(const QString& folder) override;
     int doUnlink(const QString& path) override;
-    int doLookUp(const QString& path, FileStatus& status) override;
+    int doLookUp(const QString& path, FileStatus& status, Links links) override;
 
 private:
     friend class FakeFile;
@@ -75,7 +90,7 @@ private:
 
     FileSystem& m_real;
     std::vector<Rule> m_rules;
-    int m_calls[int(FileCall::LookUp) + 1] = {};
+    int m_calls[int(FileCall::OpenToRead) + 1] = {};
     qint64 m_writeBudget = -1; // bytes still to be written before failAfterBytes strikes; -1: no limit
     int m_budgetError = ENOSPC;
     qint64 m_shortWrite = 0;

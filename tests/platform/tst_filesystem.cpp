@@ -8,10 +8,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <optional>
 
-// The file interface as both implementations keep it, and the whole-range calls over
-// short transfers, interruptions and a disk that fills.
+// The file interface as both implementations keep it, the whole-range calls over short
+// transfers, interruptions and a disk that fills, and the replacement of a small file under
+// the rule for the programs' state files and the one for a user's file.
 class tst_FileSystem : public QObject
 {
     Q_OBJECT
@@ -28,6 +32,10 @@ private slots:
     void wholeRanges();
     void replaceSmallFileFailures_data();
     void replaceSmallFileFailures();
+    void madeWithItsFinalAccess_data();
+    void madeWithItsFinalAccess();
+    void openForReading_data();
+    void openForReading();
 };
 
 namespace {
@@ -65,6 +73,45 @@ QStringList entries(const QString& folder)
 }
 
 const char* const Implementations[] = {"posix", "qt"};
+
+// The permission bits as the system keeps them, setgid included (Qt's leave it out).
+quint32 modeOf(const QString& path)
+{
+    return quint32(std::filesystem::symlink_status(nativePath(path)).permissions()) & 07777;
+}
+
+bool chmodFolder(const QString& path, quint32 mode)
+{
+    std::error_code ec;
+    std::filesystem::permissions(nativePath(path), std::filesystem::perms(mode), ec);
+    return !ec;
+}
+
+// Opens in a thread of its own, so that an open that waits fails the test instead of holding
+// it: after a generous while the FIFO is opened from here for writing, which ends the wait.
+int openBounded(FileSystem& files, QFile& file, const QString& path, Links links)
+{
+    auto opening = std::async(std::launch::async, [&] { return files.openForReading(file, path, links); });
+    if (opening.wait_for(std::chrono::seconds(30)) == std::future_status::ready)
+        return opening.get();
+    QFile writer(path);
+    writer.open(QIODevice::WriteOnly);
+    opening.wait();
+    return -1000; // it waited
+}
+
+// The process's file-creation mask while it lives.
+class Mask
+{
+public:
+    explicit Mask(quint32 mask) : m_old(TestSystem::setFileCreationMask(mask)) {}
+    ~Mask() { TestSystem::setFileCreationMask(m_old); }
+    Mask(const Mask&) = delete;
+    Mask& operator=(const Mask&) = delete;
+
+private:
+    quint32 m_old;
+};
 
 } // namespace
 
@@ -209,67 +256,107 @@ void tst_FileSystem::names()
 void tst_FileSystem::replaceSmallFile_data()
 {
     addImplementations();
+    QTest::addColumn<int>("rule"); // a ReplaceRule
     QTest::addColumn<QString>("standing");
-    QTest::addColumn<int>("err"); // 0: replaced
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<bool>("groupFolder"); // the folder is setgid
+    QTest::addColumn<int>("err");          // 0: replaced
+    QTest::addColumn<int>("mode");         // the new file's permission bits
+    const int state = int(ReplaceRule::StateFile), user = int(ReplaceRule::UserFile);
+    const int link = FileSystem::LinkRefused, other = FileSystem::NotRegularFile;
     for (const char* name : Implementations) {
         const QString n = QString::fromLatin1(name);
-        QTest::addRow("%s, nothing there", name) << n << "nothing" << 0;
-        QTest::addRow("%s, a file, its permissions kept", name) << n << "file" << 0;
-        QTest::addRow("%s, through a link", name) << n << "link" << 0;
-        QTest::addRow("%s, a folder in its place", name) << n << "folder" << EISDIR;
-        QTest::addRow("%s, a file kept read-only", name) << n << "read-only" << EACCES;
+        auto row = [&](const char* what, int rule, const char* standing, int umask, bool group, int err, int mode) {
+            QTest::addRow("%s, %s", name, what)
+                << n << rule << QString::fromLatin1(standing) << umask << group << err << mode;
+        };
+        row("state file, nothing there", state, "nothing", 022, false, 0, 0644);
+        row("state file, nothing there, umask 077", state, "nothing", 077, false, 0, 0644);
+        row("state file, setgid folder, umask 077", state, "nothing", 077, true, 0, 0664);
+        row("state file, a file of the owner's alone", state, "file", 022, false, 0, 0644);
+        row("state file, a file in a setgid folder", state, "file", 022, true, 0, 0664);
+        row("state file, a file kept read-only", state, "read-only", 022, false, 0, 0644);
+        row("state file, a link to a file", state, "link", 022, false, link, 0);
+        row("state file, a link to nothing", state, "dangling", 022, false, link, 0);
+        row("state file, a folder in its place", state, "folder", 022, false, EISDIR, 0);
+        row("state file, a FIFO in its place", state, "fifo", 022, false, other, 0);
+        row("user's file, nothing there, the mask applies", user, "nothing", 027, false, 0, 0640);
+        row("user's file, a file, its permissions kept", user, "file", 022, false, 0, 0640);
+        row("user's file, through a link", user, "link", 022, false, 0, 0640);
+        row("user's file, a folder in its place", user, "folder", 022, false, EISDIR, 0);
+        row("user's file, a file kept read-only", user, "read-only", 022, false, EACCES, 0);
     }
 }
 
 void tst_FileSystem::replaceSmallFile()
 {
     QFETCH(QString, implementation);
+    QFETCH(int, rule);
     QFETCH(QString, standing);
+    QFETCH(int, umask);
+    QFETCH(bool, groupFolder);
     QFETCH(int, err);
+    QFETCH(int, mode);
     auto files = make(implementation);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("quorrel.fil"));
     const QString target = dir.filePath(QStringLiteral("target.fil"));
-    const auto kept = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    const QByteArray old("old content that is longer");
     if (standing == u"file" || standing == u"read-only") {
-        QVERIFY(write(path, "old content that is longer"));
-        QVERIFY(QFile::setPermissions(path, standing == u"file" ? kept : QFile::ReadOwner | QFile::ReadOther));
+        QVERIFY(write(path, old));
+        QVERIFY(QFile::setPermissions(path, standing == u"read-only" ? QFile::ReadOwner | QFile::ReadOther
+                                            : rule == int(ReplaceRule::StateFile)
+                                                ? QFile::ReadOwner | QFile::WriteOwner
+                                                : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     }
     if (standing == u"link") {
-        QVERIFY(write(target, "old"));
+        QVERIFY(write(target, old));
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         QVERIFY(QFile::link(target, path));
     }
+    if (standing == u"dangling")
+        QVERIFY(QFile::link(target, path));
     if (standing == u"folder")
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("quorrel.fil")));
+    if (standing == u"fifo")
+        QCOMPARE(TestSystem::makeFifo(path), 0);
+    if (groupFolder)
+        QVERIFY(chmodFolder(dir.path(), 02775));
     const QStringList before = entries(dir.path());
 
     int result = -1;
     {
-        // Root may write anything; a file kept read-only is met by an ordinary account.
+        const Mask mask{quint32(umask)};
+        // Root may write anything; a file kept read-only is met by an ordinary account that
+        // may write the folder.
         std::optional<TestEnv::AsOrdinaryUser> teacher;
         if (standing == u"read-only") {
-            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+            QVERIFY(chmodFolder(dir.path(), 0777));
             teacher.emplace();
         }
-        result = files->replaceSmallFile(path, "\"C:\\tests\\a.txt\"\r\n");
+        result = files->replaceSmallFile(path, "\"C:\\tests\\a.txt\"\r\n", ReplaceRule(rule));
     }
     QCOMPARE(result, err);
     // No temporary file is left behind, whatever happened.
     QCOMPARE(entries(dir.path()), standing == u"nothing" ? QStringList{"quorrel.fil"} : before);
     if (err) {
         if (standing == u"read-only")
-            QCOMPARE(read(path), QByteArray("old content that is longer"));
-        else
+            QCOMPARE(read(path), old);
+        if (standing == u"folder")
             QVERIFY(QFileInfo(path).isDir());
+        if (standing == u"link" || standing == u"dangling")
+            QVERIFY(QFileInfo(path).isSymLink());
+        if (standing == u"link")
+            QCOMPARE(read(target), old); // what the link points at is never touched
+        if (standing == u"dangling")
+            QVERIFY(!QFileInfo::exists(target));
         return;
     }
     const QString holder = standing == u"link" ? target : path;
     QCOMPARE(read(holder), QByteArray("\"C:\\tests\\a.txt\"\r\n"));
     if (standing == u"link")
         QVERIFY(QFileInfo(path).isSymLink());
-    if (standing == u"file")
-        QCOMPARE(QFile::permissions(path) & QFileDevice::Permissions(0xF0FF), kept); // not the user bits
+    QCOMPARE(modeOf(holder), quint32(mode));
 }
 
 void tst_FileSystem::wholeRanges_data()
@@ -333,19 +420,25 @@ void tst_FileSystem::replaceSmallFileFailures_data()
     QTest::addColumn<int>("call"); // a FileCall; -1: the disk fills; -2: nothing goes wrong
     QTest::addColumn<int>("err");
     QTest::addColumn<int>("result");
-    QTest::addColumn<QList<K>>("steps"); // what reached the disk, when it was replaced
+    QTest::addColumn<QList<K>>("steps"); // what reached the disk; empty: the old file stays
     const QList<K> whole{K::Create, K::Write, K::Sync, K::Rename, K::SyncFolder};
+    const QList<K> unflushed = whole.first(whole.size() - 1);
     QTest::newRow("nothing goes wrong") << -2 << 0 << 0 << whole;
     QTest::newRow("no room for the new file") << -1 << ENOSPC << ENOSPC << QList<K>{};
     QTest::newRow("the flush fails") << int(FileCall::Sync) << EIO << EIO << QList<K>{};
     QTest::newRow("the rename is refused") << int(FileCall::Rename) << EXDEV << EXDEV << QList<K>{};
     QTest::newRow("the new file cannot be made") << int(FileCall::Create) << EACCES << EACCES << QList<K>{};
-    QTest::newRow("the folder cannot be flushed")
-        << int(FileCall::SyncFolder) << EINVAL << 0 << whole.first(whole.size() - 1);
+    QTest::newRow("a file system that cannot flush a folder (EINVAL)")
+        << int(FileCall::SyncFolder) << EINVAL << 0 << unflushed;
+    QTest::newRow("a file system that cannot flush a folder (ENOTSUP)")
+        << int(FileCall::SyncFolder) << ENOTSUP << 0 << unflushed;
+    // The new file stands, but a power cut could still take the rename back: no success.
+    QTest::newRow("the folder flush fails") << int(FileCall::SyncFolder) << EIO << EIO << unflushed;
 }
 
-// A replacement that fails leaves the old file and nothing beside it; the steps of one
-// that succeeds come in the order that makes it survive a crash.
+// A replacement that fails leaves the old file and nothing beside it, unless only the
+// folder flush failed; the steps of one that replaced it come in the order that makes it
+// survive a crash.
 void tst_FileSystem::replaceSmallFileFailures()
 {
     QFETCH(int, call);
@@ -360,16 +453,122 @@ void tst_FileSystem::replaceSmallFileFailures()
         files.failAfterBytes(3, err);
     else if (call >= 0)
         files.failNext(FileCall(call), err);
-    QCOMPARE(files.replaceSmallFile(path, "the new line\r\n"), result);
+    QCOMPARE(files.replaceSmallFile(path, "the new line\r\n", ReplaceRule::StateFile), result);
     QCOMPARE(entries(dir.path()), QStringList{"quorrel.pws"});
-    QCOMPARE(read(path), result ? QByteArray("old") : QByteArray("the new line\r\n"));
-    if (result)
-        return;
+    QCOMPARE(read(path), steps.isEmpty() ? QByteArray("old") : QByteArray("the new line\r\n"));
     QList<FileEvent::Kind> kinds;
     for (const FileEvent& e : files.events())
         kinds << e.kind;
+    if (steps.isEmpty())
+        return;
     QCOMPARE(kinds, steps);
     QCOMPARE(files.events()[3].to, recordedPath(path));
+    if (steps.contains(FileEvent::Kind::SyncFolder))
+        QCOMPARE(files.events()[4].path, recordedPath(dir.path()));
+}
+
+void tst_FileSystem::madeWithItsFinalAccess_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<int>("oldMode");
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<bool>("groupFolder");
+    QTest::addColumn<int>("finalMode");
+    const int state = int(ReplaceRule::StateFile), user = int(ReplaceRule::UserFile);
+    QTest::newRow("state file") << state << 0600 << 022 << false << 0644;
+    QTest::newRow("state file, umask 077") << state << 0644 << 077 << false << 0644;
+    QTest::newRow("state file, setgid folder") << state << 0644 << 022 << true << 0664;
+    QTest::newRow("state file, setgid folder, umask 077") << state << 0664 << 077 << true << 0664;
+    QTest::newRow("user's private file") << user << 0600 << 022 << false << 0600;
+    QTest::newRow("user's file for the group") << user << 0640 << 000 << false << 0640;
+}
+
+// Replacing a file makes the new one with no more access than it ends with, from the very
+// first moment: a state file with its final access at once, a user's file its owner's alone
+// until the old file's access is copied. Nobody can open it in between.
+void tst_FileSystem::madeWithItsFinalAccess()
+{
+    QFETCH(int, rule);
+    QFETCH(int, oldMode);
+    QFETCH(int, umask);
+    QFETCH(bool, groupFolder);
+    QFETCH(int, finalMode);
+    QTemporaryDir dir;
+    if (groupFolder)
+        QVERIFY(chmodFolder(dir.path(), 02775));
+    const QString path = dir.filePath(QStringLiteral("autohelp.fil"));
+    QVERIFY(write(path, "old"));
+    std::filesystem::permissions(nativePath(path), std::filesystem::perms(oldMode));
+    FakeFileSystem files;
+    {
+        const Mask mask{quint32(umask)};
+        QCOMPARE(files.replaceSmallFile(path, "\"autohelp\"\r\n", ReplaceRule(rule)), 0);
+    }
+    QCOMPARE(modeOf(path), quint32(finalMode));
+    QVERIFY(!files.events().empty());
+    const FileEvent& made = files.events().front();
+    QCOMPARE(made.kind, FileEvent::Kind::Create);
+    QVERIFY2((made.mode & ~quint32(finalMode)) == 0, qPrintable(QString::number(made.mode, 8)));
+    if (rule == int(ReplaceRule::StateFile))
+        QCOMPARE(made.mode, quint32(finalMode));
+}
+
+void tst_FileSystem::openForReading_data()
+{
+    addImplementations();
+    QTest::addColumn<QString>("standing");
+    QTest::addColumn<int>("links"); // a Links
+    QTest::addColumn<int>("err");
+    const int follow = int(Links::Follow), refuse = int(Links::Refuse);
+    for (const char* name : Implementations) {
+        const QString n = QString::fromLatin1(name);
+        auto row = [&](const char* standing, int links, int err) {
+            QTest::addRow("%s, %s, links %s", name, standing, links == follow ? "followed" : "refused")
+                << n << QString::fromLatin1(standing) << links << err;
+        };
+        for (int links : {follow, refuse}) {
+            row("a file", links, 0);
+            row("nothing", links, ENOENT);
+            row("a folder", links, EISDIR);
+            row("a FIFO", links, FileSystem::NotRegularFile);
+        }
+        row("a link to a file", follow, 0);
+        row("a link to a file", refuse, FileSystem::LinkRefused);
+        row("a link to nothing", follow, ENOENT);
+        row("a link to nothing", refuse, FileSystem::LinkRefused);
+        row("a link to a FIFO", follow, FileSystem::NotRegularFile);
+        row("a link to a FIFO", refuse, FileSystem::LinkRefused);
+    }
+}
+
+// Opening for reading never waits, whatever stands under the name; it gives the file that
+// was checked, or nothing.
+void tst_FileSystem::openForReading()
+{
+    QFETCH(QString, implementation);
+    QFETCH(QString, standing);
+    QFETCH(int, links);
+    QFETCH(int, err);
+    auto files = make(implementation);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quorrel.fil"));
+    const QString target = dir.filePath(QStringLiteral("target"));
+    const QString made = standing.startsWith(u"a link") ? target : path;
+    if (standing.endsWith(u"a file"))
+        QVERIFY(write(made, "\"t.txt\"\r\n"));
+    if (standing == u"a folder")
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("quorrel.fil")));
+    if (standing.endsWith(u"a FIFO"))
+        QCOMPARE(TestSystem::makeFifo(made), 0);
+    if (standing.startsWith(u"a link"))
+        QVERIFY(QFile::link(target, path));
+
+    QFile file;
+    const int result = openBounded(*files, file, path, Links(links));
+    QCOMPARE(result, err);
+    QCOMPARE(file.isOpen(), err == 0);
+    if (err == 0)
+        QCOMPARE(file.readAll(), QByteArray("\"t.txt\"\r\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_FileSystem)
