@@ -22,14 +22,19 @@ QImage face(Mouth mouth, qreal ratio)
     // Hard edges only: the images keep to the 16-colour palette.
     p.setRenderHint(QPainter::Antialiasing, false);
     const QColor black = paletteColour(0);
-    // A one-pixel outline covers the pixel below and right of its line; once scaled it would
-    // straddle the line and hang one device pixel out. Moved so that it covers the same place.
-    p.save();
-    p.translate(0.5 - 0.5 / ratio, 0.5 - 0.5 / ratio);
-    p.setPen(QPen(black, 1));
-    p.setBrush(paletteColour(14));
-    p.drawEllipse(QRect(1, 1, 29, 29));
-    p.restore();
+    if (ratio == 1) {
+        p.setPen(QPen(black, 1));
+        p.setBrush(paletteColour(14));
+        p.drawEllipse(QRect(1, 1, 29, 29));
+    } else {
+        // A one-pixel line, scaled, straddles its pixels and leaves gaps; the outline is the
+        // ring between two filled ellipses instead, one logical pixel wide, over the same pixels.
+        p.setPen(Qt::NoPen);
+        p.setBrush(black);
+        p.drawEllipse(QRectF(1, 1, 30, 30));
+        p.setBrush(paletteColour(14));
+        p.drawEllipse(QRectF(2, 2, 28, 28));
+    }
     p.fillRect(QRect(10, 10, 3, 4), black);
     p.fillRect(QRect(19, 10, 3, 4), black);
     p.setBrush(Qt::NoBrush);
