@@ -143,7 +143,7 @@ inline void checkWindowSize(QWidget* w, const QSize& expected)
     QCOMPARE(painted.devicePixelRatio(), Ratio);
 }
 
-// Every one-line caption of the window within its control, in the metrics of the ratio in force.
+// Every caption of the window within its control, in the metrics of the ratio in force.
 inline void checkCaptionsFit(QWidget* w)
 {
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -159,6 +159,16 @@ inline void checkCaptionsFit(QWidget* w)
                                 .arg(needed.height())
                                 .arg(c.room.width())
                                 .arg(c.room.height())));
+    }
+    // A caption that wraps keeps all its lines inside.
+    for (auto* l : w->findChildren<QLabel*>()) {
+        if (!l->wordWrap() || l->text().isEmpty() || !l->isVisibleTo(w))
+            continue;
+        const int needed = l->heightForWidth(l->width());
+        QVERIFY2(needed <= l->height(), qPrintable(QStringLiteral("%1 \"%2\" needs a height of %3, has %4")
+                                                       .arg(l->objectName(), l->text())
+                                                       .arg(needed)
+                                                       .arg(l->height())));
     }
 }
 
