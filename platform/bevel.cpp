@@ -10,15 +10,13 @@ void drawBevel(QPainter& painter, const QRect& rect, BevelStyle style, int width
     const QColor dark(128, 128, 128);
     const QColor& topLeft = style == BevelStyle::Raised ? light : dark;
     const QColor& bottomRight = style == BevelStyle::Raised ? dark : light;
-    painter.save();
+    // Filled rows and columns, not lines: a one-pixel line lands half a pixel off the device's
+    // grid once the painter scales, and then covers one device row where it should cover two.
     for (int i = 0; i < width; ++i) {
         const QRect r = rect.adjusted(i, i, -i - 1, -i - 1);
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
     }
-    painter.restore();
 }

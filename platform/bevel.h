@@ -6,5 +6,6 @@ class QPainter;
 
 enum class BevelStyle { Raised, Inset, None };
 
-// Light top-left and dark bottom-right edges, width pixels wide.
+// Light top-left and dark bottom-right edges, width logical pixels wide, on the device's grid
+// at any device pixel ratio.
 void drawBevel(QPainter& painter, const QRect& rect, BevelStyle style, int width);

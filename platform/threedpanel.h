@@ -19,6 +19,7 @@ public:
     QColor captionColour() const { return m_captionColour; }
     void setBackgroundColour(const QColor& colour);
     void setBevel(BevelStyle outer, int width = 2);
+    int bevelWidth() const { return m_bevelWidth; }
 
     void setClickable(bool clickable) { m_clickable = clickable; }
     bool isClickable() const { return m_clickable; }

@@ -36,7 +36,7 @@ AboutBox::AboutBox(const RunState& state, QWidget* parent)
     m_Pic_ApplicationIcon = new QLabel(this);
     m_Pic_ApplicationIcon->setObjectName(QStringLiteral("Pic_ApplicationIcon"));
     m_Pic_ApplicationIcon->setGeometry(twipsRect(315, 375, 480, 480));
-    m_Pic_ApplicationIcon->setPixmap(QPixmap::fromImage(Pictures::iconImage()));
+    m_Pic_ApplicationIcon->setPixmap(QPixmap::fromImage(Pictures::iconImage(devicePixelRatioF())));
     m_Pic_ApplicationIcon->setAccessibleName(QStringLiteral("Application icon"));
 
     m_Cmd_OK = new QPushButton(QStringLiteral("OK"), this);

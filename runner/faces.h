@@ -9,8 +9,10 @@ namespace Faces {
 
 inline constexpr int Size = 32;
 
-QImage straightFace(); // the pick marker
-QImage smilingFace();  // the right answer
+// Size x Size logical pixels, drawn at the device pixel ratio given.
+QImage straightFace(qreal ratio = 1); // the pick marker
+QImage smilingFace(qreal ratio = 1);  // the right answer
+// At one and two device pixels a pixel.
 QIcon windowIcon();
 
 } // namespace Faces

@@ -35,8 +35,9 @@ void MarkerBox::paintEvent(QPaintEvent*)
     p.fillRect(rect(), m_ground);
     if (m_face == Face::None)
         return;
-    const QImage image = m_face == Face::Smiling ? Faces::smilingFace() : Faces::straightFace();
-    p.drawImage((width() - image.width()) / 2, (height() - image.height()) / 2, image);
+    const qreal ratio = devicePixelRatioF();
+    const QImage image = m_face == Face::Smiling ? Faces::smilingFace(ratio) : Faces::straightFace(ratio);
+    p.drawImage((width() - Faces::Size) / 2, (height() - Faces::Size) / 2, image);
 }
 
 void MarkerBox::mousePressEvent(QMouseEvent* event)

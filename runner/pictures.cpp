@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace {
 
 enum Colour {
@@ -135,9 +137,12 @@ void drawPencil(QPainter& p, QPoint tip)
 
 namespace Pictures {
 
-QImage drawTitlePicture()
+QImage drawTitlePicture(qreal ratio)
 {
-    QImage image(TitleWidth, TitleHeight, QImage::Format_RGB32);
+    // In logical pixels on an image of the device's pixels: the painter scales, so letters and
+    // edges are drawn at the device's resolution instead of being enlarged afterwards.
+    QImage image(devicePixels(TitleWidth, ratio), devicePixels(TitleHeight, ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(c(Navy));
     QPainter p(&image);
     plainPainter(p);
@@ -163,9 +168,10 @@ QImage drawTitlePicture()
     return toSixteenColours(image);
 }
 
-QImage iconImage()
+QImage iconImage(qreal ratio)
 {
-    QImage image(IconSize, IconSize, QImage::Format_RGB32);
+    QImage image(devicePixels(IconSize, ratio), devicePixels(IconSize, ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     QPainter p(&image);
     plainPainter(p);
     drawIcon(p, IconBadge::Tick, false);
@@ -189,14 +195,9 @@ void drawIcon(QPainter& p, IconBadge badge, bool smooth)
 {
     p.fillRect(QRectF(0, 0, IconSize, IconSize), c(Navy));
     p.setBrush(Qt::NoBrush);
-    if (smooth) {
-        // The same one-pixel frame, drawn inside the edge at any scale.
-        p.setPen(QPen(c(White), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.drawRect(QRectF(0.5, 0.5, IconSize - 1, IconSize - 1));
-    } else {
-        p.setPen(c(White));
-        p.drawRect(0, 0, IconSize - 1, IconSize - 1);
-    }
+    // The one-pixel frame, drawn inside the edge at any scale.
+    p.setPen(QPen(c(White), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(QRectF(0.5, 0.5, IconSize - 1, IconSize - 1));
 
     QFont font = pixelFont(QStringLiteral("Times New Roman"), 28, true);
     const QRect letterBox(0, -2, 26, 32);
@@ -221,9 +222,15 @@ void drawIcon(QPainter& p, IconBadge badge, bool smooth)
             const QPointF tick[] = {{17, 22}, {21, 27}, {29, 14}};
             p.drawPolyline(tick, 3);
         } else {
+            // An odd-width line covers the pixels below and right of its middle; scaled, it
+            // would straddle it. Moved so that it covers the same place at any scale.
+            const qreal ratio = p.device()->devicePixelRatioF();
+            p.save();
+            p.translate(0.5 - 0.5 / ratio, 0.5 - 0.5 / ratio);
             p.setPen(QPen(c(Lime), 3));
             p.drawLine(17, 22, 21, 27);
             p.drawLine(21, 27, 29, 14);
+            p.restore();
         }
         return;
     }
@@ -244,8 +251,14 @@ void drawIcon(QPainter& p, IconBadge badge, bool smooth)
 QIcon windowIcon()
 {
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(iconImage()));
+    icon.addPixmap(QPixmap::fromImage(iconImage(1)));
+    icon.addPixmap(QPixmap::fromImage(iconImage(2)));
     return icon;
+}
+
+int devicePixels(int logical, qreal ratio)
+{
+    return int(std::ceil(logical * ratio - 1e-9));
 }
 
 } // namespace Pictures

@@ -12,13 +12,17 @@ inline constexpr int TitleWidth = 646;
 inline constexpr int TitleHeight = 381;
 inline constexpr int IconSize = 32;
 
+// The pictures below are given in logical pixels and drawn at a device pixel ratio: an image
+// of the device's pixels that carries the ratio, so that it is shown sharp, not enlarged.
+
 // The main window's title picture: 646 x 381, 16 colours. Drawn when the programs are built
-// (makepicture) and kept in the program, so that a start does not spend its time drawing it.
-QImage titlePicture();
+// (makepicture), at the ratios 1 and 2, and kept in the program, so that a start does not
+// spend its time drawing it; at any other ratio it is drawn when asked for.
+QImage titlePicture(qreal ratio = 1);
 // The same, drawn now.
-QImage drawTitlePicture();
+QImage drawTitlePicture(qreal ratio = 1);
 // The program's icon: 32 x 32, 16 colours.
-QImage iconImage();
+QImage iconImage(qreal ratio = 1);
 
 // What stands beside the letter: the runner's tick, or the editor's pencil.
 enum class IconBadge { Tick, Pencil };
@@ -27,6 +31,9 @@ QImage iconImage(int size, IconBadge badge);
 // Draws the icon into the square of IconSize units from the origin. Smooth: antialiased,
 // the letter as an outline, for drawing at any scale or into a scalable picture.
 void drawIcon(QPainter& p, IconBadge badge, bool smooth);
+// The icon at one and at two device pixels a pixel.
 QIcon windowIcon();
+// The device pixels that hold this many logical ones at the ratio.
+int devicePixels(int logical, qreal ratio);
 
 } // namespace Pictures

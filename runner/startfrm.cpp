@@ -64,7 +64,7 @@ startfrm::startfrm(RunState& state, Platform& platform, RunnerFlow& flow, QWidge
     m_Picture1->setPalette(picturePal);
     m_Picture1->setAutoFillBackground(true);
     // The label shows the picture from its top-left corner and cuts off what it cannot hold.
-    m_Picture1->setPixmap(QPixmap::fromImage(Pictures::titlePicture()));
+    m_Picture1->setPixmap(QPixmap::fromImage(Pictures::titlePicture(m_Picture1->devicePixelRatioF())));
     m_Picture1->setAccessibleName(QStringLiteral("Quorrel system #1 title picture"));
 
     m_Command3D1 = new ThreeDButton(client);

@@ -5,6 +5,8 @@
 # widgets through AT-SPI), and openbox: without a window manager a first window gets no
 # keyboard focus and the focus does not come back after a dialog closes.
 #
+# QUORREL_XVFB_SCREEN sets the screen's size (1280x1024 unless given).
+#
 # Exports DISPLAY, XAUTHORITY, DBUS_SESSION_BUS_ADDRESS, QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 # and QUORREL_E2E_DISPLAY (the display number; the end-to-end tests skip when it is unset).
 
@@ -44,7 +46,7 @@ start_xvfb() {
         n=$(xvfb_free_display $((n + 1))) || { echo "xvfb: no free display number" >&2; return 1; }
         : >"$XAUTHORITY"
         xauth -q -f "$XAUTHORITY" add ":$n" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset -auth "$XAUTHORITY" >"$runtime/Xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "${QUORREL_XVFB_SCREEN:-1280x1024}x24" -nolisten tcp -noreset -auth "$XAUTHORITY" >"$runtime/Xvfb.log" 2>&1 &
         pid=$!
         export DISPLAY=:$n
         if wait_until 15 sh -c "kill -0 $pid && xdpyinfo"; then
