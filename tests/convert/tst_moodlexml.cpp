@@ -151,6 +151,19 @@ void tst_MoodleXml::malformed_data()
            "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>\n<quiz><question type=\"&e;\"/></quiz>"
         << "2: line 2, column 25: Entity expands to more characters than the entity expansion limit (the XML is "
            "broken)";
+    // 100 000 elements, 700 KB: refused where the first one too many begins, never read to the end of the stack.
+    const QString open = QStringLiteral("<question type=\"multichoice\"><questiontext format=\"html\"><text>");
+    const int nested = 100000;
+    QTest::newRow("nested deeper than any text")
+        << quiz(open + QStringLiteral("<b>").repeated(nested) + u'x' + QStringLiteral("</b>").repeated(nested) +
+                "</text></questiontext></question>\n")
+        << QStringLiteral("3: line 3, column %1: the elements in a <text> are nested more than 256 deep")
+               .arg(open.size() + 256 * 3);
+    QTest::newRow("an external entity")
+        << "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>\n<quiz>" +
+               multichoice({"100", "0", "0", "0"}).replace("<text>Q</text>", "<text>Q &x;</text>") + "</quiz>\n"
+        << "2: line 2, column 59: the document declares the entity 'x' as the file 'file:///etc/hostname'; an "
+           "external entity is not read";
 }
 
 // A broken document gives no question and one clear error, never a crash.

@@ -13,6 +13,8 @@ class tst_Readers : public QObject
 private slots:
     void read_data();
     void read();
+    void noted_data();
+    void noted();
     void writtenTextReadsBack_data();
     void writtenTextReadsBack();
     void platformExport();
@@ -120,6 +122,50 @@ void tst_Readers::read()
     const auto read = Convert::readText(input, format, got);
     QCOMPARE(summary(read), questions);
     QCOMPARE(summary(got), notes);
+}
+
+// What a reader says about a question, word for word.
+void tst_Readers::noted_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("questions"); // line|question|correct|wrong 1|wrong 2|wrong 3
+    QTest::addColumn<QStringList>("notes");     // kind line: text
+
+    const auto G = Format::Gift;
+    // 80 000 attributes, 870 KB: the parser is handed the first 64 KB only, and the teacher is told.
+    QStringList attributes;
+    for (int i = 0; i < 80000; ++i)
+        attributes.append(QStringLiteral("a%1=\"1\"").arg(i));
+    const QString manyAttributes = u'<' + QStringLiteral("p ") + attributes.join(u' ') + QStringLiteral(">Q</p>");
+    const qsizetype bytes = manyAttributes.toUtf8().size();
+    QTest::newRow("gift HTML of 870 KB, text at its end")
+        << G << "[html]" + manyAttributes + " {=a ~b ~c ~d}" << QStringList{}
+        << QStringList{QStringLiteral("skipped 1: the question is %1 bytes of HTML; only its first 65536 are read, "
+                                      "and they hold no text")
+                           .arg(bytes)};
+    QTest::newRow("gift HTML of 870 KB, text before it")
+        << G << "[html]Which?" + manyAttributes + " {=a ~b ~c ~d}" << QStringList{"1|Which?|a|b|c|d"}
+        << QStringList{QStringLiteral("warning 1: the question is %1 bytes of HTML; only its first 65536 are read")
+                           .arg(bytes + 6)};
+    QTest::newRow("gift HTML nested deeper than the parser goes")
+        << G
+        << "[html]" + QStringLiteral("<b>").repeated(300) + "x" + QStringLiteral("</b>").repeated(300) +
+               " {=a ~b ~c ~d}"
+        << QStringList{} << QStringList{"skipped 1: the question is HTML nested too deeply to be read"};
+}
+
+void tst_Readers::noted()
+{
+    QFETCH(Format, format);
+    QFETCH(QString, input);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, notes);
+
+    Notes got;
+    const auto read = Convert::readText(input, format, got);
+    QCOMPARE(summary(read), questions);
+    QCOMPARE(spelled(got), notes);
 }
 
 void tst_Readers::writtenTextReadsBack_data()
