@@ -23,6 +23,7 @@ struct Parsed
     std::map<QString, QString> values; // option name without dashes -> value
     bool force = false;
     bool replace = false;
+    bool cut = false;
     bool help = false;
     QStringList files;
     QString error;
@@ -63,8 +64,10 @@ Parsed parse(const QString& command, const QStringList& args)
     }
     if (command == u"import" || command == u"export" || command == u"transcode")
         parser.addOption(QCommandLineOption(QStringLiteral("force"), QString()));
-    if (command == u"transcode")
+    if (command == u"transcode") {
         parser.addOption(QCommandLineOption(QStringLiteral("replace"), QString()));
+        parser.addOption(QCommandLineOption(QStringLiteral("cut"), QString()));
+    }
 
     Parsed p;
     const bool ok = parser.parse(QStringList{QStringLiteral("quorrel-convert")} + args);
@@ -91,6 +94,7 @@ Parsed parse(const QString& command, const QStringList& args)
     const QStringList known = parser.optionNames();
     p.force = known.contains(QStringLiteral("force"));
     p.replace = known.contains(QStringLiteral("replace"));
+    p.cut = known.contains(QStringLiteral("cut"));
     p.files = parser.positionalArguments();
     return p;
 }
@@ -310,6 +314,7 @@ int transcode(const Parsed& p, QTextStream& err)
     }
     Convert::Options options;
     options.force = p.force;
+    options.cut = p.cut;
     const Convert::Outcome o = Convert::transcodeFile(input, *pages[0], *pages[1], p.replace, options, output);
     printNotes(err, input, QStringLiteral("record"), o.notes);
     if (o.status != Convert::Done) {

@@ -216,6 +216,7 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
             {Note::Warning, 0, QStringLiteral("the last %1 bytes are not a whole record and are left out").arg(rest)});
 
     bool lostOne = false;
+    bool tooLong = false;
     bool brokenOne = false;
     QByteArray rewritten;
     rewritten.reserve(records * TestRecord::RecordLength);
@@ -248,7 +249,7 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
                 lostOne = lostOne || !replace;
             }
             const int width = TestRecord::fieldWidth(f);
-            if (encoded.size() > width)
+            if (encoded.size() > width && options.cut)
                 outcome.notes.push_back({Note::Warning, k,
                                          QStringLiteral("%1 is %2 bytes long in code page %3; only the first %4 "
                                                         "bytes are kept, up to '...%5'")
@@ -257,6 +258,15 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
                                              .arg(to.number())
                                              .arg(width)
                                              .arg(to.decode(to.encode(text, width)).right(20))});
+            if (encoded.size() > width && !options.cut) {
+                outcome.notes.push_back({Note::Error, k,
+                                         QStringLiteral("%1 is %2 bytes long in code page %3, and its field holds %4")
+                                             .arg(name)
+                                             .arg(encoded.size())
+                                             .arg(to.title())
+                                             .arg(width)});
+                tooLong = true;
+            }
             target.setField(f, text, to);
         }
         rewritten.append(target.bytes());
@@ -266,11 +276,14 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
         return failure(Refused,
                        QStringLiteral("%1: nothing was written; is the file in code page %2?").arg(input, from.title()),
                        std::move(outcome.notes));
+    QStringList ways;
     if (lostOne)
+        ways << QStringLiteral("--replace writes '?' for each character that code page %1 cannot hold").arg(to.title());
+    if (tooLong)
+        ways << QStringLiteral("--cut keeps of each text that is too long as much as its field holds");
+    if (!ways.isEmpty())
         return failure(Refused,
-                       QStringLiteral("%1: nothing was written; --replace writes '?' for each character that code "
-                                      "page %2 cannot hold")
-                           .arg(input, to.title()),
+                       QStringLiteral("%1: nothing was written; %2").arg(input, ways.join(QStringLiteral("; "))),
                        std::move(outcome.notes));
     if (!writeSafely(output, rewritten, &error))
         return failure(OutputFailed, error, std::move(outcome.notes));

@@ -32,6 +32,7 @@ struct Options
     QString help;
     QChar delimiter = u',';
     bool force = false; // allows the output to be the input
+    bool cut = false;   // transcode: a text longer than its field in the target is cut, not refused
     CodePage codePage;  // of the test file
 };
 
@@ -52,7 +53,8 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
 
 // Rewrites a test file from one code page into another, field by field. A character the target cannot
 // hold, or bytes that are no character in the source, refuse the whole file (an Error note each, record
-// by record, nothing written); with replace, such a character becomes '?' with a Warning.
+// by record, nothing written); with replace, such a character becomes '?' with a Warning. So does a text
+// that takes more bytes in the target than its field holds, unless options.cut cuts it with a Warning.
 Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage& to, bool replace,
                       const Options& options, const QString& output);
 

@@ -21,6 +21,8 @@ private slots:
     void transcodeWithReplace();
     void transcodeThereAndBack();
     void transcodeRefusesBrokenBytes();
+    void transcodeTextTooLong_data();
+    void transcodeTextTooLong();
     void importAndExport();
     void codePageOption_data();
     void codePageOption();
@@ -190,6 +192,71 @@ void tst_CodePages::transcodeRefusesBrokenBytes()
                                            "(Korean)")),
              qPrintable(r.err));
     QVERIFY(r.err.contains(QStringLiteral("nothing was written; is the file in code page 949 (Korean)?")));
+}
+
+void tst_CodePages::transcodeTextTooLong_data()
+{
+    QTest::addColumn<int>("letters"); // Cyrillic letters of the question: one byte each in 1251, two in 932
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("says"); // the line of the record; empty: there is none
+    QTest::addColumn<int>("kept");     // letters of the question in the file written; -1: nothing written
+
+    QTest::newRow("too long: refused") << 255 << false << 1
+                                       << "record 2: error: Question is 510 bytes long in code page 932 (Japanese), "
+                                          "and its field holds 256"
+                                       << -1;
+    QTest::newRow("too long, --cut: cut") << 255 << true << 0
+                                          << "record 2: warning: Question is 510 bytes long in code page 932; only "
+                                             "the first 256 bytes are kept"
+                                          << 128;
+    QTest::newRow("exactly fills its field: no word") << 128 << false << 0 << "" << 128;
+}
+
+void tst_CodePages::transcodeTextTooLong()
+{
+    QFETCH(int, letters);
+    QFETCH(bool, cut);
+    QFETCH(int, status);
+    QFETCH(QString, says);
+    QFETCH(int, kept);
+    const CodePage cyrillic = *CodePage::fromNumber(1251);
+    const QString question = QString(letters, QChar(u'Ж'));
+    const QString in = path(QStringLiteral("long1251.txt"));
+    QVERIFY(writeTestFile(
+        in, {headerRecord(QStringLiteral("Long"), QStringLiteral("20"), {}, {}, QStringLiteral("1"), cyrillic),
+             questionRecord({question,
+                             QStringLiteral("a"),
+                             QStringLiteral("b"),
+                             QStringLiteral("c"),
+                             QStringLiteral("d"),
+                             QStringLiteral("1"),
+                             {}},
+                            cyrillic)}));
+    const QString out = path(QStringLiteral("long932-%1.txt").arg(QTest::currentDataTag()));
+    QStringList args{QStringLiteral("transcode"), QStringLiteral("--from"),
+                     QStringLiteral("1251"),      QStringLiteral("--to"),
+                     QStringLiteral("932"),       in,
+                     QStringLiteral("-o"),        out};
+    if (cut)
+        args << QStringLiteral("--cut");
+    const Run r = run(args);
+    QCOMPARE(r.status, status);
+    if (says.isEmpty())
+        QVERIFY2(!r.err.contains(QStringLiteral("record")) && !r.err.contains(QStringLiteral("warning")),
+                 qPrintable(r.err));
+    else
+        QVERIFY2(r.err.contains(in + QStringLiteral(": ") + says), qPrintable(r.err));
+    if (kept < 0) {
+        QVERIFY(!QFile::exists(out));
+        QVERIFY2(r.err.contains(QStringLiteral("nothing was written; --cut keeps of each text that is too long as "
+                                               "much as its field holds")),
+                 qPrintable(r.err));
+        return;
+    }
+    const auto loaded = TestFile::load(out, *CodePage::fromNumber(932));
+    QVERIFY(loaded.content);
+    QCOMPARE(loaded.content->questions.row(0).question, question.left(kept));
 }
 
 void tst_CodePages::importAndExport()
