@@ -38,9 +38,9 @@ QString usage()
         "  --cut                 transcode: cut each text that is too long for its field in code page M\n"
         "  --force               allow the output file to be the input file\n"
         "\n"
-        "Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file or no\n"
-        "question could be imported, 2 bad command or option, 3 an input file cannot be read,\n"
-        "4 the output file cannot be written.\n");
+        "Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file, no\n"
+        "question could be imported or the code page cannot hold most of a text, or transcode refused the\n"
+        "file, 2 bad command or option, 3 an input file cannot be read, 4 the output file cannot be written.\n");
 }
 
 } // namespace Cli
