@@ -1,6 +1,5 @@
 #include "aiken.h"
 
-#include "htmltext.h"
 #include "textformat.h"
 #include "textinput.h"
 
@@ -60,13 +59,14 @@ std::vector<Question> read(QStringView text, Notes& notes)
             Question q;
             q.origin = p.line;
             const qsizetype right = p.letters.indexOf(letter.toUpper());
+            // The platform reads Aiken as plain text, and so it is read here.
             std::array<TextFormat::Source, 5> sources;
-            sources[0].text = p.text;
-            sources[1].text = p.options[right];
+            sources[0] = {p.text, TextFormat::Kind::Plain};
+            sources[1] = {p.options[right], TextFormat::Kind::Plain};
             int w = 0;
             for (qsizetype i = 0; i < p.options.size(); ++i) {
                 if (i != right)
-                    sources[2 + w++].text = p.options[i];
+                    sources[2 + w++] = {p.options[i], TextFormat::Kind::Plain};
             }
             if (const QString why = texts.fill(q, sources); !why.isEmpty())
                 skip(why);
@@ -137,8 +137,8 @@ QString write(const Quiz& quiz, Notes& notes)
             notes.push_back({Note::Warning, origin, QStringLiteral("line breaks become spaces in Aiken")});
             noted = origin;
         }
-        // Text that would be read as HTML is written as HTML that reads back as the text.
-        return HtmlText::looksLikeHtml(line) ? HtmlText::escape(line) : line;
+        // Plain text, as the platform reads it: an entity written here would be shown as one.
+        return line;
     };
     for (std::size_t i = 0; i < quiz.questions.size(); ++i) {
         const Question& q = quiz.questions[i];

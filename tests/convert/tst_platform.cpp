@@ -89,11 +89,9 @@ void tst_Platform::imports_data()
         << Format::Aiken << "platform.aiken.txt"
         << QStringList{"What is the capital of France?|Paris|Lyon|Nice|Marseille",
                        "Which planet is the largest?|Jupiter|Saturn|Mars|Venus",
-                       "Who wrote Hamlet?|Shakespeare|Marlowe|Milton|Chaucer & co",
+                       "Who wrote <i>Hamlet</i>?|Shakespeare|Marlowe|Milton|Chaucer &amp; co",
                        "Is 2 < 3?|yes|no|only on Sundays|AT&T knows"}
-        << QStringList{"13 skipped: no ANSWER: line before the next question",
-                       "18 warning: read as HTML, since it holds HTML tags, as is every such text after it; write "
-                       "&lt; for a < and &amp; for a & that belong to the text"};
+        << QStringList{"13 skipped: no ANSWER: line before the next question"};
 }
 
 void tst_Platform::imports()

@@ -17,6 +17,8 @@ private slots:
     void noted();
     void writtenTextReadsBack_data();
     void writtenTextReadsBack();
+    void writtenAsThePlatformReads_data();
+    void writtenAsThePlatformReads();
     void platformExport();
     void notUtf8();
 };
@@ -216,6 +218,47 @@ void tst_Readers::writtenTextReadsBack()
     QCOMPARE(back.size(), std::size_t(1));
     const Question& r = back.front();
     QCOMPARE((QStringList{r.text, r.correct, r.wrong[0], r.wrong[1], r.wrong[2], r.sound}), question);
+}
+
+void tst_Readers::writtenAsThePlatformReads_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QStringList>("question"); // question, correct, wrong 1 to 3
+    QTest::addColumn<QString>("written");      // the question's lines as written, after the title
+
+    // The platform reads GIFT without a marker as HTML: a < or & anywhere is marked plain.
+    QTest::newRow("gift, a type in angle brackets")
+        << Format::Gift << QStringList{"List<String> names;", "a", "b", "c", "d"}
+        << "[plain]List<String> names; {\n=a\n~b\n~c\n~d\n}\n";
+    QTest::newRow("gift, less and greater than")
+        << Format::Gift << QStringList{"Is a<b and b>c?", "yes", "no", "x", "y"}
+        << "[plain]Is a<b and b>c? {\n=yes\n~no\n~x\n~y\n}\n";
+    QTest::newRow("gift, an entity-like answer")
+        << Format::Gift << QStringList{"Which is written for &?", "&amp;", "AT&T", "<", "b"}
+        << "[plain]Which is written for &? {\n=&amp;\n~AT&T\n~<\n~b\n}\n";
+    QTest::newRow("gift, only an answer")
+        << Format::Gift << QStringList{"Which?", "a<b", "c", "d", "e"} << "Which? {\n=[plain]a<b\n~c\n~d\n~e\n}\n";
+    // The platform reads Aiken as plain text: what is written is what the learner sees.
+    QTest::newRow("aiken, tags and entities as they are")
+        << Format::Aiken << QStringList{"Which tag is <b>bold</b>?", "&amp;", "a<b", "AT&T", "x"}
+        << "Which tag is <b>bold</b>?\nA. &amp;\nB. a<b\nC. AT&T\nD. x\nANSWER: A\n\n";
+}
+
+// What the learning platform makes of a text is what the test held.
+void tst_Readers::writtenAsThePlatformReads()
+{
+    QFETCH(Format, format);
+    QFETCH(QStringList, question);
+    QFETCH(QString, written);
+    Quiz quiz;
+    quiz.questions.push_back({question[0], question[1], {question[2], question[3], question[4]}, {}, 2});
+    Notes notes;
+    const QString text = Convert::writeText(quiz, format, notes);
+    QVERIFY2(text.endsWith(written), qPrintable(text));
+    const auto back = Convert::readText(text, format, notes);
+    QVERIFY(notes.empty());
+    QCOMPARE(back.size(), std::size_t(1));
+    QCOMPARE(summary(back).front().section(u'|', 1), question.join(u'|'));
 }
 
 // What a learning platform writes: every question that does not fit is named by its line.
