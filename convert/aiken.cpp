@@ -18,7 +18,8 @@ const QRegularExpression& optionLine()
 
 const QRegularExpression& answerLine()
 {
-    static const QRegularExpression re(QStringLiteral("^ANSWER:\\s*(\\S*)\\s*$"),
+    // Whatever follows ANSWER: is the answer, right or not: such a line is never a question.
+    static const QRegularExpression re(QStringLiteral("^ANSWER:\\s*(.*?)\\s*$"),
                                        QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -49,7 +50,11 @@ std::vector<Question> read(QStringView text, Notes& notes)
             return;
         }
         if (p.options.size() != 4) {
-            skip(QStringLiteral("%1 options; a test question has four, A to D").arg(p.options.size()));
+            skip(QStringLiteral("%1; a test question has four, A to D")
+                     .arg(p.options.size() == 1 ? QStringLiteral("1 option")
+                                                : QStringLiteral("%1 options").arg(p.options.size())));
+        } else if (letter.isEmpty()) {
+            skip(QStringLiteral("the ANSWER: line names no option"));
         } else if (p.letters !=
                    QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}) {
             skip(QStringLiteral("the options are lettered %1, not A, B, C, D").arg(p.letters.join(u", ")));
@@ -101,10 +106,14 @@ std::vector<Question> read(QStringView text, Notes& notes)
             continue;
         }
         const auto m = optionLine().match(line);
-        if (!m.hasMatch() && p.letters == QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                                      QStringLiteral("D")}) {
+        if (!m.hasMatch() && p.options.size() == 4) {
             // Four options and then text: the next question has begun.
-            skip(QStringLiteral("no ANSWER: line before the next question"));
+            const QString letters = p.letters.join(u", ");
+            skip(letters == u"A, B, C, D"
+                     ? QStringLiteral("no ANSWER: line before the next question")
+                     : QStringLiteral("the options are lettered %1, not A, B, C, D; no ANSWER: line before the next "
+                                      "question")
+                           .arg(letters));
             p = {};
             p.line = number;
             p.text = line;

@@ -14,6 +14,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 
 namespace Convert {
 
@@ -174,6 +175,18 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
     const auto quiz = Records::toQuiz(input, options.codePage, outcome.notes, &error);
     if (!quiz)
         return failure(InputFailed, error, std::move(outcome.notes));
+    // The platform takes an empty answer as it is; the teacher should know before a learner meets it.
+    for (const Question& q : quiz->questions) {
+        const std::array<std::pair<int, const QString*>, 5> texts = {
+            {{1, &q.text}, {3, &q.correct}, {5, &q.wrong[0]}, {7, &q.wrong[1]}, {9, &q.wrong[2]}}};
+        for (const auto& [field, text] : texts) {
+            // Aiken leaves out a question without text, and says so.
+            if (text->isEmpty() && !(field == 1 && format == Format::Aiken))
+                outcome.notes.push_back(
+                    {Note::Warning, q.origin,
+                     QStringLiteral("%1 is empty, and is exported so").arg(TestFile::fieldName(q.origin, field))});
+        }
+    }
     const std::size_t before = outcome.notes.size();
     QByteArray bytes = writeText(*quiz, format, outcome.notes, options.delimiter).toUtf8();
     const auto left = std::count_if(outcome.notes.begin() + before, outcome.notes.end(),

@@ -209,7 +209,9 @@ private:
         }
         if (answers.size() != 4) {
             note(Note::Skipped, line,
-                 QStringLiteral("%1 answers; a test question has four, one right and three wrong").arg(answers.size()));
+                 QStringLiteral("%1; a test question has four, one right and three wrong")
+                     .arg(answers.size() == 1 ? QStringLiteral("1 answer")
+                                              : QStringLiteral("%1 answers").arg(answers.size())));
             return;
         }
         int right = -1;

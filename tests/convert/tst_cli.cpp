@@ -46,6 +46,7 @@ void tst_Cli::initTestCase()
     auto records = numberedTest(2);
     records[2].setField(11, QStringLiteral("ab"), CodePage());
     QVERIFY(writeTestFile(m_dir.filePath("refused.txt"), records));
+    QVERIFY(writeTestFile(m_dir.filePath("one.txt"), numberedTest(1)));
     QFile gift(m_dir.filePath("q.gift"));
     QVERIFY(gift.open(QIODevice::WriteOnly));
     gift.write("Q1 {=a ~b ~c ~d}\n\nTrue? {T}\n\nQ2 {=e ~f ~g ~h}\n");
@@ -77,6 +78,9 @@ void tst_Cli::exitCodes_data()
     QTest::newRow("export to stdout") << QStringList{"export", "--to", "csv", "refused.txt"} << 0
                                       << "Question 2,Right 2,Wrong 2.1,Wrong 2.2,Wrong 2.3,\r\n";
     QTest::newRow("dump") << QStringList{"dump", "refused.txt"} << 0 << "11 Question Number: \"ab\"";
+    QTest::newRow("dump of one question")
+        << QStringList{"dump", "one.txt"} << 0
+        << "one.txt: 2764 bytes, 2 whole records in code page 1252 (Western European) (the header and 1 question)\n";
 
     const QString data = QStringLiteral(QUORREL_TEST_DATA "/convert/");
     QTest::newRow("Moodle XML by its extension") << QStringList{"import", data + "bank.xml", "-o", "bank.txt"} << 0

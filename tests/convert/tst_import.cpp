@@ -50,6 +50,8 @@ private slots:
     void badInput();
     void neverOverwritesInputByAccident();
     void exportsWhatTheEditorMade();
+    void exportSaysWhatIsEmpty_data();
+    void exportSaysWhatIsEmpty();
 
 private:
     QTemporaryDir m_dir;
@@ -227,6 +229,39 @@ void tst_Import::exportsWhatTheEditorMade()
     QCOMPARE(summary(result.notes), (QStringList{"0 warning", "5 skipped"}));
     QVERIFY(result.text.startsWith("Question 1\nA. Right 1\nB. Wrong 1.1\n"));
     QVERIFY(result.text.contains("Question 3\nA. Wrong 3.1\nB. Wrong 3.2\nC. Right 3\nD. Wrong 3.3\nANSWER: C\n"));
+}
+
+void tst_Import::exportSaysWhatIsEmpty_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QStringList>("notes"); // record kind: text
+
+    const QString wrong2 = QStringLiteral("3 warning: Wrong Ans2. is empty, and is exported so");
+    const QString question = QStringLiteral("2 warning: Question is empty, and is exported so");
+    QTest::newRow("gift") << Format::Gift << QStringList{question, wrong2};
+    QTest::newRow("csv") << Format::Csv << QStringList{question, wrong2};
+    QTest::newRow("moodlexml") << Format::MoodleXml << QStringList{question, wrong2};
+    // Aiken leaves a question without text out, and says that instead.
+    QTest::newRow("aiken") << Format::Aiken
+                           << QStringList{wrong2, "2 skipped: an Aiken question cannot be without text"};
+}
+
+// An empty text goes to the platform as it is: never without a word.
+void tst_Import::exportSaysWhatIsEmpty()
+{
+    QFETCH(Format, format);
+    QFETCH(QStringList, notes);
+    auto records = numberedTest(2);
+    records[1].setField(1, QString(), CodePage());
+    records[2].setField(7, QString(), CodePage());
+    const QString path = m_dir.filePath("empty.txt");
+    QVERIFY(writeTestFile(path, records));
+    const auto result = Convert::exportFile(path, format, {}, QString());
+    QCOMPARE(result.status, Convert::Done);
+    QStringList got;
+    for (const Note& n : result.notes)
+        got << QStringLiteral("%1 %2: %3").arg(n.origin).arg(n.kind == Note::Warning ? "warning" : "skipped", n.text);
+    QCOMPARE(got, notes);
 }
 
 QTEST_GUILESS_MAIN(tst_Import)

@@ -86,6 +86,12 @@ void tst_MoodleXml::read_data()
     QTest::newRow("multiple response")
         << quiz(multichoice({"100", "0", "0", "0"}, "<single>false</single>")) << QStringList{}
         << QStringList{"skipped 3: a multiple-response question (<single>false</single>) does not fit a test"};
+    QTest::newRow("multiple response as a number")
+        << quiz(multichoice({"100", "0", "0", "0"}, "<single>0</single>")) << QStringList{}
+        << QStringList{"skipped 3: a multiple-response question (<single>false</single>) does not fit a test"};
+    QTest::newRow("one answer") << quiz(multichoice({"100"})) << QStringList{}
+                                << QStringList{"skipped 3: 1 answer; a test question has four, one right and "
+                                               "three wrong"};
     QTest::newRow("other types by name and line")
         << quiz("<question type=\"essay\"/>\n<question type=\"matching\"/>\n<question type=\"numerical\"/>\n"
                 "<question type=\"ddwtos\"/>\n<question/>\n")

@@ -150,11 +150,35 @@ void tst_Readers::noted_data()
         << G << "[html]Which?" + manyAttributes + " {=a ~b ~c ~d}" << QStringList{"1|Which?|a|b|c|d"}
         << QStringList{QStringLiteral("warning 1: the question is %1 bytes of HTML; only its first 65536 are read")
                            .arg(bytes + 6)};
+    QTest::newRow("gift general feedback") << G << "Q {=a ~b ~c ~d ####Well done}" << QStringList{"1|Q|a|b|c|d"}
+                                           << QStringList{"warning 1: general feedback (####) is left out"};
+    QTest::newRow("gift answer and general feedback")
+        << G << "Q {=a#yes ~b ~c ~d ####Well done}" << QStringList{"1|Q|a|b|c|d"}
+        << QStringList{"warning 1: answer feedback (#) is left out", "warning 1: general feedback (####) is left out"};
+    QTest::newRow("gift short answer with weights")
+        << G << "Q {=%100%cat =%50%kitten}" << QStringList{}
+        << QStringList{"skipped 1: a short-answer question (only = answers) does not fit a test"};
     QTest::newRow("gift HTML nested deeper than the parser goes")
         << G
         << "[html]" + QStringLiteral("<b>").repeated(300) + "x" + QStringLiteral("</b>").repeated(300) +
                " {=a ~b ~c ~d}"
         << QStringList{} << QStringList{"skipped 1: the question is HTML nested too deeply to be read"};
+
+    const auto A = Format::Aiken;
+    QTest::newRow("aiken four options lettered otherwise, then the next question")
+        << A << "Q1\nA. a\nB. b\nC. c\nE. e\nQ2\nA. f\nB. g\nC. h\nD. i\nANSWER: A" << QStringList{"6|Q2|f|g|h|i"}
+        << QStringList{"skipped 1: the options are lettered A, B, C, E, not A, B, C, D; no ANSWER: line before the "
+                       "next question"};
+    QTest::newRow("aiken ANSWER: line of two letters, alone")
+        << A << "ANSWER: A, B\n\nQ\nA. a\nB. b\nC. c\nD. d\nANSWER: A" << QStringList{"3|Q|a|b|c|d"}
+        << QStringList{"skipped 1: an ANSWER: line without a question"};
+    QTest::newRow("aiken ANSWER: line of words")
+        << A << "Q\nA. a\nB. b\nC. c\nD. d\nANSWER: B is right\n\nQ2\nA. e\nB. f\nC. g\nD. h\nANSWER: D"
+        << QStringList{"8|Q2|h|e|f|g"} << QStringList{"skipped 1: the answer 'B is right' is not one of A, B, C, D"};
+    QTest::newRow("aiken empty ANSWER: line") << A << "Q\nA. a\nB. b\nC. c\nD. d\nANSWER:" << QStringList{}
+                                              << QStringList{"skipped 1: the ANSWER: line names no option"};
+    QTest::newRow("aiken one option") << A << "Q\nA. a\nANSWER: A" << QStringList{}
+                                      << QStringList{"skipped 1: 1 option; a test question has four, A to D"};
 }
 
 void tst_Readers::noted()
@@ -272,13 +296,15 @@ void tst_Readers::platformExport()
     QCOMPARE(summary(questions), (QStringList{"4|What is the capital of France?|Paris|Lyon|Nice|Marseille",
                                               "26|Grant is _____ in Grant's tomb.|entombed|buried|living|cremated",
                                               "34|Last one, on one line|right|wrong one|wrong two|wrong three"}));
-    QCOMPARE(summary(notes), (QStringList{"2 warning", "4 warning", "12 skipped", "14 skipped", "16 skipped",
-                                          "22 skipped", "24 skipped", "28 skipped", "30 skipped", "32 skipped"}));
-    QVERIFY(notes[1].text.contains(u"feedback"));
-    QVERIFY(notes[2].text.contains(u"true/false"));
-    QVERIFY(notes[3].text.contains(u"numeric"));
-    QVERIFY(notes[4].text.contains(u"matching"));
-    QVERIFY(notes[5].text.contains(u"1 right and 1 wrong"));
+    QCOMPARE(summary(notes),
+             (QStringList{"2 warning", "4 warning", "4 warning", "12 skipped", "14 skipped", "16 skipped", "22 skipped",
+                          "24 skipped", "28 skipped", "30 skipped", "32 skipped"}));
+    QCOMPARE(notes[1].text, QStringLiteral("answer feedback (#) is left out"));
+    QCOMPARE(notes[2].text, QStringLiteral("general feedback (####) is left out"));
+    QVERIFY(notes[3].text.contains(u"true/false"));
+    QVERIFY(notes[4].text.contains(u"numeric"));
+    QVERIFY(notes[5].text.contains(u"matching"));
+    QVERIFY(notes[6].text.contains(u"1 right and 1 wrong"));
 }
 
 void tst_Readers::notUtf8()
