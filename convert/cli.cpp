@@ -178,7 +178,8 @@ std::optional<CodePage> codePageFor(const Parsed& p, const InstallSettings::Code
     return installed.codePage;
 }
 
-int convert(const QString& command, const Parsed& p, const CodePage& codePage, QTextStream& out, QTextStream& err)
+int convert(const QString& command, const Parsed& p, const CodePage& codePage, QTextStream& out, QTextStream& err,
+            FileSystem& files)
 {
     const bool importing = command == u"import";
     if (p.files.size() != 1)
@@ -226,8 +227,8 @@ int convert(const QString& command, const Parsed& p, const CodePage& codePage, Q
         options.delimiter = *c;
     }
 
-    const Convert::Outcome o = importing ? Convert::importFile(input, *format, options, output)
-                                         : Convert::exportFile(input, *format, options, output);
+    const Convert::Outcome o = importing ? Convert::importFile(input, *format, options, output, files)
+                                         : Convert::exportFile(input, *format, options, output, files);
     printNotes(err, input, importing ? QString() : QStringLiteral("record"), o.notes);
     if (o.status != Convert::Done) {
         err << "quorrel-convert: " << o.error << '\n';
@@ -293,7 +294,7 @@ int dump(const QStringList& files, const CodePage& codePage, QTextStream& out, Q
     return status;
 }
 
-int transcode(const Parsed& p, QTextStream& err)
+int transcode(const Parsed& p, QTextStream& err, FileSystem& files)
 {
     if (p.files.size() != 1)
         return usageError(err, QStringLiteral("transcode takes one test file"));
@@ -315,7 +316,7 @@ int transcode(const Parsed& p, QTextStream& err)
     Convert::Options options;
     options.force = p.force;
     options.cut = p.cut;
-    const Convert::Outcome o = Convert::transcodeFile(input, *pages[0], *pages[1], p.replace, options, output);
+    const Convert::Outcome o = Convert::transcodeFile(input, *pages[0], *pages[1], p.replace, options, output, files);
     printNotes(err, input, QStringLiteral("record"), o.notes);
     if (o.status != Convert::Done) {
         err << "quorrel-convert: " << o.error << '\n';
@@ -332,7 +333,7 @@ int transcode(const Parsed& p, QTextStream& err)
 } // namespace
 
 int run(const QStringList& args, QTextStream& out, QTextStream& err, const QString& currentFolder,
-        const InstallSettings::CodePageSetting& installed)
+        const InstallSettings::CodePageSetting& installed, FileSystem& files)
 {
     // The command's own options are parsed once the command is known.
     QCommandLineParser top;
@@ -375,7 +376,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, const QStri
     if (!p.error.isEmpty())
         return usageError(err, p.error);
     if (command == u"transcode")
-        return transcode(p, err);
+        return transcode(p, err, files);
     int status = Convert::Done;
     const std::optional<CodePage> codePage = codePageFor(p, installed, err, &status);
     if (!codePage)
@@ -384,7 +385,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, const QStri
         return check(p.files, *codePage, out, err, currentFolder);
     if (command == u"dump")
         return dump(p.files, *codePage, out, err);
-    return convert(command, p, *codePage, out, err);
+    return convert(command, p, *codePage, out, err, files);
 }
 
 } // namespace Cli

@@ -2,6 +2,7 @@
 
 #include "aiken.h"
 #include "csv.h"
+#include "filesystem.h"
 #include "gift.h"
 #include "moodlexml.h"
 #include "records.h"
@@ -11,7 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -94,12 +94,11 @@ bool sameFile(const QString& a, const QString& b)
     return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
 }
 
-bool writeSafely(const QString& path, QByteArrayView bytes, QString* error)
+bool writeSafely(FileSystem& files, const QString& path, QByteArrayView bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit()) {
+    if (const int err = files.replaceSmallFile(path, bytes)) {
         if (error)
-            *error = QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString());
+            *error = QStringLiteral("%1: cannot be written: %2").arg(path, fileErrorText(err));
         return false;
     }
     return true;
@@ -128,7 +127,8 @@ bool overwritesInput(const QString& input, const QString& output, const Options&
 
 } // namespace
 
-Outcome importFile(const QString& input, Format format, const Options& options, const QString& output)
+Outcome importFile(const QString& input, Format format, const Options& options, const QString& output,
+                   FileSystem& files)
 {
     Outcome outcome;
     if (overwritesInput(input, output, options, outcome))
@@ -160,12 +160,13 @@ Outcome importFile(const QString& input, Format format, const Options& options, 
     bytes.reserve(qsizetype(records->size()) * TestRecord::RecordLength);
     for (const TestRecord& r : *records)
         bytes.append(r.bytes());
-    if (!writeSafely(output, bytes, &error))
+    if (!writeSafely(files, output, bytes, &error))
         return failure(OutputFailed, error, std::move(outcome.notes));
     return outcome;
 }
 
-Outcome exportFile(const QString& input, Format format, const Options& options, const QString& output)
+Outcome exportFile(const QString& input, Format format, const Options& options, const QString& output,
+                   FileSystem& files)
 {
     Outcome outcome;
     const bool toStandardOutput = output.isEmpty() || output == u"-";
@@ -199,13 +200,13 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
     }
     if (format == Format::Csv)
         bytes.prepend("\xEF\xBB\xBF");
-    if (!writeSafely(output, bytes, &error))
+    if (!writeSafely(files, output, bytes, &error))
         return failure(OutputFailed, error, std::move(outcome.notes));
     return outcome;
 }
 
 Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage& to, bool replace,
-                      const Options& options, const QString& output)
+                      const Options& options, const QString& output, FileSystem& files)
 {
     Outcome outcome;
     if (overwritesInput(input, output, options, outcome))
@@ -298,7 +299,7 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
         return failure(Refused,
                        QStringLiteral("%1: nothing was written; %2").arg(input, ways.join(QStringLiteral("; "))),
                        std::move(outcome.notes));
-    if (!writeSafely(output, rewritten, &error))
+    if (!writeSafely(files, output, rewritten, &error))
         return failure(OutputFailed, error, std::move(outcome.notes));
     return outcome;
 }

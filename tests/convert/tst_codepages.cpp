@@ -1,5 +1,6 @@
 #include "cli.h"
 #include "codepagefixture.h"
+#include "filesystem.h"
 #include "testfile.h"
 #include "testfilebuilder.h"
 
@@ -49,7 +50,7 @@ tst_CodePages::Run tst_CodePages::run(const QStringList& args, const InstallSett
     Run r;
     QTextStream o(&r.out);
     QTextStream e(&r.err);
-    r.status = Cli::run(args, o, e, m_dir.path(), installed);
+    r.status = Cli::run(args, o, e, m_dir.path(), installed, systemFileSystem());
     o.flush();
     e.flush();
     return r;

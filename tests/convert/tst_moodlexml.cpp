@@ -1,5 +1,6 @@
 #include "convert.h"
 #include "convertsummary.h"
+#include "filesystem.h"
 #include "records.h"
 #include "testfilebuilder.h"
 
@@ -199,7 +200,7 @@ void tst_MoodleXml::sampleTestReadsBack()
     QVERIFY(records.size() > 1);
 
     const QString xml = m_dir.filePath("sample.xml");
-    const auto out = Convert::exportFile(testFile, Format::MoodleXml, {}, xml);
+    const auto out = Convert::exportFile(testFile, Format::MoodleXml, {}, xml, systemFileSystem());
     QCOMPARE(out.status, Convert::Done);
     QCOMPARE(out.questions, qint64(records.size() - 1));
     QStringList sounds;
@@ -237,7 +238,7 @@ void tst_MoodleXml::sampleTestReadsBack()
     options.title = records[0].field(1, CodePage());
     options.fontSize = records[0].field(2, CodePage());
     const QString back = m_dir.filePath("back.txt");
-    const auto in = Convert::importFile(xml, Format::MoodleXml, options, back);
+    const auto in = Convert::importFile(xml, Format::MoodleXml, options, back, systemFileSystem());
     QCOMPARE(in.status, Convert::Done);
     QCOMPARE(summary(in.notes), QStringList{"3 warning"}); // the category
     QFile file(back);

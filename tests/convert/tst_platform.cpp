@@ -1,5 +1,6 @@
 #include "check.h"
 #include "convert.h"
+#include "filesystem.h"
 #include "testfile.h"
 
 #include <QTemporaryDir>
@@ -102,8 +103,8 @@ void tst_Platform::imports()
     QFETCH(QStringList, notes);
 
     const QString testFile = m_dir.filePath(fixture + ".test");
-    const auto result =
-        Convert::importFile(QStringLiteral(QUORREL_TEST_DATA "/convert/") + fixture, format, {}, testFile);
+    const auto result = Convert::importFile(QStringLiteral(QUORREL_TEST_DATA "/convert/") + fixture, format, {},
+                                            testFile, systemFileSystem());
     QCOMPARE(result.status, Convert::Done);
     QCOMPARE(described(result.notes), notes);
 
@@ -125,8 +126,8 @@ void tst_Platform::imports()
 void tst_Platform::brokenXml()
 {
     const QString testFile = m_dir.filePath("broken.test");
-    const auto result =
-        Convert::importFile(QStringLiteral(QUORREL_TEST_DATA "/convert/broken.xml"), Format::MoodleXml, {}, testFile);
+    const auto result = Convert::importFile(QStringLiteral(QUORREL_TEST_DATA "/convert/broken.xml"), Format::MoodleXml,
+                                            {}, testFile, systemFileSystem());
     QCOMPARE(result.status, Convert::InputFailed);
     QVERIFY2(result.error.endsWith(u"broken.xml: line 9, column 18: Opening and ending tag mismatch (the XML is "
                                    "broken); nothing was written"),
