@@ -183,14 +183,13 @@ private:
         m_files.clear();
         TextFormat::Source questionText;
         std::vector<Answer> answers;
-        bool single = true;
+        QString single; // as written; "false" and "0" say that several answers are to be picked
         bool feedback = false;
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"questiontext") {
                 questionText = text(line);
             } else if (m_xml.name() == u"single") {
-                const QString value = m_xml.readElementText().trimmed().toLower();
-                single = value != u"false" && value != u"0";
+                single = m_xml.readElementText().trimmed().toLower();
             } else if (m_xml.name() == u"answer") {
                 Answer a;
                 a.fraction = m_xml.attributes().value(QStringLiteral("fraction")).toString().trimmed();
@@ -202,9 +201,9 @@ private:
         }
         if (m_xml.hasError())
             return;
-        if (!single) {
+        if (single == u"false" || single == u"0") {
             note(Note::Skipped, line,
-                 QStringLiteral("a multiple-response question (<single>false</single>) does not fit a test"));
+                 QStringLiteral("a multiple-response question (<single>%1</single>) does not fit a test").arg(single));
             return;
         }
         if (answers.size() != 4) {

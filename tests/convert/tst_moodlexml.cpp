@@ -89,7 +89,7 @@ void tst_MoodleXml::read_data()
         << QStringList{"skipped 3: a multiple-response question (<single>false</single>) does not fit a test"};
     QTest::newRow("multiple response as a number")
         << quiz(multichoice({"100", "0", "0", "0"}, "<single>0</single>")) << QStringList{}
-        << QStringList{"skipped 3: a multiple-response question (<single>false</single>) does not fit a test"};
+        << QStringList{"skipped 3: a multiple-response question (<single>0</single>) does not fit a test"};
     QTest::newRow("one answer") << quiz(multichoice({"100"})) << QStringList{}
                                 << QStringList{"skipped 3: 1 answer; a test question has four, one right and "
                                                "three wrong"};
