@@ -232,7 +232,8 @@ std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes&
             letters += c.isLetter();
             accented += c.isLetter() && c.unicode() >= 0x80;
         }
-        if (letters >= 4 && accented * 2 > letters && foreign++ == 0)
+        // Short words can be mostly accented in their own language ("Łódź", "Işık"); sentences are not.
+        if (letters >= 8 && accented * 2 > letters && foreign++ == 0)
             notes.push_back({Note::Warning, k,
                              QStringLiteral("%1: most of its letters are accented ('%2'), as the letters of a test "
                                             "written in another code page are when read in code page %3; then give "

@@ -361,6 +361,8 @@ void tst_CodePages::exportInTheWrongCodePage_data()
            "another code page? Then give --codepage";
     QTest::newRow("French in its own code page") << "Où est l'élève? À côté de la fenêtre." << 1252 << 1252 << "";
     QTest::newRow("Cyrillic in its own code page") << "Столица России?" << 1251 << 1251 << "";
+    QTest::newRow("a Polish city in its own code page") << "Łódź" << 1250 << 1250 << "";
+    QTest::newRow("a Turkish word in its own code page") << "Işık" << 1254 << 1254 << "";
 }
 
 // An export that reads the test's bytes in another code page than they were written in says so.
