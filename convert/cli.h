@@ -2,11 +2,10 @@
 
 #include "installsettings.h"
 
-class FileSystem;
-
 #include <QString>
 #include <QStringList>
 
+class FileSystem;
 class QTextStream;
 
 // The command line of quorrel-convert; returns the exit code (Convert::Status).

@@ -3,9 +3,9 @@
 #include "codepage.h"
 #include "quiz.h"
 
-class FileSystem;
-
 #include <optional>
+
+class FileSystem;
 
 // Whole conversions between a text file and a test file, as the command line runs them.
 namespace Convert {
@@ -47,7 +47,7 @@ struct Outcome
     QByteArray text;      // export to standard output: what to print
 };
 
-// The output of each is written through files (see writeSafely).
+// Each of the three writes its output through files, as writeSafely does.
 
 // Reads a text file and writes a test file that the runner loads.
 Outcome importFile(const QString& input, Format format, const Options& options, const QString& output,
