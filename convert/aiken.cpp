@@ -158,6 +158,11 @@ QString write(const Quiz& quiz, Notes& notes)
             notes.push_back({Note::Skipped, q.origin, QStringLiteral("an Aiken question cannot be without text")});
             continue;
         }
+        // Aiken has no escapes: such a line is always read as the answer of a question before it.
+        if (q.text.trimmed().startsWith(QStringLiteral("ANSWER:"), Qt::CaseInsensitive)) {
+            notes.push_back({Note::Skipped, q.origin, QStringLiteral("an Aiken question cannot start with ANSWER:")});
+            continue;
+        }
         const int right = int(i % 4);
         out += oneLine(q.text, q.origin) + u'\n';
         int w = 0;

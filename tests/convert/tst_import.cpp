@@ -51,6 +51,7 @@ private slots:
     void badInput();
     void neverOverwritesInputByAccident();
     void exportsWhatTheEditorMade();
+    void aikenCannotHoldAnAnswerLine();
     void exportSaysWhatIsEmpty_data();
     void exportSaysWhatIsEmpty();
 
@@ -231,6 +232,23 @@ void tst_Import::exportsWhatTheEditorMade()
     QCOMPARE(summary(result.notes), (QStringList{"0 warning", "5 skipped"}));
     QVERIFY(result.text.startsWith("Question 1\nA. Right 1\nB. Wrong 1.1\n"));
     QVERIFY(result.text.contains("Question 3\nA. Wrong 3.1\nB. Wrong 3.2\nC. Right 3\nD. Wrong 3.3\nANSWER: C\n"));
+}
+
+// Aiken has no escapes: a question whose text starts like an ANSWER: line is left out, with a word.
+void tst_Import::aikenCannotHoldAnAnswerLine()
+{
+    auto records = numberedTest(2);
+    records[1].setField(1, QStringLiteral("answer: which letter?"), CodePage());
+    const QString path = m_dir.filePath("answerline.txt");
+    QVERIFY(writeTestFile(path, records));
+    const auto result = Convert::exportFile(path, Format::Aiken, {}, QString(), systemFileSystem());
+    QCOMPARE(result.status, Convert::Done);
+    QCOMPARE(result.questions, 1);
+    QCOMPARE(result.notes.size(), std::size_t(1));
+    QCOMPARE(result.notes[0].text, QStringLiteral("an Aiken question cannot start with ANSWER:"));
+    Notes notes;
+    QCOMPARE(summary(Convert::readText(QString::fromUtf8(result.text), Format::Aiken, notes)).size(), 1);
+    QVERIFY(notes.empty());
 }
 
 void tst_Import::exportSaysWhatIsEmpty_data()
