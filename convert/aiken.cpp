@@ -1,6 +1,5 @@
 #include "aiken.h"
 
-#include "htmltext.h"
 #include "textformat.h"
 #include "textinput.h"
 
@@ -19,7 +18,8 @@ const QRegularExpression& optionLine()
 
 const QRegularExpression& answerLine()
 {
-    static const QRegularExpression re(QStringLiteral("^ANSWER:\\s*(\\S*)\\s*$"),
+    // Whatever follows ANSWER: is the answer, right or not: such a line is never a question.
+    static const QRegularExpression re(QStringLiteral("^ANSWER:\\s*(.*?)\\s*$"),
                                        QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -50,7 +50,11 @@ std::vector<Question> read(QStringView text, Notes& notes)
             return;
         }
         if (p.options.size() != 4) {
-            skip(QStringLiteral("%1 options; a test question has four, A to D").arg(p.options.size()));
+            skip(QStringLiteral("%1; a test question has four, A to D")
+                     .arg(p.options.size() == 1 ? QStringLiteral("1 option")
+                                                : QStringLiteral("%1 options").arg(p.options.size())));
+        } else if (letter.isEmpty()) {
+            skip(QStringLiteral("the ANSWER: line names no option"));
         } else if (p.letters !=
                    QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}) {
             skip(QStringLiteral("the options are lettered %1, not A, B, C, D").arg(p.letters.join(u", ")));
@@ -60,13 +64,14 @@ std::vector<Question> read(QStringView text, Notes& notes)
             Question q;
             q.origin = p.line;
             const qsizetype right = p.letters.indexOf(letter.toUpper());
+            // The platform reads Aiken as plain text, and so it is read here.
             std::array<TextFormat::Source, 5> sources;
-            sources[0].text = p.text;
-            sources[1].text = p.options[right];
+            sources[0] = {p.text, TextFormat::Kind::Plain};
+            sources[1] = {p.options[right], TextFormat::Kind::Plain};
             int w = 0;
             for (qsizetype i = 0; i < p.options.size(); ++i) {
                 if (i != right)
-                    sources[2 + w++].text = p.options[i];
+                    sources[2 + w++] = {p.options[i], TextFormat::Kind::Plain};
             }
             if (const QString why = texts.fill(q, sources); !why.isEmpty())
                 skip(why);
@@ -101,10 +106,14 @@ std::vector<Question> read(QStringView text, Notes& notes)
             continue;
         }
         const auto m = optionLine().match(line);
-        if (!m.hasMatch() && p.letters == QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                                                      QStringLiteral("D")}) {
+        if (!m.hasMatch() && p.options.size() == 4) {
             // Four options and then text: the next question has begun.
-            skip(QStringLiteral("no ANSWER: line before the next question"));
+            const QString letters = p.letters.join(u", ");
+            skip(letters == u"A, B, C, D"
+                     ? QStringLiteral("no ANSWER: line before the next question")
+                     : QStringLiteral("the options are lettered %1, not A, B, C, D; no ANSWER: line before the next "
+                                      "question")
+                           .arg(letters));
             p = {};
             p.line = number;
             p.text = line;
@@ -137,8 +146,8 @@ QString write(const Quiz& quiz, Notes& notes)
             notes.push_back({Note::Warning, origin, QStringLiteral("line breaks become spaces in Aiken")});
             noted = origin;
         }
-        // Text that would be read as HTML is written as HTML that reads back as the text.
-        return HtmlText::looksLikeHtml(line) ? HtmlText::escape(line) : line;
+        // Plain text, as the platform reads it: an entity written here would be shown as one.
+        return line;
     };
     for (std::size_t i = 0; i < quiz.questions.size(); ++i) {
         const Question& q = quiz.questions[i];
@@ -147,6 +156,11 @@ QString write(const Quiz& quiz, Notes& notes)
                 {Note::Warning, q.origin, QStringLiteral("the sound file '%1' has no place in Aiken").arg(q.sound)});
         if (q.text.trimmed().isEmpty()) {
             notes.push_back({Note::Skipped, q.origin, QStringLiteral("an Aiken question cannot be without text")});
+            continue;
+        }
+        // Aiken has no escapes: such a line is always read as the answer of a question before it.
+        if (q.text.trimmed().startsWith(QStringLiteral("ANSWER:"), Qt::CaseInsensitive)) {
+            notes.push_back({Note::Skipped, q.origin, QStringLiteral("an Aiken question cannot start with ANSWER:")});
             continue;
         }
         const int right = int(i % 4);

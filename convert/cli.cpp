@@ -23,6 +23,7 @@ struct Parsed
     std::map<QString, QString> values; // option name without dashes -> value
     bool force = false;
     bool replace = false;
+    bool cut = false;
     bool help = false;
     QStringList files;
     QString error;
@@ -63,8 +64,10 @@ Parsed parse(const QString& command, const QStringList& args)
     }
     if (command == u"import" || command == u"export" || command == u"transcode")
         parser.addOption(QCommandLineOption(QStringLiteral("force"), QString()));
-    if (command == u"transcode")
+    if (command == u"transcode") {
         parser.addOption(QCommandLineOption(QStringLiteral("replace"), QString()));
+        parser.addOption(QCommandLineOption(QStringLiteral("cut"), QString()));
+    }
 
     Parsed p;
     const bool ok = parser.parse(QStringList{QStringLiteral("quorrel-convert")} + args);
@@ -91,6 +94,7 @@ Parsed parse(const QString& command, const QStringList& args)
     const QStringList known = parser.optionNames();
     p.force = known.contains(QStringLiteral("force"));
     p.replace = known.contains(QStringLiteral("replace"));
+    p.cut = known.contains(QStringLiteral("cut"));
     p.files = parser.positionalArguments();
     return p;
 }
@@ -174,7 +178,8 @@ std::optional<CodePage> codePageFor(const Parsed& p, const InstallSettings::Code
     return installed.codePage;
 }
 
-int convert(const QString& command, const Parsed& p, const CodePage& codePage, QTextStream& out, QTextStream& err)
+int convert(const QString& command, const Parsed& p, const CodePage& codePage, QTextStream& out, QTextStream& err,
+            FileSystem& files)
 {
     const bool importing = command == u"import";
     if (p.files.size() != 1)
@@ -222,8 +227,8 @@ int convert(const QString& command, const Parsed& p, const CodePage& codePage, Q
         options.delimiter = *c;
     }
 
-    const Convert::Outcome o = importing ? Convert::importFile(input, *format, options, output)
-                                         : Convert::exportFile(input, *format, options, output);
+    const Convert::Outcome o = importing ? Convert::importFile(input, *format, options, output, files)
+                                         : Convert::exportFile(input, *format, options, output, files);
     printNotes(err, input, importing ? QString() : QStringLiteral("record"), o.notes);
     if (o.status != Convert::Done) {
         err << "quorrel-convert: " << o.error << '\n';
@@ -289,7 +294,7 @@ int dump(const QStringList& files, const CodePage& codePage, QTextStream& out, Q
     return status;
 }
 
-int transcode(const Parsed& p, QTextStream& err)
+int transcode(const Parsed& p, QTextStream& err, FileSystem& files)
 {
     if (p.files.size() != 1)
         return usageError(err, QStringLiteral("transcode takes one test file"));
@@ -310,7 +315,8 @@ int transcode(const Parsed& p, QTextStream& err)
     }
     Convert::Options options;
     options.force = p.force;
-    const Convert::Outcome o = Convert::transcodeFile(input, *pages[0], *pages[1], p.replace, options, output);
+    options.cut = p.cut;
+    const Convert::Outcome o = Convert::transcodeFile(input, *pages[0], *pages[1], p.replace, options, output, files);
     printNotes(err, input, QStringLiteral("record"), o.notes);
     if (o.status != Convert::Done) {
         err << "quorrel-convert: " << o.error << '\n';
@@ -327,7 +333,7 @@ int transcode(const Parsed& p, QTextStream& err)
 } // namespace
 
 int run(const QStringList& args, QTextStream& out, QTextStream& err, const QString& currentFolder,
-        const InstallSettings::CodePageSetting& installed)
+        const InstallSettings::CodePageSetting& installed, FileSystem& files)
 {
     // The command's own options are parsed once the command is known.
     QCommandLineParser top;
@@ -370,7 +376,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, const QStri
     if (!p.error.isEmpty())
         return usageError(err, p.error);
     if (command == u"transcode")
-        return transcode(p, err);
+        return transcode(p, err, files);
     int status = Convert::Done;
     const std::optional<CodePage> codePage = codePageFor(p, installed, err, &status);
     if (!codePage)
@@ -379,7 +385,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, const QStri
         return check(p.files, *codePage, out, err, currentFolder);
     if (command == u"dump")
         return dump(p.files, *codePage, out, err);
-    return convert(command, p, *codePage, out, err);
+    return convert(command, p, *codePage, out, err, files);
 }
 
 } // namespace Cli

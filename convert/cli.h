@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class FileSystem;
 class QTextStream;
 
 // The command line of quorrel-convert; returns the exit code (Convert::Status).
@@ -12,9 +13,9 @@ namespace Cli {
 
 // args without the program name. check looks for sound files without a folder in currentFolder as well
 // as in the test file's folder. Test files are in the installation's code page unless --codepage says
-// otherwise.
+// otherwise. Every file written goes through files.
 int run(const QStringList& args, QTextStream& out, QTextStream& err, const QString& currentFolder,
-        const InstallSettings::CodePageSetting& installed = {});
+        const InstallSettings::CodePageSetting& installed, FileSystem& files);
 
 QString usage();
 

@@ -11,7 +11,7 @@ QString usage()
         "                         [-o OUTPUT]\n"
         "  quorrel-convert check [--codepage N] TESTFILE...\n"
         "  quorrel-convert dump [--codepage N] TESTFILE...\n"
-        "  quorrel-convert transcode --from N --to M [--replace] [--force] TESTFILE -o OUTPUT\n"
+        "  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT\n"
         "  quorrel-convert --help | --version\n"
         "\n"
         "import reads questions from a UTF-8 text or Moodle XML file and writes a test file for quorrel1 and\n"
@@ -20,7 +20,8 @@ QString usage()
         "check tells every reason why quorrel1 would refuse a test file, and what else looks wrong.\n"
         "dump shows the records of a test file as text.\n"
         "transcode rewrites a test file from code page N into code page M; it refuses a file with characters\n"
-        "that M cannot hold, naming each, unless --replace writes them as '?'.\n"
+        "that M cannot hold, naming each, unless --replace writes them as '?', and a file with texts that take\n"
+        "more bytes in M than their field holds, naming each, unless --cut cuts them.\n"
         "\n"
         "Options:\n"
         "  --from, --to FORMAT   gift, aiken, csv or moodlexml; without it the extension .gift, .aiken,\n"
@@ -33,11 +34,13 @@ QString usage()
         "  --delimiter D         CSV column separator: one character, tab, comma or semicolon (default: ,)\n"
         "  --codepage N          the code page of the test file: 874, 1250 to 1258, 932, 936, 949 or 950\n"
         "                        (default: codepage= in quorrel.ini, else 1252); for import, export, check, dump\n"
+        "  --replace             transcode: write '?' for each character code page M cannot hold\n"
+        "  --cut                 transcode: cut each text that is too long for its field in code page M\n"
         "  --force               allow the output file to be the input file\n"
         "\n"
-        "Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file or no\n"
-        "question could be imported, 2 bad command or option, 3 an input file cannot be read,\n"
-        "4 the output file cannot be written.\n");
+        "Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file, no\n"
+        "question could be imported or the code page cannot hold most of a text, or transcode refused the\n"
+        "file, 2 bad command or option, 3 an input file cannot be read, 4 the output file cannot be written.\n");
 }
 
 } // namespace Cli

@@ -2,6 +2,7 @@
 
 #include "aiken.h"
 #include "csv.h"
+#include "filesystem.h"
 #include "gift.h"
 #include "moodlexml.h"
 #include "records.h"
@@ -11,9 +12,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 
 namespace Convert {
 
@@ -93,12 +94,11 @@ bool sameFile(const QString& a, const QString& b)
     return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
 }
 
-bool writeSafely(const QString& path, QByteArrayView bytes, QString* error)
+bool writeSafely(FileSystem& files, const QString& path, QByteArrayView bytes, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), bytes.size()) != bytes.size() || !file.commit()) {
+    if (const int err = files.replaceSmallFile(path, bytes, ReplaceRule::UserFile)) {
         if (error)
-            *error = QStringLiteral("%1: cannot be written: %2").arg(path, file.errorString());
+            *error = QStringLiteral("%1: cannot be written: %2").arg(path, fileErrorText(err));
         return false;
     }
     return true;
@@ -127,7 +127,8 @@ bool overwritesInput(const QString& input, const QString& output, const Options&
 
 } // namespace
 
-Outcome importFile(const QString& input, Format format, const Options& options, const QString& output)
+Outcome importFile(const QString& input, Format format, const Options& options, const QString& output,
+                   FileSystem& files)
 {
     Outcome outcome;
     if (overwritesInput(input, output, options, outcome))
@@ -159,12 +160,13 @@ Outcome importFile(const QString& input, Format format, const Options& options, 
     bytes.reserve(qsizetype(records->size()) * TestRecord::RecordLength);
     for (const TestRecord& r : *records)
         bytes.append(r.bytes());
-    if (!writeSafely(output, bytes, &error))
+    if (!writeSafely(files, output, bytes, &error))
         return failure(OutputFailed, error, std::move(outcome.notes));
     return outcome;
 }
 
-Outcome exportFile(const QString& input, Format format, const Options& options, const QString& output)
+Outcome exportFile(const QString& input, Format format, const Options& options, const QString& output,
+                   FileSystem& files)
 {
     Outcome outcome;
     const bool toStandardOutput = output.isEmpty() || output == u"-";
@@ -174,6 +176,18 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
     const auto quiz = Records::toQuiz(input, options.codePage, outcome.notes, &error);
     if (!quiz)
         return failure(InputFailed, error, std::move(outcome.notes));
+    // The platform takes an empty answer as it is; the teacher should know before a learner meets it.
+    for (const Question& q : quiz->questions) {
+        const std::array<std::pair<int, const QString*>, 5> texts = {
+            {{1, &q.text}, {3, &q.correct}, {5, &q.wrong[0]}, {7, &q.wrong[1]}, {9, &q.wrong[2]}}};
+        for (const auto& [field, text] : texts) {
+            // Aiken leaves out a question without text, and says so.
+            if (text->isEmpty() && !(field == 1 && format == Format::Aiken))
+                outcome.notes.push_back(
+                    {Note::Warning, q.origin,
+                     QStringLiteral("%1 is empty, and is exported so").arg(TestFile::fieldName(q.origin, field))});
+        }
+    }
     const std::size_t before = outcome.notes.size();
     QByteArray bytes = writeText(*quiz, format, outcome.notes, options.delimiter).toUtf8();
     const auto left = std::count_if(outcome.notes.begin() + before, outcome.notes.end(),
@@ -186,13 +200,13 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
     }
     if (format == Format::Csv)
         bytes.prepend("\xEF\xBB\xBF");
-    if (!writeSafely(output, bytes, &error))
+    if (!writeSafely(files, output, bytes, &error))
         return failure(OutputFailed, error, std::move(outcome.notes));
     return outcome;
 }
 
 Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage& to, bool replace,
-                      const Options& options, const QString& output)
+                      const Options& options, const QString& output, FileSystem& files)
 {
     Outcome outcome;
     if (overwritesInput(input, output, options, outcome))
@@ -216,6 +230,7 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
             {Note::Warning, 0, QStringLiteral("the last %1 bytes are not a whole record and are left out").arg(rest)});
 
     bool lostOne = false;
+    bool tooLong = false;
     bool brokenOne = false;
     QByteArray rewritten;
     rewritten.reserve(records * TestRecord::RecordLength);
@@ -248,7 +263,7 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
                 lostOne = lostOne || !replace;
             }
             const int width = TestRecord::fieldWidth(f);
-            if (encoded.size() > width)
+            if (encoded.size() > width && options.cut)
                 outcome.notes.push_back({Note::Warning, k,
                                          QStringLiteral("%1 is %2 bytes long in code page %3; only the first %4 "
                                                         "bytes are kept, up to '...%5'")
@@ -257,6 +272,15 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
                                              .arg(to.number())
                                              .arg(width)
                                              .arg(to.decode(to.encode(text, width)).right(20))});
+            if (encoded.size() > width && !options.cut) {
+                outcome.notes.push_back({Note::Error, k,
+                                         QStringLiteral("%1 is %2 bytes long in code page %3, and its field holds %4")
+                                             .arg(name)
+                                             .arg(encoded.size())
+                                             .arg(to.title())
+                                             .arg(width)});
+                tooLong = true;
+            }
             target.setField(f, text, to);
         }
         rewritten.append(target.bytes());
@@ -266,13 +290,16 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
         return failure(Refused,
                        QStringLiteral("%1: nothing was written; is the file in code page %2?").arg(input, from.title()),
                        std::move(outcome.notes));
+    QStringList ways;
     if (lostOne)
+        ways << QStringLiteral("--replace writes '?' for each character that code page %1 cannot hold").arg(to.title());
+    if (tooLong)
+        ways << QStringLiteral("--cut keeps of each text that is too long as much as its field holds");
+    if (!ways.isEmpty())
         return failure(Refused,
-                       QStringLiteral("%1: nothing was written; --replace writes '?' for each character that code "
-                                      "page %2 cannot hold")
-                           .arg(input, to.title()),
+                       QStringLiteral("%1: nothing was written; %2").arg(input, ways.join(QStringLiteral("; "))),
                        std::move(outcome.notes));
-    if (!writeSafely(output, rewritten, &error))
+    if (!writeSafely(files, output, rewritten, &error))
         return failure(OutputFailed, error, std::move(outcome.notes));
     return outcome;
 }

@@ -42,13 +42,15 @@ std::optional<QString> run(const QString& path, const CodePage& codePage, QStrin
 
     const qint64 length = file.size();
     const qint64 records = TestRecord::recordsIn(length);
-    QString out = QStringLiteral("%1: %2 bytes, %3 whole records in code page %4")
-                      .arg(path)
-                      .arg(length)
-                      .arg(records)
-                      .arg(codePage.title());
+    QString out =
+        QStringLiteral("%1: %2 bytes, %3 in code page %4")
+            .arg(path)
+            .arg(length)
+            .arg(records == 1 ? QStringLiteral("1 whole record") : QStringLiteral("%1 whole records").arg(records))
+            .arg(codePage.title());
     if (records > 0)
-        out += QStringLiteral(" (the header and %1 questions)").arg(records - 1);
+        out += records == 2 ? QStringLiteral(" (the header and 1 question)")
+                            : QStringLiteral(" (the header and %1 questions)").arg(records - 1);
     out += u'\n';
     TestRecord r;
     for (qint64 k = 1; k <= records; ++k) {

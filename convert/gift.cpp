@@ -217,7 +217,13 @@ std::vector<Question> read(QStringView text, Notes& notes)
             skip(QStringLiteral("more than one set of answers in { }"));
             continue;
         }
-        const QStringView inside = rest.sliced(open + 1, close - open - 1).trimmed();
+        QStringView inside = rest.sliced(open + 1, close - open - 1).trimmed();
+        // The question's general feedback comes after ####, behind the answers.
+        bool general = false;
+        if (const qsizetype hashes = findUnescaped(inside, QStringView(u"####")); hashes >= 0) {
+            general = !inside.sliced(hashes + 4).trimmed().isEmpty();
+            inside = inside.first(hashes).trimmed();
+        }
         if (const QString kindName = kindOf(inside); !kindName.isEmpty()) {
             skip(kindName + QStringLiteral(" does not fit a test"));
             continue;
@@ -240,12 +246,13 @@ std::vector<Question> read(QStringView text, Notes& notes)
             feedback |= a.feedback;
         }
         const int wrongs = int(answers.size()) - rights;
-        if (partial) {
-            skip(QStringLiteral("answers with weights (%n%) do not fit a test"));
-            continue;
-        }
+        // Weights in a short-answer question rate the answers a learner may type.
         if (signs == int(answers.size())) {
             skip(QStringLiteral("a short-answer question (only = answers) does not fit a test"));
+            continue;
+        }
+        if (partial) {
+            skip(QStringLiteral("answers with weights (%n%) do not fit a test"));
             continue;
         }
         if (rights != 1 || wrongs != 3) {
@@ -256,6 +263,8 @@ std::vector<Question> read(QStringView text, Notes& notes)
         }
         if (feedback)
             notes.push_back({Note::Warning, block.line, QStringLiteral("answer feedback (#) is left out")});
+        if (general)
+            notes.push_back({Note::Warning, block.line, QStringLiteral("general feedback (####) is left out")});
 
         Question q;
         q.origin = block.line;

@@ -1,8 +1,16 @@
 #include "gift.h"
 
-#include "htmltext.h"
-
 namespace Gift {
+
+namespace {
+
+// What the platform's HTML would change.
+bool readAsHtml(const QString& text)
+{
+    return text.contains(u'<') || text.contains(u'&');
+}
+
+} // namespace
 
 QString escape(QStringView text)
 {
@@ -32,14 +40,14 @@ QString write(const Quiz& quiz, Notes& notes)
         if (!q.sound.isEmpty())
             notes.push_back(
                 {Note::Warning, q.origin, QStringLiteral("the sound file '%1' has no place in GIFT").arg(q.sound)});
-        // A line that starts with // is a comment, one that starts with [html] names a format, and a text
-        // that holds HTML would be read as HTML: [plain] keeps each as it is, for the answers too.
-        const bool plain =
-            q.text.startsWith(QStringLiteral("//")) || q.text.startsWith(u'[') || HtmlText::looksLikeHtml(q.text);
+        // A line that starts with // is a comment, one that starts with [html] names a format, and the
+        // platform reads a text without a marker as HTML, where "List<String>" loses its "<String>" and
+        // "&amp;" becomes "&": [plain] keeps each as it is, for the answers too.
+        const bool plain = q.text.startsWith(QStringLiteral("//")) || q.text.startsWith(u'[') || readAsHtml(q.text);
         out += u'\n' + (plain ? QStringLiteral("[plain]") : QString()) + escape(q.text) + QStringLiteral(" {\n");
         // An answer's own marker, or its weight, is read first.
         auto answer = [&](const QString& a) {
-            const bool own = a.startsWith(u'[') || a.startsWith(u'%') || (!plain && HtmlText::looksLikeHtml(a));
+            const bool own = a.startsWith(u'[') || a.startsWith(u'%') || (!plain && readAsHtml(a));
             return (own ? QStringLiteral("[plain]") : QString()) + escape(a) + u'\n';
         };
         out += u'=' + answer(q.correct);

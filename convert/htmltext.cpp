@@ -6,7 +6,6 @@
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
-#include <climits>
 #include <memory>
 
 namespace HtmlText {
@@ -100,11 +99,22 @@ QString mediaPhrase(xmlNode* node, const QString& name)
     return QStringLiteral("the %1 '%2'").arg(what, shown(source));
 }
 
-// Mistakes in the markup; a tag the parser does not know (HTML 5's, say) is none.
-void countError(void* count, xmlError* error)
+struct ParseErrors
 {
-    if (error && error->code != XML_HTML_UNKNOWN_TAG)
-        ++*static_cast<int*>(count);
+    int count = 0;
+    bool tooDeep = false;
+};
+
+// Mistakes in the markup; a tag the parser does not know (HTML 5's, say) is none.
+void countError(void* errors, xmlError* error)
+{
+    if (!error || error->code == XML_HTML_UNKNOWN_TAG)
+        return;
+    auto* e = static_cast<ParseErrors*>(errors);
+    ++e->count;
+    // The parser stops where the nesting passes its limit, and says so only in words.
+    if (error->message && QByteArrayView(error->message).contains("depth"))
+        e->tooDeep = true;
 }
 
 class Walker
@@ -281,23 +291,36 @@ Plain toPlain(QStringView html, Breaks breaks)
     // A zero byte would end libxml2's reading of the text early.
     QString source = html.toString();
     source.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
-    const QByteArray bytes = QByteArray("<") + WrapperName + '>' + source.toUtf8() + "</" + WrapperName + '>';
-    if (bytes.size() > INT_MAX)
-        return {source, {}, {}, false, false};
+    QByteArray utf8 = source.toUtf8();
+    qsizetype cutFrom = 0;
+    if (utf8.size() > MaxSourceBytes) {
+        cutFrom = utf8.size();
+        qsizetype end = MaxSourceBytes;
+        while (end > 0 && (quint8(utf8[end]) & 0xC0) == 0x80)
+            --end; // not inside a character
+        utf8.truncate(end);
+    }
+    const QByteArray bytes = QByteArray("<") + WrapperName + '>' + utf8 + "</" + WrapperName + '>';
     const int options = HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET | HTML_PARSE_NOIMPLIED |
                         HTML_PARSE_IGNORE_ENC | HTML_PARSE_NODEFDTD;
-    int errors = 0;
+    ParseErrors errors;
     xmlSetStructuredErrorFunc(&errors, countError);
     const std::unique_ptr<xmlDoc, FreeDoc> doc(
         htmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, "UTF-8", options));
     xmlSetStructuredErrorFunc(nullptr, nullptr);
     Walker walker(breaks);
-    if (!doc)
-        return {source.trimmed(), {}, {}, false, false};
-    // Whatever follows a wrapper closed early by the source is read as well.
-    for (xmlNode* n = doc->children; n; n = n->next)
-        walker.walk(n);
-    return walker.result(source, errors);
+    Plain p;
+    if (!doc) {
+        p.text = source.trimmed();
+    } else {
+        // Whatever follows a wrapper closed early by the source is read as well.
+        for (xmlNode* n = doc->children; n; n = n->next)
+            walker.walk(n);
+        p = walker.result(cutFrom ? QString::fromUtf8(utf8) : source, errors.count);
+    }
+    p.cutFrom = cutFrom;
+    p.tooDeep = errors.tooDeep;
+    return p;
 }
 
 bool looksLikeHtml(QStringView text)

@@ -15,11 +15,17 @@ enum class Breaks {
 struct Plain
 {
     QString text;
-    QStringList media;   // left out: "the image 'map.png'", "the sound 'a.mp3'"
-    QStringList links;   // link targets, left out; the text of the link stays
-    bool markup = false; // the source is clean HTML: it held an HTML element, a comment or an entity
-    bool tags = false;   // it held an HTML element or a comment, which the text no longer shows
+    QStringList media;     // left out: "the image 'map.png'", "the sound 'a.mp3'"
+    QStringList links;     // link targets, left out; the text of the link stays
+    bool markup = false;   // the source is clean HTML: it held an HTML element, a comment or an entity
+    bool tags = false;     // it held an HTML element or a comment, which the text no longer shows
+    qsizetype cutFrom = 0; // the source's length in UTF-8 when only its first MaxSourceBytes were read
+    bool tooDeep = false;  // elements nested deeper than the parser goes: the rest of the source is lost
 };
+
+// What the parser is given of one text: a field holds 256 characters, and the parser's time grows
+// faster than the source (many attributes on one element, say).
+constexpr qsizetype MaxSourceBytes = 64 * 1024;
 
 Plain toPlain(QStringView html, Breaks breaks = Breaks::Html);
 

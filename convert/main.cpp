@@ -1,4 +1,5 @@
 #include "cli.h"
+#include "filesystem.h"
 #include "installsettings.h"
 #include "programfolder.h"
 
@@ -15,8 +16,8 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
-    const int status =
-        Cli::run(args, out, err, QDir::currentPath(), InstallSettings::codePage(ProgramFolder::ofRunningProgram()));
+    const int status = Cli::run(args, out, err, QDir::currentPath(),
+                                InstallSettings::codePage(ProgramFolder::ofRunningProgram()), systemFileSystem());
     out.flush();
     err.flush();
     return status;

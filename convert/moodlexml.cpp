@@ -10,6 +10,9 @@ namespace MoodleXml {
 
 namespace {
 
+// Deeper than any text a platform writes; what goes deeper is refused rather than read.
+constexpr int MaxTextDepth = 256;
+
 QString describeType(const QString& type)
 {
     static const std::map<QString, const char*> names = {
@@ -37,9 +40,31 @@ class Parser
 public:
     Parser(QStringView text, Notes& notes) : m_xml(text.toString()), m_notes(notes), m_texts(notes) {}
 
+    // Up to the document's element; false when there is none. An entity declared as another file's content
+    // would be read as nothing at all where the text uses it.
+    bool documentElement()
+    {
+        while (!m_xml.atEnd() && !m_xml.hasError()) {
+            m_xml.readNext();
+            if (m_xml.isStartElement())
+                return true;
+            if (!m_xml.isDTD())
+                continue;
+            for (const QXmlStreamEntityDeclaration& e : m_xml.entityDeclarations()) {
+                if (!e.systemId().isEmpty() || !e.publicId().isEmpty()) {
+                    refuse(QStringLiteral("the document declares the entity '%1' as the file '%2'; an external "
+                                          "entity is not read")
+                               .arg(e.name(), e.systemId().isEmpty() ? e.publicId() : e.systemId()));
+                    return false;
+                }
+            }
+        }
+        return false;
+    }
+
     std::vector<Question> run()
     {
-        if (m_xml.readNextStartElement()) {
+        if (documentElement()) {
             if (m_xml.name() == u"quiz") {
                 while (m_xml.readNextStartElement()) {
                     if (m_xml.name() == u"question")
@@ -59,11 +84,11 @@ public:
             QString why = m_xml.errorString();
             if (why.endsWith(u'.'))
                 why.chop(1);
-            m_notes.push_back({Note::Error, m_xml.lineNumber(),
-                               QStringLiteral("line %1, column %2: %3 (the XML is broken)")
-                                   .arg(m_xml.lineNumber())
-                                   .arg(m_xml.columnNumber())
-                                   .arg(why)});
+            if (!m_refusal)
+                why += QStringLiteral(" (the XML is broken)");
+            m_notes.push_back(
+                {Note::Error, m_xml.lineNumber(),
+                 QStringLiteral("line %1, column %2: %3").arg(m_xml.lineNumber()).arg(m_xml.columnNumber()).arg(why)});
             return {};
         }
         return std::move(m_questions);
@@ -71,6 +96,40 @@ public:
 
 private:
     void note(Note::Kind kind, qint64 line, const QString& text) { m_notes.push_back({kind, line, text}); }
+
+    // Well-formed XML that is not read all the same.
+    void refuse(const QString& why)
+    {
+        m_refusal = true;
+        m_xml.raiseError(why);
+    }
+
+    // The characters of the current element and of every element inside it. Qt's own reading calls
+    // itself for each element inside, so that deep nesting would overflow the stack; here a count will do.
+    QString elementText()
+    {
+        QString out;
+        int depth = 1;
+        while (depth > 0 && !m_xml.atEnd()) {
+            switch (m_xml.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (++depth > MaxTextDepth) {
+                    refuse(QStringLiteral("the elements in a <text> are nested more than %1 deep").arg(MaxTextDepth));
+                    return {};
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                break;
+            case QXmlStreamReader::Characters:
+                out += m_xml.text();
+                break;
+            default:
+                break;
+            }
+        }
+        return out;
+    }
 
     TextFormat::Kind formatOf(qint64 line)
     {
@@ -92,7 +151,7 @@ private:
         source.kind = formatOf(line);
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"text") {
-                source.text = m_xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+                source.text = elementText().trimmed();
             } else if (m_xml.name() == u"file") {
                 m_files.append(m_xml.attributes().value(QStringLiteral("name")).toString());
                 m_xml.skipCurrentElement();
@@ -124,14 +183,13 @@ private:
         m_files.clear();
         TextFormat::Source questionText;
         std::vector<Answer> answers;
-        bool single = true;
+        QString single; // as written; "false" and "0" say that several answers are to be picked
         bool feedback = false;
         while (m_xml.readNextStartElement()) {
             if (m_xml.name() == u"questiontext") {
                 questionText = text(line);
             } else if (m_xml.name() == u"single") {
-                const QString value = m_xml.readElementText().trimmed().toLower();
-                single = value != u"false" && value != u"0";
+                single = m_xml.readElementText().trimmed().toLower();
             } else if (m_xml.name() == u"answer") {
                 Answer a;
                 a.fraction = m_xml.attributes().value(QStringLiteral("fraction")).toString().trimmed();
@@ -143,14 +201,16 @@ private:
         }
         if (m_xml.hasError())
             return;
-        if (!single) {
+        if (single == u"false" || single == u"0") {
             note(Note::Skipped, line,
-                 QStringLiteral("a multiple-response question (<single>false</single>) does not fit a test"));
+                 QStringLiteral("a multiple-response question (<single>%1</single>) does not fit a test").arg(single));
             return;
         }
         if (answers.size() != 4) {
             note(Note::Skipped, line,
-                 QStringLiteral("%1 answers; a test question has four, one right and three wrong").arg(answers.size()));
+                 QStringLiteral("%1; a test question has four, one right and three wrong")
+                     .arg(answers.size() == 1 ? QStringLiteral("1 answer")
+                                              : QStringLiteral("%1 answers").arg(answers.size())));
             return;
         }
         int right = -1;
@@ -203,6 +263,7 @@ private:
     std::vector<Question> m_questions;
     QStringList m_files; // of the question being read
     bool m_categoryNoted = false;
+    bool m_refusal = false; // the error is the converter's own, not broken XML
 };
 
 } // namespace

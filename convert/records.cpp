@@ -11,13 +11,39 @@ namespace Records {
 
 namespace {
 
+// The texts of which the code page cannot hold the most: the first of them, how many, and every character
+// the code page lacks in them, to tell which code page they were written for.
+struct Unstorable
+{
+    qint64 origin = 0;
+    QString first;
+    int texts = 0;
+    QString characters;
+};
+
 // Stores text in field f, noting first what the field cannot hold.
 void put(TestRecord& record, qint64 k, int field, const QString& text, qint64 origin, const CodePage& codePage,
-         Notes& notes)
+         Notes& notes, Unstorable& unstorable)
 {
     const QString where = fieldWhere(k, field);
     QStringList lost;
     const QByteArray bytes = codePage.encode(text, -1, &lost);
+    qsizetype lostCount = 0;
+    for (const QString& c : lost)
+        lostCount += text.count(c) * c.toUcs4().size();
+    qsizetype visible = 0;
+    for (char32_t c : text.toUcs4())
+        visible += !QChar::isSpace(c);
+    // A symbol or two on their own ("Ω" for an answer) still leave a test that reads.
+    if (visible >= 4 && lostCount * 2 > visible) {
+        if (unstorable.texts++ == 0) {
+            unstorable.origin = origin;
+            unstorable.first = QStringLiteral("%1: code page %2 cannot hold most of the text ('%3'%4)")
+                                   .arg(where, codePage.title(), lost.mid(0, 10).join(QStringLiteral("', '")),
+                                        lost.size() > 10 ? QStringLiteral(", ...") : QString());
+        }
+        unstorable.characters += lost.join(QString());
+    }
     if (!lost.isEmpty())
         notes.push_back(
             {Note::Warning, origin, QStringLiteral("%1: %2; each becomes '?'").arg(where, cannotHold(codePage, lost))});
@@ -55,6 +81,37 @@ void noteAnswers(const Question& q, qint64 k, Notes& notes)
     }
 }
 
+// The code page that holds the most of the characters; among equals, a one-byte one (its fields hold twice
+// as much), then the one whose script they most likely are.
+std::optional<CodePage> likelyCodePage(QStringView characters)
+{
+    QList<int> order;
+    for (int n : CodePage::supportedNumbers()) {
+        if (!CodePage::fromNumber(n)->isDoubleByte())
+            order.append(n);
+    }
+    // Hanzi are in all four and kana in 932 and 936: Chinese in traditional characters is 950's, with kana
+    // it is Japanese, and 936 is the one for what only it holds.
+    order << 950 << 932 << 949 << 936;
+    std::optional<CodePage> best;
+    qsizetype most = 0;
+    const QList<uint> all = characters.toUcs4();
+    for (int n : order) {
+        const auto page = CodePage::fromNumber(n);
+        if (!page || !page->isAvailable())
+            continue;
+        const QStringList lacks = page->unencodable(characters);
+        qsizetype held = 0;
+        for (uint c : all)
+            held += !lacks.contains(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
+        if (held > most) {
+            most = held;
+            best = page;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 QString fieldWhere(qint64 record, int field)
@@ -86,25 +143,41 @@ std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, const CodePage
     }
     std::vector<TestRecord> records;
     records.reserve(quiz.questions.size() + 1);
+    Notes own;
+    Unstorable unstorable;
     TestRecord header;
-    put(header, 1, 1, quiz.title, 0, codePage, notes);
-    put(header, 1, 2, quiz.fontSize, 0, codePage, notes);
-    put(header, 1, 3, quiz.intro, 0, codePage, notes);
-    put(header, 1, 7, quiz.help, 0, codePage, notes);
+    put(header, 1, 1, quiz.title, 0, codePage, own, unstorable);
+    put(header, 1, 2, quiz.fontSize, 0, codePage, own, unstorable);
+    put(header, 1, 3, quiz.intro, 0, codePage, own, unstorable);
+    put(header, 1, 7, quiz.help, 0, codePage, own, unstorable);
     header.setField(11, QStringLiteral("1"), codePage);
     records.push_back(header);
     for (const Question& q : quiz.questions) {
         const qint64 k = qint64(records.size()) + 1;
         TestRecord r;
-        put(r, k, 1, q.text, q.origin, codePage, notes);
-        put(r, k, 2, q.sound, q.origin, codePage, notes);
-        put(r, k, 3, q.correct, q.origin, codePage, notes);
+        put(r, k, 1, q.text, q.origin, codePage, own, unstorable);
+        put(r, k, 2, q.sound, q.origin, codePage, own, unstorable);
+        put(r, k, 3, q.correct, q.origin, codePage, own, unstorable);
         for (int w = 0; w < 3; ++w)
-            put(r, k, 5 + 2 * w, q.wrong[w], q.origin, codePage, notes);
+            put(r, k, 5 + 2 * w, q.wrong[w], q.origin, codePage, own, unstorable);
         r.setField(11, questionNumber(k), codePage);
-        noteAnswers(q, k, notes);
+        noteAnswers(q, k, own);
         records.push_back(r);
     }
+    // Texts made mostly of '?' are no test: most likely the questions were written for another code page.
+    if (unstorable.texts > 0) {
+        QString text = unstorable.first;
+        if (unstorable.texts > 1)
+            text += QStringLiteral(", nor of %1 more").arg(unstorable.texts - 1);
+        const auto likely = likelyCodePage(unstorable.characters);
+        text += likely ? QStringLiteral("; the texts are most likely written for code page %1: give --codepage %2")
+                             .arg(likely->title())
+                             .arg(likely->number())
+                       : QStringLiteral("; no code page of a test file holds them");
+        notes.push_back({Note::Error, unstorable.origin, text});
+        return std::nullopt;
+    }
+    notes.insert(notes.end(), own.begin(), own.end());
     return records;
 }
 
@@ -139,9 +212,39 @@ std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes&
 
     Quiz quiz;
     TestRecord r;
+    qint64 broken = 0; // texts, after the first
+    qint64 foreign = 0;
+    // Bytes read in the wrong code page give other letters, not '?': the only signs are bytes that are no
+    // character at all, and texts of Latin letters that are mostly accented.
+    auto look = [&](qint64 k, int f) {
+        bool bad = false;
+        const QString text = codePage.decode(r.rawField(f), &bad);
+        if (bad && broken++ == 0)
+            notes.push_back({Note::Warning, k,
+                             QStringLiteral("%1: holds bytes that are no character in code page %2; is the file in "
+                                            "another code page? Then give --codepage")
+                                 .arg(TestFile::fieldName(k, f), codePage.title())});
+        if (bad || codePage.script() != CodePage::Script::Latin)
+            return;
+        qsizetype letters = 0;
+        qsizetype accented = 0;
+        for (QChar c : text) {
+            letters += c.isLetter();
+            accented += c.isLetter() && c.unicode() >= 0x80;
+        }
+        // Short words can be mostly accented in their own language ("Łódź", "Işık"); sentences are not.
+        if (letters >= 8 && accented * 2 > letters && foreign++ == 0)
+            notes.push_back({Note::Warning, k,
+                             QStringLiteral("%1: most of its letters are accented ('%2'), as the letters of a test "
+                                            "written in another code page are when read in code page %3; then give "
+                                            "--codepage")
+                                 .arg(TestFile::fieldName(k, f), text.trimmed().left(20), codePage.title())});
+    };
     for (qint64 k = 1; k <= records; ++k) {
         if (!r.read(file, k))
             return failed(QStringLiteral("record %1 cannot be read: %2").arg(k).arg(file.errorString()));
+        for (int f = 1; f < TestRecord::FieldCount; ++f)
+            look(k, f);
         if (k == 1) {
             quiz.title = r.field(1, codePage);
             quiz.fontSize = r.field(2, codePage);
@@ -161,6 +264,14 @@ std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes&
         q.wrong = {r.field(5, codePage), r.field(7, codePage), r.field(9, codePage)};
         quiz.questions.push_back(std::move(q));
     }
+    if (broken > 1)
+        notes.push_back({Note::Warning, 0,
+                         QStringLiteral("%1 more texts hold bytes that are no character in code page %2")
+                             .arg(broken - 1)
+                             .arg(codePage.title())});
+    if (foreign > 1)
+        notes.push_back(
+            {Note::Warning, 0, QStringLiteral("%1 more texts are mostly accented letters").arg(foreign - 1)});
     if (quiz.questions.empty())
         notes.push_back({Note::Warning, 0, QStringLiteral("the file holds no questions")});
     return quiz;

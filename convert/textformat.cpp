@@ -155,8 +155,19 @@ QString Reader::fill(Question& q, const std::array<Source, 5>& sources)
             }
             break;
         }
+        if (p.tooDeep)
+            return QStringLiteral("%1 is HTML nested too deeply to be read").arg(name);
+        const QString cut = p.cutFrom ? QStringLiteral("%1 is %2 bytes of HTML; only its first %3 are read")
+                                            .arg(name)
+                                            .arg(p.cutFrom)
+                                            .arg(HtmlText::MaxSourceBytes)
+                                      : QString();
+        if (!cut.isEmpty())
+            left.push_back({Note::Warning, q.origin, cut});
         // What held something and now holds nothing gives the learner nothing to read.
         if (!s.text.trimmed().isEmpty() && p.text.trimmed().isEmpty()) {
+            if (!cut.isEmpty())
+                return cut + QStringLiteral(", and they hold no text");
             if (p.media.isEmpty())
                 return QStringLiteral("%1 is only HTML markup, without text").arg(name);
             return QStringLiteral("%1 holds nothing but %2; a test shows only text").arg(name, p.media.join(u", "));

@@ -27,3 +27,17 @@ inline QStringList summary(const Notes& notes)
                                                                                        : "error"));
     return out;
 }
+
+// "skipped 12: a true/false question does not fit a test"
+inline QStringList spelled(const Notes& notes)
+{
+    QStringList out;
+    for (const Note& n : notes)
+        out.append(QStringLiteral("%1 %2: %3")
+                       .arg(n.kind == Note::Warning   ? "warning"
+                            : n.kind == Note::Skipped ? "skipped"
+                                                      : "error")
+                       .arg(n.origin)
+                       .arg(n.text));
+    return out;
+}

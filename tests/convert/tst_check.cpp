@@ -1,5 +1,6 @@
 #include "check.h"
 #include "cli.h"
+#include "filesystem.h"
 #include "testfile.h"
 #include "testfilebuilder.h"
 
@@ -56,7 +57,7 @@ int tst_Check::checkStatus(const QString& path, QString* output)
     QString err;
     QTextStream o(&out);
     QTextStream e(&err);
-    const int status = Cli::run({QStringLiteral("check"), path}, o, e, m_cwd.path());
+    const int status = Cli::run({QStringLiteral("check"), path}, o, e, m_cwd.path(), {}, systemFileSystem());
     if (output)
         *output = out + err;
     return status;

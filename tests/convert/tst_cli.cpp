@@ -46,6 +46,13 @@ void tst_Cli::initTestCase()
     auto records = numberedTest(2);
     records[2].setField(11, QStringLiteral("ab"), CodePage());
     QVERIFY(writeTestFile(m_dir.filePath("refused.txt"), records));
+    QVERIFY(writeTestFile(m_dir.filePath("one.txt"), numberedTest(1)));
+    // 100 000 nested elements in a question's text, 700 KB.
+    QFile deep(m_dir.filePath("deep.xml"));
+    QVERIFY(deep.open(QIODevice::WriteOnly));
+    deep.write("<?xml version=\"1.0\"?>\n<quiz><question type=\"multichoice\"><questiontext><text>" +
+               QByteArray("<b>").repeated(100000) + "x" + QByteArray("</b>").repeated(100000) +
+               "</text></questiontext></question></quiz>\n");
     QFile gift(m_dir.filePath("q.gift"));
     QVERIFY(gift.open(QIODevice::WriteOnly));
     gift.write("Q1 {=a ~b ~c ~d}\n\nTrue? {T}\n\nQ2 {=e ~f ~g ~h}\n");
@@ -77,12 +84,18 @@ void tst_Cli::exitCodes_data()
     QTest::newRow("export to stdout") << QStringList{"export", "--to", "csv", "refused.txt"} << 0
                                       << "Question 2,Right 2,Wrong 2.1,Wrong 2.2,Wrong 2.3,\r\n";
     QTest::newRow("dump") << QStringList{"dump", "refused.txt"} << 0 << "11 Question Number: \"ab\"";
+    QTest::newRow("dump of one question")
+        << QStringList{"dump", "one.txt"} << 0
+        << "one.txt: 2764 bytes, 2 whole records in code page 1252 (Western European) (the header and 1 question)\n";
 
     const QString data = QStringLiteral(QUORREL_TEST_DATA "/convert/");
     QTest::newRow("Moodle XML by its extension") << QStringList{"import", data + "bank.xml", "-o", "bank.txt"} << 0
                                                  << "bank.xml: 2 questions written to bank.txt, 6 skipped, 4 warnings";
     QTest::newRow("broken XML") << QStringList{"import", "--from", "moodlexml", data + "broken.xml", "-o", "b.txt"} << 3
                                 << "broken.xml: line 9, column 18: Opening and ending tag mismatch";
+    QTest::newRow("XML nested too deeply") << QStringList{"import", "deep.xml", "-o", "deep.txt"} << 3
+                                           << "the elements in a <text> are nested more than 256 deep; nothing "
+                                              "was written";
     QTest::newRow("export to Moodle XML")
         << QStringList{"export", "--to", "moodlexml", "refused.txt"} << 0 << "<shuffleanswers>0</shuffleanswers>";
     QTest::newRow("value joined to -o") << QStringList{"import", "q.gift", "-ojoined.txt"} << 0

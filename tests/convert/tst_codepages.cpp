@@ -1,5 +1,6 @@
 #include "cli.h"
 #include "codepagefixture.h"
+#include "filesystem.h"
 #include "testfile.h"
 #include "testfilebuilder.h"
 
@@ -21,7 +22,13 @@ private slots:
     void transcodeWithReplace();
     void transcodeThereAndBack();
     void transcodeRefusesBrokenBytes();
+    void transcodeTextTooLong_data();
+    void transcodeTextTooLong();
     void importAndExport();
+    void importForAnotherCodePage_data();
+    void importForAnotherCodePage();
+    void exportInTheWrongCodePage_data();
+    void exportInTheWrongCodePage();
     void codePageOption_data();
     void codePageOption();
 
@@ -43,7 +50,7 @@ tst_CodePages::Run tst_CodePages::run(const QStringList& args, const InstallSett
     Run r;
     QTextStream o(&r.out);
     QTextStream e(&r.err);
-    r.status = Cli::run(args, o, e, m_dir.path(), installed);
+    r.status = Cli::run(args, o, e, m_dir.path(), installed, systemFileSystem());
     o.flush();
     e.flush();
     return r;
@@ -192,6 +199,71 @@ void tst_CodePages::transcodeRefusesBrokenBytes()
     QVERIFY(r.err.contains(QStringLiteral("nothing was written; is the file in code page 949 (Korean)?")));
 }
 
+void tst_CodePages::transcodeTextTooLong_data()
+{
+    QTest::addColumn<int>("letters"); // Cyrillic letters of the question: one byte each in 1251, two in 932
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("says"); // the line of the record; empty: there is none
+    QTest::addColumn<int>("kept");     // letters of the question in the file written; -1: nothing written
+
+    QTest::newRow("too long: refused") << 255 << false << 1
+                                       << "record 2: error: Question is 510 bytes long in code page 932 (Japanese), "
+                                          "and its field holds 256"
+                                       << -1;
+    QTest::newRow("too long, --cut: cut") << 255 << true << 0
+                                          << "record 2: warning: Question is 510 bytes long in code page 932; only "
+                                             "the first 256 bytes are kept"
+                                          << 128;
+    QTest::newRow("exactly fills its field: no word") << 128 << false << 0 << "" << 128;
+}
+
+void tst_CodePages::transcodeTextTooLong()
+{
+    QFETCH(int, letters);
+    QFETCH(bool, cut);
+    QFETCH(int, status);
+    QFETCH(QString, says);
+    QFETCH(int, kept);
+    const CodePage cyrillic = *CodePage::fromNumber(1251);
+    const QString question = QString(letters, QChar(u'Ж'));
+    const QString in = path(QStringLiteral("long1251.txt"));
+    QVERIFY(writeTestFile(
+        in, {headerRecord(QStringLiteral("Long"), QStringLiteral("20"), {}, {}, QStringLiteral("1"), cyrillic),
+             questionRecord({question,
+                             QStringLiteral("a"),
+                             QStringLiteral("b"),
+                             QStringLiteral("c"),
+                             QStringLiteral("d"),
+                             QStringLiteral("1"),
+                             {}},
+                            cyrillic)}));
+    const QString out = path(QStringLiteral("long932-%1.txt").arg(QTest::currentDataTag()));
+    QStringList args{QStringLiteral("transcode"), QStringLiteral("--from"),
+                     QStringLiteral("1251"),      QStringLiteral("--to"),
+                     QStringLiteral("932"),       in,
+                     QStringLiteral("-o"),        out};
+    if (cut)
+        args << QStringLiteral("--cut");
+    const Run r = run(args);
+    QCOMPARE(r.status, status);
+    if (says.isEmpty())
+        QVERIFY2(!r.err.contains(QStringLiteral("record")) && !r.err.contains(QStringLiteral("warning")),
+                 qPrintable(r.err));
+    else
+        QVERIFY2(r.err.contains(in + QStringLiteral(": ") + says), qPrintable(r.err));
+    if (kept < 0) {
+        QVERIFY(!QFile::exists(out));
+        QVERIFY2(r.err.contains(QStringLiteral("nothing was written; --cut keeps of each text that is too long as "
+                                               "much as its field holds")),
+                 qPrintable(r.err));
+        return;
+    }
+    const auto loaded = TestFile::load(out, *CodePage::fromNumber(932));
+    QVERIFY(loaded.content);
+    QCOMPARE(loaded.content->questions.row(0).question, question.left(kept));
+}
+
 void tst_CodePages::importAndExport()
 {
     QFile gift(path(QStringLiteral("ru.gift")));
@@ -215,15 +287,109 @@ void tst_CodePages::importAndExport()
                               QStringLiteral("--to"), QStringLiteral("gift"), test});
     QCOMPARE(exported.status, 0);
     QVERIFY2(exported.out.contains(QStringLiteral("Столица России?")), qPrintable(exported.out));
+}
 
-    // Into a code page that lacks Cyrillic: every letter is said, with its line.
-    const Run western = run({QStringLiteral("import"), QStringLiteral("--codepage"), QStringLiteral("1252"),
-                             gift.fileName(), QStringLiteral("-o"), path(QStringLiteral("ru1252.txt"))});
-    QCOMPARE(western.status, 0);
-    QVERIFY2(western.err.contains(gift.fileName() + QStringLiteral(":2: warning: Question: code page 1252 (Western "
-                                                                   "European) cannot hold 'С', 'т', 'о', 'л', 'и', "
-                                                                   "'ц', 'а', 'Р', 'с'; each becomes '?'")),
-             qPrintable(western.err));
+void tst_CodePages::importForAnotherCodePage_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("says");
+
+    const QString lacks =
+        QStringLiteral(".gift:1: error: Question: code page 1252 (Western European) cannot hold most of "
+                       "the text (");
+    QTest::newRow("Cyrillic") << "Столица России? {=Москва ~Тверь ~Омск ~Ом}" << 1
+                              << lacks + "'С', 'т', 'о', 'л', 'и', 'ц', 'а', 'Р', 'с'), nor of 3 more; the texts are "
+                                         "most likely written for code page 1251 (Cyrillic): give --codepage 1251";
+    QTest::newRow("Greek") << "Ποια πόλη; {=Αθήνα ~Σπάρτη ~Θήβα ~Κόρινθος}" << 1
+                           << "most likely written for code page 1253 (Greek): give --codepage 1253";
+    QTest::newRow("Japanese") << "日本の首都は？ {=東京 ~大阪 ~京都 ~奈良}" << 1
+                              << "most likely written for code page 932 (Japanese): give --codepage 932";
+    QTest::newRow("Korean") << "한국의 수도는? {=서울 ~부산 ~대구 ~인천}" << 1
+                            << "most likely written for code page 949 (Korean): give --codepage 949";
+    QTest::newRow("Traditional Chinese") << "這是什麼國家？ {=中國 ~臺灣 ~日本 ~韓國}" << 1
+                                         << "most likely written for code page 950 (Traditional Chinese)";
+    QTest::newRow("Simplified Chinese") << "这是什么国家？ {=中国 ~台湾 ~日本 ~韩国}" << 1
+                                        << "most likely written for code page 936 (Simplified Chinese)";
+    QTest::newRow("in no code page") << "😀😀😀😀 {=😀😀😀😀 ~b ~c ~d}" << 1
+                                     << "nor of 1 more; no code page of a test file holds them";
+    // A few letters that become '?' leave the text readable: said, and written.
+    QTest::newRow("a symbol for an answer") << "Which unit is resistance in? {=Ω ~V ~A ~W}" << 0
+                                            << ".gift:1: warning: Correct Ans.: code page 1252 (Western European) "
+                                               "cannot hold 'Ω'; each becomes '?'";
+    QTest::newRow("a Russian word in an English question")
+        << "What does Привет mean? {=hi ~bye ~no ~yes}" << 0
+        << ".gift:1: warning: Question: code page 1252 (Western European) cannot hold 'П', 'р', 'и', 'в', 'е', 'т'; "
+           "each becomes '?'";
+}
+
+// Questions written for another code page than the one the import uses become '?' only where a few letters would.
+void tst_CodePages::importForAnotherCodePage()
+{
+    QFETCH(QString, question);
+    QFETCH(int, status);
+    QFETCH(QString, says);
+    const QString gift = path(QStringLiteral("%1.gift").arg(QTest::currentDataTag()));
+    QFile f(gift);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(question.toUtf8() + '\n');
+    f.close();
+    const QString test = path(QStringLiteral("%1.txt").arg(QTest::currentDataTag()));
+    const Run r = run({QStringLiteral("import"), gift, QStringLiteral("-o"), test});
+    QCOMPARE(r.status, status);
+    QVERIFY2(r.err.contains(says), qPrintable(r.err));
+    QCOMPARE(QFile::exists(test), status == 0);
+    if (status != 0)
+        QVERIFY2(!r.err.contains(QStringLiteral("warning")), qPrintable(r.err));
+}
+
+void tst_CodePages::exportInTheWrongCodePage_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("written");  // the code page the test is in
+    QTest::addColumn<int>("read");     // the one the export is given
+    QTest::addColumn<QString>("says"); // empty: no warning
+
+    QTest::newRow("Cyrillic read as Western")
+        << "Столица России?" << 1251 << 1252
+        << "record 2: warning: Question: most of its letters are accented ('Ñòîëèöà Ðîññèè?'), as the letters of a "
+           "test written in another code page are when read in code page 1252 (Western European); then give "
+           "--codepage";
+    QTest::newRow("Japanese read as Korean")
+        << "日本の首都は？" << 932 << 949
+        << "record 2: warning: Question: holds bytes that are no character in code page 949 (Korean); is the file in "
+           "another code page? Then give --codepage";
+    QTest::newRow("French in its own code page") << "Où est l'élève? À côté de la fenêtre." << 1252 << 1252 << "";
+    QTest::newRow("Cyrillic in its own code page") << "Столица России?" << 1251 << 1251 << "";
+    QTest::newRow("a Polish city in its own code page") << "Łódź" << 1250 << 1250 << "";
+    QTest::newRow("a Turkish word in its own code page") << "Işık" << 1254 << 1254 << "";
+}
+
+// An export that reads the test's bytes in another code page than they were written in says so.
+void tst_CodePages::exportInTheWrongCodePage()
+{
+    QFETCH(QString, question);
+    QFETCH(int, written);
+    QFETCH(int, read);
+    QFETCH(QString, says);
+    const CodePage page = *CodePage::fromNumber(written);
+    const QString test = path(QStringLiteral("export-%1.txt").arg(QTest::currentDataTag()));
+    QVERIFY(writeTestFile(test,
+                          {headerRecord(QStringLiteral("T"), QStringLiteral("20")), questionRecord({question,
+                                                                                                    QStringLiteral("a"),
+                                                                                                    QStringLiteral("b"),
+                                                                                                    QStringLiteral("c"),
+                                                                                                    QStringLiteral("d"),
+                                                                                                    QStringLiteral("1"),
+                                                                                                    {}},
+                                                                                                   page)}));
+    const Run r = run({QStringLiteral("export"), QStringLiteral("--codepage"), QString::number(read),
+                       QStringLiteral("--to"), QStringLiteral("gift"), test});
+    QCOMPARE(r.status, 0);
+    if (says.isEmpty())
+        QVERIFY2(!r.err.contains(QStringLiteral("warning")), qPrintable(r.err));
+    else
+        QVERIFY2(r.err.contains(test + QStringLiteral(": ") + says), qPrintable(r.err));
 }
 
 void tst_CodePages::codePageOption_data()

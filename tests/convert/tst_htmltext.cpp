@@ -54,6 +54,8 @@ void tst_HtmlText::toPlain_data()
                                      << H << "Hear it." << QStringList{"the sound 'q.mp3'", "the video 'clip.mp4'"};
     QTest::newRow("embedded page") << "a<iframe src=\"https://example.org/x\"></iframe>b" << H << "a b"
                                    << QStringList{"the embedded content 'https://example.org/x'"};
+    QTest::newRow("an object names its data") << "a<object data=\"film.swf\"><param name=\"q\"></object>b" << H << "a b"
+                                              << QStringList{"the embedded content 'film.swf'"};
     QTest::newRow("link text kept") << "<a href=\"@@PLUGINFILE@@/talk.mp3\">Listen</a> first" << H << "Listen first"
                                     << QStringList{"link:", "talk.mp3"};
     QTest::newRow("a written line break is blank in HTML")

@@ -1,5 +1,6 @@
 #include "convert.h"
 #include "convertsummary.h"
+#include "filesystem.h"
 #include "records.h"
 #include "testfile.h"
 #include "testfilebuilder.h"
@@ -50,6 +51,9 @@ private slots:
     void badInput();
     void neverOverwritesInputByAccident();
     void exportsWhatTheEditorMade();
+    void aikenCannotHoldAnAnswerLine();
+    void exportSaysWhatIsEmpty_data();
+    void exportSaysWhatIsEmpty();
 
 private:
     QTemporaryDir m_dir;
@@ -61,7 +65,7 @@ void tst_Import::headerAndNumbers()
     QVERIFY(writeText(csv, csvOf(123)));
     const QString out = m_dir.filePath("numbers.txt");
 
-    auto result = Convert::importFile(csv, Format::Csv, {}, out);
+    auto result = Convert::importFile(csv, Format::Csv, {}, out, systemFileSystem());
     QCOMPARE(result.status, Convert::Done);
     QCOMPARE(QFileInfo(out).size(), 124 * TestRecord::RecordLength);
     const TestRecord header = recordOf(out, 1);
@@ -79,7 +83,7 @@ void tst_Import::headerAndNumbers()
     options.fontSize = QStringLiteral("32");
     options.intro = QStringLiteral("Read carefully.");
     options.help = QStringLiteral("Ask the teacher.");
-    result = Convert::importFile(csv, Format::Csv, options, out);
+    result = Convert::importFile(csv, Format::Csv, options, out, systemFileSystem());
     QCOMPARE(result.status, Convert::Done);
     const auto load = TestFile::load(out, CodePage());
     QVERIFY(load.content);
@@ -96,7 +100,7 @@ void tst_Import::fieldLimitsNoted()
     QVERIFY(writeText(gift, ("Fine {=a ~b ~c ~d}\n\n" + long300 + " {=Ω ~b ~c ~d 😀}\n").toUtf8()));
     const QString out = m_dir.filePath("limits.txt");
 
-    const auto result = Convert::importFile(gift, Format::Gift, {}, out);
+    const auto result = Convert::importFile(gift, Format::Gift, {}, out, systemFileSystem());
     QCOMPARE(result.status, Convert::Done);
     QCOMPARE(summary(result.notes), (QStringList{"3 warning", "3 warning", "3 warning"}));
     QVERIFY2(result.notes[0].text.contains(u"300 characters") && result.notes[0].text.contains(u"256"),
@@ -131,14 +135,14 @@ void tst_Import::tooManyQuestions()
     const QString csv = m_dir.filePath("many.csv");
     const QString out = m_dir.filePath("many.txt");
     QVERIFY(writeText(csv, csvOf(TestFile::MaxQuestions + 1)));
-    auto result = Convert::importFile(csv, Format::Csv, {}, out);
+    auto result = Convert::importFile(csv, Format::Csv, {}, out, systemFileSystem());
     QCOMPARE(result.status, Convert::Refused);
     QCOMPARE(summary(result.notes), QStringList{"0 error"});
     QVERIFY(result.notes[0].text.contains(u"32767 questions"));
     QVERIFY(!QFileInfo::exists(out));
 
     QVERIFY(writeText(csv, csvOf(TestFile::MaxQuestions)));
-    result = Convert::importFile(csv, Format::Csv, {}, out);
+    result = Convert::importFile(csv, Format::Csv, {}, out, systemFileSystem());
     QCOMPARE(result.status, Convert::Done);
     QVERIFY(TestFile::load(out, CodePage()).content);
 }
@@ -149,7 +153,7 @@ void tst_Import::nothingFits()
     const QString out = m_dir.filePath("nothing.txt");
     QVERIFY(writeText(gift, "True? {T}\n"));
     QVERIFY(writeText(out, "keep me"));
-    const auto result = Convert::importFile(gift, Format::Gift, {}, out);
+    const auto result = Convert::importFile(gift, Format::Gift, {}, out, systemFileSystem());
     QCOMPARE(result.status, Convert::Refused);
     QCOMPARE(summary(result.notes), QStringList{"1 skipped"});
     QFile f(out);
@@ -186,7 +190,8 @@ void tst_Import::badInput()
     QVERIFY(writeText(m_dir.filePath("latin1.gift"), "Q {=a ~b ~c ~d}\nQ {=caf\xE9 ~b ~c ~d}\n"));
     QVERIFY(writeText(m_dir.filePath("ok.gift"), "Q {=a ~b ~c ~d}\n"));
 
-    const auto result = Convert::importFile(m_dir.filePath(input), Format::Gift, {}, m_dir.filePath(output));
+    const auto result =
+        Convert::importFile(m_dir.filePath(input), Format::Gift, {}, m_dir.filePath(output), systemFileSystem());
     QCOMPARE(int(result.status), status);
     QVERIFY2(result.error.contains(says), qPrintable(result.error));
 }
@@ -197,16 +202,16 @@ void tst_Import::neverOverwritesInputByAccident()
     const QByteArray text = "Q {=a ~b ~c ~d}\n";
     QVERIFY(writeText(gift, text));
     Convert::Options options;
-    auto result = Convert::importFile(gift, Format::Gift, options, m_dir.filePath("./self.gift"));
+    auto result = Convert::importFile(gift, Format::Gift, options, m_dir.filePath("./self.gift"), systemFileSystem());
     QCOMPARE(result.status, Convert::OutputFailed);
     QCOMPARE(QFileInfo(gift).size(), text.size());
 
     options.force = true;
-    result = Convert::importFile(gift, Format::Gift, options, gift);
+    result = Convert::importFile(gift, Format::Gift, options, gift, systemFileSystem());
     QCOMPARE(result.status, Convert::Done);
     QVERIFY(TestFile::load(gift, CodePage()).content);
 
-    result = Convert::exportFile(gift, Format::Gift, {}, gift);
+    result = Convert::exportFile(gift, Format::Gift, {}, gift, systemFileSystem());
     QCOMPARE(result.status, Convert::OutputFailed);
     QVERIFY(TestFile::load(gift, CodePage()).content);
 }
@@ -221,12 +226,62 @@ void tst_Import::exportsWhatTheEditorMade()
     QVERIFY(writeTestFile(path, records, "partial"));
     QVERIFY(!TestFile::load(path, CodePage()).content);
 
-    const auto result = Convert::exportFile(path, Format::Aiken, {}, QString());
+    const auto result = Convert::exportFile(path, Format::Aiken, {}, QString(), systemFileSystem());
     QCOMPARE(result.status, Convert::Done);
     QCOMPARE(result.questions, 3);
     QCOMPARE(summary(result.notes), (QStringList{"0 warning", "5 skipped"}));
     QVERIFY(result.text.startsWith("Question 1\nA. Right 1\nB. Wrong 1.1\n"));
     QVERIFY(result.text.contains("Question 3\nA. Wrong 3.1\nB. Wrong 3.2\nC. Right 3\nD. Wrong 3.3\nANSWER: C\n"));
+}
+
+// Aiken has no escapes: a question whose text starts like an ANSWER: line is left out, with a word.
+void tst_Import::aikenCannotHoldAnAnswerLine()
+{
+    auto records = numberedTest(2);
+    records[1].setField(1, QStringLiteral("answer: which letter?"), CodePage());
+    const QString path = m_dir.filePath("answerline.txt");
+    QVERIFY(writeTestFile(path, records));
+    const auto result = Convert::exportFile(path, Format::Aiken, {}, QString(), systemFileSystem());
+    QCOMPARE(result.status, Convert::Done);
+    QCOMPARE(result.questions, 1);
+    QCOMPARE(result.notes.size(), std::size_t(1));
+    QCOMPARE(result.notes[0].text, QStringLiteral("an Aiken question cannot start with ANSWER:"));
+    Notes notes;
+    QCOMPARE(summary(Convert::readText(QString::fromUtf8(result.text), Format::Aiken, notes)).size(), 1);
+    QVERIFY(notes.empty());
+}
+
+void tst_Import::exportSaysWhatIsEmpty_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QStringList>("notes"); // record kind: text
+
+    const QString wrong2 = QStringLiteral("3 warning: Wrong Ans2. is empty, and is exported so");
+    const QString question = QStringLiteral("2 warning: Question is empty, and is exported so");
+    QTest::newRow("gift") << Format::Gift << QStringList{question, wrong2};
+    QTest::newRow("csv") << Format::Csv << QStringList{question, wrong2};
+    QTest::newRow("moodlexml") << Format::MoodleXml << QStringList{question, wrong2};
+    // Aiken leaves a question without text out, and says that instead.
+    QTest::newRow("aiken") << Format::Aiken
+                           << QStringList{wrong2, "2 skipped: an Aiken question cannot be without text"};
+}
+
+// An empty text goes to the platform as it is: never without a word.
+void tst_Import::exportSaysWhatIsEmpty()
+{
+    QFETCH(Format, format);
+    QFETCH(QStringList, notes);
+    auto records = numberedTest(2);
+    records[1].setField(1, QString(), CodePage());
+    records[2].setField(7, QString(), CodePage());
+    const QString path = m_dir.filePath("empty.txt");
+    QVERIFY(writeTestFile(path, records));
+    const auto result = Convert::exportFile(path, format, {}, QString(), systemFileSystem());
+    QCOMPARE(result.status, Convert::Done);
+    QStringList got;
+    for (const Note& n : result.notes)
+        got << QStringLiteral("%1 %2: %3").arg(n.origin).arg(n.kind == Note::Warning ? "warning" : "skipped", n.text);
+    QCOMPARE(got, notes);
 }
 
 QTEST_GUILESS_MAIN(tst_Import)

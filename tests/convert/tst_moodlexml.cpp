@@ -1,5 +1,6 @@
 #include "convert.h"
 #include "convertsummary.h"
+#include "filesystem.h"
 #include "records.h"
 #include "testfilebuilder.h"
 
@@ -86,6 +87,12 @@ void tst_MoodleXml::read_data()
     QTest::newRow("multiple response")
         << quiz(multichoice({"100", "0", "0", "0"}, "<single>false</single>")) << QStringList{}
         << QStringList{"skipped 3: a multiple-response question (<single>false</single>) does not fit a test"};
+    QTest::newRow("multiple response as a number")
+        << quiz(multichoice({"100", "0", "0", "0"}, "<single>0</single>")) << QStringList{}
+        << QStringList{"skipped 3: a multiple-response question (<single>0</single>) does not fit a test"};
+    QTest::newRow("one answer") << quiz(multichoice({"100"})) << QStringList{}
+                                << QStringList{"skipped 3: 1 answer; a test question has four, one right and "
+                                               "three wrong"};
     QTest::newRow("other types by name and line")
         << quiz("<question type=\"essay\"/>\n<question type=\"matching\"/>\n<question type=\"numerical\"/>\n"
                 "<question type=\"ddwtos\"/>\n<question/>\n")
@@ -151,6 +158,19 @@ void tst_MoodleXml::malformed_data()
            "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">]>\n<quiz><question type=\"&e;\"/></quiz>"
         << "2: line 2, column 25: Entity expands to more characters than the entity expansion limit (the XML is "
            "broken)";
+    // 100 000 elements, 700 KB: refused where the first one too many begins, never read to the end of the stack.
+    const QString open = QStringLiteral("<question type=\"multichoice\"><questiontext format=\"html\"><text>");
+    const int nested = 100000;
+    QTest::newRow("nested deeper than any text")
+        << quiz(open + QStringLiteral("<b>").repeated(nested) + u'x' + QStringLiteral("</b>").repeated(nested) +
+                "</text></questiontext></question>\n")
+        << QStringLiteral("3: line 3, column %1: the elements in a <text> are nested more than 256 deep")
+               .arg(open.size() + 256 * 3);
+    QTest::newRow("an external entity")
+        << "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>\n<quiz>" +
+               multichoice({"100", "0", "0", "0"}).replace("<text>Q</text>", "<text>Q &x;</text>") + "</quiz>\n"
+        << "2: line 2, column 59: the document declares the entity 'x' as the file 'file:///etc/hostname'; an "
+           "external entity is not read";
 }
 
 // A broken document gives no question and one clear error, never a crash.
@@ -180,7 +200,7 @@ void tst_MoodleXml::sampleTestReadsBack()
     QVERIFY(records.size() > 1);
 
     const QString xml = m_dir.filePath("sample.xml");
-    const auto out = Convert::exportFile(testFile, Format::MoodleXml, {}, xml);
+    const auto out = Convert::exportFile(testFile, Format::MoodleXml, {}, xml, systemFileSystem());
     QCOMPARE(out.status, Convert::Done);
     QCOMPARE(out.questions, qint64(records.size() - 1));
     QStringList sounds;
@@ -218,7 +238,7 @@ void tst_MoodleXml::sampleTestReadsBack()
     options.title = records[0].field(1, CodePage());
     options.fontSize = records[0].field(2, CodePage());
     const QString back = m_dir.filePath("back.txt");
-    const auto in = Convert::importFile(xml, Format::MoodleXml, options, back);
+    const auto in = Convert::importFile(xml, Format::MoodleXml, options, back, systemFileSystem());
     QCOMPARE(in.status, Convert::Done);
     QCOMPARE(summary(in.notes), QStringList{"3 warning"}); // the category
     QFile file(back);

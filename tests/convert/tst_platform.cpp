@@ -1,5 +1,6 @@
 #include "check.h"
 #include "convert.h"
+#include "filesystem.h"
 #include "testfile.h"
 
 #include <QTemporaryDir>
@@ -89,11 +90,9 @@ void tst_Platform::imports_data()
         << Format::Aiken << "platform.aiken.txt"
         << QStringList{"What is the capital of France?|Paris|Lyon|Nice|Marseille",
                        "Which planet is the largest?|Jupiter|Saturn|Mars|Venus",
-                       "Who wrote Hamlet?|Shakespeare|Marlowe|Milton|Chaucer & co",
+                       "Who wrote <i>Hamlet</i>?|Shakespeare|Marlowe|Milton|Chaucer &amp; co",
                        "Is 2 < 3?|yes|no|only on Sundays|AT&T knows"}
-        << QStringList{"13 skipped: no ANSWER: line before the next question",
-                       "18 warning: read as HTML, since it holds HTML tags, as is every such text after it; write "
-                       "&lt; for a < and &amp; for a & that belong to the text"};
+        << QStringList{"13 skipped: no ANSWER: line before the next question"};
 }
 
 void tst_Platform::imports()
@@ -104,8 +103,8 @@ void tst_Platform::imports()
     QFETCH(QStringList, notes);
 
     const QString testFile = m_dir.filePath(fixture + ".test");
-    const auto result =
-        Convert::importFile(QStringLiteral(QUORREL_TEST_DATA "/convert/") + fixture, format, {}, testFile);
+    const auto result = Convert::importFile(QStringLiteral(QUORREL_TEST_DATA "/convert/") + fixture, format, {},
+                                            testFile, systemFileSystem());
     QCOMPARE(result.status, Convert::Done);
     QCOMPARE(described(result.notes), notes);
 
@@ -127,8 +126,8 @@ void tst_Platform::imports()
 void tst_Platform::brokenXml()
 {
     const QString testFile = m_dir.filePath("broken.test");
-    const auto result =
-        Convert::importFile(QStringLiteral(QUORREL_TEST_DATA "/convert/broken.xml"), Format::MoodleXml, {}, testFile);
+    const auto result = Convert::importFile(QStringLiteral(QUORREL_TEST_DATA "/convert/broken.xml"), Format::MoodleXml,
+                                            {}, testFile, systemFileSystem());
     QCOMPARE(result.status, Convert::InputFailed);
     QVERIFY2(result.error.endsWith(u"broken.xml: line 9, column 18: Opening and ending tag mismatch (the XML is "
                                    "broken); nothing was written"),

@@ -13,8 +13,12 @@ class tst_Readers : public QObject
 private slots:
     void read_data();
     void read();
+    void noted_data();
+    void noted();
     void writtenTextReadsBack_data();
     void writtenTextReadsBack();
+    void writtenAsThePlatformReads_data();
+    void writtenAsThePlatformReads();
     void platformExport();
     void notUtf8();
 };
@@ -122,6 +126,74 @@ void tst_Readers::read()
     QCOMPARE(summary(got), notes);
 }
 
+// What a reader says about a question, word for word.
+void tst_Readers::noted_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("questions"); // line|question|correct|wrong 1|wrong 2|wrong 3
+    QTest::addColumn<QStringList>("notes");     // kind line: text
+
+    const auto G = Format::Gift;
+    // 80 000 attributes, 870 KB: the parser is handed the first 64 KB only, and the teacher is told.
+    QStringList attributes;
+    for (int i = 0; i < 80000; ++i)
+        attributes.append(QStringLiteral("a%1=\"1\"").arg(i));
+    const QString manyAttributes = u'<' + QStringLiteral("p ") + attributes.join(u' ') + QStringLiteral(">Q</p>");
+    const qsizetype bytes = manyAttributes.toUtf8().size();
+    QTest::newRow("gift HTML of 870 KB, text at its end")
+        << G << "[html]" + manyAttributes + " {=a ~b ~c ~d}" << QStringList{}
+        << QStringList{QStringLiteral("skipped 1: the question is %1 bytes of HTML; only its first 65536 are read, "
+                                      "and they hold no text")
+                           .arg(bytes)};
+    QTest::newRow("gift HTML of 870 KB, text before it")
+        << G << "[html]Which?" + manyAttributes + " {=a ~b ~c ~d}" << QStringList{"1|Which?|a|b|c|d"}
+        << QStringList{QStringLiteral("warning 1: the question is %1 bytes of HTML; only its first 65536 are read")
+                           .arg(bytes + 6)};
+    QTest::newRow("gift general feedback") << G << "Q {=a ~b ~c ~d ####Well done}" << QStringList{"1|Q|a|b|c|d"}
+                                           << QStringList{"warning 1: general feedback (####) is left out"};
+    QTest::newRow("gift answer and general feedback")
+        << G << "Q {=a#yes ~b ~c ~d ####Well done}" << QStringList{"1|Q|a|b|c|d"}
+        << QStringList{"warning 1: answer feedback (#) is left out", "warning 1: general feedback (####) is left out"};
+    QTest::newRow("gift short answer with weights")
+        << G << "Q {=%100%cat =%50%kitten}" << QStringList{}
+        << QStringList{"skipped 1: a short-answer question (only = answers) does not fit a test"};
+    QTest::newRow("gift HTML nested deeper than the parser goes")
+        << G
+        << "[html]" + QStringLiteral("<b>").repeated(300) + "x" + QStringLiteral("</b>").repeated(300) +
+               " {=a ~b ~c ~d}"
+        << QStringList{} << QStringList{"skipped 1: the question is HTML nested too deeply to be read"};
+
+    const auto A = Format::Aiken;
+    QTest::newRow("aiken four options lettered otherwise, then the next question")
+        << A << "Q1\nA. a\nB. b\nC. c\nE. e\nQ2\nA. f\nB. g\nC. h\nD. i\nANSWER: A" << QStringList{"6|Q2|f|g|h|i"}
+        << QStringList{"skipped 1: the options are lettered A, B, C, E, not A, B, C, D; no ANSWER: line before the "
+                       "next question"};
+    QTest::newRow("aiken ANSWER: line of two letters, alone")
+        << A << "ANSWER: A, B\n\nQ\nA. a\nB. b\nC. c\nD. d\nANSWER: A" << QStringList{"3|Q|a|b|c|d"}
+        << QStringList{"skipped 1: an ANSWER: line without a question"};
+    QTest::newRow("aiken ANSWER: line of words")
+        << A << "Q\nA. a\nB. b\nC. c\nD. d\nANSWER: B is right\n\nQ2\nA. e\nB. f\nC. g\nD. h\nANSWER: D"
+        << QStringList{"8|Q2|h|e|f|g"} << QStringList{"skipped 1: the answer 'B is right' is not one of A, B, C, D"};
+    QTest::newRow("aiken empty ANSWER: line") << A << "Q\nA. a\nB. b\nC. c\nD. d\nANSWER:" << QStringList{}
+                                              << QStringList{"skipped 1: the ANSWER: line names no option"};
+    QTest::newRow("aiken one option") << A << "Q\nA. a\nANSWER: A" << QStringList{}
+                                      << QStringList{"skipped 1: 1 option; a test question has four, A to D"};
+}
+
+void tst_Readers::noted()
+{
+    QFETCH(Format, format);
+    QFETCH(QString, input);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, notes);
+
+    Notes got;
+    const auto read = Convert::readText(input, format, got);
+    QCOMPARE(summary(read), questions);
+    QCOMPARE(spelled(got), notes);
+}
+
 void tst_Readers::writtenTextReadsBack_data()
 {
     QTest::addColumn<Format>("format");
@@ -172,6 +244,47 @@ void tst_Readers::writtenTextReadsBack()
     QCOMPARE((QStringList{r.text, r.correct, r.wrong[0], r.wrong[1], r.wrong[2], r.sound}), question);
 }
 
+void tst_Readers::writtenAsThePlatformReads_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QStringList>("question"); // question, correct, wrong 1 to 3
+    QTest::addColumn<QString>("written");      // the question's lines as written, after the title
+
+    // The platform reads GIFT without a marker as HTML: a < or & anywhere is marked plain.
+    QTest::newRow("gift, a type in angle brackets")
+        << Format::Gift << QStringList{"List<String> names;", "a", "b", "c", "d"}
+        << "[plain]List<String> names; {\n=a\n~b\n~c\n~d\n}\n";
+    QTest::newRow("gift, less and greater than")
+        << Format::Gift << QStringList{"Is a<b and b>c?", "yes", "no", "x", "y"}
+        << "[plain]Is a<b and b>c? {\n=yes\n~no\n~x\n~y\n}\n";
+    QTest::newRow("gift, an entity-like answer")
+        << Format::Gift << QStringList{"Which is written for &?", "&amp;", "AT&T", "<", "b"}
+        << "[plain]Which is written for &? {\n=&amp;\n~AT&T\n~<\n~b\n}\n";
+    QTest::newRow("gift, only an answer")
+        << Format::Gift << QStringList{"Which?", "a<b", "c", "d", "e"} << "Which? {\n=[plain]a<b\n~c\n~d\n~e\n}\n";
+    // The platform reads Aiken as plain text: what is written is what the learner sees.
+    QTest::newRow("aiken, tags and entities as they are")
+        << Format::Aiken << QStringList{"Which tag is <b>bold</b>?", "&amp;", "a<b", "AT&T", "x"}
+        << "Which tag is <b>bold</b>?\nA. &amp;\nB. a<b\nC. AT&T\nD. x\nANSWER: A\n\n";
+}
+
+// What the learning platform makes of a text is what the test held.
+void tst_Readers::writtenAsThePlatformReads()
+{
+    QFETCH(Format, format);
+    QFETCH(QStringList, question);
+    QFETCH(QString, written);
+    Quiz quiz;
+    quiz.questions.push_back({question[0], question[1], {question[2], question[3], question[4]}, {}, 2});
+    Notes notes;
+    const QString text = Convert::writeText(quiz, format, notes);
+    QVERIFY2(text.endsWith(written), qPrintable(text));
+    const auto back = Convert::readText(text, format, notes);
+    QVERIFY(notes.empty());
+    QCOMPARE(back.size(), std::size_t(1));
+    QCOMPARE(summary(back).front().section(u'|', 1), question.join(u'|'));
+}
+
 // What a learning platform writes: every question that does not fit is named by its line.
 void tst_Readers::platformExport()
 {
@@ -183,13 +296,15 @@ void tst_Readers::platformExport()
     QCOMPARE(summary(questions), (QStringList{"4|What is the capital of France?|Paris|Lyon|Nice|Marseille",
                                               "26|Grant is _____ in Grant's tomb.|entombed|buried|living|cremated",
                                               "34|Last one, on one line|right|wrong one|wrong two|wrong three"}));
-    QCOMPARE(summary(notes), (QStringList{"2 warning", "4 warning", "12 skipped", "14 skipped", "16 skipped",
-                                          "22 skipped", "24 skipped", "28 skipped", "30 skipped", "32 skipped"}));
-    QVERIFY(notes[1].text.contains(u"feedback"));
-    QVERIFY(notes[2].text.contains(u"true/false"));
-    QVERIFY(notes[3].text.contains(u"numeric"));
-    QVERIFY(notes[4].text.contains(u"matching"));
-    QVERIFY(notes[5].text.contains(u"1 right and 1 wrong"));
+    QCOMPARE(summary(notes),
+             (QStringList{"2 warning", "4 warning", "4 warning", "12 skipped", "14 skipped", "16 skipped", "22 skipped",
+                          "24 skipped", "28 skipped", "30 skipped", "32 skipped"}));
+    QCOMPARE(notes[1].text, QStringLiteral("answer feedback (#) is left out"));
+    QCOMPARE(notes[2].text, QStringLiteral("general feedback (####) is left out"));
+    QVERIFY(notes[3].text.contains(u"true/false"));
+    QVERIFY(notes[4].text.contains(u"numeric"));
+    QVERIFY(notes[5].text.contains(u"matching"));
+    QVERIFY(notes[6].text.contains(u"1 right and 1 wrong"));
 }
 
 void tst_Readers::notUtf8()

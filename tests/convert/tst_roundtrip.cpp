@@ -1,5 +1,6 @@
 #include "check.h"
 #include "convert.h"
+#include "filesystem.h"
 #include "testfile.h"
 
 #include <QFile>
@@ -59,7 +60,7 @@ void tst_RoundTrip::throughTestFile()
     Convert::Options options;
     options.title = QStringLiteral("Round trip");
 
-    const auto in = Convert::importFile(source, format, options, testFile);
+    const auto in = Convert::importFile(source, format, options, testFile, systemFileSystem());
     QCOMPARE(in.status, Convert::Done);
     QCOMPARE(in.questions, 3);
     for (const Note& n : in.notes)
@@ -79,7 +80,7 @@ void tst_RoundTrip::throughTestFile()
     const QuestionRow row = load.content->questions.row(1);
     QCOMPARE((QStringList{row.question, row.answers[0], row.answers[1], row.answers[2], row.answers[3]}), second);
 
-    const auto out = Convert::exportFile(testFile, format, options, back);
+    const auto out = Convert::exportFile(testFile, format, options, back, systemFileSystem());
     QCOMPARE(out.status, Convert::Done);
     QCOMPARE(out.questions, 3);
     QCOMPARE(contentOf(back), contentOf(source));

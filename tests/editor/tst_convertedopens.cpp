@@ -1,5 +1,6 @@
 #include "convert.h"
 #include "editorfixture.h"
+#include "filesystem.h"
 
 #include <QApplication>
 
@@ -30,7 +31,8 @@ void tst_ConvertedOpens::aikenImportOpensInTheEditor()
     options.intro = QStringLiteral("Pick the one right answer.");
     options.help = QStringLiteral("Ask the teacher.");
     const QString output = f.path(QStringLiteral("capitals.txt"));
-    const Convert::Outcome outcome = Convert::importFile(input, Convert::Format::Aiken, options, output);
+    const Convert::Outcome outcome =
+        Convert::importFile(input, Convert::Format::Aiken, options, output, systemFileSystem());
     QVERIFY2(outcome.status == Convert::Done, qPrintable(outcome.error));
     QCOMPARE(outcome.questions, 2);
     const QByteArray written = f.bytes(output);

@@ -1,5 +1,6 @@
 #include "convert.h"
 #include "fakeplatform.h"
+#include "filesystem.h"
 #include "loadtest.h"
 #include "recordingflow.h"
 #include "runstate.h"
@@ -31,7 +32,8 @@ void tst_ConvertedTest::giftOpensInRunner()
                 "Which city lies on the Vltava\\: Prague or Vienna? {~Vienna =Prague ~Budapest ~Bratislava}\n");
     }
     const QString output = dir.filePath(QStringLiteral("capitals.txt"));
-    const Convert::Outcome outcome = Convert::importFile(input, Convert::Format::Gift, Convert::Options{}, output);
+    const Convert::Outcome outcome =
+        Convert::importFile(input, Convert::Format::Gift, Convert::Options{}, output, systemFileSystem());
     QVERIFY2(outcome.status == Convert::Done, qPrintable(outcome.error));
     QCOMPARE(outcome.questions, 2);
 
