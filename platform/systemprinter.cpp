@@ -1,5 +1,8 @@
 #include "systemprinter.h"
 
+#include "filesystem.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QLocale>
 #include <QPageLayout>
@@ -9,7 +12,6 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QWidget>
@@ -65,8 +67,11 @@ bool drawPage(QPdfWriter& pdf, const QPixmap& image, const QPageSize& pageSize, 
     return true;
 }
 
-bool writePdf(QWidget* window, QFileDevice& out, const QPageSize& pageSize, QString* error)
+// The window's page as a PDF document, in memory.
+bool pdfOf(QWidget* window, const QPageSize& pageSize, QByteArray& bytes, QString* error)
 {
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&out);
         pdf.setResolution(PdfResolution);
@@ -75,7 +80,7 @@ bool writePdf(QWidget* window, QFileDevice& out, const QPageSize& pageSize, QStr
         if (!drawPage(pdf, windowImage(window), pageSize, error))
             return false;
     }
-    if (!out.flush() || out.error() != QFileDevice::NoError || out.size() <= 0)
+    if (bytes.isEmpty())
         return fail(error, QStringLiteral("Nothing was written to the file."));
     return true;
 }
@@ -100,8 +105,12 @@ public:
             return fail(error,
                         QStringLiteral("No temporary file could be made for the page: %1").arg(file.errorString()));
         const QPageSize pageSize = printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
-        if (!writePdf(window, file, pageSize, error))
+        QByteArray page;
+        if (!pdfOf(window, pageSize, page, error))
             return false;
+        if (file.write(page) != page.size() || !file.flush())
+            return fail(error,
+                        QStringLiteral("The page could not be written for the printer: %1").arg(file.errorString()));
 
         QString title = window->windowTitle().trimmed();
         if (title.isEmpty())
@@ -142,15 +151,14 @@ public:
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
         const QPageSize pageSize =
             !printer.isNull() && printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
-        // Written beside it and put in its place only when complete: a failed save leaves an
-        // older file of that name as it was, and no half-written one.
-        QSaveFile file(QDir::fromNativeSeparators(path));
+        // Replaced as every save is: a failed save leaves an older file of that name as it was,
+        // and no half-written one.
+        QByteArray page;
         QString reason;
-        if (!file.open(QIODevice::WriteOnly) || !writePdf(window, file, pageSize, &reason) || !file.commit()) {
-            file.cancelWriting();
+        if (!pdfOf(window, pageSize, page, &reason) ||
+            systemFileSystem().replaceSmallFile(QDir::fromNativeSeparators(path), page, ReplaceRule::UserFile) != 0)
             return fail(error, QStringLiteral(
                                    "The file could not be written. Check the folder exists and you may write in it."));
-        }
         return true;
     }
 };
