@@ -1,5 +1,6 @@
 #include "installsettings.h"
 
+#include "filesystem.h"
 #include "localfile.h"
 #include "programfolder.h"
 
@@ -7,6 +8,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -108,8 +112,9 @@ std::optional<QString> folderUnusable(const QString& folder)
     const QFileInfo info(folder);
     if (info.isDir()) {
         // Looking up a name inside the folder is what searching it means. (Qt's own file
-        // information cleans the "." away, and its permission answers are the real account's.)
-        if (LocalFile::presenceOf(ProgramFolder::file(folder, QStringLiteral("."))) != LocalFile::Presence::Unknown)
+        // information takes the "." away, and its permission answers are the real account's.)
+        std::error_code ec;
+        if (std::filesystem::is_directory(std::filesystem::status(nativePath(folder) / ".", ec)))
             return std::nullopt;
         return QStringLiteral("cannot be opened by this account");
     }
