@@ -199,6 +199,7 @@ void tst_InstallSettings::usableStateFolder_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("a folder the learner may search") << "searchable";
     QTest::newRow("one the learner may not write: usable all the same") << "read-only";
+    QTest::newRow("one the learner may search but not list") << "search only";
     QTest::newRow("relative, beside the programs") << "relative";
     QTest::newRow("through the installed program folder's link to the settings") << "linked settings";
 }
@@ -216,9 +217,12 @@ void tst_InstallSettings::usableStateFolder()
     QVERIFY(QFile::setPermissions(spare.path(), searchable));
     QString state = spare.filePath(QStringLiteral("state"));
     QVERIFY(QDir().mkpath(state));
-    QVERIFY(QFile::setPermissions(state, kind == u"read-only"
-                                             ? QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther
-                                             : searchable));
+    auto stateMode = searchable;
+    if (kind == u"read-only")
+        stateMode = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    else if (kind == u"search only")
+        stateMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(state, stateMode));
     QByteArray written = QFile::encodeName(state);
     if (kind == u"relative") {
         state = programs.filePath(QStringLiteral("state"));
