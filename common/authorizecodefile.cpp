@@ -69,13 +69,25 @@ bool sameText(const QString& a, const QString& b)
 
 AuthorizeCodeFile::LoadReport AuthorizeCodeFile::load(const QString& folder, const QString& initialCode)
 {
-    m_path = ProgramFolder::stateFile(folder, ProgramFolder::AuthorizeCodeFileName);
+    const ProgramFolder::StateFile file = ProgramFolder::stateFile(folder, ProgramFolder::AuthorizeCodeFileName);
+    m_path = file.path;
+    m_stateProblem = file.problem;
     m_kind = Kind::None;
     m_digest.clear();
     m_plainCode.clear();
 
-    const LocalFile::Contents read = LocalFile::readRegular(m_path, MaxRead, Links::Refuse);
     LoadReport report;
+    if (!file.usable()) {
+        // The folder the code lives in is not known or cannot be looked into: the code may be
+        // there all the same, so this is a file that cannot be read, never a missing one.
+        m_kind = Kind::Refused;
+        report.locked = true;
+        report.error = QStringLiteral("The authorize-code file %1 cannot be read, so no authorize code can be "
+                                      "accepted now. %2")
+                           .arg(QDir::toNativeSeparators(m_path), file.problem);
+        return report;
+    }
+    const LocalFile::Contents read = LocalFile::readRegular(m_path, MaxRead, Links::Refuse);
     if (read.outcome == LocalFile::Contents::Outcome::Unreadable) {
         // It is there but cannot be read: the teacher's code may well be in it. Writing the
         // initial code over it, or accepting that code, would open the lock for anyone.
@@ -182,6 +194,11 @@ bool AuthorizeCodeFile::store(const QString& code, QString* error)
     if (m_path.isEmpty()) {
         if (error)
             *error = QStringLiteral("The authorize-code file has not been read yet.");
+        return false;
+    }
+    if (!m_stateProblem.isEmpty()) {
+        if (error)
+            *error = m_stateProblem;
         return false;
     }
     const QByteArray digest = digestOf(code);

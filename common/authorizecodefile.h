@@ -42,7 +42,8 @@ public:
     // digest of initialCode; if that cannot be written, initialCode is still the code in
     // force for this object, and the report says why the file is not there. A file that is
     // there but cannot be read, or whose digest line is damaged, is left alone and refuses
-    // every code: the report is locked and its error says so.
+    // every code: the report is locked and its error says so. So is a file in a state folder
+    // that cannot be used (InstallSettings::StateFolder).
     LoadReport load(const QString& folder, const QString& initialCode);
 
     // The typed text against the loaded code, exactly: no trimming, case counts. It writes
@@ -85,6 +86,7 @@ private:
 
     FileSystem* m_files = nullptr;
     QString m_path;
+    QString m_stateProblem; // the state folder cannot be used: nothing is written
     Kind m_kind = Kind::None;
     QByteArray m_digest;
     QString m_plainCode;

@@ -1,61 +1,65 @@
 #include "installsettings.h"
 
+#include "filesystem.h"
 #include "localfile.h"
 #include "programfolder.h"
 
 #include <QDir>
-#include <QSettings>
+#include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 
-#include <optional>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
 // Far more than any settings file needs; a huge one is not read whole.
 constexpr qint64 SettingsReadLimit = 64 * 1024;
 
+const QString AskSomeone = QStringLiteral("Ask your teacher or administrator.");
+
 QString settingsPath(const QString& programFolder)
 {
     return ProgramFolder::file(programFolder, QString::fromLatin1(ProgramFolder::InstallSettingsFileName));
 }
 
-// The value of key in the settings file of programFolder, as written; nothing when the
-// file or the key is not there.
-std::optional<QString> settingOf(const QString& programFolder, const char* key)
+struct SettingsFileRead
 {
-    const QString path = settingsPath(programFolder);
-    // A FIFO of that name would block the read.
-    if (LocalFile::presenceOf(path) != LocalFile::Presence::RegularFile)
-        return std::nullopt;
+    bool unreadable = false;
+    QString reason;                 // why it is unreadable
+    QHash<QString, QString> values; // "section/key" -> value as written
+};
 
-    const QSettings settings(path, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
-        return std::nullopt;
-    const QVariant value = settings.value(QLatin1String(key));
-    if (!value.isValid())
-        return std::nullopt;
-    // An unquoted comma makes QSettings split the value; the setting is the whole text.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',');
-    return value.toString();
+// The installed program folder holds a link to the settings in /etc, so a link is followed
+// here, by name, before the file itself is looked at (never opening a FIFO or a folder).
+LocalFile::Contents readFollowingLinks(const QString& path)
+{
+    LocalFile::Contents contents;
+    QString target = path;
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        target = info.canonicalFilePath();
+        if (target.isEmpty()) {
+            // A link to nothing, or a loop of links.
+            LocalFile::presenceOf(path, &contents.reason);
+            if (contents.reason.isEmpty())
+                contents.reason = QStringLiteral("it is a link that leads to no file");
+            contents.outcome = LocalFile::Contents::Outcome::Unreadable;
+            return contents;
+        }
+    }
+    contents = LocalFile::readRegular(target, SettingsReadLimit);
+    if (contents.outcome == LocalFile::Contents::Outcome::Absent && target != path) {
+        contents.outcome = LocalFile::Contents::Outcome::Unreadable;
+        contents.reason = QStringLiteral("it is a link to something that does not exist");
+    }
+    return contents;
 }
 
-// A folder setting, read from its line as written: QSettings would take each backslash of a
-// Windows path for an escape and split a name at its commas. Blanks around the value go;
-// double quotes around it keep them. Only whole lines are comments.
-std::optional<QString> folderSetting(const QString& programFolder, const char* key)
+void parseInto(const QByteArray& bytes, QHash<QString, QString>& values)
 {
-    const QString path = settingsPath(programFolder);
-    const LocalFile::Contents contents = LocalFile::readRegular(path, SettingsReadLimit);
-    if (contents.outcome != LocalFile::Contents::Outcome::Read)
-        return std::nullopt;
-    const QByteArray& bytes = contents.bytes;
-    const QString wanted = QString::fromLatin1(key);
-    const QString section = wanted.section(u'/', 0, 0);
-    const QString name = wanted.section(u'/', 1);
-
-    std::optional<QString> found;
-    QString current;
+    QString section;
     for (QString line : QString::fromUtf8(bytes).split(u'\n')) {
         line = line.trimmed();
         if (line.startsWith(QChar(0xFEFF)))
@@ -63,19 +67,64 @@ std::optional<QString> folderSetting(const QString& programFolder, const char* k
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            current = line.mid(1, line.size() - 2).trimmed();
+            section = line.mid(1, line.size() - 2).trimmed();
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (equals < 0 || current != section || line.left(equals).trimmed() != name)
+        if (equals < 0)
             continue;
         QString value = line.mid(equals + 1).trimmed();
         if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
             value = value.mid(1, value.size() - 2);
-        // The last one wins, as it does for QSettings.
-        found = value;
+        values.insert(section + u'/' + line.left(equals).trimmed(), value);
     }
-    return found;
+}
+
+SettingsFileRead readSettings(const QString& programFolder)
+{
+    SettingsFileRead read;
+    const LocalFile::Contents contents = readFollowingLinks(settingsPath(programFolder));
+    switch (contents.outcome) {
+    case LocalFile::Contents::Outcome::Absent:
+        break;
+    case LocalFile::Contents::Outcome::Unreadable:
+        read.unreadable = true;
+        read.reason = contents.reason;
+        break;
+    case LocalFile::Contents::Outcome::Read:
+        parseInto(contents.bytes, read.values);
+        break;
+    }
+    return read;
+}
+
+std::optional<QString> valueOf(const SettingsFileRead& read, const char* key)
+{
+    const auto found = read.values.constFind(QString::fromLatin1(key));
+    if (found == read.values.cend())
+        return std::nullopt;
+    return *found;
+}
+
+// Why the folder cannot be used, or nothing when this account can search it.
+std::optional<QString> folderUnusable(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (info.isDir()) {
+        // Looking up a name inside the folder is what searching it means. (Qt's own file
+        // information takes the "." away, and its permission answers are the real account's.)
+        std::error_code ec;
+        if (std::filesystem::is_directory(std::filesystem::status(nativePath(folder) / ".", ec)))
+            return std::nullopt;
+        return QStringLiteral("cannot be opened by this account");
+    }
+    if (info.exists())
+        return QStringLiteral("is not a folder");
+    if (info.isSymLink())
+        return QStringLiteral("is a link to something that does not exist");
+    if (LocalFile::presenceOf(folder) == LocalFile::Presence::Absent)
+        return QStringLiteral("does not exist");
+    return QStringLiteral("cannot be reached by this account");
 }
 
 } // namespace
@@ -84,17 +133,38 @@ namespace InstallSettings {
 
 QString initialAuthorizeCode(const QString& programFolder)
 {
-    return settingOf(programFolder, InitialAuthorizeCodeKey).value_or(QString::fromLatin1(ShippedInitialAuthorizeCode));
+    return valueOf(readSettings(programFolder), InitialAuthorizeCodeKey)
+        .value_or(QString::fromLatin1(ShippedInitialAuthorizeCode));
 }
 
-QString stateFolder(const QString& programFolder)
+StateFolder stateFolder(const QString& programFolder)
 {
-    const QString folder = folderSetting(programFolder, StateFolderKey).value_or(QString());
-    if (folder.isEmpty())
-        return programFolder;
-    const QString native = QDir::fromNativeSeparators(folder);
+    StateFolder state;
+    const SettingsFileRead read = readSettings(programFolder);
+    const QString ini = QDir::toNativeSeparators(settingsPath(programFolder));
+    if (read.unreadable) {
+        state.problem = QStringLiteral("The installation settings file %1 cannot be read (%2), so the state folder "
+                                       "that holds the authorize code and the choice of test file is not known. %3")
+                            .arg(ini, read.reason, AskSomeone);
+        return state;
+    }
+    const QString written = valueOf(read, StateFolderKey).value_or(QString());
+    if (written.isEmpty()) {
+        state.folder = programFolder;
+        return state;
+    }
+    const QString native = QDir::fromNativeSeparators(written);
     const QString absolute = QDir::isRelativePath(native) ? ProgramFolder::file(programFolder, native) : native;
-    return ProgramFolder::trimmed(QDir::cleanPath(absolute));
+    state.folder = ProgramFolder::trimmed(QDir::cleanPath(absolute));
+    if (const auto why = folderUnusable(state.folder)) {
+        state.problem = QStringLiteral("The state folder %1, which state= in the [folders] section of %2 names, %3, "
+                                       "so the authorize code and the choice of test file cannot be read.")
+                            .arg(QDir::toNativeSeparators(state.folder), ini, *why);
+        if (written.contains(u';') || written.contains(u'#'))
+            state.problem += QStringLiteral(" (A ; or # starts a comment only at the start of a line.)");
+        state.problem += u' ' + AskSomeone;
+    }
+    return state;
 }
 
 CodePageSetting codePageFromValue(const std::optional<QString>& value)
@@ -125,7 +195,18 @@ CodePageSetting codePageFromValue(const std::optional<QString>& value)
 
 CodePageSetting codePage(const QString& programFolder)
 {
-    return codePageFromValue(settingOf(programFolder, CodePageKey));
+    return codePageFromValue(valueOf(readSettings(programFolder), CodePageKey));
+}
+
+QStringList startProblems(const QString& programFolder, const CodePageSetting& codePage)
+{
+    QStringList problems;
+    if (!codePage.problem.isEmpty())
+        problems << codePage.problem;
+    const StateFolder state = stateFolder(programFolder);
+    if (!state.usable())
+        problems << state.problem;
+    return problems;
 }
 
 } // namespace InstallSettings

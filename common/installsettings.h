@@ -3,12 +3,18 @@
 #include "codepage.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // Installation settings, read by both programs from one file in the program folder
 // (ProgramFolder::InstallSettingsFileName, INI format). The installer writes it; the
 // programs only read it, so both always see the same value.
+//
+// One reader for every key: a line whose first character (after blanks) is ; or # is a
+// comment; anywhere else ; and # are part of the value. Blanks around a value go; double
+// quotes around it keep them. Backslashes are plain characters, so Windows paths need no
+// escapes. When a key is there twice, the last one counts.
 namespace InstallSettings {
 
 // The build gives it, from the one place it is written (common/CMakeLists.txt).
@@ -25,11 +31,21 @@ inline constexpr auto CodePageKey = "files/codepage";
 // used as written, even an empty one.
 QString initialAuthorizeCode(const QString& programFolder);
 
-// Where the files the programs write live (the code file, the settings file, the
-// auto-help marker), without a trailing separator. Unset or empty: the program folder
-// itself, so a portable program folder keeps everything together. A relative folder is
-// taken from the program folder.
-QString stateFolder(const QString& programFolder);
+// Where the files the programs write live (the code file, the settings file, the auto-help
+// marker), read anew at every use.
+struct StateFolder
+{
+    // Without a trailing separator. Unset or empty: the program folder itself, so a portable
+    // program folder keeps everything together. A relative folder is taken from the program
+    // folder. Empty when the settings file cannot be read, so the folder is not known.
+    QString folder;
+    // Empty when the folder can be used: it exists and this account can search it (writing
+    // it is not needed). Otherwise what the user is told, naming the settings file or the
+    // folder: nothing in the folder may then count as absent.
+    QString problem;
+    bool usable() const { return problem.isEmpty(); }
+};
+StateFolder stateFolder(const QString& programFolder);
 
 // The code page of the test files, which a program reads once at its start. Without the file or
 // the key: 1252. A value that is no code page these programs can convert is refused: the code
@@ -42,5 +58,9 @@ struct CodePageSetting
 CodePageSetting codePage(const QString& programFolder);
 // The same rule for a value as written (nothing: no setting).
 CodePageSetting codePageFromValue(const std::optional<QString>& value);
+
+// What a program says at its start about its installation settings (the code page refused,
+// the state folder unusable), one message each, in that order.
+QStringList startProblems(const QString& programFolder, const CodePageSetting& codePage);
 
 } // namespace InstallSettings

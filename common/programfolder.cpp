@@ -25,9 +25,11 @@ QString file(const QString& folder, const QString& name)
     return folder + u'/' + name;
 }
 
-QString stateFile(const QString& programFolder, const char* name)
+StateFile stateFile(const QString& programFolder, const char* name)
 {
-    return file(InstallSettings::stateFolder(programFolder), QString::fromLatin1(name));
+    const InstallSettings::StateFolder state = InstallSettings::stateFolder(programFolder);
+    const QString fileName = QString::fromLatin1(name);
+    return {state.folder.isEmpty() && !state.usable() ? fileName : file(state.folder, fileName), state.problem};
 }
 
 QString editorProgramName()

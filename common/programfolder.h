@@ -14,7 +14,15 @@ QString file(const QString& folder, const QString& name);
 // A file the programs write: SettingsFileName, AuthorizeCodeFileName or AutoHelpFileName,
 // in the state folder that the installation settings of programFolder name
 // (InstallSettings::stateFolder; unless set, programFolder itself).
-QString stateFile(const QString& programFolder, const char* name);
+struct StateFile
+{
+    // Where the file is. When the state folder is not usable, for naming it only (just the
+    // file's name when the folder is not known): nothing may be read from it or written to it.
+    QString path;
+    QString problem; // InstallSettings::StateFolder::problem
+    bool usable() const { return problem.isEmpty(); }
+};
+StateFile stateFile(const QString& programFolder, const char* name);
 
 // Names of the files of the program folder; the first three are written, and live in
 // its state folder.

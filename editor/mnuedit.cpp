@@ -178,8 +178,8 @@ void mnuedit::start()
     waitUntilPainted(this, FirstPaintLimitMs);
     if (m_ended)
         return;
-    if (!m_codePageSetting.problem.isEmpty())
-        m_platform.dialogs.message(this, m_codePageSetting.problem, QString(), MsgButtons::Ok, MsgIcon::Exclamation);
+    for (const QString& problem : InstallSettings::startProblems(m_programFolder, m_codePageSetting))
+        m_platform.dialogs.message(this, problem, QString(), MsgButtons::Ok, MsgIcon::Exclamation);
     m_store->OpenFile_Click();
 }
 

@@ -6,7 +6,6 @@
 #include "localfile.h"
 #include "programfolder.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -78,25 +77,37 @@ void ShowHelpText(QWidget* parent, Dialogs& dialogs, const QString& programFolde
 
 namespace AutoHelp {
 
-QString markerFile(const QString& programFolder)
+namespace {
+
+ProgramFolder::StateFile marker(const QString& programFolder)
 {
     return ProgramFolder::stateFile(programFolder, ProgramFolder::AutoHelpFileName);
 }
 
+} // namespace
+
+QString markerFile(const QString& programFolder)
+{
+    return marker(programFolder).path;
+}
+
 bool isOn(const QString& programFolder)
 {
-    QFile file;
-    return !LocalFile::openRegular(file, markerFile(programFolder), nullptr, Links::Refuse);
+    const ProgramFolder::StateFile file = marker(programFolder);
+    return file.usable() && LocalFile::presenceOf(file.path) == LocalFile::Presence::Absent;
 }
 
 bool switchOff(FileSystem& files, const QString& programFolder, QString* error)
 {
-    const QString path = markerFile(programFolder);
+    const ProgramFolder::StateFile file = marker(programFolder);
+    const QString& path = file.path;
     auto failed = [&](const QString& reason) {
         if (error)
             *error = reason;
         return false;
     };
+    if (!file.usable())
+        return failed(file.problem);
     const QFileInfo info(path);
     // Something other than a file of that name (a folder, a FIFO) is not replaced.
     if (info.exists() && !info.isFile())
@@ -108,7 +119,13 @@ bool switchOff(FileSystem& files, const QString& programFolder, QString* error)
 
 bool switchOn(FileSystem& files, const QString& programFolder, QString* error)
 {
-    return LocalFile::removeUnlessAbsent(files, markerFile(programFolder), error);
+    const ProgramFolder::StateFile file = marker(programFolder);
+    if (!file.usable()) {
+        if (error)
+            *error = file.problem;
+        return false;
+    }
+    return LocalFile::removeUnlessAbsent(files, file.path, error);
 }
 
 } // namespace AutoHelp

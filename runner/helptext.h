@@ -20,10 +20,11 @@ void ShowHelpText(QWidget* parent, Dialogs& dialogs, const QString& programFolde
 namespace AutoHelp {
 
 QString markerFile(const QString& programFolder);
-// On while the marker cannot be opened for reading, for whatever reason.
+// On only while nothing stands under the marker's name. A marker that is there but cannot be
+// read, or a state folder that cannot be used, keeps it off.
 bool isOn(const QString& programFolder);
-// Creates (or replaces) the marker, whole or not at all. On failure returns false with a
-// reason a user can read.
+// Creates (or replaces) the marker, whole or not at all. On failure (an unusable state folder
+// among them) returns false with a reason a user can read.
 bool switchOff(FileSystem& files, const QString& programFolder, QString* error);
 // Deletes the marker; one already gone is no error. On failure returns false with a reason.
 bool switchOn(FileSystem& files, const QString& programFolder, QString* error);

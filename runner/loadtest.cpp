@@ -76,13 +76,23 @@ LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent)
 
 void Continue(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent)
 {
-    std::optional<QString> fileName = SettingsFile::predefinedTestFile(state.programFolder);
-    if (!fileName) {
-        fileName = platform.dialogs.openFile(parent, openDataFileRequest());
-        if (fileName->isEmpty())
+    const SettingsFile::Predefined predefined = SettingsFile::predefinedTestFile(state.programFolder);
+    switch (predefined.outcome) {
+    case SettingsFile::Predefined::Outcome::Named:
+        state.testFileName = predefined.testFile;
+        break;
+    case SettingsFile::Predefined::Outcome::Unreadable:
+        // Selecting stays disabled: the learner is told, and gets no free choice of the test.
+        platform.dialogs.message(parent, predefined.message);
+        return;
+    case SettingsFile::Predefined::Outcome::Absent: {
+        const QString chosen = platform.dialogs.openFile(parent, openDataFileRequest());
+        if (chosen.isEmpty())
             return;
+        state.testFileName = chosen;
+        break;
     }
-    state.testFileName = *fileName;
+    }
 
     const LoadOutcome outcome = LoadTest(state, platform, parent);
     // Taken after the count box, so the time spent answering it does not count.

@@ -32,5 +32,6 @@ std::optional<int> questionsFromAnswer(const QString& answer, int n);
 LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent);
 
 // The Click of mcontinue: finds the test file (settings file or Open dialog), loads it, takes the
-// start time and, when a test and a count were given, hands the run on to flow.startRun().
+// start time and, when a test and a count were given, hands the run on to flow.startRun(). A
+// settings file that is there but cannot be read is said in one message, with no Open dialog.
 void Continue(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent);

@@ -93,10 +93,11 @@ bool RunnerApp::eventFilter(QObject* watched, QEvent* event)
 void RunnerApp::start()
 {
     // Once for the whole run: a test is read in the code page that was in force at the start.
-    const InstallSettings::CodePageSetting setting = InstallSettings::codePage(ProgramFolder::trimmed(m_programFolder));
+    const QString folder = ProgramFolder::trimmed(m_programFolder);
+    const InstallSettings::CodePageSetting setting = InstallSettings::codePage(folder);
     m_state.codePage = setting.codePage;
-    if (!setting.problem.isEmpty())
-        m_platform.dialogs.message(nullptr, setting.problem, QString(), MsgButtons::Ok, MsgIcon::Exclamation);
+    for (const QString& problem : InstallSettings::startProblems(folder, setting))
+        m_platform.dialogs.message(nullptr, problem, QString(), MsgButtons::Ok, MsgIcon::Exclamation);
     loadMainWindow();
 }
 

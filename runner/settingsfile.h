@@ -2,21 +2,31 @@
 
 #include <QString>
 
-#include <optional>
-
 // Reading the settings file "quorrel.fil" of the state folder: it is there exactly while
 // selecting the test file is disabled, and its first line names the predefined test file.
-// Only a regular file counts; anything else of that name (a folder, or a FIFO, whose
-// opening would block) is as good as absent.
+// Only its absence means "selecting enabled": a file that is there but cannot be read (no
+// permission, a folder or a FIFO of that name, a link to nothing), or a state folder that
+// cannot be used, keeps selecting disabled, so an unreadable file never frees the choice.
 namespace SettingsFile {
 
+// Where it is; only for naming it when the state folder cannot be used.
 QString path(const QString& programFolder);
 
-// The refresh of the File menu's marks: the settings file can be opened for reading.
+// The refresh of the File menu's marks: anything but absence counts as disabled.
 bool selectingDisabled(const QString& programFolder);
 
-// What Continue loads: the test file the settings file names. nullopt when it cannot be
-// read or holds no line at all.
-std::optional<QString> predefinedTestFile(const QString& programFolder);
+// What Continue loads.
+struct Predefined
+{
+    enum class Outcome {
+        Absent,     // selecting is enabled: the learner chooses
+        Named,      // testFile is the predefined test file
+        Unreadable, // selecting is disabled, but the file names nothing that can be loaded
+    };
+    Outcome outcome = Outcome::Absent;
+    QString testFile;
+    QString message; // for Unreadable: what the learner is told, naming the file
+};
+Predefined predefinedTestFile(const QString& programFolder);
 
 } // namespace SettingsFile

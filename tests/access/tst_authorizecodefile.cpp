@@ -403,8 +403,10 @@ void tst_AuthorizeCodeFile::presentButUnreadable()
 
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     if (!before.isEmpty()) {
-        QVERIFY(QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner));
-        QFile f(file.filePath());
+        // A folder that may not be searched hides where the code lives: the report names the file alone.
+        const QString codeFile = ProgramFolder::file(folder, QString::fromLatin1(ProgramFolder::AuthorizeCodeFileName));
+        QVERIFY(QFile::setPermissions(codeFile, QFile::ReadOwner | QFile::WriteOwner));
+        QFile f(codeFile);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before); // nothing written over the teacher's code
     } else {

@@ -2,6 +2,9 @@
 #include "editorpassword.h"
 #include "fakeplatform.h"
 #include "geometry.h"
+#include "mnuedit.h"
+#include "statecases.h"
+#include "testenv.h"
 #include "windowinput.h"
 
 #include <QDir>
@@ -40,6 +43,8 @@ private slots:
     void storeFailureKeepsTheOldCode();
     void codeFileCannotBeCreated();
     void lockedCodeFile();
+    void unusableStateFolder_data();
+    void unusableStateFolder();
 
 private:
     QString folder() const { return m_dir->path(); }
@@ -448,6 +453,64 @@ void tst_EditorAccess::lockedCodeFile()
     QVERIFY(m_dialog && m_dialog->isVisible());
     QVERIFY(!m_accepted);
     QCOMPARE(read(codeFile), damaged);
+}
+
+void tst_EditorAccess::unusableStateFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : StateCases::kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// Installation settings a learner cannot read, or a state folder a learner cannot search: said
+// at the editor's start, naming the file or folder, and no code opens the lock, not even the
+// initial one that the program folder's own code file holds.
+void tst_EditorAccess::unusableStateFolder()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir spare;
+    QVERIFY(spare.isValid());
+    StateCases::Case made;
+    QVERIFY(StateCases::make(kind, folder(), spare.path(), &made));
+    QVERIFY(storeCode(folder(), QStringLiteral("plover")));
+    const QByteArray code = read(path(folder(), ProgramFolder::AuthorizeCodeFileName));
+    m_fake->dialogs.setAutoAcceptOk(true);
+    const QString current = QDir::currentPath();
+    const TestEnv::AsOrdinaryUser learner;
+
+    {
+        int ends = 0;
+        mnuedit window(m_fake->platform, folder(), [&ends] { ++ends; });
+        m_fake->dialogs.answerOpen(QString()); // cancelled: the editor ends
+        window.start();
+        QCOMPARE(ends, 1);
+    }
+    QDir::setCurrent(current);
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(2));
+    const ShownDialog said = m_fake->dialogs.shown().front();
+    QVERIFY2(said.text.contains(made.named), qPrintable(said.text));
+    QVERIFY2(said.text.endsWith(QStringLiteral("Ask your teacher or administrator.")), qPrintable(said.text));
+    QCOMPARE(said.icon, MsgIcon::Exclamation);
+    QCOMPARE(said.title, Title);
+    QCOMPARE(m_fake->dialogs.shown()[1].kind, ShownDialog::OpenFile);
+
+    m_fake->dialogs.clearShown();
+    show();
+    QVERIFY(m_dialog);
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
+    QVERIFY(m_fake->dialogs.shownTexts()[0].contains(said.text));
+    QCOMPARE(m_fake->dialogs.shown()[0].title, Title);
+    type("Text1", QStringLiteral("plover"));
+    click("Command3");
+    click("Command1");
+    type("Text2", QStringLiteral("plover"));
+    type("Text3", QStringLiteral("osprey"));
+    type("Text4", QStringLiteral("osprey"));
+    click("Command3");
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
+    QVERIFY(m_dialog && m_dialog->isVisible());
+    QVERIFY(!m_accepted);
+    QCOMPARE(read(path(folder(), ProgramFolder::AuthorizeCodeFileName)), code);
 }
 
 QTEST_MAIN(tst_EditorAccess)

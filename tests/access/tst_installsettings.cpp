@@ -1,5 +1,7 @@
 #include "installsettings.h"
 #include "programfolder.h"
+#include "statecases.h"
+#include "testenv.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,12 @@ private slots:
     void stateFolder();
     void stateFilesFollowTheSetting();
     void stagedProgramFolderKeepsItsState();
+    void codePage_data();
+    void codePage();
+    void usableStateFolder_data();
+    void usableStateFolder();
+    void unusableStateFolder_data();
+    void unusableStateFolder();
 };
 
 namespace {
@@ -43,6 +51,11 @@ void tst_InstallSettings::initialAuthorizeCode_data()
     QTest::newRow("key missing") << true << QByteArray("[authorize]\nother=1\n") << "plover";
     QTest::newRow("other section") << true << QByteArray("[general]\ninitial_code=heron\n") << "plover";
     QTest::newRow("empty value is a value") << true << QByteArray("[authorize]\ninitial_code=\n") << "";
+    QTest::newRow("; and # inside are the code's")
+        << true << QByteArray("[authorize]\ninitial_code=a;b #c\n") << "a;b #c";
+    QTest::newRow("# comment line") << true << QByteArray("[authorize]\n# initial_code=old\ninitial_code=new\n")
+                                    << "new";
+    QTest::newRow("backslash is a character") << true << QByteArray("[authorize]\ninitial_code=a\\nb\n") << "a\\nb";
 }
 
 void tst_InstallSettings::initialAuthorizeCode()
@@ -77,6 +90,8 @@ void tst_InstallSettings::stateFolder_data()
     QTest::newRow("no settings file") << QByteArray("-") << "@";
     QTest::newRow("not set") << QByteArray("[authorize]\ninitial_code=plover\n") << "@";
     QTest::newRow("empty") << QByteArray("[folders]\nstate=\n") << "@";
+    QTest::newRow("quoted empty") << QByteArray("[folders]\nstate=\"\"\n") << "@";
+    QTest::newRow("quoted empty, blanks around") << QByteArray("[folders]\nstate =  \"\"  \n") << "@";
     QTest::newRow("other section") << QByteArray("[authorize]\nstate=/var/lib/quorrel\n") << "@";
     QTest::newRow("absolute") << QByteArray("[folders]\nstate=/var/lib/quorrel\n") << "/var/lib/quorrel";
     QTest::newRow("trailing separator") << QByteArray("[folders]\nstate=/var/lib/quorrel/\n") << "/var/lib/quorrel";
@@ -94,6 +109,10 @@ void tst_InstallSettings::stateFolder_data()
     QTest::newRow("blanks around") << QByteArray("[folders]\n  state =  /srv/q  \n") << "/srv/q";
     QTest::newRow("semicolon in the name") << QByteArray("[folders]\nstate=/srv/a;b\n") << "/srv/a;b";
     QTest::newRow("comment line") << QByteArray("[folders]\n; state=/srv/old\nstate=/srv/new\n") << "/srv/new";
+    QTest::newRow("# comment line") << QByteArray("[folders]\n  # state=/srv/old\nstate=/srv/new\n") << "/srv/new";
+    QTest::newRow("; after the value is the value's")
+        << QByteArray("[folders]\nstate=/srv/q ; the teachers' folder\n") << "/srv/q ; the teachers' folder";
+    QTest::newRow("# after the value is the value's") << QByteArray("[folders]\nstate=/srv/q #2\n") << "/srv/q #2";
     QTest::newRow("last one wins") << QByteArray("[folders]\nstate=/srv/a\n[folders]\nstate=/srv/b\n") << "/srv/b";
     QTest::newRow("key in a later section") << QByteArray("[folders]\n[other]\nstate=/srv/x\n") << "@";
     QTest::newRow("other key") << QByteArray("[folders]\nstates=/srv/x\n") << "@";
@@ -116,7 +135,7 @@ void tst_InstallSettings::stateFolder()
     QString expected = folder;
     if (expected.startsWith(u'@'))
         expected = QDir::cleanPath(dir.path() + expected.mid(1));
-    QCOMPARE(InstallSettings::stateFolder(dir.path()), expected);
+    QCOMPARE(InstallSettings::stateFolder(dir.path()).folder, expected);
 }
 
 // The three files the programs write go to the state folder; the settings file itself stays.
@@ -127,15 +146,15 @@ void tst_InstallSettings::stateFilesFollowTheSetting()
     QVERIFY(programs.isValid() && state.isValid());
     for (const char* name :
          {ProgramFolder::SettingsFileName, ProgramFolder::AuthorizeCodeFileName, ProgramFolder::AutoHelpFileName})
-        QCOMPARE(ProgramFolder::stateFile(programs.path(), name), programs.filePath(QString::fromLatin1(name)));
+        QCOMPARE(ProgramFolder::stateFile(programs.path(), name).path, programs.filePath(QString::fromLatin1(name)));
 
     QVERIFY(writeSettings(programs.path(), "[folders]\nstate=" + QFile::encodeName(state.path()) + "\n"));
     for (const char* name :
          {ProgramFolder::SettingsFileName, ProgramFolder::AuthorizeCodeFileName, ProgramFolder::AutoHelpFileName})
-        QCOMPARE(ProgramFolder::stateFile(programs.path(), name), state.filePath(QString::fromLatin1(name)));
+        QCOMPARE(ProgramFolder::stateFile(programs.path(), name).path, state.filePath(QString::fromLatin1(name)));
     // Read anew at every use: an administrator's change counts at once.
     QVERIFY(writeSettings(programs.path(), "[folders]\n"));
-    QCOMPARE(ProgramFolder::stateFile(programs.path(), ProgramFolder::SettingsFileName),
+    QCOMPARE(ProgramFolder::stateFile(programs.path(), ProgramFolder::SettingsFileName).path,
              programs.filePath(QString::fromLatin1(ProgramFolder::SettingsFileName)));
 }
 
@@ -143,7 +162,140 @@ void tst_InstallSettings::stateFilesFollowTheSetting()
 void tst_InstallSettings::stagedProgramFolderKeepsItsState()
 {
     const QString stage = QStringLiteral(QUORREL_STAGE_DIR);
-    QCOMPARE(InstallSettings::stateFolder(stage), stage);
+    const InstallSettings::StateFolder state = InstallSettings::stateFolder(stage);
+    QCOMPARE(state.folder, stage);
+    QVERIFY2(state.usable(), qPrintable(state.problem));
+}
+
+void tst_InstallSettings::codePage_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("number"); // 0: refused, 1252 in force
+
+    QTest::newRow("shipped") << QByteArray("[files]\r\ncodepage=1252\r\n") << 1252;
+    QTest::newRow("blanks around") << QByteArray("[files]\ncodepage =  1251 \n") << 1251;
+    QTest::newRow("quoted, blanks inside") << QByteArray("[files]\ncodepage=\" 1251 \"\n") << 1251;
+    QTest::newRow("quoted, tab inside") << QByteArray("[files]\ncodepage=\"\t932\"\n") << 932;
+    QTest::newRow("a comment after it is part of it") << QByteArray("[files]\ncodepage=1251 ; Cyrillic\n") << 0;
+    QTest::newRow("comment line before") << QByteArray("[files]\n; codepage=1250\ncodepage=1253\n") << 1253;
+    QTest::newRow("quoted empty") << QByteArray("[files]\ncodepage=\"\"\n") << 0;
+}
+
+// The code page as the installation settings give it; one reader for every key.
+void tst_InstallSettings::codePage()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, number);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeSettings(dir.path(), content));
+    const InstallSettings::CodePageSetting setting = InstallSettings::codePage(dir.path());
+    QCOMPARE(setting.codePage.number(), number ? number : 1252);
+    QCOMPARE(setting.problem.isEmpty(), number != 0);
+}
+
+void tst_InstallSettings::usableStateFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder the learner may search") << "searchable";
+    QTest::newRow("one the learner may not write: usable all the same") << "read-only";
+    QTest::newRow("one the learner may search but not list") << "search only";
+    QTest::newRow("relative, beside the programs") << "relative";
+    QTest::newRow("through the installed program folder's link to the settings") << "linked settings";
+}
+
+// A state folder the learner can search is usable, written to or not; the settings reached
+// through a link (the installed layout) count as the file itself.
+void tst_InstallSettings::usableStateFolder()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir programs;
+    QTemporaryDir spare;
+    QVERIFY(programs.isValid() && spare.isValid());
+    const auto searchable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(programs.path(), searchable));
+    QVERIFY(QFile::setPermissions(spare.path(), searchable));
+    QString state = spare.filePath(QStringLiteral("state"));
+    QVERIFY(QDir().mkpath(state));
+    auto stateMode = searchable;
+    if (kind == u"read-only")
+        stateMode = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    else if (kind == u"search only")
+        stateMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(state, stateMode));
+    QByteArray written = QFile::encodeName(state);
+    if (kind == u"relative") {
+        state = programs.filePath(QStringLiteral("state"));
+        QVERIFY(QDir().mkpath(state));
+        written = "state";
+    }
+    const QByteArray content = "[folders]\nstate=" + written + "\n";
+    const QString ini =
+        ProgramFolder::file(programs.path(), QString::fromLatin1(ProgramFolder::InstallSettingsFileName));
+    if (kind == u"linked settings") {
+        const QString real = spare.filePath(QStringLiteral("quorrel.ini"));
+        QFile f(real);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+        f.close();
+        QVERIFY(QFile::link(real, ini));
+    } else {
+        QVERIFY(writeSettings(programs.path(), content));
+    }
+
+    InstallSettings::StateFolder found;
+    {
+        const TestEnv::AsOrdinaryUser learner;
+        found = InstallSettings::stateFolder(programs.path());
+    }
+    QVERIFY(QFile::setPermissions(spare.filePath(QStringLiteral("state")), searchable));
+    QVERIFY2(found.usable(), qPrintable(found.problem));
+    QCOMPARE(found.folder, state);
+}
+
+void tst_InstallSettings::unusableStateFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : StateCases::kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// Settings that cannot be read, or a state folder the learner cannot search, are a problem that
+// names the file or the folder and whom to ask; never the program folder in its place.
+void tst_InstallSettings::unusableStateFolder()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir programs;
+    QTemporaryDir spare;
+    QVERIFY(programs.isValid() && spare.isValid());
+    StateCases::Case made;
+    QVERIFY(StateCases::make(kind, programs.path(), spare.path(), &made));
+
+    InstallSettings::StateFolder found;
+    ProgramFolder::StateFile codeFile;
+    {
+        const TestEnv::AsOrdinaryUser learner;
+        found = InstallSettings::stateFolder(programs.path());
+        codeFile = ProgramFolder::stateFile(programs.path(), ProgramFolder::AuthorizeCodeFileName);
+    }
+    QVERIFY(!found.usable());
+    QVERIFY2(found.problem.contains(made.named), qPrintable(found.problem));
+    QVERIFY2(found.problem.endsWith(QStringLiteral("Ask your teacher or administrator.")), qPrintable(found.problem));
+    QCOMPARE(codeFile.problem, found.problem);
+    QVERIFY(codeFile.path != ProgramFolder::file(programs.path(), QStringLiteral("quorrel.pws")));
+    if (kind == u"state=folder ; comment")
+        QVERIFY2(found.problem.contains(QStringLiteral("A ; or # starts a comment only at the start of a line")),
+                 qPrintable(found.problem));
+    if (kind == u"settings a folder")
+        QCOMPARE(found.problem, QStringLiteral("The installation settings file %1 cannot be read (it is a folder), so "
+                                               "the state folder that holds the authorize code and the choice of test "
+                                               "file is not known. Ask your teacher or administrator.")
+                                    .arg(made.named));
+    if (kind == u"state=/nonexistent")
+        QCOMPARE(found.problem,
+                 QStringLiteral("The state folder /nonexistent, which state= in the [folders] section of %1 names, "
+                                "does not exist, so the authorize code and the choice of test file cannot be read. Ask "
+                                "your teacher or administrator.")
+                     .arg(QDir::toNativeSeparators(programs.filePath(QStringLiteral("quorrel.ini")))));
 }
 
 QTEST_GUILESS_MAIN(tst_InstallSettings)

@@ -310,7 +310,7 @@ void tst_RunnerAccess::disableFlow()
     const QByteArray written = read(settingsFile());
     QCOMPARE(written, '"' + QFile::encodeName(chosen) + "\"\r\n");
     // Continue reads it back whole.
-    QCOMPARE(SettingsFile::predefinedTestFile(folder()), std::optional<QString>(chosen));
+    QCOMPARE(SettingsFile::predefinedTestFile(folder()).testFile, chosen);
 }
 
 void tst_RunnerAccess::enableFlow_data()

@@ -138,7 +138,9 @@ bool writeStateFile(StateFile file, const QString& folder, QString& error)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QStringList shown = fake.dialogs.shownTexts();
         error = shown.isEmpty() ? QString() : shown.last();
-        return done && SettingsFile::predefinedTestFile(folder) == std::optional<QString>(u"/srv/tests/fixed.txt"_qs);
+        const SettingsFile::Predefined fixed = SettingsFile::predefinedTestFile(folder);
+        return done && fixed.outcome == SettingsFile::Predefined::Outcome::Named &&
+               fixed.testFile == u"/srv/tests/fixed.txt"_qs;
     }
     case StateFile::AutoHelp: {
         QString reason;

@@ -5,6 +5,8 @@
 #include "runstate.h"
 #include "settingsfile.h"
 #include "startfrm.h"
+#include "statecases.h"
+#include "testenv.h"
 #include "testfilebuilder.h"
 
 #include <QAction>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace AccessFiles;
 
@@ -35,6 +39,10 @@ private slots:
     void runnerWritesOnlyThere();
     void filesInTheProgramFolderCountForNothing();
     void missingStateFolderIsNamed();
+    void unreadableStateFile_data();
+    void unreadableStateFile();
+    void unusableStateFolder_data();
+    void unusableStateFolder();
 
 private:
     QString programs() const { return m_programs->path(); }
@@ -114,7 +122,7 @@ void tst_StateFolder::runnerWritesOnlyThere()
     emit m_app->mainWindow()->findChild<QMenu*>(QStringLiteral("mfile"))->aboutToShow();
     QVERIFY(action("dissel")->isChecked());
     QVERIFY(SettingsFile::selectingDisabled(programs()));
-    QCOMPARE(SettingsFile::predefinedTestFile(programs()), std::optional<QString>(test));
+    QCOMPARE(SettingsFile::predefinedTestFile(programs()).testFile, test);
 
     // Continue loads it without asking for a file.
     m_fake->dialogs.clearShown();
@@ -152,7 +160,7 @@ void tst_StateFolder::filesInTheProgramFolderCountForNothing()
     QVERIFY(action("autohelp")->isChecked());
     emit m_app->mainWindow()->findChild<QMenu*>(QStringLiteral("mfile"))->aboutToShow();
     QVERIFY(action("sel")->isChecked());
-    QCOMPARE(SettingsFile::predefinedTestFile(programs()), std::nullopt);
+    QCOMPARE(SettingsFile::predefinedTestFile(programs()).outcome, SettingsFile::Predefined::Outcome::Absent);
 
     m_fake->dialogs.clearShown();
     action("sel")->trigger();
@@ -171,6 +179,8 @@ void tst_StateFolder::missingStateFolderIsNamed()
                   "[folders]\nstate=" + QFile::encodeName(missing) + "\n"));
     m_fake->dialogs.setAutoAcceptOk(true);
     startRunner();
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1)); // said at the start; no help
+    QVERIFY(!action("autohelp")->isChecked());
     m_fake->dialogs.clearShown();
 
     action("autohelp")->trigger();
@@ -178,8 +188,109 @@ void tst_StateFolder::missingStateFolderIsNamed()
     QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
     QVERIFY2(m_fake->dialogs.shown().front().text.contains(QDir::toNativeSeparators(missing)),
              qPrintable(m_fake->dialogs.shown().front().text));
-    QVERIFY(action("autohelp")->isChecked());
+    QVERIFY(!action("autohelp")->isChecked());
     QVERIFY(!QFileInfo::exists(missing));
+    QVERIFY(!QFileInfo::exists(path(programs(), ProgramFolder::AutoHelpFileName)));
+}
+
+void tst_StateFolder::unreadableStateFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a teacher's quorrel.fil of mode 0600") << "quorrel.fil";
+    QTest::newRow("a teacher's autohelp.fil of mode 0600") << "autohelp.fil";
+}
+
+// A state file that a teacher's umask left unreadable to learners is there all the same:
+// selection stays disabled and Continue says why, with no Open dialog; auto help stays off.
+void tst_StateFolder::unreadableStateFile()
+{
+    QFETCH(QString, name);
+    const QString file = QDir(state()).filePath(name);
+    QVERIFY(write(file, name == u"quorrel.fil" ? "\"/srv/tests/fixed.txt\"\r\n" : "\"autohelp\"\r\n"));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    const auto searchable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(state(), searchable));
+    QVERIFY(QFile::setPermissions(programs(), searchable));
+    if (name == u"quorrel.fil") // no help at the start, so that only Continue's message is seen
+        QVERIFY(write(stateFile(ProgramFolder::AutoHelpFileName), "\"autohelp\"\r\n"));
+    m_fake->dialogs.setAutoAcceptOk(true);
+    const TestEnv::AsOrdinaryUser learner;
+
+    startRunner();
+    QVERIFY(m_fake->dialogs.shown().empty()); // no help, and nothing wrong with the settings
+    QVERIFY(!action("autohelp")->isChecked());
+    emit m_app->mainWindow()->findChild<QMenu*>(QStringLiteral("mfile"))->aboutToShow();
+    QCOMPARE(action("dissel")->isChecked(), name == u"quorrel.fil");
+    if (name != u"quorrel.fil")
+        return;
+
+    action("mcontinue")->trigger();
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
+    const ShownDialog& said = m_fake->dialogs.shown().front();
+    QCOMPARE(said.kind, ShownDialog::Message);
+    // The reason in the brackets is the system's.
+    QVERIFY2(said.text.startsWith(
+                 QStringLiteral("The settings file %1 cannot be read (").arg(QDir::toNativeSeparators(file))),
+             qPrintable(said.text));
+    QVERIFY2(
+        said.text.endsWith(QStringLiteral("), so no test can be started. Ask your teacher or administrator to make "
+                                          "it readable.")),
+        qPrintable(said.text));
+    QCOMPARE(said.title, RunState::ProgramTitle);
+    QCOMPARE(said.buttons, MsgButtons::Ok);
+    QVERIFY(m_run.testFileName.isEmpty());
+}
+
+void tst_StateFolder::unusableStateFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString& kind : StateCases::kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// Installation settings a learner cannot read, or a state folder a learner cannot search: said
+// at the start, naming the file or folder; the lock stays shut and selection disabled. The program
+// folder's own files never stand in: here its code is the initial one and it has no settings file.
+void tst_StateFolder::unusableStateFolder()
+{
+    QFETCH(QString, kind);
+    StateCases::Case made;
+    QVERIFY(StateCases::make(kind, programs(), m_tests->path(), &made));
+    QVERIFY(storeCode(programs(), QStringLiteral("plover")));
+    m_fake->dialogs.setAutoAcceptOk(true);
+    const TestEnv::AsOrdinaryUser learner;
+
+    startRunner();
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1)); // no help: auto help is off
+    const ShownDialog said = m_fake->dialogs.shown().front();
+    QVERIFY2(said.text.contains(made.named), qPrintable(said.text));
+    QVERIFY2(said.text.endsWith(QStringLiteral("Ask your teacher or administrator.")), qPrintable(said.text));
+    QCOMPARE(said.icon, MsgIcon::Exclamation);
+    QVERIFY(!action("autohelp")->isChecked());
+    emit m_app->mainWindow()->findChild<QMenu*>(QStringLiteral("mfile"))->aboutToShow();
+    QVERIFY(action("dissel")->isChecked());
+
+    // Continue: one message, and no free choice of the test.
+    m_fake->dialogs.clearShown();
+    action("mcontinue")->trigger();
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
+    QCOMPARE(m_fake->dialogs.shown().front().kind, ShownDialog::Message);
+    QVERIFY2(m_fake->dialogs.shown().front().text.contains(said.text),
+             qPrintable(m_fake->dialogs.shown().front().text));
+
+    // The lock: said as it opens, then shut to the initial code and to the empty one.
+    m_fake->dialogs.clearShown();
+    action("sel")->trigger();
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
+    QVERIFY2(m_fake->dialogs.shown().front().text.contains(QStringLiteral("no authorize code can be accepted")),
+             qPrintable(m_fake->dialogs.shown().front().text));
+    QVERIFY(m_fake->dialogs.shown().front().text.contains(said.text));
+    enterCode(QStringLiteral("plover"));
+    enterCode(QString());
+    QVERIFY(openDialog());
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
+    QVERIFY(!QFileInfo::exists(path(programs(), ProgramFolder::SettingsFileName)));
+    QVERIFY(!QFileInfo::exists(path(programs(), ProgramFolder::AutoHelpFileName)));
 }
 
 QTEST_MAIN(tst_StateFolder)

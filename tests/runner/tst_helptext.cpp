@@ -21,6 +21,8 @@ private slots:
     void boxes_data();
     void boxes();
     void toggling();
+    void onOnlyWithoutMarker_data();
+    void onOnlyWithoutMarker();
     void markerCannotBeCreated();
     void markerCannotBeDeleted_data();
     void markerCannotBeDeleted();
@@ -131,6 +133,58 @@ void tst_HelpText::toggling()
     QVERIFY(fake.dialogs.shown().empty());
 }
 
+void tst_HelpText::onOnlyWithoutMarker_data()
+{
+    QTest::addColumn<QString>("kind"); // what stands under the marker's name
+    QTest::addColumn<bool>("on");
+
+    QTest::newRow("nothing") << "absent" << true;
+    QTest::newRow("the marker") << "file" << false;
+    QTest::newRow("an empty marker") << "empty" << false;
+    QTest::newRow("a marker the learner cannot read") << "unreadable" << false;
+    QTest::newRow("a folder the learner cannot search") << "unsearchable" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a FIFO") << "fifo" << false;
+    QTest::newRow("a link to nothing") << "dangling" << false;
+}
+
+// Only the marker's absence switches the help on: one that cannot be read keeps it off.
+void tst_HelpText::onOnlyWithoutMarker()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, on);
+    const QString marker = m_dir->filePath(QStringLiteral("autohelp.fil"));
+    if (kind == u"file" || kind == u"unreadable" || kind == u"unsearchable" || kind == u"empty") {
+        QFile f(marker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        if (kind != u"empty")
+            f.write("\"autohelp\"\r\n");
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkpath(marker));
+    } else if (kind == u"fifo") {
+        QCOMPARE(TestSystem::makeFifo(marker), 0);
+    } else if (kind == u"dangling") {
+        QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("gone")), marker));
+    }
+    const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    if (kind == u"unreadable") {
+        QVERIFY(QFile::setPermissions(marker, QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(m_dir->path(), owner | QFile::ReadOther | QFile::ExeOther));
+    } else if (kind == u"unsearchable") {
+        QVERIFY(QFile::setPermissions(m_dir->path(), owner | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup));
+    }
+    bool isOn = false;
+    {
+        // Root reads every file: the learner's account does not.
+        std::optional<TestEnv::AsOrdinaryUser> learner;
+        if (kind == u"unreadable" || kind == u"unsearchable")
+            learner.emplace();
+        isOn = AutoHelp::isOn(m_dir->path());
+    }
+    QVERIFY(QFile::setPermissions(m_dir->path(), owner));
+    QCOMPARE(isOn, on);
+}
+
 void tst_HelpText::markerCannotBeCreated()
 {
     // A folder in the marker's place stands for a folder that cannot be written to (root writes anyway).
@@ -142,7 +196,7 @@ void tst_HelpText::markerCannotBeCreated()
     fake.dialogs.answerMessage(MsgAnswer::Ok);
     RecordingFlow flow;
     startfrm window(state, fake.platform, flow);
-    QVERIFY(AutoHelp::isOn(state.programFolder));
+    QVERIFY(!AutoHelp::isOn(state.programFolder)); // something stands under the name
     window.setAutoHelpMark(true);
     QAction* autohelp = window.findChild<QAction*>(QStringLiteral("autohelp"));
 

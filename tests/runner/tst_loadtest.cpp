@@ -226,15 +226,19 @@ void tst_LoadTest::settingsFileUnusable()
     else
         QCOMPARE(TestSystem::makeFifo(settings), 0);
 
-    const QString path = writeTwelve(QStringLiteral("picked.txt"));
+    // Selecting stays disabled: one message names the file, and no Open dialog frees the choice.
     FakePlatform fake(RunState::ProgramTitle);
-    fake.dialogs.answerOpen(path).answerInput(QStringLiteral("2"));
+    fake.dialogs.answerMessage(MsgAnswer::Ok);
     RecordingFlow flow;
     Continue(m_state, fake.platform, flow, nullptr);
 
     QVERIFY2(fake.dialogs.problems().isEmpty(), qPrintable(fake.dialogs.problems().join(u'\n')));
-    QCOMPARE(fake.dialogs.shown().front().kind, ShownDialog::OpenFile);
-    QCOMPARE(flow.calls, QStringList{QStringLiteral("startRun")});
+    QCOMPARE(fake.dialogs.shown().size(), size_t(1));
+    QCOMPARE(fake.dialogs.shown().front().kind, ShownDialog::Message);
+    QVERIFY2(fake.dialogs.shown().front().text.startsWith(
+                 QStringLiteral("The settings file %1 ").arg(QDir::toNativeSeparators(settings))),
+             qPrintable(fake.dialogs.shown().front().text));
+    QVERIFY(flow.calls.isEmpty());
 }
 
 void tst_LoadTest::badInput_data()

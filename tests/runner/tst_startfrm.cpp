@@ -211,10 +211,11 @@ void tst_startfrm::refreshOfMarks()
     QVERIFY(!action("dissel")->isChecked());
     QVERIFY(action("sel")->isChecked());
 
-    // Something that cannot be opened as a file counts as absent.
+    // Only absence enables selecting: something that cannot be opened as a file keeps it disabled.
     QVERIFY(QDir().mkpath(settings));
     emit mfile->aboutToShow();
-    QVERIFY(action("sel")->isChecked());
+    QVERIFY(action("dissel")->isChecked());
+    QVERIFY(!action("sel")->isChecked());
 }
 
 void tst_startfrm::selectionItemsKeepMarks()
