@@ -253,6 +253,43 @@ void noteLost(QStringList* lost, const QString& character)
         lost->append(character);
 }
 
+// A cluster the code page cannot hold whole, from the left: the longest run of its characters
+// that it holds in some form, or '?' for a character it holds in none. A character alone may
+// still be held in an equal form (U+037E is ';'), and a letter keeps the marks it can take.
+QByteArray heldInPart(const Tables& t, QStringView cluster, QStringList* lost)
+{
+    std::vector<qsizetype> starts; // of the characters as written, and the end
+    for (qsizetype k = 0; k < cluster.size(); ++k) {
+        starts.push_back(k);
+        if (cluster[k].isHighSurrogate() && k + 1 < cluster.size() && cluster[k + 1].isLowSurrogate())
+            ++k;
+    }
+    starts.push_back(cluster.size());
+    const qsizetype count = qsizetype(starts.size()) - 1;
+    // A letter with more marks than this is held as it stands or not at all, and trying every
+    // longer run would make a cluster of thousands of marks take quadratic time.
+    constexpr qsizetype LongestRun = 5;
+    auto run = [&](qsizetype from, qsizetype to) { return cluster.sliced(starts[from], starts[to] - starts[from]); };
+    QByteArray bytes;
+    for (qsizetype i = 0; i < count;) {
+        std::optional<QByteArray> held;
+        qsizetype j = std::min(count, i + LongestRun);
+        for (; j > i; --j) {
+            if ((held = heldInSomeForm(t, run(i, j))))
+                break;
+        }
+        if (held) {
+            bytes += *held;
+            i = j;
+        } else {
+            bytes.append('?');
+            noteLost(lost, run(i, i + 1).toString());
+            ++i;
+        }
+    }
+    return bytes;
+}
+
 // From the cluster that holds text[from] on, a cluster at a time, so that a letter and its marks
 // are stored or cut together.
 void appendClusters(const Tables& t, QStringView text, qsizetype from, QByteArray& out, qsizetype limit,
@@ -273,23 +310,10 @@ void appendClusters(const Tables& t, QStringView text, qsizetype from, QByteArra
         const QStringView cluster = text.sliced(start, end - start);
         QByteArray bytes;
         QStringList lostHere;
-        if (auto held = heldInSomeForm(t, cluster)) {
+        if (auto held = heldInSomeForm(t, cluster))
             bytes = *held;
-        } else {
-            for (qsizetype k = 0; k < cluster.size(); ++k) {
-                const bool pair =
-                    cluster[k].isHighSurrogate() && k + 1 < cluster.size() && cluster[k + 1].isLowSurrogate();
-                const QStringView character = cluster.sliced(k, pair ? 2 : 1);
-                const quint16 b = pair ? NotHeld : t.bytes[character.front().unicode()];
-                if (b == NotHeld) {
-                    bytes.append('?');
-                    noteLost(&lostHere, character.toString());
-                } else {
-                    append(bytes, b);
-                }
-                k += character.size() - 1;
-            }
-        }
+        else
+            bytes = heldInPart(t, cluster, &lostHere);
         if (out.size() + bytes.size() > limit)
             return;
         out += bytes;
