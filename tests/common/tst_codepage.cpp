@@ -191,6 +191,7 @@ void tst_CodePage::encode_data()
     QTest::newRow("1258 ǽ before a Hebrew accent") << 1258 << u"\u01fd\u0597"_qs << QByteArray("\xe6\xec?") << QStringList{u"\u0597"_qs};
     QTest::newRow("1258 acute tone mark after a replacement character") << 1258 << u"\ufffd\u0341"_qs << QByteArray("?\xec") << QStringList{u"\ufffd"_qs};
     QTest::newRow("1258 dialytika tonos before a meteg") << 1258 << u"\u0385\u05bd"_qs << QByteArray("\xa8\xec?") << QStringList{u"\u05bd"_qs};
+    QTest::newRow("949 Hangul written as jamo, before a mark it lacks") << 949 << u"\u1100\u1161\u0342"_qs << QByteArray::fromHex("b0a13f") << QStringList{u"\u0342"_qs};
     QTest::newRow("1250 ano teleia is a middle dot before a Syriac mark") << 1250 << u"\u0387\u0748"_qs << QByteArray("\xb7?") << QStringList{u"\u0748"_qs};
     // clang-format on
 }
