@@ -69,7 +69,8 @@ struct Tables
     bool latin1AsIs = false;            // and 0xA0..0xFF too, as in code page 1252
 
     std::once_flag encodeBuilt;
-    std::vector<quint16> bytes; // per UTF-16 code unit
+    std::vector<quint16> bytes;   // per UTF-16 code unit
+    std::vector<bool> partOfHeld; // per code unit: whether a character held is made of it, decomposed
 };
 
 std::array<Tables, Definitions.size()> g_tables;
@@ -168,6 +169,15 @@ void buildEncoding(const CodePageDefinition& d, Tables& t)
     for (const char16_t c : t.pairs)
         if (c != 0)
             offer(c);
+    t.partOfHeld.assign(0x10000, false);
+    for (int c = 0; c < 0x10000; ++c) {
+        if (t.bytes[c] == NotHeld)
+            continue;
+        t.partOfHeld[c] = true;
+        if (QChar::decompositionTag(char32_t(c)) == QChar::Canonical)
+            for (const QChar part : QString(QChar(c)).normalized(QString::NormalizationForm_D))
+                t.partOfHeld[part.unicode()] = true;
+    }
 }
 
 Tables& decodingOf(const CodePageDefinition* d)
@@ -253,6 +263,60 @@ void noteLost(QStringList* lost, const QString& character)
         lost->append(character);
 }
 
+// A cluster the code page cannot hold whole, from the left: the longest run of its characters
+// that it holds in some form, or '?' for a character it holds in none. A character alone may
+// still be held in an equal form (U+037E is ';'), and a letter keeps the marks it can take.
+// Nothing once the bytes would be more than room: the cluster is then cut off as a whole.
+std::optional<QByteArray> heldInPart(const Tables& t, QStringView cluster, qsizetype room, QStringList* lost)
+{
+    std::vector<qsizetype> starts; // of the characters as written, and the end
+    for (qsizetype k = 0; k < cluster.size(); ++k) {
+        starts.push_back(k);
+        if (cluster[k].isHighSurrogate() && k + 1 < cluster.size() && cluster[k + 1].isLowSurrogate())
+            ++k;
+    }
+    starts.push_back(cluster.size());
+    const qsizetype count = qsizetype(starts.size()) - 1;
+    auto run = [&](qsizetype from, qsizetype to) { return cluster.sliced(starts[from], starts[to] - starts[from]); };
+    // No form holds a character made of something no character held is made of: such a character
+    // is not looked for in any run, which is where the time would go.
+    std::vector<bool> possible(size_t(count), true);
+    for (qsizetype k = 0; k < count; ++k) {
+        const QStringView c = run(k, k + 1);
+        const bool canonical = QChar::decompositionTag(c.size() == 2 ? QChar::surrogateToUcs4(c[0], c[1])
+                                                                     : char32_t(c[0].unicode())) == QChar::Canonical;
+        const QString parts = canonical ? c.toString().normalized(QString::NormalizationForm_D) : c.toString();
+        possible[size_t(k)] = std::all_of(parts.begin(), parts.end(), [&](QChar part) {
+            return !part.isSurrogate() && t.partOfHeld[part.unicode()];
+        });
+    }
+    // A letter with more marks than this is held as it stands or not at all, and trying every
+    // longer run would make a cluster of thousands of marks take quadratic time.
+    constexpr qsizetype LongestRun = 5;
+    QByteArray bytes;
+    for (qsizetype i = 0; i < count;) {
+        std::optional<QByteArray> held;
+        qsizetype j = i;
+        while (j < count && j < i + LongestRun && possible[size_t(j)])
+            ++j;
+        for (; j > i; --j) {
+            if ((held = heldInSomeForm(t, run(i, j))))
+                break;
+        }
+        if (held) {
+            bytes += *held;
+            i = j;
+        } else {
+            bytes.append('?');
+            noteLost(lost, run(i, i + 1).toString());
+            ++i;
+        }
+        if (bytes.size() > room)
+            return std::nullopt;
+    }
+    return bytes;
+}
+
 // From the cluster that holds text[from] on, a cluster at a time, so that a letter and its marks
 // are stored or cut together.
 void appendClusters(const Tables& t, QStringView text, qsizetype from, QByteArray& out, qsizetype limit,
@@ -271,28 +335,13 @@ void appendClusters(const Tables& t, QStringView text, qsizetype from, QByteArra
         if (end < 0 || end > text.size())
             end = text.size();
         const QStringView cluster = text.sliced(start, end - start);
-        QByteArray bytes;
         QStringList lostHere;
-        if (auto held = heldInSomeForm(t, cluster)) {
-            bytes = *held;
-        } else {
-            for (qsizetype k = 0; k < cluster.size(); ++k) {
-                const bool pair =
-                    cluster[k].isHighSurrogate() && k + 1 < cluster.size() && cluster[k + 1].isLowSurrogate();
-                const QStringView character = cluster.sliced(k, pair ? 2 : 1);
-                const quint16 b = pair ? NotHeld : t.bytes[character.front().unicode()];
-                if (b == NotHeld) {
-                    bytes.append('?');
-                    noteLost(&lostHere, character.toString());
-                } else {
-                    append(bytes, b);
-                }
-                k += character.size() - 1;
-            }
-        }
-        if (out.size() + bytes.size() > limit)
+        std::optional<QByteArray> bytes = heldInSomeForm(t, cluster);
+        if (!bytes)
+            bytes = heldInPart(t, cluster, limit - out.size(), &lostHere);
+        if (!bytes || out.size() + bytes->size() > limit)
             return;
-        out += bytes;
+        out += *bytes;
         for (const QString& c : lostHere)
             noteLost(lost, c);
         start = end;

@@ -67,8 +67,10 @@ public:
     // A character the code page cannot hold becomes '?' and goes into *lost (each one once, in
     // the order they come). A text written in a canonically equal form that the code page can
     // hold (a letter and its accent as one character or as two) is stored in that form; that
-    // is no loss. With maxBytes >= 0 the bytes stop where the next character would not fit
-    // whole: never between a lead and a trail byte, and characters cut off are not lost ones.
+    // is no loss. Where a letter and its marks cannot all be held, the rest of them still are,
+    // each in a form the code page holds, and only what has no such form is lost. With maxBytes >= 0 the bytes stop
+    // where the next character would not fit whole: never between a lead and a trail byte, and characters cut off are
+    // not lost ones.
     QByteArray encode(QStringView text, qsizetype maxBytes = -1, QStringList* lost = nullptr) const;
 
     // The characters of text that the code page cannot hold, each once.

@@ -47,19 +47,24 @@ std::optional<std::int16_t> fontSizeOf(QStringView field2)
 
 LoadResult load(const QString& path, const CodePage& codePage, Problems problems)
 {
+    QFile file;
+    QString reason;
+    if (!LocalFile::openRegular(file, path, &reason)) {
+        LoadResult result;
+        result.problems.push_back({0, 0, reason});
+        return result;
+    }
+    return load(file, codePage, problems);
+}
+
+LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems)
+{
     const bool stopAtFirst = problems == Problems::FirstOnly;
     LoadResult result;
     auto fail = [&](qint64 record, int field, QString message) {
         result.problems.push_back({record, field, std::move(message)});
         return stopAtFirst;
     };
-
-    QFile file;
-    QString reason;
-    if (!LocalFile::openRegular(file, path, &reason)) {
-        fail(0, 0, reason);
-        return result;
-    }
 
     const qint64 length = file.size();
     const qint64 records = TestRecord::recordsIn(length);
@@ -83,7 +88,11 @@ LoadResult load(const QString& path, const CodePage& codePage, Problems problems
     // The records are read at once into the buffer the question table keeps, as fast as the bytes
     // can be had; the checks then run over them in place.
     QByteArray bytes(toRead * TestRecord::RecordLength, Qt::Uninitialized);
-    const qint64 got = std::max<qint64>(0, file.read(bytes.data(), bytes.size()));
+    // A read may give fewer bytes than asked; only one that gives none has come to the end.
+    qint64 got = 0;
+    qint64 last = 0;
+    while (got < bytes.size() && (last = file.read(bytes.data() + got, bytes.size() - got)) > 0)
+        got += last;
     const qint64 whole = got / TestRecord::RecordLength;
     for (qint64 k = 1; k <= whole; ++k) {
         const char* record = bytes.constData() + TestRecord::offsetOf(k);
@@ -110,7 +119,13 @@ LoadResult load(const QString& path, const CodePage& codePage, Problems problems
         }
     }
     if (whole < toRead) {
-        fail(whole + 1, 0, QStringLiteral("the file could not be read from here on: %1").arg(file.errorString()));
+        // The length was taken before the reading: a file that gives fewer bytes changed meanwhile.
+        fail(whole + 1, 0,
+             last < 0 ? QStringLiteral("the file could not be read from here on: %1").arg(file.errorString())
+                      : QStringLiteral("the file ended after %1 of its %2 bytes; it may have been changed while it "
+                                       "was read")
+                            .arg(got)
+                            .arg(length));
         return result;
     }
     content.questions = QuestionTable(std::move(bytes), TestRecord::RecordLength, codePage);

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class QIODevice;
+
 // Reading a whole test file the way the runner accepts it.
 namespace TestFile {
 
@@ -51,5 +53,8 @@ std::optional<std::int16_t> fontSizeOf(QStringView field2);
 
 // The file's texts are in codePage.
 LoadResult load(const QString& path, const CodePage& codePage, Problems problems = Problems::FirstOnly);
+// The same for a file already open for reading: its length is the one it gives before the reading,
+// and a file that then gives fewer bytes is refused at the first record it did not give whole.
+LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems = Problems::FirstOnly);
 
 } // namespace TestFile

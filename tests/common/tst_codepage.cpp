@@ -181,6 +181,18 @@ void tst_CodePage::encode_data()
     QTest::newRow("949 Korean, unified Hangul") << 949 << u"똠방각하"_qs << QByteArray::fromHex("8c63b9e6b0a2c7cf") << QStringList();
     QTest::newRow("949 loses Thai") << 949 << u"서울 ก"_qs << QByteArray::fromHex("bcadbfef203f") << QStringList{u"ก"_qs};
     QTest::newRow("950 Traditional Chinese") << 950 << u"中文繁體"_qs << QByteArray::fromHex("a4a4a4e5c163c5e9") << QStringList();
+    // A cluster held in no form whole (where Python's codecs give '?' for each character as written):
+    // each character keeps a form the code page has for it, and a letter the marks it can take;
+    // only a character with no such form is lost.
+    QTest::newRow("1252 Greek question mark is ';' before a mark it lacks") << 1252 << u"\u037e\u0342"_qs << QByteArray(";?") << QStringList{u"\u0342"_qs};
+    QTest::newRow("1252 é keeps its accent before a mark it lacks") << 1252 << u"e\u0301\u0342"_qs << QByteArray("\xe9?") << QStringList{u"\u0342"_qs};
+    QTest::newRow("1258 ć before a dot above") << 1258 << u"\u0107\u0307"_qs << QByteArray("c\xec?") << QStringList{u"\u0307"_qs};
+    QTest::newRow("1258 Ǘ before an acute below") << 1258 << u"\u01d7\u0317"_qs << QByteArray("\xdc\xec?") << QStringList{u"\u0317"_qs};
+    QTest::newRow("1258 ǽ before a Hebrew accent") << 1258 << u"\u01fd\u0597"_qs << QByteArray("\xe6\xec?") << QStringList{u"\u0597"_qs};
+    QTest::newRow("1258 acute tone mark after a replacement character") << 1258 << u"\ufffd\u0341"_qs << QByteArray("?\xec") << QStringList{u"\ufffd"_qs};
+    QTest::newRow("1258 dialytika tonos before a meteg") << 1258 << u"\u0385\u05bd"_qs << QByteArray("\xa8\xec?") << QStringList{u"\u05bd"_qs};
+    QTest::newRow("949 Hangul written as jamo, before a mark it lacks") << 949 << u"\u1100\u1161\u0342"_qs << QByteArray::fromHex("b0a13f") << QStringList{u"\u0342"_qs};
+    QTest::newRow("1250 ano teleia is a middle dot before a Syriac mark") << 1250 << u"\u0387\u0748"_qs << QByteArray("\xb7?") << QStringList{u"\u0748"_qs};
     // clang-format on
 }
 
@@ -197,6 +209,8 @@ void tst_CodePage::encode()
     QCOMPARE(gotLost, lost);
     QCOMPARE(cp.unencodable(text), lost);
     QCOMPARE(cp.canEncode(text), lost.isEmpty());
+    for (const QString& c : gotLost)
+        QVERIFY2(!cp.canEncode(c), qPrintable(c)); // lost alone as well
     if (lost.isEmpty())
         QCOMPARE(cp.decode(bytes).normalized(QString::NormalizationForm_C),
                  text.normalized(QString::NormalizationForm_C));

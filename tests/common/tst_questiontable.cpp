@@ -2,6 +2,7 @@
 #include "testfile.h"
 #include "testfilebuilder.h"
 
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +16,8 @@ class tst_QuestionTable : public QObject
 private slots:
     void rowsReadAsTheirRecords_data();
     void rowsReadAsTheirRecords();
+    void loneLeadByteEndsItsField_data();
+    void loneLeadByteEndsItsField();
 
 private:
     QTemporaryDir m_dir;
@@ -94,6 +97,58 @@ void tst_QuestionTable::rowsReadAsTheirRecords()
     QCOMPARE(table.row(0).sound, QStringLiteral("first.wav"));
     QCOMPARE(table.row(2).sound, QStringLiteral("last.wav"));
     QCOMPARE(table.row(2).answers[3], QStringLiteral("Wrong 3.3"));
+}
+
+void tst_QuestionTable::loneLeadByteEndsItsField_data()
+{
+    QTest::addColumn<int>("codePage");
+    QTest::addColumn<int>("lead"); // a lead byte that takes 'A' as its trail
+    QTest::addColumn<int>("field");
+    const std::pair<int, int> leads[] = {{932, 0x83}, {936, 0x81}, {949, 0x81}, {950, 0xA4}};
+    for (const auto& [number, lead] : leads) {
+        QTest::addRow("%d question before its sound", number) << number << lead << 1;
+        QTest::addRow("%d sound before the correct answer", number) << number << lead << 2;
+        QTest::addRow("%d third wrong answer before its sound", number) << number << lead << 9;
+    }
+}
+
+// A loaded question whose field is full to its last byte with a lead byte, and whose next field
+// begins with a byte that would be its trail: each part of the row reads as its own bytes alone.
+void tst_QuestionTable::loneLeadByteEndsItsField()
+{
+    QFETCH(int, codePage);
+    QFETCH(int, lead);
+    QFETCH(int, field);
+    const CodePage cp = *CodePage::fromNumber(codePage);
+    auto alone = [&](QByteArrayView bytes) {
+        QStringDecoder decoder(cp.converterName(), QStringDecoder::Flag::Stateless);
+        return QString(decoder.decode(stripSpaces(bytes)));
+    };
+    QCOMPARE(alone(QByteArray(1, char(lead)) + 'A').size(), 1);
+
+    auto records = numberedTest(2);
+    records[1].setField(field + 1, QStringLiteral("Apple"), cp);
+    QByteArray bytes = records[1].bytes().toByteArray();
+    const int offset = TestRecord::fieldOffset(field);
+    const int width = TestRecord::fieldWidth(field);
+    bytes.replace(offset, width, QByteArray(width - 1, 'x') + char(lead));
+    QVERIFY(records[1].setBytes(bytes));
+    const QString path = m_dir.filePath(QTest::currentDataTag());
+    QVERIFY(writeTestFile(path, records));
+
+    const auto loaded = TestFile::load(path, cp);
+    QVERIFY(loaded.content);
+    const QuestionRow row = loaded.content->questions.row(0);
+    const TestRecord& record = records[1];
+    QCOMPARE(row.question, alone(record.rawField(1)));
+    QCOMPARE(row.sound, alone(record.rawField(2)));
+    QCOMPARE(row.answers[0], alone(record.rawField(3)));
+    QCOMPARE(row.answers[3], alone(record.rawField(9)));
+    const std::map<int, QString> parts = {{1, row.question}, {2, row.sound}, {9, row.answers[3]}};
+    QVERIFY(parts.at(field).startsWith(QString(width - 1, u'x')));
+    if (field < 9)
+        QCOMPARE(field == 1 ? row.sound : row.answers[0], QStringLiteral("Apple"));
+    QCOMPARE(loaded.content->questions.row(1).question, QStringLiteral("Question 2"));
 }
 
 QTEST_APPLESS_MAIN(tst_QuestionTable)

@@ -1,5 +1,6 @@
 #include "testrecord.h"
 
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,6 +13,8 @@ private slots:
     void setAndGet();
     void codePage1252();
     void bytesInTheirCodePage();
+    void loneLeadByteEndsItsField_data();
+    void loneLeadByteEndsItsField();
     void readWriteRecords();
     void compareOverPaddedFields();
 };
@@ -100,6 +103,51 @@ void tst_TestRecord::bytesInTheirCodePage()
     QCOMPARE(b.setField(1, QStringLiteral("\u0416"), greek), QStringList{QStringLiteral("\u0416")});
     QCOMPARE(b.field(1, greek), QStringLiteral("?"));
     QVERIFY(a != b);
+}
+
+void tst_TestRecord::loneLeadByteEndsItsField_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("lead"); // a lead byte that takes 'A' as its trail
+    QTest::addColumn<int>("field");
+    const std::pair<int, int> leads[] = {{932, 0x83}, {936, 0x81}, {949, 0x81}, {950, 0xA4}};
+    for (const auto& [number, lead] : leads) {
+        for (int field : {1, 2, 9, 10}) {
+            QTest::addRow("%d field %d before field %d", number, field, field + 1) << number << lead << field;
+        }
+        QTest::addRow("%d field 11 at the end of the record", number) << number << lead << 11;
+    }
+}
+
+// A field full to its last byte with a lead byte: that byte is no character in the field, and the
+// byte after it, the next field's first or the one after the record, is not its trail.
+void tst_TestRecord::loneLeadByteEndsItsField()
+{
+    QFETCH(int, number);
+    QFETCH(int, lead);
+    QFETCH(int, field);
+    const CodePage cp = *CodePage::fromNumber(number);
+    auto alone = [&](QByteArrayView bytes) {
+        QStringDecoder decoder(cp.converterName(), QStringDecoder::Flag::Stateless);
+        return QString(decoder.decode(bytes));
+    };
+    const QString paired = alone(QByteArray(1, char(lead)) + 'A');
+    QCOMPARE(paired.size(), 1); // what a reading across the field's end would make of it
+
+    QByteArray bytes(TestRecord::RecordLength + 1, 'A'); // the record, and a byte after it
+    bytes[TestRecord::fieldOffset(field) + TestRecord::fieldWidth(field) - 1] = char(lead);
+    TestRecord r;
+    QVERIFY(r.setBytes(bytes.first(TestRecord::RecordLength)));
+    const QString own = alone(r.rawField(field));
+    QVERIFY(!own.contains(paired));
+    QCOMPARE(r.field(field, cp), own);
+    QCOMPARE(TestRecord::fieldOf(bytes.constData(), field, cp), own);
+    if (field < TestRecord::FieldCount) {
+        const QString next = alone(r.rawField(field + 1));
+        QVERIFY(next.startsWith(u'A'));
+        QCOMPARE(r.field(field + 1, cp), next);
+        QCOMPARE(TestRecord::fieldOf(bytes.constData(), field + 1, cp), next);
+    }
 }
 
 void tst_TestRecord::readWriteRecords()
