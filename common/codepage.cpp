@@ -524,9 +524,17 @@ QString CodePage::decode(QByteArrayView bytes, bool* broken) const
         }
     }
     if (i < n) {
-        // Bytes that are no character: whatever the library makes of them.
+        // Bytes that are no character: whatever the library makes of them. It drops a lead byte
+        // that ends the bytes instead of standing in for it as it does inside a text, so a blank,
+        // which is never a trail byte, follows the bytes and goes again.
         QStringDecoder decoder(m_definition->converter, QStringDecoder::Flag::Stateless);
-        QString text = decoder.decode(bytes);
+        QString text;
+        if (m_definition->doubleByte) {
+            text = decoder.decode(bytes.toByteArray() + ' ');
+            text.chop(1);
+        } else {
+            text = decoder.decode(bytes);
+        }
         if (broken)
             *broken = decoder.hasError();
         return text;

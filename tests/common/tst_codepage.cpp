@@ -38,10 +38,16 @@ CodePage page(int number)
     return *cp;
 }
 
+// As the library reads bytes, except that a lead byte ending them reads as the stand-in the
+// library gives it within a text, where the library itself would drop it without a trace.
 QString libraryDecode(const CodePage& cp, QByteArrayView bytes)
 {
     QStringDecoder decoder(cp.converterName(), QStringDecoder::Flag::Stateless);
-    return decoder.decode(bytes);
+    if (!cp.isDoubleByte())
+        return decoder.decode(bytes);
+    QString text = decoder.decode(bytes.toByteArray() + ' ');
+    text.chop(1);
+    return text;
 }
 
 void codePageRows()

@@ -120,11 +120,17 @@ void tst_QuestionTable::loneLeadByteEndsItsField()
     QFETCH(int, lead);
     QFETCH(int, field);
     const CodePage cp = *CodePage::fromNumber(codePage);
-    auto alone = [&](QByteArrayView bytes) {
+    auto library = [&](QByteArrayView bytes) {
         QStringDecoder decoder(cp.converterName(), QStringDecoder::Flag::Stateless);
-        return QString(decoder.decode(stripSpaces(bytes)));
+        return QString(decoder.decode(bytes));
     };
-    QCOMPARE(alone(QByteArray(1, char(lead)) + 'A').size(), 1);
+    QCOMPARE(library(QByteArray(1, char(lead)) + 'A').size(), 1);
+    // A lone lead byte at a field's end reads as the library's stand-in within a text.
+    const QString standIn = library(QByteArray(1, char(lead)) + ' ').chopped(1);
+    auto alone = [&](QByteArrayView raw) {
+        const QByteArrayView bytes = stripSpaces(raw);
+        return bytes.endsWith(char(lead)) ? library(bytes.chopped(1)) + standIn : library(bytes);
+    };
 
     auto records = numberedTest(2);
     records[1].setField(field + 1, QStringLiteral("Apple"), cp);

@@ -138,7 +138,10 @@ void tst_TestRecord::loneLeadByteEndsItsField()
     bytes[TestRecord::fieldOffset(field) + TestRecord::fieldWidth(field) - 1] = char(lead);
     TestRecord r;
     QVERIFY(r.setBytes(bytes.first(TestRecord::RecordLength)));
-    const QString own = alone(r.rawField(field));
+    // The lone byte reads as the library's stand-in for a broken byte within a text, not as nothing.
+    const QString standIn = alone(QByteArray(1, char(lead)) + ' ').chopped(1);
+    QCOMPARE(standIn.size(), 1);
+    const QString own = alone(r.rawField(field).chopped(1)) + standIn;
     QVERIFY(!own.contains(paired));
     QCOMPARE(r.field(field, cp), own);
     QCOMPARE(TestRecord::fieldOf(bytes.constData(), field, cp), own);
