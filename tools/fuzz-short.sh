@@ -60,6 +60,11 @@ corpus_of() {
 findings=$ROOT/build/fuzz/findings
 work=$ROOT/build/fuzz/work
 mkdir -p "$findings"
+# Some targets write the files they read (settings, a transcoded test) into a temporary
+# folder, which a folder in memory makes several times faster.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 # The sanitizers stop at the first report; leaks count as findings.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
