@@ -1,4 +1,5 @@
-// Export of any test file in any code page, to each text format: a file with a header record
+// Export of any test file in any code page, to each text format (CSV at the delimiter the first
+// byte picks too): a file with a header record
 // is exported, as UTF-8, and reading the export back gives no question more than the file
 // holds, and every question whose texts each format holds as they are (words of letters and
 // digits) comes back with the same texts, in order.
@@ -8,6 +9,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -45,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     Convert::Options options;
     options.codePage = file->codePage;
+    // The first byte's high part picks the CSV delimiter, among those spreadsheets use.
+    const std::array<QChar, 4> delimiters = {u',', u';', u'\t', u'|'};
+    options.delimiter = delimiters[(data[0] / CodePage::supportedNumbers().size()) % delimiters.size()];
     Notes notes;
     QString error;
     const std::optional<Quiz> quiz = Records::toQuiz(file->path, file->codePage, notes, &error);
@@ -64,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString text = QString::fromUtf8(outcome.text);
         require(text.toUtf8() == outcome.text, "the export is UTF-8");
         Notes again;
-        const std::vector<Question> back = Convert::readText(text, format, again);
+        const std::vector<Question> back = Convert::readText(text, format, again, options.delimiter);
         require(back.size() <= quiz->questions.size(), "no question is added on the way back");
         std::size_t at = 0;
         for (const Question& q : quiz->questions) {

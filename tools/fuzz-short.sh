@@ -9,7 +9,9 @@
 #
 # A finding stops the script with the input that broke the rule saved under
 # build/fuzz/findings/; copy it into fuzz/corpus/<target>/ once it is fixed, so that
-# every later run replays it.
+# every later run replays it. To step through it, build the target unoptimised:
+#   cmake --preset fuzz-debug && cmake --build build/fuzz-debug --target <target>
+#   build/fuzz-debug/fuzz/<target> <input>
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
