@@ -1,7 +1,9 @@
 // The converter's reading of a text file: exactly the strict UTF-8 inputs are taken, with or
 // without one byte order mark, and give their own characters; any other names the line of
-// its first byte that is no UTF-8. The line split keeps every character and drops only ends.
+// its first byte that is no UTF-8; a file of those bytes reads the same. The line split keeps
+// every character and drops only the line ends.
 #include "require.h"
+#include "testsystem.h"
 #include "textinput.h"
 
 #include <QByteArray>
@@ -56,6 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QString error;
     const std::optional<QString> text = TextInput::decodeUtf8(bytes, &error);
+    // The same bytes as a file: the same text, or the same error after the file's name.
+    static TestSystem::MemoryFile file;
+    require(file.setContent(bytes), "the memory file takes the bytes");
+    QString fileError;
+    const std::optional<QString> read = TextInput::readFile(file.path(), &fileError);
+    require(read == text, "a file reads as its bytes decode");
+    if (!text)
+        require(fileError == file.path() + QStringLiteral(": ") + error, "a file's error names it, then the line");
+
     const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
     const std::optional<qsizetype> bad = firstInvalid(body);
     require(text.has_value() == !bad.has_value(), "a text exactly when the input is strict UTF-8");
