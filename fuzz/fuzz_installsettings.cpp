@@ -17,23 +17,32 @@
 
 namespace {
 
-// The program folder, with the settings file in it and a folder a state= line may name.
-const QString& programFolder()
+// A program folder with the settings file of bytes in it and a folder a state= line may name.
+// QSettings keeps what it read of a file by the file's name and trusts it while its size and
+// time look the same, so every file gets a folder of its own: no input reads another's.
+class ProgramFolderOf
 {
-    static const QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/fuzz-installsettings-XXXXXX"));
-    require(dir.isValid(), "a program folder");
-    static const QString path = dir.path();
-    static const bool made = QDir(path).mkdir(QStringLiteral("sub"));
-    require(made, "a state folder inside it");
-    return path;
-}
+public:
+    explicit ProgramFolderOf(QByteArrayView bytes)
+    {
+        static const QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/fuzz-installsettings-XXXXXX"));
+        require(dir.isValid(), "a folder for the program folders");
+        static qint64 made = 0;
+        m_path = dir.path() + QStringLiteral("/%1").arg(++made);
+        require(QDir().mkpath(m_path + QStringLiteral("/sub")), "a program folder with a state folder inside");
+        QFile file(ProgramFolder::file(m_path, QString::fromLatin1(ProgramFolder::InstallSettingsFileName)));
+        require(file.open(QIODevice::WriteOnly), "the settings file can be written");
+        require(file.write(bytes.data(), bytes.size()) == bytes.size(), "the settings file takes the bytes");
+    }
+    ~ProgramFolderOf() { QDir(m_path).removeRecursively(); }
+    ProgramFolderOf(const ProgramFolderOf&) = delete;
+    ProgramFolderOf& operator=(const ProgramFolderOf&) = delete;
 
-void writeSettings(QByteArrayView bytes)
-{
-    QFile file(ProgramFolder::file(programFolder(), QString::fromLatin1(ProgramFolder::InstallSettingsFileName)));
-    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the settings file can be written");
-    require(file.write(bytes.data(), bytes.size()) == bytes.size(), "the settings file takes the bytes");
-}
+    const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+};
 
 // A key can only be there if its name is: QSettings undoes %XX in names, so those count too.
 bool mayName(QByteArrayView bytes, const char* name)
@@ -66,8 +75,8 @@ void checkStateFolder(const QString& folder)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString folder = programFolder();
-    writeSettings(bytes);
+    const ProgramFolderOf program(bytes);
+    const QString& folder = program.path();
 
     const InstallSettings::CodePageSetting codePage = InstallSettings::codePage(folder);
     checkCodePage(codePage);
@@ -89,15 +98,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // an input that ends in a backslash joins the next line to its last one.
     QByteArray more = bytes.toByteArray();
     more += "\n\n[folders]\nstate=sub\n[files]\ncodepage=936\n[authorize]\ninitial_code=fuzz\n";
-    writeSettings(more);
-    require(InstallSettings::stateFolder(folder) == ProgramFolder::file(folder, QStringLiteral("sub")),
+    const ProgramFolderOf programMore(more);
+    const QString& folderMore = programMore.path();
+    require(InstallSettings::stateFolder(folderMore) == ProgramFolder::file(folderMore, QStringLiteral("sub")),
             "the last state= line holds");
     // A file that cannot be read as a whole may be refused, but never in silence.
-    const InstallSettings::CodePageSetting good = InstallSettings::codePage(folder);
+    const InstallSettings::CodePageSetting good = InstallSettings::codePage(folderMore);
     require(good.codePage.number() == 936 || !good.problem.isEmpty(),
             "the last codepage= line holds, or a problem says why not");
     if (good.problem.isEmpty())
-        require(InstallSettings::initialAuthorizeCode(folder) == QStringLiteral("fuzz"),
+        require(InstallSettings::initialAuthorizeCode(folderMore) == QStringLiteral("fuzz"),
                 "in a file that is read, the last initial_code= line holds");
     return 0;
 }
