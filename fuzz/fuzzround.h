@@ -2,25 +2,26 @@
 
 #include "convert.h"
 #include "records.h"
+#include "require.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 // Reads any bytes as the given format, builds the test records, writes the questions back as text and reads
-// that again: the second reading must give the same questions.
-inline int fuzzRoundTrip(const uint8_t* data, size_t size, Convert::Format format)
+// that again: the second reading must give the same questions. CSV cells end at delimiter.
+inline int fuzzRoundTrip(const uint8_t* data, size_t size, Convert::Format format, QChar delimiter = u',')
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     Notes notes;
     Quiz quiz;
     quiz.title = QStringLiteral("Fuzz");
-    quiz.questions = Convert::readText(text, format, notes);
+    quiz.questions = Convert::readText(text, format, notes, delimiter);
     (void)Records::fromQuiz(quiz, CodePage(), notes);
 
-    const QString written = Convert::writeText(quiz, format, notes);
+    const QString written = Convert::writeText(quiz, format, notes, delimiter);
     Notes again;
-    const auto reread = Convert::readText(written, format, again);
+    const auto reread = Convert::readText(written, format, again, delimiter);
     std::size_t kept = 0;
     for (const Question& q : quiz.questions) {
         // Aiken cannot hold a question without text; such a question is left out of the writing.

@@ -1,0 +1,65 @@
+// The settings file "quorrel.fil" as the runner reads it (its reader is built in from the
+// runner's folder; it needs Qt Core only). Any content disables selection and names at most
+// one predefined test file, taken from the first line only; and any name the disable flow
+// writes there is the name Continue reads back.
+#include "programfolder.h"
+#include "require.h"
+#include "settingsfile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <cstdint>
+
+namespace {
+
+// The program folder; without installation settings it is the state folder too.
+const QString& programFolder()
+{
+    static const QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/fuzz-settingsfile-XXXXXX"));
+    require(dir.isValid(), "a program folder");
+    static const QString path = dir.path();
+    return path;
+}
+
+void writeSettingsFile(QByteArrayView bytes)
+{
+    QFile file(SettingsFile::path(programFolder()));
+    require(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "the settings file can be written");
+    require(file.write(bytes.data(), bytes.size()) == bytes.size(), "the settings file takes the bytes");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString folder = programFolder();
+    require(SettingsFile::path(folder) == ProgramFolder::file(folder, QStringLiteral("quorrel.fil")),
+            "the settings file lives in the state folder");
+
+    writeSettingsFile(bytes);
+    require(SettingsFile::selectingDisabled(folder), "a settings file of any content disables selection");
+    const std::optional<QString> named = SettingsFile::predefinedTestFile(folder);
+    // Only a file with no line at all names nothing (the read stops at 64 KiB).
+    require(named.has_value() == !bytes.isEmpty(), "a name exactly when the file holds a line");
+    if (named) {
+        require(!named->contains(u'\n') && !named->contains(u'\r'), "a name holds no line end");
+        const QString text = QFile::decodeName(bytes.first(std::min<qsizetype>(bytes.size(), 64 * 1024)).toByteArray());
+        const QString firstLine = text.section(u'\n', 0, 0).section(u'\r', 0, 0);
+        require(firstLine.contains(*named), "the name comes from the first line");
+    }
+
+    // The same bytes as the name of a test file, written as the disable flow writes it: a
+    // quoted line in the file system's encoding. A name with a quote or line end is refused
+    // there; any other comes back whole.
+    const QString name = QFile::decodeName(bytes.toByteArray());
+    if (name.contains(u'"') || name.contains(u'\r') || name.contains(u'\n') || size > 16 * 1024)
+        return 0;
+    writeSettingsFile('"' + QFile::encodeName(name) + "\"\r\n");
+    require(SettingsFile::predefinedTestFile(folder) == name, "the predefined test file is read back whole");
+    return 0;
+}
