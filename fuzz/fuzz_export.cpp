@@ -4,6 +4,7 @@
 // holds, and every question whose texts each format holds as they are (words of letters and
 // digits) comes back with the same texts, in order.
 #include "convert.h"
+#include "filesystem.h"
 #include "fuzztestfile.h"
 #include "records.h"
 
@@ -59,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const auto format :
          {Convert::Format::Gift, Convert::Format::Aiken, Convert::Format::Csv, Convert::Format::MoodleXml}) {
-        const Convert::Outcome outcome = Convert::exportFile(file->path, format, options, QString());
+        const Convert::Outcome outcome =
+            Convert::exportFile(file->path, format, options, QString(), systemFileSystem());
         if (!quiz) {
             require(outcome.status == Convert::InputFailed && !outcome.error.isEmpty(),
                     "a file without a header record is refused, saying why");

@@ -82,10 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkCodePage(codePage);
     if (!mayName(bytes, "codepage"))
         require(codePage.codePage == CodePage() && codePage.problem.isEmpty(), "no codepage= line: 1252");
-    const QString state = InstallSettings::stateFolder(folder);
-    checkStateFolder(state);
+    const InstallSettings::StateFolder state = InstallSettings::stateFolder(folder);
+    require(!state.folder.isEmpty() || !state.usable(), "a state folder that is not known is not used");
+    if (!state.folder.isEmpty())
+        checkStateFolder(state.folder);
     if (!mayName(bytes, "state"))
-        require(state == folder, "no state= line: the program folder");
+        require(state.folder == folder && state.usable(), "no state= line: the program folder");
     const QString code = InstallSettings::initialAuthorizeCode(folder);
     if (!mayName(bytes, "initial_code"))
         require(code == QString::fromLatin1(InstallSettings::ShippedInitialAuthorizeCode),
@@ -100,8 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     more += "\n\n[folders]\nstate=sub\n[files]\ncodepage=936\n[authorize]\ninitial_code=fuzz\n";
     const ProgramFolderOf programMore(more);
     const QString& folderMore = programMore.path();
-    require(InstallSettings::stateFolder(folderMore) == ProgramFolder::file(folderMore, QStringLiteral("sub")),
-            "the last state= line holds");
+    const InstallSettings::StateFolder stateMore = InstallSettings::stateFolder(folderMore);
+    require(stateMore.folder == ProgramFolder::file(folderMore, QStringLiteral("sub")) ||
+                (stateMore.folder.isEmpty() && !stateMore.usable()),
+            "the last state= line holds, or a problem says why not");
     // A file that cannot be read as a whole may be refused, but never in silence.
     const InstallSettings::CodePageSetting good = InstallSettings::codePage(folderMore);
     require(good.codePage.number() == 936 || !good.problem.isEmpty(),

@@ -43,9 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     writeSettingsFile(bytes);
     require(SettingsFile::selectingDisabled(folder), "a settings file of any content disables selection");
-    const std::optional<QString> named = SettingsFile::predefinedTestFile(folder);
-    // Only a file with no line at all names nothing (the read stops at 64 KiB).
+    const SettingsFile::Predefined predefined = SettingsFile::predefinedTestFile(folder);
+    const std::optional<QString> named = predefined.outcome == SettingsFile::Predefined::Outcome::Named
+                                             ? std::optional<QString>(predefined.testFile)
+                                             : std::nullopt;
+    // Only a file with no line at all names nothing (the read stops at 64 KiB), and says so.
     require(named.has_value() == !bytes.isEmpty(), "a name exactly when the file holds a line");
+    require(named || !predefined.message.isEmpty(), "a file that names nothing says so");
     if (named) {
         require(!named->contains(u'\n') && !named->contains(u'\r'), "a name holds no line end");
         const QString text = QFile::decodeName(bytes.first(std::min<qsizetype>(bytes.size(), 64 * 1024)).toByteArray());
@@ -60,6 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (name.contains(u'"') || name.contains(u'\r') || name.contains(u'\n') || size > 16 * 1024)
         return 0;
     writeSettingsFile('"' + QFile::encodeName(name) + "\"\r\n");
-    require(SettingsFile::predefinedTestFile(folder) == name, "the predefined test file is read back whole");
+    const SettingsFile::Predefined back = SettingsFile::predefinedTestFile(folder);
+    require(back.outcome == SettingsFile::Predefined::Outcome::Named && back.testFile == name,
+            "the predefined test file is read back whole");
     return 0;
 }

@@ -4,6 +4,7 @@
 // field reads back the same, in the form the target holds it. A refusal always says why in a
 // note, and writes nothing.
 #include "convert.h"
+#include "filesystem.h"
 #include "fuzztestfile.h"
 
 #include <QFile>
@@ -32,7 +33,8 @@ QByteArray transcoded(const FuzzTestFile& file, const CodePage& to, bool replace
 {
     const QString output = fuzzScratchFolder() + QStringLiteral("/out.tst");
     QFile::remove(output);
-    outcome = Convert::transcodeFile(file.path, file.codePage, to, replace, Convert::Options(), output);
+    outcome =
+        Convert::transcodeFile(file.path, file.codePage, to, replace, Convert::Options(), output, systemFileSystem());
     for (const Note& n : outcome.notes)
         require(n.origin >= 0 && n.origin <= file.records, "a note names a record of the file");
     const bool errors =
