@@ -167,6 +167,16 @@ StateFolder stateFolder(const QString& programFolder)
     return state;
 }
 
+QString testsFolder(const QString& programFolder)
+{
+    const QString written = valueOf(readSettings(programFolder), TestsFolderKey).value_or(QString());
+    if (written.isEmpty())
+        return {};
+    const QString native = QDir::fromNativeSeparators(written);
+    const QString absolute = QDir::isRelativePath(native) ? ProgramFolder::file(programFolder, native) : native;
+    return ProgramFolder::trimmed(QDir::cleanPath(absolute));
+}
+
 CodePageSetting codePageFromValue(const std::optional<QString>& value)
 {
     CodePageSetting setting;

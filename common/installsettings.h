@@ -25,6 +25,8 @@ inline constexpr auto InitialAuthorizeCodeKey = "authorize/initial_code";
 inline constexpr auto StateFolderKey = "folders/state";
 // [files] codepage=...
 inline constexpr auto CodePageKey = "files/codepage";
+// [folders] tests=...
+inline constexpr auto TestsFolderKey = "folders/tests";
 
 // The authorize code in force until somebody changes it, read anew at every use. Without the
 // settings file, or without the key in it, the shipped value applies; a value that is there is
@@ -46,6 +48,11 @@ struct StateFolder
     bool usable() const { return problem.isEmpty(); }
 };
 StateFolder stateFolder(const QString& programFolder);
+
+// The folder the class's tests are kept in, where the Open dialogs for a test start: absolute
+// (a relative one is taken from the program folder, as the state folder is) and clean, or
+// empty when it is not set or the settings cannot be read.
+QString testsFolder(const QString& programFolder);
 
 // The code page of the test files, which a program reads once at its start. Without the file or
 // the key: 1252. A value that is no code page these programs can convert is refused: the code

@@ -1,6 +1,7 @@
 #include "testfolders.h"
 
 #include "filesystem.h"
+#include "installsettings.h"
 #include "linefield.h"
 #include "localfile.h"
 #include "programfolder.h"
@@ -56,11 +57,10 @@ QStringList sidebar(const Places& places, const IsFolder& isFolder)
     return folders;
 }
 
-Places placesFor(const QString& programFolder, const QString& testsSetting)
+Places placesFor(const QString& programFolder)
 {
     Places places;
-    if (!testsSetting.isEmpty())
-        places.tests = QDir(programFolder.isEmpty() ? QDir::rootPath() : programFolder).absoluteFilePath(testsSetting);
+    places.tests = InstallSettings::testsFolder(programFolder);
     places.remembered = readRemembered();
     if (QFileInfo(ProgramFolder::file(programFolder, QString::fromLatin1(SampleTestFileName))).isFile())
         places.sample = programFolder.isEmpty() ? QDir::rootPath() : programFolder;

@@ -81,6 +81,7 @@ mnuedit::mnuedit(Platform& platform, QString programFolder, std::function<void()
     setFont(platformFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     setFixedSize(twips(9585), twips(6915));
     m_opening.setDialogParent(this);
+    m_store->setProgramFolder(m_programFolder);
     buildControls();
 }
 

@@ -6,6 +6,7 @@
 #include "recordview.h"
 #include "safereplace.h"
 #include "soundname.h"
+#include "testfiledialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,10 +18,13 @@ namespace {
 
 constexpr int L = TestRecord::RecordLength;
 
-FileDialogRequest openRequest()
+FileDialogRequest openRequest(const QString& programFolder)
 {
-    return {QStringLiteral("Open File"), QStringLiteral("Text File  (*.txt)| *.txt| All Files (*.*)| *.*"),
-            QStringLiteral("c:\\"), FileDialogRequest::Mode::OpenOrNew};
+    FileDialogRequest request;
+    request.title = QStringLiteral("Open File");
+    request.filter = QStringLiteral("Text File  (*.txt)| *.txt| All Files (*.*)| *.*");
+    request.mode = FileDialogRequest::Mode::OpenOrNew;
+    return TestFileDialog::placed(request, programFolder);
 }
 
 bool sameFile(FileSystem& files, const QString& a, const QString& b)
@@ -49,7 +53,8 @@ void RecordStore::OpenFile_Click()
         }
         m_dataFile.reset();
         while (!m_dataFile) {
-            m_dataFileName = m_dialogs.openFile(m_view.dialogParent(), openRequest());
+            m_dataFileName = TestFileDialog::chosen(
+                m_opening.files(), m_dialogs.openFile(m_view.dialogParent(), openRequest(m_programFolder)));
             if (!m_dataFileName.isEmpty()) {
                 m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::AskToCreate);
                 m_view.setFileIOEnabled(true);

@@ -55,6 +55,8 @@ public:
     void markEdited() { m_recordEdited = true; }
     bool recordEdited() const { return m_recordEdited; }
 
+    // The installation whose tests folder the Open dialog starts in.
+    void setProgramFolder(const QString& folder) { m_programFolder = folder; }
     bool isOpen() const { return m_dataFile != nullptr; }
     void closeFile() { m_dataFile.reset(); }
     qint32 curRecord() const { return m_curRecord; }
@@ -90,6 +92,7 @@ private:
     TestRecord m_savedRec;
     qint32 m_curRecord = 0;
     qint32 m_lastRecord = 0;
+    QString m_programFolder;
     QString m_dataFileName;
     std::unique_ptr<RecordFile> m_dataFile;
     bool m_recordEdited = false;

@@ -86,7 +86,7 @@ void AccessDialog::Command2_Click()
 
 bool AccessDialog::disableSelecting()
 {
-    const QString chosen = m_platform.dialogs.openFile(this, openDataFileRequest());
+    const QString chosen = CommonDialog1(m_platform, this, m_state.programFolder);
     if (chosen.isEmpty())
         return false;
     QString error;

@@ -6,6 +6,7 @@
 #include "runstate.h"
 #include "settingsfile.h"
 #include "testfile.h"
+#include "testfiledialog.h"
 
 #include <cmath>
 
@@ -18,13 +19,18 @@ QString countPrompt(int questions)
 
 } // namespace LoadTestText
 
-FileDialogRequest openDataFileRequest()
+FileDialogRequest openDataFileRequest(const QString& programFolder)
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Open Data File");
     request.filter = QStringLiteral("Text Files (*.txt) | *.txt|All Files (*.*)|*.* ");
-    request.initialFolder = QStringLiteral("c:\\");
-    return request;
+    return TestFileDialog::placed(request, programFolder);
+}
+
+QString CommonDialog1(Platform& platform, QWidget* parent, const QString& programFolder)
+{
+    return TestFileDialog::chosen(platform.files,
+                                  platform.dialogs.openFile(parent, openDataFileRequest(programFolder)));
 }
 
 std::optional<int> questionsFromAnswer(const QString& answer, int n)
@@ -86,7 +92,7 @@ void Continue(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* pa
         platform.dialogs.message(parent, predefined.message);
         return;
     case SettingsFile::Predefined::Outcome::Absent: {
-        const QString chosen = platform.dialogs.openFile(parent, openDataFileRequest());
+        const QString chosen = CommonDialog1(platform, parent, state.programFolder);
         if (chosen.isEmpty())
             return;
         state.testFileName = chosen;

@@ -20,8 +20,10 @@ QString countPrompt(int questions);
 } // namespace LoadTestText
 
 // The main window's Open dialog CommonDialog1, with its file name cleared: Continue's, and
-// the one that picks the predefined test file.
-FileDialogRequest openDataFileRequest();
+// the one that picks the predefined test file. It starts where the tests are.
+FileDialogRequest openDataFileRequest(const QString& programFolder);
+// Shows CommonDialog1: the file chosen, its folder kept for this account's next dialog, or empty.
+QString CommonDialog1(Platform& platform, QWidget* parent, const QString& programFolder);
 
 // The count box's answer (not empty) for a test of n questions: the number of questions to do,
 // or nullopt when the answer is not a number.

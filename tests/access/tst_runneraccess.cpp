@@ -6,6 +6,7 @@
 #include "runstate.h"
 #include "settingsfile.h"
 #include "testenv.h"
+#include "testfolders.h"
 #include "windowinput.h"
 
 #include <QDir>
@@ -280,6 +281,7 @@ void tst_RunnerAccess::disableFlow()
     QVERIFY(storeCode(folder(), QStringLiteral("heron")));
     if (!before.isEmpty())
         QVERIFY(write(settingsFile(), before));
+    QFile::remove(TestFolders::rememberedFile()); // an earlier row's or run's choice
     m_fake->dialogs.answerOpen(chosen);
     QPointer<QWidget> dialog = show(SelectionRequest::Disable);
     enter(QStringLiteral("heron"));
@@ -288,7 +290,12 @@ void tst_RunnerAccess::disableFlow()
     const FileDialogRequest& asked = m_fake->dialogs.shown()[0].request;
     QCOMPARE(asked.title, QStringLiteral("Open Data File"));
     QCOMPARE(asked.filter, QStringLiteral("Text Files (*.txt) | *.txt|All Files (*.*)|*.* "));
+#ifdef Q_OS_WIN
     QCOMPARE(asked.initialFolder, QStringLiteral("c:\\"));
+#else
+    // No tests folder set, nothing remembered, no sample test in the program folder.
+    QCOMPARE(asked.initialFolder, QDir::homePath());
+#endif
 
     if (chosen.isEmpty()) {
         QVERIFY(dialog && dialog->isVisible());

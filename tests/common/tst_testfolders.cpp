@@ -82,17 +82,21 @@ void tst_TestFolders::sidebar()
 }
 
 // A folder chosen in one program's dialog is where the next dialog of this account starts;
-// the tests setting is taken from the program folder when it is relative.
+// the tests folder of the settings is taken from the program folder when it is relative.
 void tst_TestFolders::rememberedAcrossRuns()
 {
     QTemporaryDir program, tests;
     QFile::remove(TestFolders::rememberedFile());
-    QVERIFY(TestFolders::placesFor(program.path(), {}).remembered.isEmpty());
+    QVERIFY(TestFolders::placesFor(program.path()).remembered.isEmpty());
 
     const QString chosen = QDir::toNativeSeparators(tests.filePath(QStringLiteral("a, b/fractions.txt")));
     QVERIFY(QDir().mkpath(tests.filePath(QStringLiteral("a, b"))));
     TestFolders::remember(systemFileSystem(), chosen);
-    const Places places = TestFolders::placesFor(program.path(), QStringLiteral("class"));
+    QFile ini(QDir(program.path()).filePath(QStringLiteral("quorrel.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[folders]\r\n; the class's tests\r\ntests=class\r\n");
+    ini.close();
+    const Places places = TestFolders::placesFor(program.path());
     QCOMPARE(places.remembered, tests.filePath(QStringLiteral("a, b")));
     QCOMPARE(places.tests, QDir(program.path()).filePath(QStringLiteral("class")));
     QVERIFY(places.sample.isEmpty());
@@ -100,7 +104,7 @@ void tst_TestFolders::rememberedAcrossRuns()
     QFile sample(QDir(program.path()).filePath(QString::fromLatin1(TestFolders::SampleTestFileName)));
     QVERIFY(sample.open(QIODevice::WriteOnly));
     sample.close();
-    QCOMPARE(TestFolders::placesFor(program.path(), {}).sample, program.path());
+    QCOMPARE(TestFolders::placesFor(program.path()).sample, program.path());
     QVERIFY(QFile::remove(TestFolders::rememberedFile()));
 }
 

@@ -1,4 +1,5 @@
 #include "editorfixture.h"
+#include "testfolders.h"
 #include "windowinput.h"
 
 #include <QApplication>
@@ -70,13 +71,19 @@ void tst_mnuedit::startUp()
         paintsBeforeDialog = counter.paints;
         return QString();
     });
+    QFile::remove(TestFolders::rememberedFile()); // an earlier run's choice
     f.window->start();
     // Seen at once, not only when the dialog is ready.
     QVERIFY(paintsBeforeDialog > 0);
     const FileDialogRequest& request = f.fake.dialogs.shown().front().request;
     QCOMPARE(request.title, QStringLiteral("Open File"));
     QCOMPARE(request.filter, QStringLiteral("Text File  (*.txt)| *.txt| All Files (*.*)| *.*"));
+#ifdef Q_OS_WIN
     QCOMPARE(request.initialFolder, QStringLiteral("c:\\"));
+#else
+    // No tests folder set, nothing remembered, no sample test in the program folder.
+    QCOMPARE(request.initialFolder, QDir::homePath());
+#endif
     QCOMPARE(request.mode, FileDialogRequest::Mode::OpenOrNew);
     QCOMPARE(folderDuringDialog, QDir(programFolder.path()).canonicalPath());
     QVERIFY(f.window->isVisible());

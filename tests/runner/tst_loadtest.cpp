@@ -4,6 +4,7 @@
 #include "runstate.h"
 #include "testenv.h"
 #include "testfilebuilder.h"
+#include "testfolders.h"
 #include "testsystem.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ private slots:
     void count_data();
     void count();
     void openDialogRequest();
+    void openDialogStartsWhereTestsAre();
     void openDialogCancelled();
     void predefinedPathWithComma();
     void predefinedFileFailsWithoutOpenDialog();
@@ -148,6 +150,7 @@ void tst_LoadTest::count()
 
 void tst_LoadTest::openDialogRequest()
 {
+    QFile::remove(TestFolders::rememberedFile()); // an earlier run's choice
     FakePlatform fake(RunState::ProgramTitle);
     fake.dialogs.answerOpen(QString());
     RecordingFlow flow;
@@ -157,8 +160,51 @@ void tst_LoadTest::openDialogRequest()
     const FileDialogRequest& r = fake.dialogs.shown().front().request;
     QCOMPARE(r.title, QStringLiteral("Open Data File"));
     QCOMPARE(r.filter, QStringLiteral("Text Files (*.txt) | *.txt|All Files (*.*)|*.* "));
+#ifdef Q_OS_WIN
     QCOMPARE(r.initialFolder, QStringLiteral("c:\\"));
+#else
+    // No tests folder set, nothing remembered, no sample test in the program folder.
+    QCOMPARE(r.initialFolder, QDir::homePath());
+#endif
     QCOMPARE(r.mode, FileDialogRequest::Mode::OpenExisting);
+}
+
+// The folder a test was chosen from is where the next Open dialog of this account starts,
+// before the sample's; a tests folder the settings name comes first of all.
+void tst_LoadTest::openDialogStartsWhereTestsAre()
+{
+    QTemporaryDir other, tests;
+    QFile::remove(TestFolders::rememberedFile());
+    const QString chosen = other.filePath(QStringLiteral("fractions.txt"));
+    QVERIFY(writeTestFile(chosen, numberedTest(2)));
+    QFile sample(m_dir->filePath(QStringLiteral("sample.txt")));
+    QVERIFY(sample.open(QIODevice::WriteOnly));
+    sample.close();
+    auto startFolder = [&] {
+        FakePlatform fake(RunState::ProgramTitle);
+        fake.dialogs.answerOpen(QString());
+        RecordingFlow flow;
+        Continue(m_state, fake.platform, flow, nullptr);
+        return fake.dialogs.shown().front().request;
+    };
+    QCOMPARE(startFolder().initialFolder, m_dir->path());
+
+    FakePlatform fake(RunState::ProgramTitle);
+    fake.dialogs.answerOpen(chosen).answerInput(QStringLiteral("1"));
+    RecordingFlow flow;
+    Continue(m_state, fake.platform, flow, nullptr);
+    const FileDialogRequest next = startFolder();
+    QCOMPARE(next.initialFolder, other.path());
+    QVERIFY(next.places.contains(m_dir->path()));
+    QVERIFY(next.places.contains(other.path()));
+
+    QFile ini(m_dir->filePath(QStringLiteral("quorrel.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[folders]\r\ntests=" + QDir::toNativeSeparators(tests.path()).toUtf8() + "\r\n");
+    ini.close();
+    QCOMPARE(startFolder().initialFolder, tests.path());
+    QCOMPARE(startFolder().places.first(), tests.path());
+    QVERIFY(QFile::remove(ini.fileName()) && QFile::remove(sample.fileName()));
 }
 
 void tst_LoadTest::openDialogCancelled()
