@@ -5,10 +5,12 @@
 #include "localfile.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <filesystem>
 #include <map>
+#include <system_error>
 
 namespace Results {
 
@@ -49,23 +51,27 @@ FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirec
 {
     FolderContents out;
     out.folder = folder;
-    const QFileInfo info(folder);
-    if (!info.exists()) {
-        out.problem = QStringLiteral("the folder does not exist");
+    // Listed through the standard library, which tells a folder that cannot be read from an empty one.
+    std::error_code ec;
+    std::filesystem::directory_iterator it(nativePath(folder), ec);
+    if (ec) {
+        out.problem = ec == std::errc::no_such_file_or_directory ? QStringLiteral("the folder does not exist")
+                      : ec == std::errc::not_a_directory         ? QStringLiteral("it is not a folder")
+                                                                 : QString::fromLocal8Bit(ec.message());
         return out;
     }
-    if (!info.isDir()) {
-        out.problem = QStringLiteral("it is not a folder");
+    QStringList names;
+    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
+        if (name.endsWith(QLatin1StringView(FileSuffix)) && name.size() > qsizetype(qstrlen(FileSuffix)))
+            names << name;
+    }
+    if (ec) {
+        out.problem = QString::fromLocal8Bit(ec.message());
         return out;
     }
-    QDir dir(folder);
-    if (!info.isReadable() || !dir.isReadable()) {
-        out.problem = QStringLiteral("the folder cannot be listed: permission denied");
-        return out;
-    }
-    const QStringList names =
-        dir.entryList({QStringLiteral("*") + QLatin1StringView(FileSuffix)},
-                      QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    names.sort();
+    const QDir dir(folder);
 
     std::map<qint64, std::optional<Account>> known;
     for (const QString& name : names) {
