@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -127,9 +128,16 @@ QByteArray items(const Collected& c, const std::vector<int>& versions)
     return out.toUtf8();
 }
 
-Gradebook gradebook(const Collected& c, const QStringList& titles, Choice choice, Identity identity)
+Gradebook gradebook(const Collected& c, const std::vector<int>& which, Choice choice, Identity identity)
 {
     Gradebook g;
+    QStringList titles;
+    for (int i : which)
+        if (c.runs[size_t(i)].finished() && !titles.contains(c.runs[size_t(i)].test.title))
+            titles << c.runs[size_t(i)].test.title;
+    std::sort(titles.begin(), titles.end(), [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    std::vector<int> ordered = which;
+    std::sort(ordered.begin(), ordered.end());
     struct Learner
     {
         QString account;
@@ -138,8 +146,9 @@ Gradebook gradebook(const Collected& c, const QStringList& titles, Choice choice
     };
     std::map<std::pair<QString, QString>, Learner> learners;
     // c.runs is in start order, so the first run met is the first taken.
-    for (const Run& r : c.runs) {
-        if (!r.finished() || !titles.contains(r.test.title))
+    for (int i : ordered) {
+        const Run& r = c.runs[size_t(i)];
+        if (!r.finished())
             continue;
         QString name = r.fullName;
         if (identity == Identity::CertificateName) {

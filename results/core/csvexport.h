@@ -33,10 +33,10 @@ struct Gradebook
     int withoutName = 0; // finished runs left out: no certificate was printed for them
 };
 
-// username, full name, then a column per title holding each learner's first, last or best
-// per cent over the finished runs of that title (every version), as the result screen showed it.
-// By certificate name (a shared account): a line per account and name typed.
-Gradebook gradebook(const Collected& c, const QStringList& titles, Choice choice, Identity identity);
+// username, full name, then a column per test title holding each learner's first, last or
+// best per cent over the finished runs given (indexes into c.runs), as the result screen
+// showed it. By certificate name (a shared account): a line per account and name typed.
+Gradebook gradebook(const Collected& c, const std::vector<int>& which, Choice choice, Identity identity);
 
 // "12:04:07" of a run's time.
 QString duration(qint64 ms);
