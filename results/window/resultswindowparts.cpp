@@ -23,12 +23,29 @@ QTableWidgetItem* cell(const QString& text, const QVariant& sort = {})
     return item;
 }
 
-// A figure sorts as a number; one that is not defined sorts below every number.
+// A figure sorts as a number, not as its text; one that is not defined sorts below every number.
+class FigureItem : public QTableWidgetItem
+{
+public:
+    explicit FigureItem(const std::optional<double>& value)
+        : QTableWidgetItem(Results::Csv::figure(value, 1)), m_value(value.value_or(-1e9))
+    {
+        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        const auto* figure = dynamic_cast<const FigureItem*>(&other);
+        return figure ? m_value < figure->m_value : QTableWidgetItem::operator<(other);
+    }
+
+private:
+    double m_value;
+};
+
 QTableWidgetItem* figureCell(const std::optional<double>& value)
 {
-    auto* item = cell(Results::Csv::figure(value, 1));
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
+    return new FigureItem(value);
 }
 
 } // namespace

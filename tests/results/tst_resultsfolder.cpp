@@ -60,6 +60,7 @@ private slots:
     void folderNotListable();
     void mode();
     void pairing();
+    void sizeCap();
 };
 
 void tst_ResultsFolder::damage_data()
@@ -255,6 +256,25 @@ void tst_ResultsFolder::pairing()
     QCOMPARE(c.tests[0].runs.size(), size_t(3));
     // By start time: r3 began three seconds after the others.
     QCOMPARE(c.runs.back().id, QStringLiteral("r3"));
+}
+
+void tst_ResultsFolder::sizeCap()
+{
+    // A record within the cap, blanks up to just before it, one record across it and one beyond.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QByteArray bytes = startLine("s1");
+    bytes += QByteArray(FileSizeCap - 100 - bytes.size(), ' ') + '\n';
+    bytes += startLine("s2") + startLine("s3");
+    QVERIFY(bytes.size() > FileSizeCap);
+    QVERIFY(write(dir.filePath("big.jsonl"), bytes));
+    bytes.clear();
+    const FolderContents c = readFolder(dir.path(), systemFileSystem(), systemAccounts());
+    QCOMPARE(c.files.size(), size_t(1));
+    QVERIFY(c.files[0].cutAtCap);
+    QCOMPARE(c.files[0].damaged, 0); // the record the cap cuts through is not damaged
+    QCOMPARE(c.records[0].starts.size(), size_t(1));
+    QCOMPARE(c.records[0].starts[0].run, QStringLiteral("s1"));
 }
 
 QTEST_GUILESS_MAIN(tst_ResultsFolder)

@@ -164,6 +164,7 @@ void tst_ResultsWindow::showsFolder()
     QCOMPARE(items->item(0, 3)->text(), "33.3");
     QCOMPARE(items->item(1, 2)->text(), "25.0");
     QCOMPARE(items->item(1, 4)->text(), "answer 1 (3 times)");
+
     const QString stats = f.find<QLabel>("statistics")->text();
     QVERIFY2(stats.contains("Finished runs</td><td align=\"right\">4<"), qPrintable(stats));
     QVERIFY2(stats.contains("Runs left early</td><td align=\"right\">1<"), qPrintable(stats));
