@@ -88,10 +88,10 @@ void ResultsWindow::showStatistics(const Results::TestVersion& v,
     const auto row = [](const QString& name, const QString& value) {
         return QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>").arg(name.toHtmlEscaped(), value);
     };
-    QString html =
-        QStringLiteral("<h3>%1</h3><p>%2</p><table cellspacing=\"6\">")
-            .arg(v.title.toHtmlEscaped(),
-                 tr("Version %1 of %2, %3 questions").arg(v.digest, v.file.toHtmlEscaped()).arg(v.questions));
+    QString html = QStringLiteral("<h3>%1</h3><p>%2</p><table cellspacing=\"6\">")
+                       .arg(v.title.toHtmlEscaped(), tr("Version %1 of %2, %3 questions")
+                                                         .arg(v.digest.toHtmlEscaped(), v.file.toHtmlEscaped())
+                                                         .arg(v.questions));
     html += row(tr("Finished runs"), QString::number(s.runs));
     html += row(tr("Runs left early"), QString::number(left));
     html += row(tr("Runs not finished"), QString::number(notFinished));
@@ -104,6 +104,8 @@ void ResultsWindow::showStatistics(const Results::TestVersion& v,
     if (m_collected.unpaired)
         html += tr("<p>Records that belong to no run, or end a run a second time, left out: %1.</p>")
                     .arg(m_collected.unpaired);
+    // Every text in it that a record brought is escaped: a learner writes the records.
+    m_statistics->setTextFormat(Qt::RichText);
     m_statistics->setText(html);
 }
 

@@ -135,6 +135,7 @@ private slots:
     void questionTexts();
     void exports();
     void unreadableFolder();
+    void recordTextsStayText();
 };
 
 void tst_ResultsWindow::showsFolder()
@@ -267,6 +268,21 @@ void tst_ResultsWindow::unreadableFolder()
     QCOMPARE(f.dialogs.shown().size(), size_t(1));
     QVERIFY(
         f.dialogs.shown()[0].text.startsWith("The results folder " + f.dir.filePath("absent") + " cannot be read: "));
+}
+
+void tst_ResultsWindow::recordTextsStayText()
+{
+    // A learner writes their own records, markup included.
+    Fixture f;
+    EndRecord e = ScriptedRun::finish("x");
+    e.test = {"<i>file</i>", "<img src=x>", "<b>digest</b>"};
+    QVERIFY(write(f.dir.filePath("mallory.jsonl"), RecordWriter::line(e)));
+    QVERIFY(f.window->openFolder(f.dir.path()));
+    const QString stats = f.find<QLabel>("statistics")->text();
+    QVERIFY2(stats.contains("&lt;img src=x&gt;") && stats.contains("&lt;b&gt;digest&lt;/b&gt;") &&
+                 stats.contains("&lt;i&gt;file&lt;/i&gt;"),
+             qPrintable(stats));
+    QVERIFY(!stats.contains("<b>") && !stats.contains("<img") && !stats.contains("<i>"));
 }
 
 QTEST_MAIN(tst_ResultsWindow)
