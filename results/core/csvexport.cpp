@@ -135,7 +135,8 @@ Gradebook gradebook(const Collected& c, const std::vector<int>& which, Choice ch
     for (int i : which)
         if (c.runs[size_t(i)].finished() && !titles.contains(c.runs[size_t(i)].test.title))
             titles << c.runs[size_t(i)].test.title;
-    std::sort(titles.begin(), titles.end(), [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    std::sort(titles.begin(), titles.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
     std::vector<int> ordered = which;
     std::sort(ordered.begin(), ordered.end());
     struct Learner

@@ -1,6 +1,7 @@
 #include "recordwriter.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
 
 namespace Results::RecordWriter {
 
@@ -191,6 +192,14 @@ QByteArray bytesToAppend(QByteArrayView line, std::optional<char> lastByte)
         out += '\n';
     out += line;
     return out;
+}
+
+QString newRunId(QRandomGenerator* random)
+{
+    QRandomGenerator& r = random ? *random : *QRandomGenerator::system();
+    const quint64 high = r.generate64();
+    const quint64 low = r.generate64();
+    return QStringLiteral("%1%2").arg(high, 16, 16, QChar(u'0')).arg(low, 16, 16, QChar(u'0'));
 }
 
 } // namespace Results::RecordWriter

@@ -3,6 +3,8 @@
 #include "recordwriter.h"
 #include "scriptedrun.h"
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Results;
@@ -21,6 +23,7 @@ private slots:
     void bytesToAppend();
     void roundTrip();
     void digest();
+    void runId();
 };
 
 void tst_RecordWriter::startRecord()
@@ -141,6 +144,20 @@ void tst_RecordWriter::digest()
     QCOMPARE(d.hex(), Digest::of("abc"));
     QVERIFY(Digest::of("abc") != Digest::of("abd"));
     QCOMPARE(Digest::of("abc").size(), 32);
+}
+
+void tst_RecordWriter::runId()
+{
+    const QString a = RecordWriter::newRunId();
+    QCOMPARE(a.size(), 32);
+    QVERIFY(QRegularExpression("^[0-9a-f]{32}$").match(a).hasMatch());
+    QVERIFY(a != RecordWriter::newRunId());
+    QRandomGenerator seeded(7), again(7);
+    QCOMPARE(RecordWriter::newRunId(&seeded), RecordWriter::newRunId(&again));
+    // Leading zeros are kept: every id has all its digits.
+    QRandomGenerator zeros(0);
+    for (int i = 0; i < 200; ++i)
+        QCOMPARE(RecordWriter::newRunId(&zeros).size(), 32);
 }
 
 QTEST_APPLESS_MAIN(tst_RecordWriter)

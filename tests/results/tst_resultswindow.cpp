@@ -136,6 +136,7 @@ private slots:
     void exports();
     void unreadableFolder();
     void recordTextsStayText();
+    void openFolderMenu();
 };
 
 void tst_ResultsWindow::showsFolder()
@@ -283,6 +284,20 @@ void tst_ResultsWindow::recordTextsStayText()
                  stats.contains("&lt;i&gt;file&lt;/i&gt;"),
              qPrintable(stats));
     QVERIFY(!stats.contains("<b>") && !stats.contains("<img") && !stats.contains("<i>"));
+}
+
+void tst_ResultsWindow::openFolderMenu()
+{
+    // The Open dialog picks one of the folder's results files.
+    Fixture f;
+    f.dialogs.answerOpen(f.folder() + "/bob.jsonl").answerOpen(QString());
+    f.action("&Open folder...")->trigger();
+    QCOMPARE(f.dialogs.shown().at(0).request.filter, "Results files|*.jsonl");
+    QCOMPARE(f.find<QListWidget>("tests")->count(), 2);
+    QCOMPARE(f.window->collected().folder.folder, f.folder());
+    f.action("&Open folder...")->trigger(); // cancelled: the folder stays
+    QCOMPARE(f.find<QListWidget>("tests")->count(), 2);
+    QVERIFY(f.dialogs.scriptUsedUp());
 }
 
 QTEST_MAIN(tst_ResultsWindow)
