@@ -40,10 +40,9 @@ void reportFiles(const Results::FolderContents& folder, QTextStream& err)
         if (f.cutAtCap)
             err << where << "larger than 64 MB: only the records in its first 64 MB are read\n";
         if (f.damaged)
-            err << where << f.damaged << (f.damaged == 1 ? " line is" : " lines are")
-                << " no record and are left out\n";
+            err << where << "lines that are no record, left out: " << f.damaged << '\n';
         if (f.laterVersion)
-            err << where << f.laterVersion << " records of a later version are left out\n";
+            err << where << "records of a later version, left out: " << f.laterVersion << '\n';
     }
 }
 

@@ -62,7 +62,11 @@ FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirec
     }
     QStringList names;
     for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+#ifdef Q_OS_WIN
+        const QString name = QString::fromStdWString(it->path().filename().wstring());
+#else
         const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
+#endif
         if (name.endsWith(QLatin1StringView(FileSuffix)) && name.size() > qsizetype(qstrlen(FileSuffix)))
             names << name;
     }
@@ -79,14 +83,13 @@ FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirec
         r.name = name;
         r.path = dir.filePath(name);
         FileStatus status;
-        if (const int err = files.lookUp(r.path, status)) {
+        const int err = files.lookUp(r.path, status);
+        if (err)
             r.problem = fileErrorText(err);
-        } else if (status.kind != FileKind::Regular) {
+        else if (status.kind != FileKind::Regular)
             r.problem = QStringLiteral("it is not a regular file");
-        } else {
-            r.readable = true;
-        }
-        r.ownerId = r.readable ? status.owner : -1;
+        r.readable = !err && status.kind == FileKind::Regular;
+        r.ownerId = err ? -1 : status.owner;
         r.mode = status.mode & 07777;
         r.modeAsWritten = !r.readable || status.owner < 0 || r.mode == FileMode;
         const QString stem = stemOf(name);
@@ -97,10 +100,11 @@ FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirec
             r.owner = it->second ? it->second->name : QStringLiteral("#%1").arg(r.ownerId);
             r.ownerFullName = it->second ? it->second->fullName : QString();
             r.nameMatchesOwner = stem == r.owner || stem.startsWith(r.owner + u'-');
-        } else {
+        } else if (!err) {
             // Without owners, the name is all there is.
             r.owner = stem;
         }
+        // A file that cannot even be looked up has no known owner, and is shown so.
         out.files.push_back(std::move(r));
     }
     out.records.resize(out.files.size());

@@ -132,7 +132,7 @@ void ResultsWindow::showFiles()
         if (f.laterVersion)
             state << tr("records of a later version left out: %1").arg(f.laterVersion);
         m_fileTable->setItem(r, 0, cell(f.name));
-        m_fileTable->setItem(r, 1, cell(f.owner));
+        m_fileTable->setItem(r, 1, cell(f.owner.isEmpty() ? tr("unknown") : f.owner));
         m_fileTable->setItem(r, 2, cell(f.ownerFullName));
         m_fileTable->setItem(r, 3, cell(state.isEmpty() ? tr("read") : state.join(QStringLiteral("; "))));
     }

@@ -122,6 +122,7 @@ private slots:
     void commandMatchesLibrary();
     void commandByTestFile();
     void commandWritesFile();
+    void commandWarns();
     void commandRefuses_data();
     void commandRefuses();
 };
@@ -291,6 +292,30 @@ void tst_Exports::commandWritesFile()
     const Collected c = f.collected();
     QCOMPARE(written.readAll(), Csv::gradebook(c, all(c), Csv::Choice::First, Csv::Identity::Account).csv);
     QCOMPARE(f.command({"--runs", "-o", f.dir.filePath("no/such/folder.csv")}, &out, &err), 4);
+}
+
+void tst_Exports::commandWarns()
+{
+    // What the teacher must know comes on standard error, one line a file, and the export goes on.
+    Fixture f;
+    QVERIFY(write(f.folder() + "/erin.jsonl", finished("e1", "R", 9) + "{\"v\":1,\"kind\":\"fin\n"));
+    QVERIFY(QFile::setPermissions(f.folder() + "/erin.jsonl",
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    f.files.owners["erin.jsonl"] = 1002;
+    f.files.failures["frank.jsonl"] = EACCES;
+    QVERIFY(write(f.folder() + "/frank.jsonl", finished("f1", "R", 9)));
+    QString out, err;
+    QCOMPARE(f.command({"--gradebook", "first"}, &out, &err), 0);
+    const QString erin = "quorrel-convert: warning: " + f.folder() + "/erin.jsonl: ";
+    QVERIFY2(err.contains(erin + "belongs to carol; its runs are counted as carol's\n"), qPrintable(err));
+    QVERIFY2(err.contains(erin + "its mode is 0644, not the 0640 it was written with: somebody changed it\n"),
+             qPrintable(err));
+    QVERIFY2(err.contains(erin + "lines that are no record, left out: 1\n"), qPrintable(err));
+    QVERIFY2(err.contains("quorrel-convert: warning: " + f.folder() +
+                          "/frank.jsonl: cannot be read: " + fileErrorText(EACCES) + "\n"),
+             qPrintable(err));
+    // erin's run is carol's: carol's first Fractions run.
+    QVERIFY2(out.contains("carol,Carol,100,100\r\n"), qPrintable(out));
 }
 
 void tst_Exports::commandRefuses_data()

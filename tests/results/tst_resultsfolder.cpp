@@ -186,7 +186,8 @@ void tst_ResultsFolder::unreadableListed()
     const FileReport* carol = reportOf(c, "carol.jsonl");
     QVERIFY(!carol->readable);
     QCOMPARE(carol->problem, fileErrorText(EACCES));
-    QVERIFY(carol->owner == u"carol"); // what the name says, for want of anything else
+    QVERIFY(carol->owner.isEmpty()); // not what the name says: nobody knows
+    QVERIFY(reportOf(c, "erin.jsonl")->ownerId >= 0);
     QVERIFY(!reportOf(c, "dave.jsonl")->readable);
     QCOMPARE(reportOf(c, "erin.jsonl")->problem, QStringLiteral("it is not a regular file"));
     QVERIFY(c.records[1].starts.empty());
