@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,6 +62,7 @@ private slots:
     void mode();
     void pairing();
     void sizeCap();
+    void mangledBytes();
 };
 
 void tst_ResultsFolder::damage_data()
@@ -276,6 +278,45 @@ void tst_ResultsFolder::sizeCap()
     QCOMPARE(c.files[0].damaged, 0); // the record the cap cuts through is not damaged
     QCOMPARE(c.records[0].starts.size(), size_t(1));
     QCOMPARE(c.records[0].starts[0].run, QStringLiteral("s1"));
+}
+
+void tst_ResultsFolder::mangledBytes()
+{
+    // Whatever a file's bytes become, each stretch is a record or counted as damaged, and no
+    // record comes back that breaks the rules a reader checks.
+    const QByteArray good = startLine("s") + finishLine("f") + RecordWriter::line(CertificateRecord{"f", {}, "Ann"});
+    QRandomGenerator random(20261226);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes = good;
+        const int changes = 1 + int(random.bounded(8));
+        for (int c = 0; c < changes; ++c) {
+            const int at = int(random.bounded(bytes.size()));
+            switch (random.bounded(3)) {
+            case 0:
+                bytes[at] = char(random.bounded(256));
+                break;
+            case 1:
+                bytes.remove(at, int(random.bounded(1, 40)));
+                break;
+            default:
+                bytes.insert(at, QByteArray(int(random.bounded(1, 5)), "\n\0\"{}"[random.bounded(5)]));
+            }
+        }
+        int stretches = 0;
+        forEachStretch(bytes, [&](QByteArrayView) { ++stretches; });
+        const ParsedRecords p = parseRecords(bytes);
+        QCOMPARE(int(p.starts.size() + p.ends.size() + p.certificates.size()) + p.damaged + p.laterVersion, stretches);
+        for (const EndRecord& e : p.ends) {
+            int right = 0;
+            for (const AskedQuestion& q : e.asked) {
+                right += q.right;
+                QVERIFY(q.record >= 2 && q.rotation >= 0 && q.rotation <= 3);
+                QVERIFY(!q.right || (q.firstPlace > 0 && q.firstAnswer == 0));
+            }
+            QCOMPARE(right, e.score);
+            QVERIFY(e.percent >= 0 && e.percent <= 100);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ResultsFolder)
