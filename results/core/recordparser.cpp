@@ -12,6 +12,10 @@ namespace Results {
 
 namespace {
 
+// Far beyond any run, and within what the records' numbers hold.
+constexpr double MostSecondsToPick = 2e6; // a pick's milliseconds fit in 32 bits
+constexpr double MostElapsedSeconds = 1e12;
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r';
@@ -50,12 +54,12 @@ public:
         return v.toBool();
     }
     // Seconds with decimals as milliseconds; null gives -1.
-    qint64 milliseconds(const QJsonObject& o, QLatin1StringView key, bool nullable)
+    qint64 milliseconds(const QJsonObject& o, QLatin1StringView key, bool nullable, double most)
     {
         const QJsonValue v = o.value(key);
         if (nullable && v.isNull())
             return -1;
-        if (!v.isDouble() || !(v.toDouble() >= 0) || v.toDouble() > 1e12) {
+        if (!v.isDouble() || !(v.toDouble() >= 0) || v.toDouble() > most) {
             m_ok = false;
             return 0;
         }
@@ -108,7 +112,7 @@ public:
             q.firstAnswer = std::int8_t(wholeOrNull(o, QLatin1StringView("answer"), 0, 3, 0));
             q.right = flag(o, QLatin1StringView("right"));
             q.picks = std::int16_t(wholeIn(o, QLatin1StringView("picks"), 0, 32767));
-            q.msToFirstPick = std::int32_t(milliseconds(o, QLatin1StringView("seconds"), true));
+            q.msToFirstPick = std::int32_t(milliseconds(o, QLatin1StringView("seconds"), true, MostSecondsToPick));
             // A right first pick is the right answer, and only a pick can be one.
             if (!e.isObject() || (q.right != (q.firstPlace > 0 && q.firstAnswer == 0)) ||
                 ((q.firstPlace > 0) != (q.picks > 0)))
@@ -173,7 +177,7 @@ Parsed parseOne(QByteArrayView stretch, ParsedRecords& into)
         r.test = f.test();
         r.start = f.moment(QLatin1StringView("start"), QLatin1StringView("startOffset"));
         r.end = f.moment(QLatin1StringView("end"), QLatin1StringView("endOffset"));
-        r.elapsedMs = f.milliseconds(o, QLatin1StringView("elapsed"), false);
+        r.elapsedMs = f.milliseconds(o, QLatin1StringView("elapsed"), false, MostElapsedSeconds);
         r.questions = int(f.whole(QLatin1StringView("questions"), 0, 32766));
         r.chosen = int(f.whole(QLatin1StringView("chosen"), 0, 32766));
         r.asked = f.asked();

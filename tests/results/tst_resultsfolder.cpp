@@ -92,6 +92,8 @@ void tst_ResultsFolder::damage_data()
         << QByteArray(f).replace(R"("answer":1,"right":false)", R"("answer":1,"right":true)") + s << 1 << 0 << 1 << 0;
     QTest::newRow("a per cent beyond 100")
         << QByteArray(f).replace(R"("percent":50)", R"("percent":150)") << 0 << 0 << 1 << 0;
+    QTest::newRow("seconds to a pick beyond any run")
+        << QByteArray(f).replace(R"("seconds":4.210)", R"("seconds":3000000)") << 0 << 0 << 1 << 0;
     QTest::newRow("an unknown kind") << QByteArray(s).replace(R"("kind":"start")", R"("kind":"pause")") << 0 << 0 << 1
                                      << 0;
 }
