@@ -66,9 +66,10 @@ void ResultsWindow::showItems(const std::vector<Results::Statistics::Question>& 
         m_items->setItem(r, 1, cell(QString(), q.asked));
         m_items->setItem(r, 2, figureCell(q.facility));
         m_items->setItem(r, 3, figureCell(q.discrimination));
-        m_items->setItem(r, 4,
-                         cell(q.commonWrong ? tr("answer %1 (%2 times)").arg(q.commonWrong).arg(q.commonWrongCount)
-                                            : QStringLiteral("\u2013")));
+        const QString wrong = q.commonWrongCount == 1
+                                  ? tr("answer %1 (once)").arg(q.commonWrong)
+                                  : tr("answer %1 (%2 times)").arg(q.commonWrong).arg(q.commonWrongCount);
+        m_items->setItem(r, 4, cell(q.commonWrong ? wrong : QStringLiteral("\u2013")));
         m_items->setItem(r, 5, cell(QString(), q.notPicked));
     }
     m_items->setSortingEnabled(true);

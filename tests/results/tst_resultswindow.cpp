@@ -165,6 +165,7 @@ void tst_ResultsWindow::showsFolder()
     QCOMPARE(items->item(0, 2)->text(), "75.0");
     QCOMPARE(items->item(0, 3)->text(), "33.3");
     QCOMPARE(items->item(1, 2)->text(), "25.0");
+    QCOMPARE(items->item(0, 4)->text(), "answer 1 (once)");
     QCOMPARE(items->item(1, 4)->text(), "answer 1 (3 times)");
 
     const QString stats = f.find<QLabel>("statistics")->text();
