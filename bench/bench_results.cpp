@@ -1,18 +1,20 @@
 // quorrel-results opening a folder: 10 000 and 100 000 recorded runs (300 accounts, a
 // 40-question test, every run asking all 40) read, paired and analysed, against reading the
-// same files' bytes and parsing them alone. Targets: at most 1 s and 10 s, and at most 1.5
-// times the reading and parsing.
+// same files' bytes and parsing them alone; and the window showing them. Targets: at most 1 s
+// and 10 s, and at most 1.5 times the reading and parsing.
 #include "accountdirectory.h"
+#include "dialogs.h"
 #include "filesystem.h"
 #include "localfile.h"
 #include "ratioreporter.h"
 #include "recordparser.h"
 #include "recordwriter.h"
 #include "resultsfolder.h"
+#include "resultswindow.h"
 #include "runs.h"
 #include "statistics.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -143,6 +145,38 @@ void BM_OpenFolder(benchmark::State& state)
 }
 BENCHMARK(BM_OpenFolder)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Dialogs that never come up: a folder that opens needs none.
+class NoDialogs final : public Dialogs
+{
+public:
+    MsgAnswer message(QWidget*, const QString&, const QString&, MsgButtons, MsgIcon) override
+    {
+        ++shown;
+        return MsgAnswer::Ok;
+    }
+    QString input(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString openFile(QWidget*, const FileDialogRequest&) override { return {}; }
+    int shown = 0;
+};
+
+// The window itself: the folder read, the runs listed, the item analysis, statistics and charts shown.
+void BM_WindowOpens(benchmark::State& state)
+{
+    const QString folder = g_folders.at(int(state.range(0)));
+    NumberedAccounts accounts;
+    NoDialogs dialogs;
+    for (auto _ : state) {
+        ResultsWindow window(dialogs, systemFileSystem(), accounts, CodePage());
+        window.show();
+        if (!window.openFolder(folder) || window.currentTest() != 0 || dialogs.shown) {
+            state.SkipWithError("the folder did not open");
+            return;
+        }
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_WindowOpens)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 class ResultsReporter : public RatioReporter
 {
 public:
@@ -171,7 +205,10 @@ private:
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The window is measured without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     for (int runs : {10000, 100000}) {
         const QString folder = dir.filePath(QString::number(runs));
@@ -187,6 +224,8 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     reporter.printTime("Results of 10 000 runs: opened with the item analysis", "BM_OpenFolder/10000/real_time", 1);
     reporter.printTime("Results of 100 000 runs: opened with the item analysis", "BM_OpenFolder/100000/real_time", 10);
+    reporter.printTime("quorrel-results showing 10 000 runs", "BM_WindowOpens/10000/real_time", 1);
+    reporter.printTime("quorrel-results showing 100 000 runs", "BM_WindowOpens/100000/real_time", 10);
     reporter.printRatio("Results of 10 000 runs / reading and parsing them", "BM_OpenFolder/10000/real_time",
                         "BM_ReadAndParse/10000/real_time", 1.5);
     reporter.printRatio("Results of 100 000 runs / reading and parsing them", "BM_OpenFolder/100000/real_time",

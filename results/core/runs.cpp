@@ -1,5 +1,7 @@
 #include "runs.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -8,8 +10,12 @@ namespace Results {
 
 namespace {
 
-// One owner's records pair among themselves only, so nobody can end or sign another's run.
-using RunKey = std::pair<QString, QString>; // owner, run id
+// One owner's records pair among themselves only, so nobody can end or sign another's run:
+// the key is the owner and the run's id. A hash, not a tree: a folder holds 100 000 runs.
+QString runKey(const QString& owner, const QString& id)
+{
+    return owner + QChar(u'\n') + id;
+}
 
 QString ownerKey(const FileReport& f)
 {
@@ -48,14 +54,17 @@ void fromEnd(Run& run, EndRecord&& e)
 Collected collect(FolderContents folder)
 {
     Collected c;
-    std::map<RunKey, size_t> byKey;
+    QHash<QString, size_t> byKey;
+    std::vector<QString> owners;
+    for (const FileReport& f : folder.files)
+        owners.push_back(ownerKey(f));
     std::vector<bool> ended;
     auto runFor = [&](size_t file, const QString& id) -> size_t {
         const FileReport& f = folder.files[file];
-        const RunKey key{ownerKey(f), id};
-        const auto it = byKey.find(key);
-        if (it != byKey.end())
-            return it->second;
+        const QString key = runKey(owners[file], id);
+        const auto it = byKey.constFind(key);
+        if (it != byKey.constEnd())
+            return *it;
         Run run;
         run.file = int(file);
         run.account = f.owner;
@@ -63,7 +72,7 @@ Collected collect(FolderContents folder)
         run.id = id;
         c.runs.push_back(std::move(run));
         ended.push_back(false);
-        byKey.emplace(key, c.runs.size() - 1);
+        byKey.insert(key, c.runs.size() - 1);
         return c.runs.size() - 1;
     };
     for (size_t file = 0; file < folder.records.size(); ++file) {
@@ -89,12 +98,12 @@ Collected collect(FolderContents folder)
     // Certificates after every run is known: a file of one owner may sign a run that another of its files holds.
     for (size_t file = 0; file < folder.records.size(); ++file) {
         for (const CertificateRecord& cert : folder.records[file].certificates) {
-            const auto it = byKey.find(RunKey{ownerKey(folder.files[file]), cert.run});
-            if (it == byKey.end()) {
+            const auto it = byKey.constFind(runKey(owners[file], cert.run));
+            if (it == byKey.constEnd()) {
                 ++c.unpaired;
                 continue;
             }
-            c.runs[it->second].certificateNames.push_back(cert.name);
+            c.runs[*it].certificateNames.push_back(cert.name);
         }
         folder.records[file].certificates.clear();
     }

@@ -149,6 +149,8 @@ QWidget* ResultsWindow::buildRunsTab()
     m_runs->sortByColumn(RunsFilter::Date, Qt::AscendingOrder);
     m_runs->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_runs->horizontalHeader()->setStretchLastSection(true);
+    // Column widths from the first rows: measuring 100 000 of them would take seconds.
+    m_runs->horizontalHeader()->setResizeContentsPrecision(200);
     layout->addWidget(m_runs);
     return page;
 }
