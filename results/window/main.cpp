@@ -1,6 +1,7 @@
 #include "accountdirectory.h"
 #include "filesystem.h"
 #include "installsettings.h"
+#include "printer.h"
 #include "programfolder.h"
 #include "qtdialogs.h"
 #include "resultswindow.h"
@@ -16,6 +17,9 @@ int main(int argc, char* argv[])
     QtDialogs dialogs(QObject::tr("Quorrel results"));
     ResultsWindow window(dialogs, systemFileSystem(), Results::systemAccounts(),
                          InstallSettings::codePage(programFolder).codePage);
+    // Printing comes through the print module beside the program, loaded at the first print.
+    const std::unique_ptr<WindowPrinter> printer = makeSystemPrinter(programFolder);
+    window.setPrinter(printer.get());
     window.show();
     // A folder named on the command line, else the installation's results folder.
     const QStringList args = QApplication::arguments();

@@ -51,7 +51,7 @@ ResultsWindow::ResultsWindow(Dialogs& dialogs, FileSystem& files, Results::Accou
     connect(m_tests, &QListWidget::currentRowChanged, this,
             [this](int row) { showTest(row < 0 ? -1 : m_tests->item(row)->data(Qt::UserRole).toInt()); });
 
-    auto* tabs = new QTabWidget;
+    auto* tabs = m_tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("tabs"));
     tabs->addTab(buildRunsTab(), tr("Runs"));
     m_items = new QTableWidget;
@@ -106,6 +106,9 @@ void ResultsWindow::buildMenus()
     gradebook->addSeparator();
     m_byCertificate = gradebook->addAction(tr("Learners by the &certificate name (a shared account)"));
     m_byCertificate->setCheckable(true);
+    file->addSeparator();
+    file->addAction(tr("&Print the page shown"), this, &ResultsWindow::printReport);
+    file->addAction(tr("Save the page shown as P&DF..."), this, &ResultsWindow::saveReportAsPdf);
     file->addSeparator();
     file->addAction(tr("E&xit"), this, &QWidget::close);
 }

@@ -19,6 +19,8 @@ class QStandardItemModel;
 class QTableView;
 class QTableWidget;
 class RunsFilter;
+class QTabWidget;
+class WindowPrinter;
 
 namespace Results {
 class AccountDirectory;
@@ -42,6 +44,8 @@ public:
     // The test version shown (an index into collected().tests), -1 for none.
     int currentTest() const { return m_current; }
     void showTest(int version);
+    // Print and Save as PDF print the page shown through it (the print module); none: no printing.
+    void setPrinter(WindowPrinter* printer) { m_printer = printer; }
 
 private:
     void buildMenus();
@@ -56,6 +60,8 @@ private:
     void exportGradebook(Results::Csv::Choice choice);
     void save(const QString& title, const QByteArray& csv);
     void applyFilter();
+    void printReport();
+    void saveReportAsPdf();
 
     Dialogs& m_dialogs;
     FileSystem& m_files;
@@ -64,6 +70,8 @@ private:
     Results::Collected m_collected;
     int m_current = -1;
 
+    WindowPrinter* m_printer = nullptr;
+    QTabWidget* m_tabs = nullptr;
     QListWidget* m_tests = nullptr;
     QStandardItemModel* m_runModel = nullptr;
     RunsFilter* m_runFilter = nullptr;

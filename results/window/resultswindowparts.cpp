@@ -3,6 +3,7 @@
 
 #include "dialogs.h"
 #include "filesystem.h"
+#include "printer.h"
 #include "questiontexts.h"
 #include "statistics.h"
 
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -204,4 +206,32 @@ void ResultsWindow::exportGradebook(Results::Csv::Choice choice)
         m_byCertificate->isChecked() ? Results::Csv::Identity::CertificateName : Results::Csv::Identity::Account;
     const Results::Csv::Gradebook g = Results::Csv::gradebook(m_collected, runs, choice, identity);
     save(tr("Export gradebook"), g.csv);
+}
+
+void ResultsWindow::printReport()
+{
+    QString error;
+    if (m_printer && !m_printer->printWindow(m_tabs->currentWidget(), &error))
+        m_dialogs.message(this, tr("The page could not be printed: %1").arg(error), tr("Print"), MsgButtons::Ok,
+                          MsgIcon::Exclamation);
+}
+
+void ResultsWindow::saveReportAsPdf()
+{
+    if (!m_printer)
+        return;
+    FileDialogRequest request;
+    request.title = tr("Save the page shown as PDF");
+    request.filter = tr("PDF files|*.pdf");
+    request.initialFolder = m_collected.folder.folder;
+    request.mode = FileDialogRequest::Mode::Save;
+    QString path = m_dialogs.openFile(this, request);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    QString error;
+    if (!m_printer->saveWindowAsPdf(m_tabs->currentWidget(), path, &error))
+        m_dialogs.message(this, tr("%1 could not be written: %2").arg(path, error), request.title, MsgButtons::Ok,
+                          MsgIcon::Exclamation);
 }

@@ -2,6 +2,7 @@
 #include "digest.h"
 #include "fakedialogs.h"
 #include "fakeowners.h"
+#include "fakeplatform.h"
 #include "numbers.h"
 #include "recordwriter.h"
 #include "resultswindow.h"
@@ -137,6 +138,7 @@ private slots:
     void unreadableFolder();
     void recordTextsStayText();
     void openFolderMenu();
+    void printsPageShown();
 };
 
 void tst_ResultsWindow::showsFolder()
@@ -299,6 +301,26 @@ void tst_ResultsWindow::openFolderMenu()
     f.action("&Open folder...")->trigger(); // cancelled: the folder stays
     QCOMPARE(f.find<QListWidget>("tests")->count(), 2);
     QVERIFY(f.dialogs.scriptUsedUp());
+}
+
+void tst_ResultsWindow::printsPageShown()
+{
+    Fixture f;
+    FakePrinter printer;
+    f.window->setPrinter(&printer);
+    QVERIFY(f.window->openFolder(f.folder()));
+    f.find<QTabWidget>("tabs")->setCurrentIndex(2);
+    f.action("&Print the page shown")->trigger();
+    QCOMPARE(printer.printed.size(), size_t(1));
+    QVERIFY(f.dialogs.shown().empty());
+    const QString pdf = f.dir.filePath("report");
+    f.dialogs.answerOpen(pdf);
+    f.action("Save the page shown as P&DF...")->trigger();
+    QCOMPARE(printer.pdfs.size(), size_t(1));
+    QCOMPARE(printer.pdfs[0].first, pdf + ".pdf");
+    printer.succeed = false;
+    f.action("&Print the page shown")->trigger();
+    QCOMPARE(f.dialogs.shown().back().text, "The page could not be printed: No printer is installed.");
 }
 
 QTEST_MAIN(tst_ResultsWindow)
