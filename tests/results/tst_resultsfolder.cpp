@@ -204,13 +204,15 @@ void tst_ResultsFolder::folderNotListable()
     QVERIFY(QDir(dir.path()).mkdir("results"));
     const QString folder = dir.filePath("results");
     QVERIFY(write(folder + "/alice.jsonl", startLine()));
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // Nobody may list it: neither an ordinary account nor, without root, the test's own.
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions()));
     QVERIFY(QFile::setPermissions(dir.path(), QFile::Permissions(0x7755)));
     FolderContents c;
     {
         TestEnv::AsOrdinaryUser ordinary;
         c = readFolder(folder, systemFileSystem(), systemAccounts());
     }
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY2(!c.problem.isEmpty(), "a folder that cannot be listed is not an empty one");
     QVERIFY(c.files.empty());
     QVERIFY(!readFolder(dir.filePath("absent"), systemFileSystem(), systemAccounts()).problem.isEmpty());
