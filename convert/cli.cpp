@@ -4,6 +4,7 @@
 #include "convert.h"
 #include "dump.h"
 #include "localfile.h"
+#include "resultscommand.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -365,6 +366,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, const QStri
         out << usage();
         return Convert::Done;
     }
+    if (command == u"results")
+        return ResultsCommand::run(words.mid(1), out, err);
     if (command != u"import" && command != u"export" && command != u"check" && command != u"dump" &&
         command != u"transcode")
         return usageError(err, QStringLiteral("unknown command '%1'").arg(command));

@@ -12,6 +12,8 @@ RUN=(
     # build
     g++ cmake ninja-build pkg-config ca-certificates
     qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-svg-dev libsodium-dev libxcb1-dev libxml2-dev
+    # the digest of a test's bytes in its results (XXH3-128); the results window's charts
+    libxxhash-dev qt6-charts-dev
     # runtime: fonts, the X11 platform, sound, printing. Liberation draws Latin, Greek, Cyrillic,
     # Hebrew and Vietnamese; Noto the Arabic, Thai and CJK of tests in those code pages.
     fonts-liberation2 fonts-noto-core fonts-noto-cjk fontconfig

@@ -1,0 +1,173 @@
+#include "resultscommand.h"
+
+#include "accountdirectory.h"
+#include "convert.h"
+#include "csvexport.h"
+#include "digest.h"
+#include "filesystem.h"
+#include "localfile.h"
+#include "runs.h"
+#include "testfile.h"
+#include "testrecord.h"
+
+#include <QCommandLineParser>
+#include <QTextStream>
+
+namespace ResultsCommand {
+
+namespace {
+
+int usageError(QTextStream& err, const QString& message)
+{
+    err << "quorrel-convert: results: " << message << "\nTry 'quorrel-convert --help'.\n";
+    return Convert::Usage;
+}
+
+// What the teacher should know about the files: each says why once.
+void reportFiles(const Results::FolderContents& folder, QTextStream& err)
+{
+    for (const Results::FileReport& f : folder.files) {
+        const QString where = QStringLiteral("quorrel-convert: warning: %1: ").arg(f.path);
+        if (!f.readable) {
+            err << where << "cannot be read: " << f.problem << '\n';
+            continue;
+        }
+        if (!f.nameMatchesOwner)
+            err << where << "belongs to " << f.owner << "; its runs are counted as " << f.owner << "'s\n";
+        if (!f.modeAsWritten)
+            err << where << "its mode is " << QString::number(f.mode, 8).rightJustified(4, u'0')
+                << ", not the 0640 it was written with: somebody changed it\n";
+        if (f.cutAtCap)
+            err << where << "larger than 64 MB: only the records in its first 64 MB are read\n";
+        if (f.damaged)
+            err << where << "lines that are no record, left out: " << f.damaged << '\n';
+        if (f.laterVersion)
+            err << where << "records of a later version, left out: " << f.laterVersion << '\n';
+    }
+}
+
+} // namespace
+
+int run(const QStringList& args, QTextStream& out, QTextStream& err)
+{
+    return run(args, out, err, systemFileSystem(), Results::systemAccounts());
+}
+
+int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem& files,
+        Results::AccountDirectory& accounts)
+{
+    QCommandLineParser parser;
+    const QCommandLineOption test(QStringLiteral("test"), QString(), QStringLiteral("file"));
+    const QCommandLineOption runs(QStringLiteral("runs"));
+    const QCommandLineOption items(QStringLiteral("items"));
+    const QCommandLineOption gradebook(QStringLiteral("gradebook"), QString(), QStringLiteral("choice"));
+    const QCommandLineOption identity(QStringLiteral("identity"), QString(), QStringLiteral("identity"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("file"));
+    parser.addOptions({test, runs, items, gradebook, identity, output});
+    if (!parser.parse(QStringList{QStringLiteral("quorrel-convert")} + args)) {
+        QString text = parser.errorText();
+        if (text.endsWith(u'.'))
+            text.chop(1);
+        return usageError(err, text);
+    }
+    for (const QCommandLineOption* o : {&test, &gradebook, &identity, &output})
+        if (parser.values(*o).size() > 1)
+            return usageError(err, QStringLiteral("--%1 is given twice").arg(o->names().back()));
+    if (parser.positionalArguments().size() != 1)
+        return usageError(err, QStringLiteral("give one results folder"));
+    const int kinds = int(parser.isSet(runs)) + int(parser.isSet(items)) + int(parser.isSet(gradebook));
+    if (kinds != 1)
+        return usageError(err, QStringLiteral("give one of --runs, --items and --gradebook first|last|best"));
+    Results::Csv::Choice choice = Results::Csv::Choice::First;
+    if (parser.isSet(gradebook)) {
+        const QString c = parser.value(gradebook);
+        if (c == u"first")
+            choice = Results::Csv::Choice::First;
+        else if (c == u"last")
+            choice = Results::Csv::Choice::Last;
+        else if (c == u"best")
+            choice = Results::Csv::Choice::Best;
+        else
+            return usageError(err, QStringLiteral("--gradebook %1: give first, last or best").arg(c));
+    }
+    Results::Csv::Identity by = Results::Csv::Identity::Account;
+    if (parser.isSet(identity)) {
+        const QString i = parser.value(identity);
+        if (!parser.isSet(gradebook))
+            return usageError(err, QStringLiteral("--identity goes with --gradebook"));
+        if (i == u"certificate")
+            by = Results::Csv::Identity::CertificateName;
+        else if (i != u"account")
+            return usageError(err, QStringLiteral("--identity %1: give account or certificate").arg(i));
+    }
+
+    // The test's own bytes say which version of it is meant.
+    QString digest;
+    if (parser.isSet(test)) {
+        const QString path = parser.value(test);
+        const qint64 largest = qint64(TestFile::MaxQuestions + 1) * TestRecord::RecordLength + TestRecord::RecordLength;
+        const LocalFile::Contents contents = LocalFile::readRegular(path, largest);
+        if (contents.outcome != LocalFile::Contents::Outcome::Read) {
+            err << "quorrel-convert: " << path << ": "
+                << (contents.outcome == LocalFile::Contents::Outcome::Absent ? QStringLiteral("the file does not exist")
+                                                                             : contents.reason)
+                << '\n';
+            return Convert::InputFailed;
+        }
+        digest = Results::Digest::of(contents.bytes);
+    }
+
+    const QString folder = parser.positionalArguments().front();
+    Results::FolderContents contents = Results::readFolder(folder, files, accounts);
+    if (!contents.problem.isEmpty()) {
+        err << "quorrel-convert: " << folder << ": the results cannot be read: " << contents.problem << '\n';
+        return Convert::InputFailed;
+    }
+    reportFiles(contents, err);
+    const Results::Collected c = Results::collect(std::move(contents));
+
+    std::vector<int> versions;
+    std::vector<int> chosenRuns;
+    for (size_t v = 0; v < c.tests.size(); ++v) {
+        if (!digest.isEmpty() && c.tests[v].digest != digest)
+            continue;
+        versions.push_back(int(v));
+        chosenRuns.insert(chosenRuns.end(), c.tests[v].runs.begin(), c.tests[v].runs.end());
+    }
+    std::sort(chosenRuns.begin(), chosenRuns.end());
+    if (!digest.isEmpty() && versions.empty())
+        err << "quorrel-convert: warning: " << parser.value(test)
+            << ": no run of this test as it is now is recorded (an edited test is a new version)\n";
+
+    QByteArray csv;
+    QString what;
+    if (parser.isSet(runs)) {
+        csv = Results::Csv::runs(c, chosenRuns);
+        what = QStringLiteral("%1 runs").arg(chosenRuns.size());
+    } else if (parser.isSet(items)) {
+        csv = Results::Csv::items(c, versions);
+        what = QStringLiteral("the item analysis of %1 tests").arg(versions.size());
+    } else {
+        const Results::Csv::Gradebook g = Results::Csv::gradebook(c, chosenRuns, choice, by);
+        csv = g.csv;
+        what = QStringLiteral("the gradebook");
+        if (g.withoutName)
+            err << "quorrel-convert: warning: " << g.withoutName
+                << " finished runs without a certificate name are left out\n";
+    }
+    const QString target = parser.value(output);
+    if (target.isEmpty() || target == u"-") {
+        out << QString::fromUtf8(csv);
+        out.flush();
+    } else {
+        if (const int e = files.replaceSmallFile(target, csv, ReplaceRule::UserFile)) {
+            err << "quorrel-convert: " << target << ": cannot be written: " << fileErrorText(e) << '\n';
+            return Convert::OutputFailed;
+        }
+    }
+    err << folder << ": " << what << " written to "
+        << (target.isEmpty() || target == u"-" ? QStringLiteral("standard output") : target) << '\n';
+    return Convert::Done;
+}
+
+} // namespace ResultsCommand

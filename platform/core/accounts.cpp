@@ -1,0 +1,74 @@
+#include "accounts.h"
+
+#include <QtGlobal>
+
+#ifdef Q_OS_UNIX
+
+#include <QFile>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace Accounts {
+
+std::optional<Entry> byId(qint64 id)
+{
+    if (id < 0)
+        return std::nullopt;
+    struct passwd entry
+    {
+    };
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(4096);
+    for (;;) {
+        const int err = ::getpwuid_r(uid_t(id), &entry, buffer.data(), buffer.size(), &found);
+        if (err == ERANGE && buffer.size() < (1u << 20)) {
+            buffer.resize(buffer.size() * 2);
+            continue;
+        }
+        if (err == EINTR)
+            continue;
+        break;
+    }
+    if (!found)
+        return std::nullopt;
+    Entry e;
+    e.id = id;
+    e.name = QFile::decodeName(found->pw_name);
+    // The comment field is "full name,room,phone,...".
+    e.fullName = QString::fromLocal8Bit(found->pw_gecos ? found->pw_gecos : "").section(u',', 0, 0).trimmed();
+    return e;
+}
+
+std::optional<Entry> current()
+{
+    return byId(qint64(::geteuid()));
+}
+
+} // namespace Accounts
+
+#else
+
+namespace Accounts {
+
+std::optional<Entry> byId(qint64)
+{
+    return std::nullopt;
+}
+
+std::optional<Entry> current()
+{
+    const QString name = qEnvironmentVariable("USERNAME");
+    if (name.isEmpty())
+        return std::nullopt;
+    Entry e;
+    e.name = name;
+    return e;
+}
+
+} // namespace Accounts
+
+#endif

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The system's user database: who an account is, by its number, and who runs this program.
+namespace Accounts {
+
+struct Entry
+{
+    qint64 id = -1;
+    QString name;     // the login name
+    QString fullName; // the first part of the comment field; may be empty
+};
+
+// Nothing where the system has no such account, or no accounts at all.
+std::optional<Entry> byId(qint64 id);
+// The account whose rights this process has.
+std::optional<Entry> current();
+
+} // namespace Accounts

@@ -1,0 +1,189 @@
+#include "csvexport.h"
+
+#include "statistics.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace Results::Csv {
+
+namespace {
+
+QString line(const QStringList& cells)
+{
+    return cells.join(u',') + QStringLiteral("\r\n");
+}
+
+QString number(qint64 n)
+{
+    return QString::number(n);
+}
+
+std::vector<Statistics::RunAnswers> finishedAnswers(const Collected& c, const TestVersion& v)
+{
+    std::vector<Statistics::RunAnswers> out;
+    for (int i : v.runs)
+        if (c.runs[size_t(i)].finished())
+            out.emplace_back(c.runs[size_t(i)].asked);
+    return out;
+}
+
+} // namespace
+
+QString text(const QString& value)
+{
+    QString v = value;
+    if (!v.isEmpty() && (v.front() == u'=' || v.front() == u'+' || v.front() == u'-' || v.front() == u'@' ||
+                         v.front() == u'\t' || v.front() == u'\r'))
+        v.prepend(u'\'');
+    if (v.contains(u',') || v.contains(u'"') || v.contains(u'\n') || v.contains(u'\r'))
+        return u'"' + v.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return v;
+}
+
+QString figure(const std::optional<double>& value, int decimals)
+{
+    if (!value)
+        return QStringLiteral("\u2013");
+    // Never "-0.0".
+    const double shown = std::abs(*value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : *value;
+    return QString::number(shown, 'f', decimals);
+}
+
+QString duration(qint64 ms)
+{
+    const qint64 s = std::max<qint64>(ms, 0) / 1000;
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600, 2, 10, QChar(u'0'))
+        .arg(s / 60 % 60, 2, 10, QChar(u'0'))
+        .arg(s % 60, 2, 10, QChar(u'0'));
+}
+
+QString localTime(const Moment& m)
+{
+    return QDateTime::fromMSecsSinceEpoch(m.utcMs, QTimeZone(m.offsetMinutes * 60)).toString(Qt::ISODate);
+}
+
+QString statusText(const Run& run)
+{
+    switch (run.status) {
+    case Run::Status::Finished:
+        return QStringLiteral("finished");
+    case Run::Status::Left:
+        return QStringLiteral("left after %1 of %2").arg(run.asked.size()).arg(run.chosen);
+    case Run::Status::NotFinished:
+        break;
+    }
+    return QStringLiteral("not finished");
+}
+
+QString shortDigest(const QString& digest)
+{
+    return digest.left(8);
+}
+
+QByteArray runs(const Collected& c, const std::vector<int>& which)
+{
+    QString out = line({"account", "full name", "test", "version", "started", "status", "questions", "right", "percent",
+                        "grade", "time", "certificate name", "host", "file", "file note"});
+    for (int i : which) {
+        const Run& r = c.runs[size_t(i)];
+        const FileReport& f = c.folder.files[size_t(r.file)];
+        QStringList notes;
+        if (!f.nameMatchesOwner)
+            notes << QStringLiteral("owner is not the name");
+        if (!f.modeAsWritten)
+            notes << QStringLiteral("mode %1").arg(f.mode, 4, 8, QChar(u'0'));
+        if (!r.writtenAccount.isEmpty() && r.writtenAccount != r.account)
+            notes << QStringLiteral("record says %1").arg(r.writtenAccount);
+        const bool finished = r.finished();
+        const bool ended = r.status != Run::Status::NotFinished;
+        out += line({text(r.account), text(r.fullName), text(r.test.title), text(r.test.digest),
+                     text(localTime(r.start)), text(statusText(r)), number(r.chosen),
+                     ended ? number(r.score) : QString(), finished ? number(r.percent) : QString(),
+                     finished ? text(r.grade) : QString(), ended ? duration(r.elapsedMs) : QString(),
+                     text(r.certificateNames.isEmpty() ? QString() : r.certificateNames.back()), text(r.host),
+                     text(f.name), text(notes.join(QStringLiteral("; ")))});
+    }
+    return out.toUtf8();
+}
+
+QByteArray items(const Collected& c, const std::vector<int>& versions)
+{
+    QString out = line({"test", "version", "record", "asked", "right first", "facility", "discrimination",
+                        "wrong answer picked first most", "times", "no pick"});
+    for (int v : versions) {
+        const TestVersion& t = c.tests[size_t(v)];
+        for (const Statistics::Question& q : Statistics::items(finishedAnswers(c, t))) {
+            out += line({text(t.title), text(t.digest), number(q.record), number(q.asked), number(q.right),
+                         figure(q.facility, 1), figure(q.discrimination, 1),
+                         q.commonWrong ? number(q.commonWrong) : QStringLiteral("\u2013"), number(q.commonWrongCount),
+                         number(q.notPicked)});
+        }
+    }
+    return out.toUtf8();
+}
+
+Gradebook gradebook(const Collected& c, const std::vector<int>& which, Choice choice, Identity identity)
+{
+    Gradebook g;
+    QStringList titles;
+    for (int i : which)
+        if (c.runs[size_t(i)].finished() && !titles.contains(c.runs[size_t(i)].test.title))
+            titles << c.runs[size_t(i)].test.title;
+    std::sort(titles.begin(), titles.end(),
+              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    std::vector<int> ordered = which;
+    std::sort(ordered.begin(), ordered.end());
+    struct Learner
+    {
+        QString account;
+        QString name;
+        std::map<QString, int> percent; // by title
+    };
+    std::map<std::pair<QString, QString>, Learner> learners;
+    // c.runs is in start order, so the first run met is the first taken.
+    for (int i : ordered) {
+        const Run& r = c.runs[size_t(i)];
+        if (!r.finished())
+            continue;
+        QString name = r.fullName;
+        if (identity == Identity::CertificateName) {
+            if (r.certificateNames.isEmpty()) {
+                ++g.withoutName;
+                continue;
+            }
+            name = r.certificateNames.back();
+        }
+        const auto key =
+            identity == Identity::Account ? std::make_pair(r.account, QString()) : std::make_pair(r.account, name);
+        Learner& l = learners[key];
+        l.account = r.account;
+        l.name = name;
+        const auto it = l.percent.find(r.test.title);
+        if (it == l.percent.end())
+            l.percent.emplace(r.test.title, r.percent);
+        else if (choice == Choice::Last || (choice == Choice::Best && r.percent > it->second))
+            it->second = r.percent;
+    }
+    QStringList header{QStringLiteral("username"), QStringLiteral("full name")};
+    for (const QString& t : titles)
+        header << text(t);
+    QString out = line(header);
+    for (const auto& [key, l] : learners) {
+        QStringList cells{text(l.account), text(l.name)};
+        for (const QString& t : titles) {
+            const auto it = l.percent.find(t);
+            cells << (it == l.percent.end() ? QString() : number(it->second));
+        }
+        out += line(cells);
+    }
+    g.csv = out.toUtf8();
+    return g;
+}
+
+} // namespace Results::Csv

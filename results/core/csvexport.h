@@ -1,0 +1,50 @@
+#pragma once
+
+#include "runs.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The three exports: UTF-8, RFC 4180 (every line ends in CR LF, a cell with a comma, quote
+// or line break quoted), numbers with "." as the decimal point. A text cell that a
+// spreadsheet would take for a formula gets a leading apostrophe.
+namespace Results::Csv {
+
+// One text cell, quoted where needed and made harmless.
+QString text(const QString& value);
+// A figure with its decimals, or "–" where it is not defined.
+QString figure(const std::optional<double>& value, int decimals);
+
+// The runs given (indexes into c.runs), one line each.
+QByteArray runs(const Collected& c, const std::vector<int>& which);
+
+// The item analysis of the test versions given (indexes into c.tests), a line per question.
+QByteArray items(const Collected& c, const std::vector<int>& versions);
+
+enum class Choice { First, Last, Best };
+enum class Identity { Account, CertificateName };
+
+struct Gradebook
+{
+    QByteArray csv;
+    int withoutName = 0; // finished runs left out: no certificate was printed for them
+};
+
+// username, full name, then a column per test title holding each learner's first, last or
+// best per cent over the finished runs given (indexes into c.runs), as the result screen
+// showed it. By certificate name (a shared account): a line per account and name typed.
+Gradebook gradebook(const Collected& c, const std::vector<int>& which, Choice choice, Identity identity);
+
+// "12:04:07" of a run's time.
+QString duration(qint64 ms);
+// "2026-12-26T08:01:02+01:00": the local time the run's machine had.
+QString localTime(const Moment& m);
+// "finished", "left after 3 of 10", "not finished".
+QString statusText(const Run& run);
+// The first 8 digits of a digest: enough to tell a test's versions apart on screen.
+QString shortDigest(const QString& digest);
+
+} // namespace Results::Csv

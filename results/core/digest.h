@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+
+// The digest that tells one version of a test file from another: XXH3 with 128 bits over
+// the bytes loaded, as 32 lowercase hex digits (the canonical, big-endian order). Not a
+// safeguard against forgery, only against mixing up edited tests; it is fast enough to
+// be taken while a test loads.
+namespace Results {
+
+class Digest
+{
+public:
+    Digest();
+    ~Digest();
+    Digest(const Digest&) = delete;
+    Digest& operator=(const Digest&) = delete;
+
+    void add(QByteArrayView bytes);
+    QString hex() const;
+
+    static QString of(QByteArrayView bytes);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace Results

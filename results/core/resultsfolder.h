@@ -1,0 +1,47 @@
+#pragma once
+
+#include "recordparser.h"
+
+#include <QString>
+
+#include <vector>
+
+class FileSystem;
+
+namespace Results {
+
+class AccountDirectory;
+
+// What the reader found out about one results file.
+struct FileReport
+{
+    QString path;
+    QString name; // the file's name in the folder
+    bool readable = false;
+    QString problem; // why it is unreadable
+    // The records belong to the account that owns the file, whatever its name or the
+    // records say: a learner can write only their own files.
+    qint64 ownerId = -1;          // -1 where the file system has no owners
+    QString owner;                // the owner's account name; "#<number>" when the system has no such account
+    QString ownerFullName;        //
+    bool nameMatchesOwner = true; // <owner>.jsonl, or <owner>-<anything>.jsonl
+    quint32 mode = 0;
+    bool modeAsWritten = true; // the runner makes its files 0640; another mode was set by somebody else
+    bool cutAtCap = false;     // larger than FileSizeCap: what lies beyond was not read
+    int damaged = 0;
+    int laterVersion = 0;
+};
+
+struct FolderContents
+{
+    QString folder;
+    QString problem; // the folder itself cannot be read: nothing else is known
+    std::vector<FileReport> files;
+    std::vector<ParsedRecords> records; // one for each file, in the same order
+};
+
+// Every *.jsonl entry of the folder, in name order; an entry that cannot be read is listed
+// with the reason, never left out. Files are read and parsed on several threads.
+FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirectory& accounts);
+
+} // namespace Results

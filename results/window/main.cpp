@@ -1,0 +1,30 @@
+#include "accountdirectory.h"
+#include "filesystem.h"
+#include "installsettings.h"
+#include "printer.h"
+#include "programfolder.h"
+#include "qtdialogs.h"
+#include "resultswindow.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("quorrel-results"));
+    const QString programFolder = ProgramFolder::ofRunningProgram();
+    QtDialogs dialogs(QObject::tr("Quorrel results"));
+    ResultsWindow window(dialogs, systemFileSystem(), Results::systemAccounts(),
+                         InstallSettings::codePage(programFolder).codePage);
+    // Printing comes through the print module beside the program, loaded at the first print.
+    const std::unique_ptr<WindowPrinter> printer = makeSystemPrinter(programFolder);
+    window.setPrinter(printer.get());
+    window.show();
+    // A folder named on the command line, else the installation's results folder.
+    const QStringList args = QApplication::arguments();
+    const QString folder =
+        args.size() > 1 ? args.at(1) : QDir(InstallSettings::stateFolder(programFolder).folder).filePath("results");
+    window.openFolder(folder);
+    return QApplication::exec();
+}

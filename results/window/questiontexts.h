@@ -1,0 +1,19 @@
+#pragma once
+
+#include "codepage.h"
+
+#include <QString>
+
+// A question's texts as the test file holds them now, for the item analysis: the record is
+// read from the file the runs opened, and a file whose digest has changed since is said to be.
+namespace QuestionTexts {
+
+struct Shown
+{
+    QString text;
+    bool found = false;
+};
+
+Shown of(const QString& file, const QString& digest, int record, const CodePage& codePage);
+
+} // namespace QuestionTexts

@@ -1,0 +1,226 @@
+#include "resultswindow.h"
+
+#include "dialogs.h"
+#include "filesystem.h"
+#include "questiontexts.h"
+#include "reportcharts.h"
+#include "runsfilter.h"
+#include "statistics.h"
+
+#include <QChartView>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+
+namespace {
+
+const QDate NoBound(2000, 1, 1); // what the date boxes show as "any"
+
+std::vector<Results::Statistics::RunAnswers> finishedAnswers(const Results::Collected& c, const Results::TestVersion& v)
+{
+    std::vector<Results::Statistics::RunAnswers> out;
+    for (int i : v.runs)
+        if (c.runs[size_t(i)].finished())
+            out.emplace_back(c.runs[size_t(i)].asked);
+    return out;
+}
+
+} // namespace
+
+ResultsWindow::ResultsWindow(Dialogs& dialogs, FileSystem& files, Results::AccountDirectory& accounts,
+                             CodePage codePage, QWidget* parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_files(files), m_accounts(accounts), m_codePage(codePage)
+{
+    setObjectName(QStringLiteral("ResultsWindow"));
+    setWindowTitle(tr("Quorrel results"));
+    buildMenus();
+
+    m_tests = new QListWidget;
+    m_tests->setObjectName(QStringLiteral("tests"));
+    connect(m_tests, &QListWidget::currentRowChanged, this,
+            [this](int row) { showTest(row < 0 ? -1 : m_tests->item(row)->data(Qt::UserRole).toInt()); });
+
+    auto* tabs = m_tabs = new QTabWidget;
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->addTab(buildRunsTab(), tr("Runs"));
+    m_items = new QTableWidget;
+    m_items->setObjectName(QStringLiteral("items"));
+    m_items->setSortingEnabled(true);
+    m_items->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_items, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { showQuestion(row); });
+    tabs->addTab(m_items, tr("Item analysis"));
+    m_statistics = new QLabel;
+    m_statistics->setObjectName(QStringLiteral("statistics"));
+    m_statistics->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_statistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    tabs->addTab(m_statistics, tr("Statistics"));
+    auto* charts = new QWidget;
+    auto* chartLayout = new QHBoxLayout(charts);
+    m_gradeChart = new QChartView;
+    m_gradeChart->setObjectName(QStringLiteral("gradeChart"));
+    m_facilityChart = new QChartView;
+    m_facilityChart->setObjectName(QStringLiteral("facilityChart"));
+    chartLayout->addWidget(m_gradeChart, 1);
+    chartLayout->addWidget(m_facilityChart, 2);
+    tabs->addTab(charts, tr("Charts"));
+    m_fileTable = new QTableWidget;
+    m_fileTable->setObjectName(QStringLiteral("files"));
+    m_fileTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabs->addTab(m_fileTable, tr("Files"));
+
+    auto* splitter = new QSplitter;
+    splitter->addWidget(m_tests);
+    splitter->addWidget(tabs);
+    splitter->setStretchFactor(1, 3);
+    setCentralWidget(splitter);
+    resize(1100, 700);
+}
+
+ResultsWindow::~ResultsWindow() = default;
+
+void ResultsWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&Open folder..."), this, &ResultsWindow::chooseFolder);
+    file->addSeparator();
+    file->addAction(tr("Export &runs..."), this, &ResultsWindow::exportRuns);
+    file->addAction(tr("Export &item analysis..."), this, &ResultsWindow::exportItems);
+    QMenu* gradebook = file->addMenu(tr("Export &gradebook"));
+    gradebook->addAction(tr("&First run of each learner..."), this,
+                         [this] { exportGradebook(Results::Csv::Choice::First); });
+    gradebook->addAction(tr("&Last run of each learner..."), this,
+                         [this] { exportGradebook(Results::Csv::Choice::Last); });
+    gradebook->addAction(tr("&Best run of each learner..."), this,
+                         [this] { exportGradebook(Results::Csv::Choice::Best); });
+    gradebook->addSeparator();
+    m_byCertificate = gradebook->addAction(tr("Learners by the &certificate name (a shared account)"));
+    m_byCertificate->setCheckable(true);
+    file->addSeparator();
+    file->addAction(tr("&Print the page shown"), this, &ResultsWindow::printReport);
+    file->addAction(tr("Save the page shown as P&DF..."), this, &ResultsWindow::saveReportAsPdf);
+    file->addSeparator();
+    file->addAction(tr("E&xit"), this, &QWidget::close);
+}
+
+QWidget* ResultsWindow::buildRunsTab()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* bar = new QHBoxLayout;
+    auto dateBox = [&](const char* name) {
+        auto* box = new QDateEdit;
+        box->setObjectName(QLatin1StringView(name));
+        box->setCalendarPopup(true);
+        box->setMinimumDate(NoBound);
+        box->setSpecialValueText(tr("any"));
+        box->setDate(NoBound);
+        connect(box, &QDateEdit::dateChanged, this, &ResultsWindow::applyFilter);
+        return box;
+    };
+    m_from = dateBox("fromDate");
+    m_to = dateBox("toDate");
+    m_learner = new QLineEdit;
+    m_learner->setObjectName(QStringLiteral("learner"));
+    m_learner->setPlaceholderText(tr("account or name"));
+    connect(m_learner, &QLineEdit::textChanged, this, &ResultsWindow::applyFilter);
+    bar->addWidget(new QLabel(tr("From:")));
+    bar->addWidget(m_from);
+    bar->addWidget(new QLabel(tr("To:")));
+    bar->addWidget(m_to);
+    bar->addWidget(new QLabel(tr("Learner:")));
+    bar->addWidget(m_learner, 1);
+    layout->addLayout(bar);
+
+    m_runModel = new QStandardItemModel(this);
+    m_runFilter = new RunsFilter(this);
+    m_runFilter->setSourceModel(m_runModel);
+    m_runs = new QTableView;
+    m_runs->setObjectName(QStringLiteral("runs"));
+    m_runs->setModel(m_runFilter);
+    m_runs->setSortingEnabled(true);
+    m_runs->sortByColumn(RunsFilter::Date, Qt::AscendingOrder);
+    m_runs->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_runs->horizontalHeader()->setStretchLastSection(true);
+    // Column widths from the first rows: measuring 100 000 of them would take seconds.
+    m_runs->horizontalHeader()->setResizeContentsPrecision(200);
+    layout->addWidget(m_runs);
+    return page;
+}
+
+void ResultsWindow::applyFilter()
+{
+    auto bound = [](const QDateEdit* box) { return box->date() == NoBound ? QDate() : box->date(); };
+    m_runFilter->setDates(bound(m_from), bound(m_to));
+    m_runFilter->setLearner(m_learner->text());
+}
+
+bool ResultsWindow::openFolder(const QString& folder)
+{
+    Results::FolderContents contents = Results::readFolder(folder, m_files, m_accounts);
+    if (!contents.problem.isEmpty()) {
+        m_dialogs.message(this, tr("The results folder %1 cannot be read: %2").arg(folder, contents.problem),
+                          tr("Quorrel results"), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    m_collected = Results::collect(std::move(contents));
+    setWindowTitle(tr("Quorrel results - %1").arg(QDir::toNativeSeparators(folder)));
+    m_tests->blockSignals(true);
+    m_tests->clear();
+    for (size_t v = 0; v < m_collected.tests.size(); ++v) {
+        const Results::TestVersion& t = m_collected.tests[v];
+        QString text = t.title.isEmpty() ? tr("(no title)") : t.title;
+        if (t.versionsOfTitle > 1)
+            text += tr(" (version %1)").arg(Results::Csv::shortDigest(t.digest));
+        text += t.runs.size() == 1 ? tr(" - 1 run") : tr(" - %1 runs").arg(t.runs.size());
+        auto* item = new QListWidgetItem(text, m_tests);
+        item->setData(Qt::UserRole, int(v));
+        item->setToolTip(t.file);
+    }
+    m_tests->blockSignals(false);
+    showFiles();
+    m_tests->setCurrentRow(m_tests->count() ? 0 : -1);
+    if (!m_tests->count())
+        showTest(-1);
+    return true;
+}
+
+void ResultsWindow::showTest(int version)
+{
+    m_current = version;
+    if (version < 0 || version >= int(m_collected.tests.size())) {
+        m_runModel->clear();
+        m_items->clear();
+        m_items->setRowCount(0);
+        m_statistics->setText(tr("No runs are recorded in this folder."));
+        return;
+    }
+    const Results::TestVersion& v = m_collected.tests[size_t(version)];
+    RunsFilter::fill(*m_runModel, m_collected, v.runs);
+    m_runs->resizeColumnsToContents();
+    const auto answers = finishedAnswers(m_collected, v);
+    const auto items = Results::Statistics::items(answers);
+    showItems(items);
+    showStatistics(v, answers);
+    QStringList grades;
+    for (int i : v.runs)
+        if (m_collected.runs[size_t(i)].finished())
+            grades << m_collected.runs[size_t(i)].grade;
+    // A chart view lets go of its chart without deleting it.
+    for (auto [view, chart] : {std::pair{m_gradeChart, ReportCharts::grades(grades)},
+                               std::pair{m_facilityChart, ReportCharts::facility(items)}}) {
+        QChart* old = view->chart();
+        view->setChart(chart);
+        delete old;
+    }
+}

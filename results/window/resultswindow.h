@@ -1,0 +1,88 @@
+#pragma once
+
+#include "codepage.h"
+#include "csvexport.h"
+#include "runs.h"
+#include "statistics.h"
+
+#include <QMainWindow>
+
+class Dialogs;
+class FileSystem;
+class QAction;
+class QChartView;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QStandardItemModel;
+class QTableView;
+class QTableWidget;
+class RunsFilter;
+class QTabWidget;
+class WindowPrinter;
+
+namespace Results {
+class AccountDirectory;
+}
+
+// quorrel-results: the runs recorded in a results folder, test by test, with the item
+// analysis, the test statistics, the charts and the exports. Every figure comes from the
+// results library; this only shows it.
+class ResultsWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    ResultsWindow(Dialogs& dialogs, FileSystem& files, Results::AccountDirectory& accounts, CodePage codePage,
+                  QWidget* parent = nullptr);
+    ~ResultsWindow() override;
+
+    // Reads the folder and shows it; false (and a message) when the folder cannot be read.
+    bool openFolder(const QString& folder);
+    const Results::Collected& collected() const { return m_collected; }
+    // The test version shown (an index into collected().tests), -1 for none.
+    int currentTest() const { return m_current; }
+    void showTest(int version);
+    // Print and Save as PDF print the page shown through it (the print module); none: no printing.
+    void setPrinter(WindowPrinter* printer) { m_printer = printer; }
+
+private:
+    void buildMenus();
+    QWidget* buildRunsTab();
+    void showItems(const std::vector<Results::Statistics::Question>& items);
+    void showStatistics(const Results::TestVersion& v, const std::vector<Results::Statistics::RunAnswers>& runs);
+    void showFiles();
+    void showQuestion(int row);
+    void chooseFolder();
+    void exportRuns();
+    void exportItems();
+    void exportGradebook(Results::Csv::Choice choice);
+    void save(const QString& title, const QByteArray& csv);
+    void applyFilter();
+    void printReport();
+    void saveReportAsPdf();
+
+    Dialogs& m_dialogs;
+    FileSystem& m_files;
+    Results::AccountDirectory& m_accounts;
+    CodePage m_codePage;
+    Results::Collected m_collected;
+    int m_current = -1;
+
+    WindowPrinter* m_printer = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QListWidget* m_tests = nullptr;
+    QStandardItemModel* m_runModel = nullptr;
+    RunsFilter* m_runFilter = nullptr;
+    QTableView* m_runs = nullptr;
+    QDateEdit* m_from = nullptr;
+    QDateEdit* m_to = nullptr;
+    QLineEdit* m_learner = nullptr;
+    QTableWidget* m_items = nullptr;
+    QLabel* m_statistics = nullptr;
+    QChartView* m_gradeChart = nullptr;
+    QChartView* m_facilityChart = nullptr;
+    QTableWidget* m_fileTable = nullptr;
+    QAction* m_byCertificate = nullptr;
+};

@@ -1,0 +1,237 @@
+// The results window's tables below the runs, and what its menus do.
+#include "resultswindow.h"
+
+#include "dialogs.h"
+#include "filesystem.h"
+#include "printer.h"
+#include "questiontexts.h"
+#include "statistics.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+QTableWidgetItem* cell(const QString& text, const QVariant& sort = {})
+{
+    auto* item = new QTableWidgetItem(text);
+    if (sort.isValid())
+        item->setData(Qt::DisplayRole, sort);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+// A figure sorts as a number, not as its text; one that is not defined sorts below every number.
+class FigureItem : public QTableWidgetItem
+{
+public:
+    explicit FigureItem(const std::optional<double>& value)
+        : QTableWidgetItem(Results::Csv::figure(value, 1)), m_value(value.value_or(-1e9))
+    {
+        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        const auto* figure = dynamic_cast<const FigureItem*>(&other);
+        return figure ? m_value < figure->m_value : QTableWidgetItem::operator<(other);
+    }
+
+private:
+    double m_value;
+};
+
+QTableWidgetItem* figureCell(const std::optional<double>& value)
+{
+    return new FigureItem(value);
+}
+
+} // namespace
+
+void ResultsWindow::showItems(const std::vector<Results::Statistics::Question>& items)
+{
+    m_items->setSortingEnabled(false);
+    m_items->clear();
+    m_items->setColumnCount(6);
+    m_items->setHorizontalHeaderLabels({tr("Record"), tr("Asked"), tr("Facility %"), tr("Discrimination"),
+                                        tr("Wrong answer picked first most"), tr("No pick")});
+    m_items->setRowCount(int(items.size()));
+    for (int r = 0; r < int(items.size()); ++r) {
+        const auto& q = items[size_t(r)];
+        auto* record = cell(QString(), q.record);
+        record->setData(Qt::UserRole, q.record);
+        m_items->setItem(r, 0, record);
+        m_items->setItem(r, 1, cell(QString(), q.asked));
+        m_items->setItem(r, 2, figureCell(q.facility));
+        m_items->setItem(r, 3, figureCell(q.discrimination));
+        const QString wrong = q.commonWrongCount == 1
+                                  ? tr("answer %1 (once)").arg(q.commonWrong)
+                                  : tr("answer %1 (%2 times)").arg(q.commonWrong).arg(q.commonWrongCount);
+        m_items->setItem(r, 4, cell(q.commonWrong ? wrong : QStringLiteral("\u2013")));
+        m_items->setItem(r, 5, cell(QString(), q.notPicked));
+    }
+    m_items->setSortingEnabled(true);
+    m_items->resizeColumnsToContents();
+}
+
+void ResultsWindow::showStatistics(const Results::TestVersion& v,
+                                   const std::vector<Results::Statistics::RunAnswers>& runs)
+{
+    const Results::Statistics::Summary s = Results::Statistics::summary(runs, v.questions);
+    int left = 0;
+    int notFinished = 0;
+    for (int i : v.runs) {
+        left += m_collected.runs[size_t(i)].status == Results::Run::Status::Left;
+        notFinished += m_collected.runs[size_t(i)].status == Results::Run::Status::NotFinished;
+    }
+    const auto row = [](const QString& name, const QString& value) {
+        return QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>").arg(name.toHtmlEscaped(), value);
+    };
+    QString html = QStringLiteral("<h3>%1</h3><p>%2</p><table cellspacing=\"6\">")
+                       .arg(v.title.toHtmlEscaped(), tr("Version %1 of %2, %3 questions")
+                                                         .arg(v.digest.toHtmlEscaped(), v.file.toHtmlEscaped())
+                                                         .arg(v.questions));
+    html += row(tr("Finished runs"), QString::number(s.runs));
+    html += row(tr("Runs left early"), QString::number(left));
+    html += row(tr("Runs not finished"), QString::number(notFinished));
+    html += row(tr("Mean per cent"), Results::Csv::figure(s.mean, 1));
+    html += row(tr("Median per cent"), Results::Csv::figure(s.median, 1));
+    html += row(tr("Standard deviation"), Results::Csv::figure(s.deviation, 1));
+    html += row(tr("KR-20 (over the %1 runs that asked every question)").arg(s.completeRuns),
+                Results::Csv::figure(s.kr20, 2));
+    html += QStringLiteral("</table>");
+    if (m_collected.unpaired)
+        html += tr("<p>Records that belong to no run, or end a run a second time, left out: %1.</p>")
+                    .arg(m_collected.unpaired);
+    // Every text in it that a record brought is escaped: a learner writes the records.
+    m_statistics->setTextFormat(Qt::RichText);
+    m_statistics->setText(html);
+}
+
+void ResultsWindow::showFiles()
+{
+    const auto& files = m_collected.folder.files;
+    m_fileTable->clear();
+    m_fileTable->setColumnCount(4);
+    m_fileTable->setHorizontalHeaderLabels({tr("File"), tr("Owner"), tr("Full name"), tr("State")});
+    m_fileTable->setRowCount(int(files.size()));
+    for (int r = 0; r < int(files.size()); ++r) {
+        const Results::FileReport& f = files[size_t(r)];
+        QStringList state;
+        if (!f.readable)
+            state << tr("unreadable: %1").arg(f.problem);
+        if (!f.nameMatchesOwner)
+            state << tr("owned by %1, not by the account its name says").arg(f.owner);
+        if (!f.modeAsWritten)
+            state << tr("mode %1, not 0640: changed by somebody").arg(f.mode, 4, 8, QChar(u'0'));
+        if (f.cutAtCap)
+            state << tr("larger than 64 MB: only its first 64 MB read");
+        if (f.damaged)
+            state << tr("lines that are no record: %1").arg(f.damaged);
+        if (f.laterVersion)
+            state << tr("records of a later version left out: %1").arg(f.laterVersion);
+        m_fileTable->setItem(r, 0, cell(f.name));
+        m_fileTable->setItem(r, 1, cell(f.owner.isEmpty() ? tr("unknown") : f.owner));
+        m_fileTable->setItem(r, 2, cell(f.ownerFullName));
+        m_fileTable->setItem(r, 3, cell(state.isEmpty() ? tr("read") : state.join(QStringLiteral("; "))));
+    }
+    m_fileTable->resizeColumnsToContents();
+    m_fileTable->horizontalHeader()->setStretchLastSection(true);
+}
+
+void ResultsWindow::showQuestion(int row)
+{
+    if (m_current < 0 || !m_items->item(row, 0))
+        return;
+    const Results::TestVersion& v = m_collected.tests[size_t(m_current)];
+    const int record = m_items->item(row, 0)->data(Qt::UserRole).toInt();
+    const QuestionTexts::Shown shown = QuestionTexts::of(v.file, v.digest, record, m_codePage);
+    m_dialogs.message(this, shown.text, tr("Record %1 of %2").arg(record).arg(v.title), MsgButtons::Ok,
+                      shown.found ? MsgIcon::Information : MsgIcon::Exclamation);
+}
+
+void ResultsWindow::chooseFolder()
+{
+    // The Open dialog picks files: any results file stands for its folder.
+    FileDialogRequest request;
+    request.title = tr("Open folder: choose one of its results files");
+    request.filter = tr("Results files|*.jsonl");
+    request.initialFolder = m_collected.folder.folder;
+    const QString chosen = m_dialogs.openFile(this, request);
+    if (!chosen.isEmpty())
+        openFolder(QFileInfo(chosen).absolutePath());
+}
+
+void ResultsWindow::save(const QString& title, const QByteArray& csv)
+{
+    FileDialogRequest request;
+    request.title = title;
+    request.filter = tr("CSV files|*.csv");
+    request.initialFolder = m_collected.folder.folder;
+    request.mode = FileDialogRequest::Mode::Save;
+    QString path = m_dialogs.openFile(this, request);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    if (const int err = m_files.replaceSmallFile(path, csv, ReplaceRule::UserFile))
+        m_dialogs.message(this, tr("%1 could not be written: %2").arg(path, fileErrorText(err)), title, MsgButtons::Ok,
+                          MsgIcon::Exclamation);
+}
+
+void ResultsWindow::exportRuns()
+{
+    if (m_current < 0)
+        return;
+    save(tr("Export runs"), Results::Csv::runs(m_collected, m_collected.tests[size_t(m_current)].runs));
+}
+
+void ResultsWindow::exportItems()
+{
+    if (m_current >= 0)
+        save(tr("Export item analysis"), Results::Csv::items(m_collected, {m_current}));
+}
+
+void ResultsWindow::exportGradebook(Results::Csv::Choice choice)
+{
+    if (m_current < 0)
+        return;
+    // A test edited between runs is still one column: the gradebook goes by title.
+    const std::vector<int> runs = Results::runsOfTitle(m_collected, m_collected.tests[size_t(m_current)].title);
+    const auto identity =
+        m_byCertificate->isChecked() ? Results::Csv::Identity::CertificateName : Results::Csv::Identity::Account;
+    const Results::Csv::Gradebook g = Results::Csv::gradebook(m_collected, runs, choice, identity);
+    save(tr("Export gradebook"), g.csv);
+}
+
+void ResultsWindow::printReport()
+{
+    QString error;
+    if (m_printer && !m_printer->printWindow(m_tabs->currentWidget(), &error))
+        m_dialogs.message(this, tr("The page could not be printed: %1").arg(error), tr("Print"), MsgButtons::Ok,
+                          MsgIcon::Exclamation);
+}
+
+void ResultsWindow::saveReportAsPdf()
+{
+    if (!m_printer)
+        return;
+    FileDialogRequest request;
+    request.title = tr("Save the page shown as PDF");
+    request.filter = tr("PDF files|*.pdf");
+    request.initialFolder = m_collected.folder.folder;
+    request.mode = FileDialogRequest::Mode::Save;
+    QString path = m_dialogs.openFile(this, request);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    QString error;
+    if (!m_printer->saveWindowAsPdf(m_tabs->currentWidget(), path, &error))
+        m_dialogs.message(this, tr("%1 could not be written: %2").arg(path, error), request.title, MsgButtons::Ok,
+                          MsgIcon::Exclamation);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "accountdirectory.h"
+#include "filesystem.h"
+
+#include <QFileInfo>
+
+#include <map>
+
+// The machine's file system, except that the files named here are owned by whom the test
+// says, or cannot be looked up at all.
+class OwnedFiles final : public FileSystem
+{
+public:
+    std::map<QString, qint64> owners; // file name -> owner
+    std::map<QString, int> failures;  // file name -> error of the lookup
+    QString resolved(const QString& path) override { return systemFileSystem().resolved(path); }
+
+protected:
+    std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override
+    {
+        return systemFileSystem().open(path, err);
+    }
+    std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) override
+    {
+        return systemFileSystem().createExclusive(path, access, err);
+    }
+    int doRename(const QString& from, const QString& to) override { return systemFileSystem().rename(from, to); }
+    int doSyncFolder(const QString& folder) override { return systemFileSystem().syncFolder(folder); }
+    int doUnlink(const QString& path) override { return systemFileSystem().unlink(path); }
+    int doOpenForReading(QFile& file, const QString& path, Links links) override
+    {
+        return systemFileSystem().openForReading(file, path, links);
+    }
+    int doLookUp(const QString& path, FileStatus& status, Links links) override
+    {
+        const QString name = QFileInfo(path).fileName();
+        if (const auto f = failures.find(name); f != failures.end())
+            return f->second;
+        const int err = systemFileSystem().lookUp(path, status, links);
+        if (const auto o = owners.find(name); o != owners.end())
+            status.owner = o->second;
+        return err;
+    }
+};
+
+class FakeAccounts final : public Results::AccountDirectory
+{
+public:
+    std::map<qint64, Results::Account> known;
+    std::optional<Results::Account> byId(qint64 id) override
+    {
+        const auto it = known.find(id);
+        return it == known.end() ? std::nullopt : std::optional<Results::Account>(it->second);
+    }
+};

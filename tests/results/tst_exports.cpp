@@ -1,0 +1,345 @@
+#include "csvexport.h"
+#include "digest.h"
+#include "fakeowners.h"
+#include "numbers.h"
+#include "recordwriter.h"
+#include "resultscommand.h"
+#include "runbuilder.h"
+#include "scriptedrun.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+using namespace Results;
+
+namespace {
+
+// A finished run of the given answers (runbuilder.h), started at minute m of the day.
+QByteArray finished(const QString& id, const QString& answers, int minute, const QString& title = "Fractions",
+                    const QString& digest = "00112233445566778899aabbccddeeff")
+{
+    EndRecord e = ScriptedRun::finish(id);
+    e.test.title = title;
+    e.test.digest = digest;
+    e.asked = answersOf(answers);
+    e.chosen = int(e.asked.size());
+    e.questions = e.chosen;
+    e.score = 0;
+    for (const AskedQuestion& q : e.asked)
+        e.score += q.right;
+    e.percent = int(Numbers::percentHalfUp(e.score, e.chosen));
+    e.grade = e.percent >= 90 ? "A" : "F";
+    e.start.utcMs = ScriptedRun::utc("2026-12-26T08:00:00.000Z") + minute * 60000;
+    e.end.utcMs = e.start.utcMs + 125000;
+    e.elapsedMs = 125000;
+    return RecordWriter::line(e);
+}
+
+QByteArray certificate(const QString& id, const QString& name)
+{
+    return RecordWriter::line(CertificateRecord{id, {}, name});
+}
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() &&
+           f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+}
+
+// alice took Fractions three times (50, 100, 0 per cent) and signed the second; bob once (50),
+// left a second run and never ended a third; carol took the geography test.
+struct Fixture
+{
+    QTemporaryDir dir;
+    OwnedFiles files;
+    FakeAccounts accounts;
+    QString folder() const { return dir.filePath("results"); }
+
+    Fixture()
+    {
+        QDir(dir.path()).mkdir("results");
+        EndRecord left = ScriptedRun::finish("b2");
+        left.outcome = EndRecord::Outcome::Left;
+        left.asked.resize(1);
+        left.score = 0;
+        left.test.title = "Fractions";
+        StartRecord never = ScriptedRun::start("b3");
+        never.test.title = "Fractions";
+        write(folder() + "/alice.jsonl", finished("a1", "R1", 1) + finished("a2", "RR", 2) +
+                                             certificate("a2", "Alice L.") + finished("a3", "11", 3));
+        write(folder() + "/bob.jsonl", finished("b1", "R1", 4) + RecordWriter::line(left) + RecordWriter::line(never));
+        write(folder() + "/carol.jsonl", finished("c1", "R", 5, "Geography, maps", Digest::of("GEOGRAPHY")));
+        files.owners = {{"alice.jsonl", 1000}, {"bob.jsonl", 1001}, {"carol.jsonl", 1002}};
+        accounts.known = {{1000, {"alice", "Alice Liddell"}},
+                          {1001, {"bob", "=HYPERLINK(\"http://x\")"}},
+                          {1002, {"carol", "Carol"}}};
+    }
+
+    Collected collected() { return collect(readFolder(folder(), files, accounts)); }
+
+    // quorrel-convert results FOLDER args...
+    int command(const QStringList& args, QString* out, QString* err = nullptr)
+    {
+        QString o, e;
+        QTextStream os(&o), es(&e);
+        const int status = ResultsCommand::run(QStringList{folder()} + args, os, es, files, accounts);
+        os.flush();
+        es.flush();
+        if (out)
+            *out = o;
+        if (err)
+            *err = e;
+        return status;
+    }
+};
+
+std::vector<int> all(const Collected& c)
+{
+    std::vector<int> out(c.runs.size());
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = int(i);
+    return out;
+}
+
+} // namespace
+
+class tst_Exports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void text_data();
+    void text();
+    void figure_data();
+    void figure();
+    void gradebook_data();
+    void gradebook();
+    void runs();
+    void items();
+    void commandMatchesLibrary();
+    void commandByTestFile();
+    void commandWritesFile();
+    void commandWarns();
+    void commandRefuses_data();
+    void commandRefuses();
+};
+
+void tst_Exports::text_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("plain") << "Alice Liddell"
+                           << "Alice Liddell";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("comma") << "Fractions, part 1"
+                           << "\"Fractions, part 1\"";
+    QTest::newRow("quote") << "say \"hi\""
+                           << "\"say \"\"hi\"\"\"";
+    QTest::newRow("line break") << "a\nb"
+                                << "\"a\nb\"";
+    QTest::newRow("carriage return") << "a\rb"
+                                     << "\"a\rb\"";
+    QTest::newRow("formula") << "=SUM(A1:A9)"
+                             << "'=SUM(A1:A9)";
+    QTest::newRow("plus") << "+1"
+                          << "'+1";
+    QTest::newRow("minus") << "-1+1"
+                           << "'-1+1";
+    QTest::newRow("at") << "@cmd"
+                        << "'@cmd";
+    QTest::newRow("tab first") << "\t=1"
+                               << "'\t=1";
+    QTest::newRow("formula with a comma") << "=A1,B1"
+                                          << "\"'=A1,B1\"";
+    QTest::newRow("formula sign inside") << "a=b"
+                                         << "a=b";
+    QTest::newRow("not ASCII") << "Zoë Ünal"
+                               << "Zoë Ünal";
+}
+
+void tst_Exports::text()
+{
+    QFETCH(QString, value);
+    QTEST(Csv::text(value), "cell");
+}
+
+void tst_Exports::figure_data()
+{
+    QTest::addColumn<double>("value"); // NaN: not defined
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("undefined") << qQNaN() << 1 << "\u2013";
+    QTest::newRow("a third") << 100.0 / 3 << 1 << "33.3";
+    QTest::newRow("two thirds") << 200.0 / 3 << 1 << "66.7";
+    QTest::newRow("negative stays a number") << -100.0 << 1 << "-100.0";
+    QTest::newRow("no minus zero") << -0.01 << 1 << "0.0";
+    QTest::newRow("coefficient") << 0.75 << 2 << "0.75";
+}
+
+void tst_Exports::figure()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QTEST(Csv::figure(qIsNaN(value) ? std::nullopt : std::optional<double>(value), decimals), "text");
+}
+
+void tst_Exports::gradebook_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("identity");
+    QTest::addColumn<QString>("csv");
+    QTest::addColumn<int>("withoutName");
+    const QString header = "username,full name,Fractions,\"Geography, maps\"\r\n";
+    const QString bob = "bob,\"'=HYPERLINK(\"\"http://x\"\")\",50,\r\n";
+    const QString carol = "carol,Carol,,100\r\n";
+    QTest::newRow("first") << int(Csv::Choice::First) << int(Csv::Identity::Account)
+                           << header + "alice,Alice Liddell,50,\r\n" + bob + carol << 0;
+    QTest::newRow("last") << int(Csv::Choice::Last) << int(Csv::Identity::Account)
+                          << header + "alice,Alice Liddell,0,\r\n" + bob + carol << 0;
+    QTest::newRow("best") << int(Csv::Choice::Best) << int(Csv::Identity::Account)
+                          << header + "alice,Alice Liddell,100,\r\n" + bob + carol << 0;
+    QTest::newRow("by certificate name") << int(Csv::Choice::First) << int(Csv::Identity::CertificateName)
+                                         << header + "alice,Alice L.,100,\r\n"
+                                         << 4;
+}
+
+void tst_Exports::gradebook()
+{
+    QFETCH(int, choice);
+    QFETCH(int, identity);
+    Fixture f;
+    const Collected c = f.collected();
+    const Csv::Gradebook g = Csv::gradebook(c, all(c), Csv::Choice(choice), Csv::Identity(identity));
+    QTEST(QString::fromUtf8(g.csv), "csv");
+    QTEST(g.withoutName, "withoutName");
+}
+
+void tst_Exports::runs()
+{
+    Fixture f;
+    const Collected c = f.collected();
+    const QStringList lines = QString::fromUtf8(Csv::runs(c, all(c))).split("\r\n");
+    QCOMPARE(lines.size(), 1 + 7 + 1); // the header, seven runs, and after the last line break nothing
+    QCOMPARE(lines[0], "account,full name,test,version,started,status,questions,right,percent,grade,time,"
+                       "certificate name,host,file,file note");
+    QVERIFY(lines.contains("alice,Alice Liddell,Fractions,00112233445566778899aabbccddeeff,2026-12-26T09:02:00+01:00,"
+                           "finished,2,2,100,A,00:02:05,Alice L.,lab-07,alice.jsonl,"));
+    QVERIFY(lines.contains("bob,\"'=HYPERLINK(\"\"http://x\"\")\",Fractions,00112233445566778899aabbccddeeff,"
+                           "2026-12-26T08:01:02+01:00,left after 1 of 2,2,0,,,00:04:07,,lab-07,bob.jsonl,"
+                           "record says alice"));
+    QVERIFY(lines.contains("bob,\"'=HYPERLINK(\"\"http://x\"\")\",Fractions,00112233445566778899aabbccddeeff,"
+                           "2026-12-26T08:01:02+01:00,not finished,2,,,,,,lab-07,bob.jsonl,record says alice"));
+    QVERIFY(lines.back().isEmpty());
+}
+
+void tst_Exports::items()
+{
+    Fixture f;
+    const Collected c = f.collected();
+    QCOMPARE(c.tests.size(), size_t(2));
+    // Fractions' finished runs R1, RR, 11, R1: record 2 right 3 of 4 against the rest 0, 100,
+    // 0, 0 per cent; record 3 right once, answer 1 picked first three times.
+    const QString csv = QString::fromUtf8(Csv::items(c, {0}));
+    QCOMPARE(csv, "test,version,record,asked,right first,facility,discrimination,wrong answer picked first most,"
+                  "times,no pick\r\n"
+                  "Fractions,00112233445566778899aabbccddeeff,2,4,3,75.0,33.3,1,1,0\r\n"
+                  "Fractions,00112233445566778899aabbccddeeff,3,4,1,25.0,33.3,1,3,0\r\n");
+}
+
+void tst_Exports::commandMatchesLibrary()
+{
+    Fixture f;
+    const Collected c = f.collected();
+    QString out;
+    QCOMPARE(f.command({"--items"}, &out), 0);
+    QCOMPARE(out, QString::fromUtf8(Csv::items(c, {0, 1})));
+    QCOMPARE(f.command({"--gradebook", "best"}, &out), 0);
+    QCOMPARE(out, QString::fromUtf8(Csv::gradebook(c, all(c), Csv::Choice::Best, Csv::Identity::Account).csv));
+    QString err;
+    QCOMPARE(f.command({"--gradebook", "first", "--identity", "certificate"}, &out, &err), 0);
+    QVERIFY2(err.contains("4 finished runs without a certificate name are left out"), qPrintable(err));
+}
+
+void tst_Exports::commandByTestFile()
+{
+    Fixture f;
+    const QString test = f.dir.filePath("geography.txt");
+    QVERIFY(write(test, "GEOGRAPHY"));
+    QString out, err;
+    QCOMPARE(f.command({"--test", test, "--gradebook", "last"}, &out, &err), 0);
+    QCOMPARE(out, "username,full name,\"Geography, maps\"\r\ncarol,Carol,100\r\n");
+    // Edited since: no run of it as it is now.
+    QVERIFY(write(test, "GEOGRAPHY, edited"));
+    QCOMPARE(f.command({"--test", test, "--runs"}, &out, &err), 0);
+    QCOMPARE(out.count("\r\n"), 1);
+    QVERIFY2(err.contains("no run of this test as it is now is recorded"), qPrintable(err));
+    QCOMPARE(f.command({"--test", f.dir.filePath("absent.txt"), "--runs"}, &out, &err), 3);
+}
+
+void tst_Exports::commandWritesFile()
+{
+    Fixture f;
+    const QString target = f.dir.filePath("grades.csv");
+    QString out, err;
+    QCOMPARE(f.command({"--gradebook", "first", "-o", target}, &out, &err), 0);
+    QVERIFY(out.isEmpty());
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const Collected c = f.collected();
+    QCOMPARE(written.readAll(), Csv::gradebook(c, all(c), Csv::Choice::First, Csv::Identity::Account).csv);
+    QCOMPARE(f.command({"--runs", "-o", f.dir.filePath("no/such/folder.csv")}, &out, &err), 4);
+}
+
+void tst_Exports::commandWarns()
+{
+    // What the teacher must know comes on standard error, one line a file, and the export goes on.
+    Fixture f;
+    QVERIFY(write(f.folder() + "/erin.jsonl", finished("e1", "R", 9) + "{\"v\":1,\"kind\":\"fin\n"));
+    QVERIFY(QFile::setPermissions(f.folder() + "/erin.jsonl",
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    f.files.owners["erin.jsonl"] = 1002;
+    f.files.failures["frank.jsonl"] = EACCES;
+    QVERIFY(write(f.folder() + "/frank.jsonl", finished("f1", "R", 9)));
+    QString out, err;
+    QCOMPARE(f.command({"--gradebook", "first"}, &out, &err), 0);
+    const QString erin = "quorrel-convert: warning: " + f.folder() + "/erin.jsonl: ";
+    QVERIFY2(err.contains(erin + "belongs to carol; its runs are counted as carol's\n"), qPrintable(err));
+    QVERIFY2(err.contains(erin + "its mode is 0644, not the 0640 it was written with: somebody changed it\n"),
+             qPrintable(err));
+    QVERIFY2(err.contains(erin + "lines that are no record, left out: 1\n"), qPrintable(err));
+    QVERIFY2(err.contains("quorrel-convert: warning: " + f.folder() +
+                          "/frank.jsonl: cannot be read: " + fileErrorText(EACCES) + "\n"),
+             qPrintable(err));
+    // erin's run is carol's: carol's first Fractions run.
+    QVERIFY2(out.contains("carol,Carol,100,100\r\n"), qPrintable(out));
+}
+
+void tst_Exports::commandRefuses_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::newRow("nothing to write") << QStringList{} << 2;
+    QTest::newRow("two kinds") << QStringList{"--runs", "--items"} << 2;
+    QTest::newRow("an unknown choice") << QStringList{"--gradebook", "median"} << 2;
+    QTest::newRow("identity without gradebook") << QStringList{"--runs", "--identity", "account"} << 2;
+    QTest::newRow("an unknown identity") << QStringList{"--gradebook", "best", "--identity", "email"} << 2;
+    QTest::newRow("an unknown option") << QStringList{"--runs", "--all"} << 2;
+    QTest::newRow("two folders") << QStringList{"--runs", "elsewhere"} << 2;
+}
+
+void tst_Exports::commandRefuses()
+{
+    QFETCH(QStringList, args);
+    Fixture f;
+    QString out, err;
+    QTEST(f.command(args, &out, &err), "status");
+    QVERIFY(out.isEmpty());
+    QVERIFY(err.contains("Try 'quorrel-convert --help'."));
+}
+
+QTEST_GUILESS_MAIN(tst_Exports)
+#include "tst_exports.moc"

@@ -1,0 +1,327 @@
+#include "accountdirectory.h"
+#include "accounts.h"
+#include "fakeowners.h"
+#include "filesystem.h"
+#include "recordparser.h"
+#include "recordwriter.h"
+#include "resultsfolder.h"
+#include "runs.h"
+#include "scriptedrun.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+using namespace Results;
+
+namespace {
+
+QByteArray startLine(const QString& id = ScriptedRun::Id)
+{
+    return RecordWriter::line(ScriptedRun::start(id));
+}
+
+QByteArray finishLine(const QString& id = ScriptedRun::Id)
+{
+    return RecordWriter::line(ScriptedRun::finish(id));
+}
+
+bool write(const QString& path, const QByteArray& bytes,
+           QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.setPermissions(permissions);
+}
+
+const FileReport* reportOf(const FolderContents& c, const QString& name)
+{
+    for (const FileReport& f : c.files)
+        if (f.name == name)
+            return &f;
+    return nullptr;
+}
+
+} // namespace
+
+class tst_ResultsFolder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void damage_data();
+    void damage();
+    void attributedToOwner();
+    void realOwner();
+    void unreadableListed();
+    void folderNotListable();
+    void mode();
+    void pairing();
+    void sizeCap();
+    void mangledBytes();
+};
+
+void tst_ResultsFolder::damage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("starts");
+    QTest::addColumn<int>("ends");
+    QTest::addColumn<int>("damaged");
+    QTest::addColumn<int>("later");
+
+    const QByteArray s = startLine();
+    const QByteArray f = finishLine();
+    QTest::newRow("whole records") << s + f << 1 << 1 << 0 << 0;
+    QTest::newRow("torn last line") << s + f.left(f.size() / 2) << 1 << 0 << 1 << 0;
+    QTest::newRow("torn line, then an append after a line break")
+        << s + f.left(40) + RecordWriter::bytesToAppend(f, 'x') << 1 << 1 << 1 << 0;
+    QTest::newRow("a block of NUL bytes between records") << s + QByteArray(4096, '\0') + f << 1 << 1 << 0 << 0;
+    QTest::newRow("NUL bytes after a torn record") << f.left(70) + QByteArray(512, '\0') + s << 1 << 0 << 1 << 0;
+    QTest::newRow("line ends of another system") << QByteArray(s).replace('\n', "\r\n") + f << 1 << 1 << 0 << 0;
+    QTest::newRow("blank lines") << "\n\n  \n" + s + "\n" << 1 << 0 << 0 << 0;
+    QTest::newRow("a later version") << QByteArray(s).replace(R"({"v":1,)", R"({"v":2,)") + f << 0 << 1 << 0 << 1;
+    QTest::newRow("no version") << QByteArray(s).replace(R"("v":1,)", "") << 0 << 0 << 1 << 0;
+    QTest::newRow("not JSON") << QByteArray("results of alice\n") + s << 1 << 0 << 1 << 0;
+    QTest::newRow("a score its answers do not make")
+        << QByteArray(f).replace(R"("score":1,)", R"("score":2,)") << 0 << 0 << 1 << 0;
+    QTest::newRow("a wrong answer marked right")
+        << QByteArray(f).replace(R"("answer":1,"right":false)", R"("answer":1,"right":true)") + s << 1 << 0 << 1 << 0;
+    QTest::newRow("a per cent beyond 100")
+        << QByteArray(f).replace(R"("percent":50)", R"("percent":150)") << 0 << 0 << 1 << 0;
+    QTest::newRow("seconds to a pick beyond any run")
+        << QByteArray(f).replace(R"("seconds":4.210)", R"("seconds":3000000)") << 0 << 0 << 1 << 0;
+    QTest::newRow("an unknown kind") << QByteArray(s).replace(R"("kind":"start")", R"("kind":"pause")") << 0 << 0 << 1
+                                     << 0;
+}
+
+void tst_ResultsFolder::damage()
+{
+    QFETCH(QByteArray, bytes);
+    const ParsedRecords p = parseRecords(bytes);
+    QTEST(int(p.starts.size()), "starts");
+    QTEST(int(p.ends.size()), "ends");
+    QTEST(p.damaged, "damaged");
+    QTEST(p.laterVersion, "later");
+    if (!p.ends.empty())
+        QVERIFY(p.ends.front() == ScriptedRun::finish());
+}
+
+void tst_ResultsFolder::attributedToOwner()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // bob.jsonl is mallory's file, and says it is bob's run.
+    QVERIFY(write(dir.filePath("alice.jsonl"), startLine("a1")));
+    QVERIFY(write(dir.filePath("bob.jsonl"), finishLine("a1")));
+    QVERIFY(write(dir.filePath("alice-4f2a.jsonl"), finishLine("a1")));
+    OwnedFiles files;
+    files.owners = {{"alice.jsonl", 1000}, {"bob.jsonl", 1002}, {"alice-4f2a.jsonl", 1000}};
+    FakeAccounts accounts;
+    accounts.known = {{1000, {"alice", "Alice Liddell"}}, {1001, {"bob", "Bob"}}, {1002, {"mallory", "M."}}};
+
+    const FolderContents c = readFolder(dir.path(), files, accounts);
+    QCOMPARE(c.files.size(), size_t(3));
+    const FileReport* bob = reportOf(c, "bob.jsonl");
+    QVERIFY(bob);
+    QCOMPARE(bob->owner, QStringLiteral("mallory"));
+    QCOMPARE(bob->ownerFullName, QStringLiteral("M."));
+    QVERIFY(!bob->nameMatchesOwner);
+    QVERIFY(reportOf(c, "alice.jsonl")->nameMatchesOwner);
+    QVERIFY(reportOf(c, "alice-4f2a.jsonl")->nameMatchesOwner);
+
+    // Mallory's record cannot end alice's run; alice's second file can.
+    const Collected runs = collect(c);
+    QCOMPARE(runs.runs.size(), size_t(2));
+    std::map<QString, const Run*> byAccount;
+    for (const Run& r : runs.runs)
+        byAccount[r.account] = &r;
+    QVERIFY(byAccount.count("alice") && byAccount.count("mallory"));
+    QVERIFY(byAccount["alice"]->finished());
+    QCOMPARE(byAccount["alice"]->fullName, QStringLiteral("Alice Liddell"));
+    QVERIFY(byAccount["mallory"]->finished());
+    QCOMPARE(byAccount["mallory"]->writtenAccount, QStringLiteral("alice"));
+}
+
+void tst_ResultsFolder::realOwner()
+{
+    // A file made by an ordinary account, found through the system's own lookup.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::Permissions(0x7777)));
+    const QString path = dir.filePath("alice.jsonl");
+    {
+        TestEnv::AsOrdinaryUser ordinary;
+        QVERIFY(write(path, startLine()));
+    }
+    const qint64 expected = TestSystem::isSuperUser() ? qint64(TestEnv::AsOrdinaryUser::Nobody)
+                                                      : Accounts::current().value_or(Accounts::Entry{}).id;
+    const FolderContents c = readFolder(dir.path(), systemFileSystem(), systemAccounts());
+    QCOMPARE(c.files.size(), size_t(1));
+    QCOMPARE(c.files[0].ownerId, expected);
+    const auto account = Accounts::byId(expected);
+    QCOMPARE(c.files[0].owner, account ? account->name : QStringLiteral("#%1").arg(expected));
+    QCOMPARE(c.files[0].nameMatchesOwner, c.files[0].owner == u"alice");
+    QCOMPARE(c.records[0].starts.size(), size_t(1));
+}
+
+void tst_ResultsFolder::unreadableListed()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(write(dir.filePath("alice.jsonl"), startLine()));
+    QVERIFY(write(dir.filePath("carol.jsonl"), startLine()));
+    QVERIFY(QDir(dir.path()).mkdir("dave.jsonl"));
+    QCOMPARE(TestSystem::makeFifo(dir.filePath("erin.jsonl")), 0);
+    QVERIFY(write(dir.filePath("notes.txt"), "not results"));
+    OwnedFiles files;
+    files.failures = {{"carol.jsonl", EACCES}};
+    FakeAccounts accounts;
+
+    const FolderContents c = readFolder(dir.path(), files, accounts);
+    QStringList names;
+    for (const FileReport& f : c.files)
+        names << f.name;
+    QCOMPARE(names, QStringList({"alice.jsonl", "carol.jsonl", "dave.jsonl", "erin.jsonl"}));
+    QVERIFY(reportOf(c, "alice.jsonl")->readable);
+    const FileReport* carol = reportOf(c, "carol.jsonl");
+    QVERIFY(!carol->readable);
+    QCOMPARE(carol->problem, fileErrorText(EACCES));
+    QVERIFY(carol->owner.isEmpty()); // not what the name says: nobody knows
+    QVERIFY(reportOf(c, "erin.jsonl")->ownerId >= 0);
+    QVERIFY(!reportOf(c, "dave.jsonl")->readable);
+    QCOMPARE(reportOf(c, "erin.jsonl")->problem, QStringLiteral("it is not a regular file"));
+    QVERIFY(c.records[1].starts.empty());
+}
+
+void tst_ResultsFolder::folderNotListable()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("results"));
+    const QString folder = dir.filePath("results");
+    QVERIFY(write(folder + "/alice.jsonl", startLine()));
+    // Nobody may list it: neither an ordinary account nor, without root, the test's own.
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions()));
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::Permissions(0x7755)));
+    FolderContents c;
+    {
+        TestEnv::AsOrdinaryUser ordinary;
+        c = readFolder(folder, systemFileSystem(), systemAccounts());
+    }
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY2(!c.problem.isEmpty(), "a folder that cannot be listed is not an empty one");
+    QVERIFY(c.files.empty());
+    QVERIFY(!readFolder(dir.filePath("absent"), systemFileSystem(), systemAccounts()).problem.isEmpty());
+}
+
+void tst_ResultsFolder::mode()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(write(dir.filePath("a.jsonl"), startLine()));
+    QVERIFY(write(dir.filePath("b.jsonl"), startLine(),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther));
+    const FolderContents c = readFolder(dir.path(), systemFileSystem(), systemAccounts());
+    QCOMPARE(c.files.size(), size_t(2));
+    QVERIFY(c.files[0].modeAsWritten);
+    QCOMPARE(c.files[0].mode, 0640u);
+    QVERIFY(!c.files[1].modeAsWritten);
+    QCOMPARE(c.files[1].mode, 0664u);
+}
+
+void tst_ResultsFolder::pairing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    EndRecord left = ScriptedRun::finish("r3");
+    left.outcome = EndRecord::Outcome::Left;
+    left.asked.resize(1);
+    left.score = 0;
+    left.start.utcMs += 3000;
+    const CertificateRecord cert{"r1", {}, "Alice L."};
+    QVERIFY(write(dir.filePath("alice.jsonl"), startLine("r1") + startLine("r2") + RecordWriter::line(left) +
+                                                   finishLine("r1") + RecordWriter::line(cert) + finishLine("r1")));
+    OwnedFiles files;
+    files.owners = {{"alice.jsonl", 1000}};
+    FakeAccounts accounts;
+    const Collected c = collect(readFolder(dir.path(), files, accounts));
+    QCOMPARE(c.runs.size(), size_t(3));
+    std::map<QString, const Run*> byId;
+    for (const Run& r : c.runs)
+        byId[r.id] = &r;
+    QCOMPARE(byId["r1"]->status, Run::Status::Finished);
+    QCOMPARE(byId["r1"]->certificateNames, QStringList{"Alice L."});
+    QCOMPARE(byId["r1"]->account, QStringLiteral("#1000"));
+    QCOMPARE(byId["r2"]->status, Run::Status::NotFinished);
+    QCOMPARE(byId["r3"]->status, Run::Status::Left);
+    QCOMPARE(c.unpaired, 1); // the second end of r1
+    QCOMPARE(c.tests.size(), size_t(1));
+    QCOMPARE(c.tests[0].runs.size(), size_t(3));
+    // By start time: r3 began three seconds after the others.
+    QCOMPARE(c.runs.back().id, QStringLiteral("r3"));
+}
+
+void tst_ResultsFolder::sizeCap()
+{
+    // A record within the cap, blanks up to just before it, one record across it and one beyond.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QByteArray bytes = startLine("s1");
+    bytes += QByteArray(FileSizeCap - 100 - bytes.size(), ' ') + '\n';
+    bytes += startLine("s2") + startLine("s3");
+    QVERIFY(bytes.size() > FileSizeCap);
+    QVERIFY(write(dir.filePath("big.jsonl"), bytes));
+    bytes.clear();
+    const FolderContents c = readFolder(dir.path(), systemFileSystem(), systemAccounts());
+    QCOMPARE(c.files.size(), size_t(1));
+    QVERIFY(c.files[0].cutAtCap);
+    QCOMPARE(c.files[0].damaged, 0); // the record the cap cuts through is not damaged
+    QCOMPARE(c.records[0].starts.size(), size_t(1));
+    QCOMPARE(c.records[0].starts[0].run, QStringLiteral("s1"));
+}
+
+void tst_ResultsFolder::mangledBytes()
+{
+    // Whatever a file's bytes become, each stretch is a record or counted as damaged, and no
+    // record comes back that breaks the rules a reader checks.
+    const QByteArray good = startLine("s") + finishLine("f") + RecordWriter::line(CertificateRecord{"f", {}, "Ann"});
+    QRandomGenerator random(20261226);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes = good;
+        const int changes = 1 + int(random.bounded(8));
+        for (int c = 0; c < changes; ++c) {
+            const int at = int(random.bounded(bytes.size()));
+            switch (random.bounded(3)) {
+            case 0:
+                bytes[at] = char(random.bounded(256));
+                break;
+            case 1:
+                bytes.remove(at, int(random.bounded(1, 40)));
+                break;
+            default:
+                bytes.insert(at, QByteArray(int(random.bounded(1, 5)), "\n\0\"{}"[random.bounded(5)]));
+            }
+        }
+        int stretches = 0;
+        forEachStretch(bytes, [&](QByteArrayView) { ++stretches; });
+        const ParsedRecords p = parseRecords(bytes);
+        QCOMPARE(int(p.starts.size() + p.ends.size() + p.certificates.size()) + p.damaged + p.laterVersion, stretches);
+        for (const EndRecord& e : p.ends) {
+            int right = 0;
+            for (const AskedQuestion& q : e.asked) {
+                right += q.right;
+                QVERIFY(q.record >= 2 && q.rotation >= 0 && q.rotation <= 3);
+                QVERIFY(!q.right || (q.firstPlace > 0 && q.firstAnswer == 0));
+            }
+            QCOMPARE(right, e.score);
+            QVERIFY(e.percent >= 0 && e.percent <= 100);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_ResultsFolder)
+#include "tst_resultsfolder.moc"

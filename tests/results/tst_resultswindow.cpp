@@ -1,0 +1,327 @@
+#include "csvexport.h"
+#include "digest.h"
+#include "fakedialogs.h"
+#include "fakeowners.h"
+#include "fakeplatform.h"
+#include "numbers.h"
+#include "recordwriter.h"
+#include "resultswindow.h"
+#include "runbuilder.h"
+#include "scriptedrun.h"
+#include "testfilebuilder.h"
+#include "testsystem.h"
+
+#include <QAbstractBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Results;
+
+namespace {
+
+bool write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() &&
+           f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+}
+
+QByteArray bytesOf(const std::vector<TestRecord>& records)
+{
+    QByteArray out;
+    for (const TestRecord& r : records)
+        out += QByteArray(r.bytes().data(), r.bytes().size());
+    return out;
+}
+
+// A fixture folder of two tests: Fractions, whose file is there (alice three runs, bob one
+// finished, one left, one never ended), and a geography test (carol), and a FIFO.
+struct Fixture
+{
+    QTemporaryDir dir;
+    OwnedFiles files;
+    FakeAccounts accounts;
+    FakeDialogs dialogs{"Quorrel results"};
+    QString testFile;
+    QString digest;
+    std::unique_ptr<ResultsWindow> window;
+
+    QString folder() const { return dir.filePath("results"); }
+
+    QByteArray finished(const QString& id, const QString& answers, int minute, const QString& title = "Fractions")
+    {
+        EndRecord e = ScriptedRun::finish(id);
+        e.test = {testFile, title, title == u"Fractions" ? digest : Digest::of("GEOGRAPHY")};
+        e.asked = answersOf(answers);
+        e.chosen = e.questions = int(e.asked.size());
+        e.score = 0;
+        for (const AskedQuestion& q : e.asked)
+            e.score += q.right;
+        e.percent = int(Numbers::percentHalfUp(e.score, e.chosen));
+        e.grade = e.percent >= 90 ? "A" : "F";
+        e.start.utcMs = ScriptedRun::utc("2026-12-26T08:00:00.000Z") + minute * 60000;
+        return RecordWriter::line(e);
+    }
+
+    Fixture()
+    {
+        QDir(dir.path()).mkdir("results");
+        testFile = dir.filePath("fractions.txt");
+        const QByteArray test = bytesOf(numberedTest(2));
+        write(testFile, test);
+        digest = Digest::of(test);
+        EndRecord left = ScriptedRun::finish("b2");
+        left.outcome = EndRecord::Outcome::Left;
+        left.test = {testFile, "Fractions", digest};
+        left.asked.resize(1);
+        left.score = 0;
+        StartRecord never = ScriptedRun::start("b3");
+        never.test = left.test;
+        write(folder() + "/alice.jsonl", finished("a1", "R1", 1) + finished("a2", "RR", 2) +
+                                             RecordWriter::line(CertificateRecord{"a2", {}, "Alice L."}) +
+                                             finished("a3", "11", 3));
+        write(folder() + "/bob.jsonl", finished("b1", "R1", 4) + RecordWriter::line(left) + RecordWriter::line(never));
+        write(folder() + "/carol.jsonl", finished("c1", "R", 5, "Geography, maps"));
+        TestSystem::makeFifo(folder() + "/dave.jsonl");
+        files.owners = {{"alice.jsonl", 1000}, {"bob.jsonl", 1001}, {"carol.jsonl", 1002}};
+        accounts.known = {{1000, {"alice", "Alice Liddell"}}, {1001, {"bob", "Bob"}}, {1002, {"carol", "Carol"}}};
+        dialogs.setAutoAcceptOk(true);
+        window = std::make_unique<ResultsWindow>(dialogs, files, accounts, CodePage());
+        window->show();
+    }
+
+    template <typename T> T* find(const char* name) { return window->findChild<T*>(QLatin1StringView(name)); }
+
+    QAction* action(const QString& text)
+    {
+        for (QAction* a : window->findChildren<QAction*>())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+};
+
+QList<qreal> valuesOf(QChartView* view, int set)
+{
+    const auto series = view->chart()->series();
+    if (series.isEmpty())
+        return {};
+    const auto sets = static_cast<QAbstractBarSeries*>(series.front())->barSets();
+    QList<qreal> out;
+    for (int i = 0; i < sets.at(set)->count(); ++i)
+        out << sets.at(set)->at(i);
+    return out;
+}
+
+} // namespace
+
+class tst_ResultsWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsFolder();
+    void filtersRuns();
+    void questionTexts();
+    void exports();
+    void unreadableFolder();
+    void recordTextsStayText();
+    void openFolderMenu();
+    void printsPageShown();
+};
+
+void tst_ResultsWindow::showsFolder()
+{
+    Fixture f;
+    QVERIFY(f.window->openFolder(f.folder()));
+    auto* tests = f.find<QListWidget>("tests");
+    QCOMPARE(tests->count(), 2);
+    QVERIFY(tests->item(0)->text().startsWith("Fractions"));
+    QVERIFY(tests->item(1)->text().startsWith("Geography, maps"));
+    QCOMPARE(f.window->currentTest(), 0);
+
+    auto* runs = f.find<QTableView>("runs");
+    QCOMPARE(runs->model()->rowCount(), 6);
+    QStringList statuses;
+    for (int r = 0; r < 6; ++r)
+        statuses << runs->model()->index(r, 8).data().toString();
+    QCOMPARE(statuses.count("finished"), 4);
+    QVERIFY(statuses.contains("left after 1 of 2"));
+    QVERIFY(statuses.contains("not finished"));
+
+    // The figures are the library's, as the converter prints them.
+    auto* items = f.find<QTableWidget>("items");
+    QCOMPARE(items->rowCount(), 2);
+    QCOMPARE(items->item(0, 0)->text(), "2");
+    QCOMPARE(items->item(0, 2)->text(), "75.0");
+    QCOMPARE(items->item(0, 3)->text(), "33.3");
+    QCOMPARE(items->item(1, 2)->text(), "25.0");
+    QCOMPARE(items->item(0, 4)->text(), "answer 1 (once)");
+    QCOMPARE(items->item(1, 4)->text(), "answer 1 (3 times)");
+
+    const QString stats = f.find<QLabel>("statistics")->text();
+    QVERIFY2(stats.contains("Finished runs</td><td align=\"right\">4<"), qPrintable(stats));
+    QVERIFY2(stats.contains("Runs left early</td><td align=\"right\">1<"), qPrintable(stats));
+
+    // Grades A to F of the four finished runs: 100 % is an A, the others F.
+    QCOMPARE(valuesOf(f.find<QChartView>("gradeChart"), 0), QList<qreal>({1, 0, 0, 0, 3}));
+    // Record 2 (75 %) in the middle band, record 3 (25 %) under 30 %.
+    QCOMPARE(valuesOf(f.find<QChartView>("facilityChart"), 0), QList<qreal>({0, 25}));
+    QCOMPARE(valuesOf(f.find<QChartView>("facilityChart"), 1), QList<qreal>({75, 0}));
+
+    auto* files = f.find<QTableWidget>("files");
+    QCOMPARE(files->rowCount(), 4);
+    QCOMPARE(files->item(3, 0)->text(), "dave.jsonl");
+    QVERIFY(files->item(3, 3)->text().startsWith("unreadable: "));
+
+    // For the documentation's picture of the window.
+    if (const QString shots = qEnvironmentVariable("QUORREL_SCREENSHOTS"); !shots.isEmpty()) {
+        auto* tabs = f.find<QTabWidget>("tabs");
+        for (int t = 0; t < tabs->count(); ++t) {
+            tabs->setCurrentIndex(t);
+            QVERIFY(f.window->grab().save(QDir(shots).filePath(QStringLiteral("results-%1.png").arg(t))));
+        }
+    }
+
+    tests->setCurrentRow(1);
+    QCOMPARE(runs->model()->rowCount(), 1);
+    QCOMPARE(valuesOf(f.find<QChartView>("gradeChart"), 0), QList<qreal>({1, 0, 0, 0, 0}));
+}
+
+void tst_ResultsWindow::filtersRuns()
+{
+    Fixture f;
+    QVERIFY(f.window->openFolder(f.folder()));
+    auto* runs = f.find<QTableView>("runs");
+    auto* learner = f.find<QLineEdit>("learner");
+    learner->setText("BOB");
+    QCOMPARE(runs->model()->rowCount(), 3);
+    learner->setText("liddell"); // the full name counts too
+    QCOMPARE(runs->model()->rowCount(), 3);
+    learner->clear();
+    f.find<QDateEdit>("fromDate")->setDate(QDate(2026, 12, 27));
+    QCOMPARE(runs->model()->rowCount(), 0);
+    f.find<QDateEdit>("fromDate")->setDate(QDate(2026, 12, 26));
+    f.find<QDateEdit>("toDate")->setDate(QDate(2026, 12, 26));
+    QCOMPARE(runs->model()->rowCount(), 6);
+
+    // By per cent, as a number: 0 before 50 before 100, the runs without one first.
+    runs->sortByColumn(4, Qt::AscendingOrder);
+    QStringList percents;
+    for (int r = 0; r < runs->model()->rowCount(); ++r)
+        percents << runs->model()->index(r, 4).data().toString();
+    QCOMPARE(percents, QStringList({"", "", "0%", "50%", "50%", "100%"}));
+}
+
+void tst_ResultsWindow::questionTexts()
+{
+    Fixture f;
+    QVERIFY(f.window->openFolder(f.folder()));
+    auto* items = f.find<QTableWidget>("items");
+    emit items->cellDoubleClicked(0, 0);
+    QCOMPARE(f.dialogs.shown().size(), size_t(1));
+    QCOMPARE(f.dialogs.shown().back().title, "Record 2 of Fractions");
+    QCOMPARE(f.dialogs.shown().back().text, "Question: Question 1\nRight answer: Right 1\nWrong answer 1: Wrong 1.1\n"
+                                            "Wrong answer 2: Wrong 1.2\nWrong answer 3: Wrong 1.3");
+    // Edited since the runs: the texts are today's, and the window says so.
+    QVERIFY(write(f.testFile, bytesOf(numberedTest(3))));
+    emit items->cellDoubleClicked(1, 0);
+    QVERIFY(f.dialogs.shown().back().text.startsWith("The test file has been changed since these runs"));
+    QVERIFY(f.dialogs.shown().back().text.contains("Question: Question 2"));
+    QFile::remove(f.testFile);
+    emit items->cellDoubleClicked(1, 0);
+    QVERIFY(f.dialogs.shown().back().text.startsWith("The test file " + f.testFile + " cannot be read"));
+}
+
+void tst_ResultsWindow::exports()
+{
+    Fixture f;
+    QVERIFY(f.window->openFolder(f.folder()));
+    const Collected& c = f.window->collected();
+    const QString runs = f.dir.filePath("runs.csv");
+    const QString grades = f.dir.filePath("grades");
+    f.dialogs.answerOpen(runs).answerOpen(grades);
+    QVERIFY(f.action("Export &runs..."));
+    f.action("Export &runs...")->trigger();
+    f.action("&Best run of each learner...")->trigger();
+    QVERIFY2(f.dialogs.problems().isEmpty(), qPrintable(f.dialogs.problems().join("; ")));
+    QCOMPARE(f.dialogs.shown()[0].request.mode, FileDialogRequest::Mode::Save);
+    QFile r(runs);
+    QVERIFY(r.open(QIODevice::ReadOnly));
+    QCOMPARE(r.readAll(), Csv::runs(c, c.tests[0].runs));
+    QFile g(grades + ".csv");
+    QVERIFY(g.open(QIODevice::ReadOnly));
+    QCOMPARE(g.readAll(), QByteArray("username,full name,Fractions\r\nalice,Alice Liddell,100\r\nbob,Bob,50\r\n"));
+}
+
+void tst_ResultsWindow::unreadableFolder()
+{
+    Fixture f;
+    QVERIFY(!f.window->openFolder(f.dir.filePath("absent")));
+    QCOMPARE(f.dialogs.shown().size(), size_t(1));
+    QVERIFY(
+        f.dialogs.shown()[0].text.startsWith("The results folder " + f.dir.filePath("absent") + " cannot be read: "));
+}
+
+void tst_ResultsWindow::recordTextsStayText()
+{
+    // A learner writes their own records, markup included.
+    Fixture f;
+    EndRecord e = ScriptedRun::finish("x");
+    e.test = {"<i>file</i>", "<img src=x>", "<b>digest</b>"};
+    QVERIFY(write(f.dir.filePath("mallory.jsonl"), RecordWriter::line(e)));
+    QVERIFY(f.window->openFolder(f.dir.path()));
+    const QString stats = f.find<QLabel>("statistics")->text();
+    QVERIFY2(stats.contains("&lt;img src=x&gt;") && stats.contains("&lt;b&gt;digest&lt;/b&gt;") &&
+                 stats.contains("&lt;i&gt;file&lt;/i&gt;"),
+             qPrintable(stats));
+    QVERIFY(!stats.contains("<b>") && !stats.contains("<img") && !stats.contains("<i>"));
+}
+
+void tst_ResultsWindow::openFolderMenu()
+{
+    // The Open dialog picks one of the folder's results files.
+    Fixture f;
+    f.dialogs.answerOpen(f.folder() + "/bob.jsonl").answerOpen(QString());
+    f.action("&Open folder...")->trigger();
+    QCOMPARE(f.dialogs.shown().at(0).request.filter, "Results files|*.jsonl");
+    QCOMPARE(f.find<QListWidget>("tests")->count(), 2);
+    QCOMPARE(f.window->collected().folder.folder, f.folder());
+    f.action("&Open folder...")->trigger(); // cancelled: the folder stays
+    QCOMPARE(f.find<QListWidget>("tests")->count(), 2);
+    QVERIFY(f.dialogs.scriptUsedUp());
+}
+
+void tst_ResultsWindow::printsPageShown()
+{
+    Fixture f;
+    FakePrinter printer;
+    f.window->setPrinter(&printer);
+    QVERIFY(f.window->openFolder(f.folder()));
+    f.find<QTabWidget>("tabs")->setCurrentIndex(2);
+    f.action("&Print the page shown")->trigger();
+    QCOMPARE(printer.printed.size(), size_t(1));
+    QVERIFY(f.dialogs.shown().empty());
+    const QString pdf = f.dir.filePath("report");
+    f.dialogs.answerOpen(pdf);
+    f.action("Save the page shown as P&DF...")->trigger();
+    QCOMPARE(printer.pdfs.size(), size_t(1));
+    QCOMPARE(printer.pdfs[0].first, pdf + ".pdf");
+    printer.succeed = false;
+    f.action("&Print the page shown")->trigger();
+    QCOMPARE(f.dialogs.shown().back().text, "The page could not be printed: No printer is installed.");
+}
+
+QTEST_MAIN(tst_ResultsWindow)
+#include "tst_resultswindow.moc"
