@@ -6,6 +6,7 @@
 #include "programfolder.h"
 
 #include <QDir>
+#include <cerrno>
 
 #include <algorithm>
 
@@ -94,8 +95,7 @@ AuthorizeCodeFile::LoadReport AuthorizeCodeFile::load(const QString& folder, con
         m_kind = Kind::Refused;
         report.locked = true;
         report.error = QStringLiteral("The authorize-code file %1 cannot be read (%2), so no authorize code can be "
-                                      "accepted now. Ask the person who looks after this computer to make it "
-                                      "readable.")
+                                      "accepted now. Ask your teacher or administrator to make it readable.")
                            .arg(QDir::toNativeSeparators(m_path), read.reason);
         return report;
     }
@@ -127,7 +127,11 @@ AuthorizeCodeFile::LoadReport AuthorizeCodeFile::load(const QString& folder, con
     }
     m_kind = Kind::Digest;
     m_digest = digest;
-    write(digest, &report.error);
+    // Only a teacher or administrator may write the state folder: for anybody else the initial
+    // code is in force all the same, as it would be from a file, and writing is not their affair.
+    const int err = write(digest, &report.error);
+    if (err == EACCES || err == EPERM || err == EROFS)
+        report.error.clear();
     return report;
 }
 
@@ -208,7 +212,7 @@ bool AuthorizeCodeFile::store(const QString& code, QString* error)
                          .arg(QDir::toNativeSeparators(m_path));
         return false;
     }
-    if (!write(digest, error))
+    if (write(digest, error) != 0)
         return false;
     m_kind = Kind::Digest;
     m_digest = digest;
@@ -216,16 +220,17 @@ bool AuthorizeCodeFile::store(const QString& code, QString* error)
     return true;
 }
 
-bool AuthorizeCodeFile::write(const QByteArray& digest, QString* error)
+int AuthorizeCodeFile::write(const QByteArray& digest, QString* error)
 {
     // In one replacement: a reader never sees half a line, a crash leaves the old code or
     // the new one, and when both programs write at once the last one wins whole.
     const int err = m_files->replaceSmallFile(m_path, digest + "\r\n", ReplaceRule::StateFile);
     if (err && error) {
-        *error = QStringLiteral("The authorize-code file %1 could not be written: %2")
+        *error = QStringLiteral("The authorize-code file %1 could not be written: %2. Ask your teacher or "
+                                "administrator.")
                      .arg(QDir::toNativeSeparators(m_path), fileErrorText(err));
     }
-    return err == 0;
+    return err;
 }
 
 std::optional<AuthorizeCodeFile::DigestParameters> AuthorizeCodeFile::parseDigest(QByteArrayView line)

@@ -81,7 +81,8 @@ private:
     enum class Kind { None, Digest, Plain, Refused };
 
     bool verify(const QString& typed) const;
-    bool write(const QByteArray& digest, QString* error);
+    // 0, or the system's error; error is then said for the user.
+    int write(const QByteArray& digest, QString* error);
     void take(const QByteArray& firstLine, const QByteArray& content);
 
     FileSystem* m_files = nullptr;

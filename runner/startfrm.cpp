@@ -2,6 +2,7 @@
 
 #include "geometry.h"
 #include "helptext.h"
+#include "installsettings.h"
 #include "loadtest.h"
 #include "pictures.h"
 #include "platform.h"
@@ -203,23 +204,21 @@ void startfrm::autoHelpChosen()
     // The item has already flipped its own mark; what counts is the state before the click.
     const bool wasOn = m_autoHelpOn;
     QString error;
-    if (!wasOn) {
-        if (!AutoHelp::switchOn(m_platform.files, m_state.programFolder, &error)) {
-            setAutoHelpMark(false);
-            m_platform.dialogs.message(
-                this, QStringLiteral("Auto help stays off: the file %1 could not be deleted (%2).")
-                          .arg(QDir::toNativeSeparators(AutoHelp::markerFile(m_state.programFolder)), error));
-            return;
-        }
-        setAutoHelpMark(true);
+    const bool switched = wasOn ? AutoHelp::switchOff(m_platform.files, m_state.programFolder, &error)
+                                : AutoHelp::switchOn(m_platform.files, m_state.programFolder, &error);
+    if (switched) {
+        setAutoHelpMark(!wasOn);
         return;
     }
-    if (!AutoHelp::switchOff(m_platform.files, m_state.programFolder, &error)) {
-        setAutoHelpMark(true);
-        m_platform.dialogs.message(
-            this, QStringLiteral("Auto help stays on: the file %1 could not be created (%2).")
-                      .arg(QDir::toNativeSeparators(AutoHelp::markerFile(m_state.programFolder)), error));
+    setAutoHelpMark(wasOn);
+    // A state folder that cannot be used is said as it is at the start, with whom to ask.
+    if (!InstallSettings::stateFolder(m_state.programFolder).usable()) {
+        m_platform.dialogs.message(this, error);
         return;
     }
-    setAutoHelpMark(false);
+    const QString marker = QDir::toNativeSeparators(AutoHelp::markerFile(m_state.programFolder));
+    const QString text = wasOn ? QStringLiteral("Auto help stays on: the file %1 could not be created (%2).")
+                               : QStringLiteral("Auto help stays off: the file %1 could not be deleted (%2).");
+    m_platform.dialogs.message(this, text.arg(marker, error) +
+                                         QStringLiteral(" Ask your teacher or administrator to change it."));
 }

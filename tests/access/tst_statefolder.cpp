@@ -43,6 +43,7 @@ private slots:
     void unreadableStateFile();
     void unusableStateFolder_data();
     void unusableStateFolder();
+    void learnerBeforeAnyTeacher();
 
 private:
     QString programs() const { return m_programs->path(); }
@@ -291,6 +292,29 @@ void tst_StateFolder::unusableStateFolder()
     QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
     QVERIFY(!QFileInfo::exists(path(programs(), ProgramFolder::SettingsFileName)));
     QVERIFY(!QFileInfo::exists(path(programs(), ProgramFolder::AutoHelpFileName)));
+}
+
+// A learner who starts the runner before any teacher has: no code file yet, and a state folder
+// the learner may search but not write. The initial code is in force as it would be from the
+// file, said as usual, and nothing is said about writing what only a teacher may write.
+void tst_StateFolder::learnerBeforeAnyTeacher()
+{
+    const auto searchable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(write(stateFile(ProgramFolder::AutoHelpFileName), "\"autohelp\"\r\n")); // no help boxes
+    QVERIFY(QFile::setPermissions(state(), searchable));
+    QVERIFY(QFile::setPermissions(programs(), searchable));
+    m_fake->dialogs.setAutoAcceptOk(true);
+    const TestEnv::AsOrdinaryUser learner;
+
+    startRunner();
+    QVERIFY(m_fake->dialogs.shown().empty());
+    action("dissel")->trigger();
+    QCOMPARE(m_fake->dialogs.shownTexts(), QStringList{Temporary});
+    QVERIFY(!QFile::exists(stateFile(ProgramFolder::AuthorizeCodeFileName)));
+    m_fake->dialogs.answerOpen(QString()); // the code opens the lock: the Open dialog, cancelled
+    enterCode(QStringLiteral("plover"));
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(2));
+    QCOMPARE(m_fake->dialogs.shown().back().kind, ShownDialog::OpenFile);
 }
 
 QTEST_MAIN(tst_StateFolder)

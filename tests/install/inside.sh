@@ -98,19 +98,27 @@ PIDS+=($!)
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.2; done
 
 chmod 755 "$HERE" "$HERE"/*.py "$HERE"/session.sh
-# as USER STEP: one step of installed.py in the user's own session.
+# as USER STEP: one step of installed.py in the user's own session. The teacher works with
+# umask 077: what the programs make in the state folder must not depend on it.
 as() {
-    step "$2, as $1"
-    runuser -u "$1" -- env -i HOME="$(getent passwd "$1" | cut -d: -f6)" USER="$1" LANG=C.UTF-8 \
+    local mask=022
+    [ "$1" = teacher ] && mask=077
+    step "$2, as $1 (umask $mask)"
+    runuser -u "$1" -- sh -c 'umask "$0"; exec "$@"' "$mask" \
+        env -i HOME="$(getent passwd "$1" | cut -d: -f6)" USER="$1" LANG=C.UTF-8 \
         PATH=/usr/local/bin:/usr/bin:/bin DISPLAY=":$display" QUORREL_E2E_DISPLAY="$display" \
         "$HERE/session.sh" "$HERE/installed.py" "$2"
 }
 
-as teacher teacher-first
-expect_stat "$STATE/quorrel.pws" '%U:%G' 'teacher:quorrel'
+# A learner may come first: the initial code is in force, and nothing is said about the code
+# file that only a teacher may make.
 as learner learner-first
+[ ! -e "$STATE/quorrel.pws" ] || fail "a learner made the code file"
+as teacher teacher-first
+expect_stat "$STATE/quorrel.pws" '%U:%G %a' 'teacher:quorrel 664'
 [ ! -e "$STATE/autohelp.fil" ] || fail "a learner made the auto-help marker"
 as teacher teacher-fixes
+expect_stat "$STATE/quorrel.fil" '%U:%G %a' 'teacher:quorrel 664'
 as learner learner-runs
 cleanup
 PIDS=()
