@@ -45,7 +45,9 @@ QString usage()
         "\n"
         "Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file, no\n"
         "question could be imported or the code page cannot hold most of a text, or transcode refused the\n"
-        "file, 2 bad command or option, 3 an input file cannot be read, 4 the output file cannot be written.\n");
+        "file, 2 bad command or option, 3 an input file cannot be read, 4 the output file cannot be written.\n"
+        "\n"
+        "Quorrel is free software under the GNU General Public License, version 3 or any later version.\n");
 }
 
 } // namespace Cli
