@@ -216,8 +216,11 @@ int convert(const QString& command, const Parsed& p, const CodePage& codePage, Q
     if (const auto size = value("font-size")) {
         bool ok = false;
         const int points = size->trimmed().toInt(&ok);
-        if (!ok || points < 10 || points > 60)
-            return usageError(err, QStringLiteral("--font-size %1: give a whole number from 10 to 60").arg(*size));
+        if (!ok || points < TestFile::MinFontSize || points > TestFile::MaxFontSize)
+            return usageError(err, QStringLiteral("--font-size %1: give a whole number from %2 to %3")
+                                       .arg(*size)
+                                       .arg(TestFile::MinFontSize)
+                                       .arg(TestFile::MaxFontSize));
         options.fontSize = QString::number(points);
     }
     if (const auto d = value("delimiter")) {

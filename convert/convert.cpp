@@ -87,13 +87,6 @@ QString writeText(const Quiz& quiz, Format format, Notes& notes, QChar delimiter
     return {};
 }
 
-bool sameFile(const QString& a, const QString& b)
-{
-    const QFileInfo x(a);
-    const QFileInfo y(b);
-    return x.exists() && y.exists() && x.canonicalFilePath() == y.canonicalFilePath();
-}
-
 bool writeSafely(FileSystem& files, const QString& path, QByteArrayView bytes, QString* error)
 {
     if (const int err = files.replaceSmallFile(path, bytes, ReplaceRule::UserFile)) {
@@ -115,9 +108,10 @@ Outcome failure(Status status, const QString& error, Notes notes = {})
     return o;
 }
 
-bool overwritesInput(const QString& input, const QString& output, const Options& options, Outcome& outcome)
+bool overwritesInput(FileSystem& files, const QString& input, const QString& output, const Options& options,
+                     Outcome& outcome)
 {
-    if (options.force || !sameFile(input, output))
+    if (options.force || !files.sameFile(input, output))
         return false;
     outcome = failure(OutputFailed, QStringLiteral("%1: the output is the input file; give another output file, "
                                                    "or --force to replace the input")
@@ -131,7 +125,7 @@ Outcome importFile(const QString& input, Format format, const Options& options, 
                    FileSystem& files)
 {
     Outcome outcome;
-    if (overwritesInput(input, output, options, outcome))
+    if (overwritesInput(files, input, output, options, outcome))
         return outcome;
     QString error;
     const auto text = TextInput::readFile(input, &error);
@@ -170,7 +164,7 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
 {
     Outcome outcome;
     const bool toStandardOutput = output.isEmpty() || output == u"-";
-    if (!toStandardOutput && overwritesInput(input, output, options, outcome))
+    if (!toStandardOutput && overwritesInput(files, input, output, options, outcome))
         return outcome;
     QString error;
     const auto quiz = Records::toQuiz(input, options.codePage, outcome.notes, &error);
@@ -209,7 +203,7 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
                       const Options& options, const QString& output, FileSystem& files)
 {
     Outcome outcome;
-    if (overwritesInput(input, output, options, outcome))
+    if (overwritesInput(files, input, output, options, outcome))
         return outcome;
     QFile file;
     QString error;

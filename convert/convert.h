@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "quiz.h"
+#include "testfile.h"
 
 #include <optional>
 
@@ -29,7 +30,7 @@ QString nameOf(Format format);
 struct Options
 {
     std::optional<QString> title; // none: the input file's name without its extension
-    QString fontSize = QStringLiteral("20");
+    QString fontSize = QString::number(TestFile::DefaultFontSize);
     QString intro;
     QString help;
     QChar delimiter = u',';
@@ -68,9 +69,6 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
 // (broken XML) gives no questions and an Error note.
 std::vector<Question> readText(QStringView text, Format format, Notes& notes, QChar delimiter = u',');
 QString writeText(const Quiz& quiz, Format format, Notes& notes, QChar delimiter = u',');
-
-// True when both names are one existing file.
-bool sameFile(const QString& a, const QString& b);
 
 // Replaces the file in one step, so that a failed write, or a power loss at any moment, leaves the old
 // content or the new one, never a part of it.

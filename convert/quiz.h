@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testfile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +21,7 @@ struct Question
 struct Quiz
 {
     QString title;
-    QString fontSize = QStringLiteral("20");
+    QString fontSize = QString::number(TestFile::DefaultFontSize);
     QString intro;
     QString help;
     std::vector<Question> questions;

@@ -27,12 +27,6 @@ FileDialogRequest openRequest(const QString& programFolder)
     return TestFileDialog::placed(request, programFolder);
 }
 
-bool sameFile(FileSystem& files, const QString& a, const QString& b)
-{
-    const QString ca = files.resolved(a);
-    return !ca.isEmpty() && ca == files.resolved(b);
-}
-
 } // namespace
 
 RecordStore::RecordStore(Dialogs& dialogs, FileOpening& opening, RecordView& view, CodePage codePage)
@@ -308,7 +302,7 @@ void RecordStore::rewrite(qint64 skip)
         return;
     FileSystem& files = m_opening.files();
     QString temporaryName = QString::fromLatin1(TemporaryFileName);
-    if (sameFile(files, temporaryName, m_dataFileName)) // emptying "it" would empty the test file itself
+    if (files.sameFile(temporaryName, m_dataFileName)) // emptying "it" would empty the test file itself
         temporaryName += u'~';
     auto temporary = m_opening.OpenTemporaryFile(temporaryName);
     if (!temporary)

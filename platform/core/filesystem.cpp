@@ -143,6 +143,12 @@ QString FileSystem::placeOf(const QString& path)
     return target.isEmpty() ? path : target;
 }
 
+bool FileSystem::sameFile(const QString& a, const QString& b)
+{
+    const QString target = resolved(a);
+    return !target.isEmpty() && target == resolved(b);
+}
+
 int FileSystem::replaceSmallFile(const QString& path, QByteArrayView bytes, ReplaceRule rule)
 {
     if (path.isEmpty())

@@ -120,6 +120,8 @@ public:
     virtual QString resolved(const QString& path) = 0;
     // Where a file written under path lands: the file a link there points at, else path itself.
     QString placeOf(const QString& path);
+    // Whether two names lead to one file, links followed; never when either leads nowhere.
+    bool sameFile(const QString& a, const QString& b);
 
     // Replaces the whole content of a small file so that a crash at any moment leaves
     // either the old file or the new one, and the new one once this has returned: a new
