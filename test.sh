@@ -7,9 +7,9 @@ ROOT=$PWD
 ./tools/deps.sh test
 
 # The operating system's headers belong to its layer and to what only the tests use.
-echo "== system headers only in platform/core and platform/testsupport"
+echo "== system headers only in os/"
 if offenders=$(git ls-files '*.cpp' '*.h' |
-    grep -v -e '^platform/core/' -e '^platform/testsupport/' |
+    grep -v -e '^os/' |
     xargs grep -lE '#[[:space:]]*include[[:space:]]*[<"](unistd|fcntl|poll|signal|dirent|pwd|grp|termios|spawn|dlfcn|sched|pthread|windows|io|direct)\.h[>"]|#[[:space:]]*include[[:space:]]*[<"]sys/'); then
     echo "system headers outside the operating-system layer in:" >&2
     echo "$offenders" >&2
