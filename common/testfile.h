@@ -1,6 +1,7 @@
 #pragma once
 
 #include "questiontable.h"
+#include "recordreader.h"
 #include "testrecord.h"
 
 #include <QString>
@@ -56,5 +57,10 @@ LoadResult load(const QString& path, const CodePage& codePage, Problems problems
 // The same for a file already open for reading: its length is the one it gives before the reading,
 // and a file that then gives fewer bytes is refused at the first record it did not give whole.
 LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems = Problems::FirstOnly);
+// The same over a reader already open, which reads no more than the records the runner takes.
+LoadResult load(RecordReader& reader, const CodePage& codePage, Problems problems = Problems::FirstOnly);
+// The same over records the reader has already read, for a caller that looks at them too.
+LoadResult load(const RecordReader& reader, const RecordBytes& records, const CodePage& codePage,
+                Problems problems = Problems::FirstOnly);
 
 } // namespace TestFile
