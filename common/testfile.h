@@ -46,7 +46,8 @@ struct LoadResult
 // How much a load reports: the runner needs only the first problem, the converter's check all.
 enum class Problems { FirstOnly, All };
 
-// The editor's name for field f (1..11) of a header (record 1) or question record.
+// The name of field f (1..11) of a header (record 1) or question record: the editor's captions and
+// the converter's messages, one table.
 QString fieldName(qint64 record, int field);
 
 // The Font Size rule: the 16-bit conversion, then 20 for anything outside 10..60.
