@@ -8,16 +8,16 @@ std::vector<Finding> findings(const QString& question, const std::array<QString,
 {
     std::vector<Finding> found;
     if (stripSpaces(question).isEmpty())
-        found.push_back({1, 0, {}});
+        found.push_back({TestRecord::Field::Question, 0, {}});
     for (int i = 0; i < 4; ++i) {
         const QString a = stripSpaces(answers[i]);
         if (a.isEmpty()) {
-            found.push_back({3 + 2 * i, 0, {}});
+            found.push_back({TestRecord::Field::answer(i), 0, {}});
             continue;
         }
         for (int j = 0; j < i; ++j) {
             if (stripSpaces(answers[j]) == a) {
-                found.push_back({3 + 2 * i, 3 + 2 * j, a});
+                found.push_back({TestRecord::Field::answer(i), TestRecord::Field::answer(j), a});
                 break;
             }
         }

@@ -24,10 +24,13 @@ QString QuestionTable::field(int r, int f) const
 
 QuestionRow QuestionTable::row(int r) const
 {
-    return {field(r, 1), {field(r, 3), field(r, 5), field(r, 7), field(r, 9)}, field(r, 2)};
+    using F = TestRecord::Field;
+    return {field(r, F::Question),
+            {field(r, F::Correct), field(r, F::Wrong1), field(r, F::Wrong2), field(r, F::Wrong3)},
+            field(r, F::Sound)};
 }
 
 QString QuestionTable::sound(int r) const
 {
-    return field(r, 2);
+    return field(r, TestRecord::Field::Sound);
 }

@@ -1,5 +1,6 @@
 #include "soundname.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace SoundName {
@@ -10,12 +11,33 @@ QString localPath(const QString& name)
     return path.replace(u'\\', u'/');
 }
 
-bool isUsable(const QString& name)
+QString pathIn(const QString& name, const QString& folder)
+{
+    const QString local = localPath(name);
+    return QFileInfo(local).isAbsolute() ? local : QDir(folder).filePath(local);
+}
+
+std::optional<Found> find(const QString& name, const QStringList& folders)
 {
     if (name.trimmed().isEmpty())
-        return false;
-    const QFileInfo sound(localPath(name));
-    return sound.isFile() && sound.size() > HeaderBytes;
+        return std::nullopt;
+    QStringList looked;
+    for (const QString& folder : folders) {
+        const QString path = pathIn(name, folder);
+        if (looked.contains(path))
+            continue;
+        looked.append(path);
+        const QFileInfo sound(path);
+        if (sound.isFile())
+            return Found{path, sound.size()};
+    }
+    return std::nullopt;
+}
+
+bool isUsable(const QString& name, const QStringList& folders)
+{
+    const auto found = find(name, folders);
+    return found && found->playable();
 }
 
 } // namespace SoundName

@@ -1,21 +1,40 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The sound file names that test files hold, as both programs look them up: the runner to
-// play a sound, the editor to decide whether a name is worth keeping. One rule for both, so
-// that the editor never drops a name the runner would play.
+#include <optional>
+
+// The sound file names that test files hold, as every program looks them up: the runner to
+// play a sound, the editor to decide whether a name is worth keeping, the converter's check to
+// warn of a name the editor would drop. One rule for all, so that the editor never drops a name
+// the runner would play.
 namespace SoundName {
 
 // A wave file of its header alone, or less, has nothing to play.
 inline constexpr qint64 HeaderBytes = 44;
 
-// The name as a path of this system. Test files made on Windows separate folders with "\";
-// relative names stay relative, so they are looked up in the current folder.
+// The name as a path of this system. Test files made on Windows separate folders with "\".
 QString localPath(const QString& name);
 
-// Whether the name leads to a file the runner could play: a regular file of more than
-// HeaderBytes bytes. A blank name leads nowhere.
-bool isUsable(const QString& name);
+// Where the name leads from a folder: an absolute name leads to itself, a relative one into
+// the folder.
+QString pathIn(const QString& name, const QString& folder);
+
+struct Found
+{
+    QString path;
+    qint64 size = 0;
+
+    // Whether the runner could play it: more than HeaderBytes bytes.
+    bool playable() const { return size > HeaderBytes; }
+};
+
+// The first of the folders, in their order, in which the name leads to a regular file (possibly
+// through a link); nothing when it leads to none. A blank name leads nowhere.
+std::optional<Found> find(const QString& name, const QStringList& folders);
+
+// Whether the name leads, from one of the folders, to a file the runner could play.
+bool isUsable(const QString& name, const QStringList& folders);
 
 } // namespace SoundName

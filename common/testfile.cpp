@@ -1,9 +1,6 @@
 #include "testfile.h"
 
-#include "localfile.h"
 #include "numbers.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -45,20 +42,14 @@ std::optional<std::int16_t> fontSizeOf(QStringView field2)
     return size;
 }
 
-LoadResult load(const QString& path, const CodePage& codePage, Problems problems)
-{
-    QFile file;
-    QString reason;
-    if (!LocalFile::openRegular(file, path, &reason)) {
-        LoadResult result;
-        result.problems.push_back({0, 0, reason});
-        return result;
-    }
-    return load(file, codePage, problems);
-}
+namespace {
 
-LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems)
+// The load over a reader, whose records readUpTo(n) gives: the runner's own reads at most the
+// records it takes, the converter's check hands over what it read for its own look.
+template <class ReadUpTo>
+LoadResult loadWith(const RecordReader& reader, ReadUpTo&& readUpTo, const CodePage& codePage, Problems problems)
 {
+    using F = TestRecord::Field;
     const bool stopAtFirst = problems == Problems::FirstOnly;
     LoadResult result;
     auto fail = [&](qint64 record, int field, QString message) {
@@ -66,13 +57,12 @@ LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems)
         return stopAtFirst;
     };
 
-    const qint64 length = file.size();
-    const qint64 records = TestRecord::recordsIn(length);
+    const qint64 records = reader.records();
     Content content;
-    content.trailingBytes = length - records * TestRecord::RecordLength;
+    content.trailingBytes = reader.trailingBytes();
 
     if (records < 1) {
-        fail(0, 0, QStringLiteral("the file is %1 bytes long, too short for the header record").arg(length));
+        fail(0, 0, reader.tooShort());
         return result;
     }
     const qint64 n = records - 1;
@@ -85,53 +75,73 @@ LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems)
         return result;
 
     const qint64 toRead = std::min<qint64>(records, MaxQuestions + 1);
-    // The records are read at once into the buffer the question table keeps, as fast as the bytes
-    // can be had; the checks then run over them in place.
-    QByteArray bytes(toRead * TestRecord::RecordLength, Qt::Uninitialized);
-    // A read may give fewer bytes than asked; only one that gives none has come to the end.
-    qint64 got = 0;
-    qint64 last = 0;
-    while (got < bytes.size() && (last = file.read(bytes.data() + got, bytes.size() - got)) > 0)
-        got += last;
-    const qint64 whole = got / TestRecord::RecordLength;
+    // The records are read at once into the buffer the question table keeps; the checks then run
+    // over them in place.
+    RecordBytes read = readUpTo(toRead);
+    const qint64 whole = std::min(read.count(), toRead);
     for (qint64 k = 1; k <= whole; ++k) {
-        const char* record = bytes.constData() + TestRecord::offsetOf(k);
+        const char* record = read.recordData(k);
         if (k == 1) {
-            content.title = TestRecord::fieldOf(record, 1, codePage);
-            const QString size = TestRecord::fieldOf(record, 2, codePage);
+            content.title = TestRecord::fieldOf(record, F::Title, codePage);
+            const QString size = TestRecord::fieldOf(record, F::FontSize, codePage);
             if (const auto points = fontSizeOf(size)) {
                 content.fontSize = *points;
-            } else if (fail(1, 2,
+            } else if (fail(1, F::FontSize,
                             size.isEmpty()
                                 ? QStringLiteral("blank, not a number")
                                 : QStringLiteral("'%1' is not a whole number from -32768 to 32767").arg(size))) {
                 return result;
             }
-            content.introText = TestRecord::fieldOf(record, 3, codePage);
-            content.helpText = TestRecord::fieldOf(record, 7, codePage);
+            content.introText = TestRecord::fieldOf(record, F::Intro, codePage);
+            content.helpText = TestRecord::fieldOf(record, F::Help, codePage);
         }
-        if (!isNumber(record, 11, codePage)) {
-            const QString mark = TestRecord::fieldOf(record, 11, codePage);
-            if (fail(k, 11,
+        if (!isNumber(record, F::RecordMark, codePage)) {
+            const QString mark = TestRecord::fieldOf(record, F::RecordMark, codePage);
+            if (fail(k, F::RecordMark,
                      mark.isEmpty() ? QStringLiteral("blank, not a number")
                                     : QStringLiteral("'%1' is not a number").arg(mark)))
                 return result;
         }
     }
     if (whole < toRead) {
-        // The length was taken before the reading: a file that gives fewer bytes changed meanwhile.
-        fail(whole + 1, 0,
-             last < 0 ? QStringLiteral("the file could not be read from here on: %1").arg(file.errorString())
-                      : QStringLiteral("the file ended after %1 of its %2 bytes; it may have been changed while it "
-                                       "was read")
-                            .arg(got)
-                            .arg(length));
+        fail(whole + 1, 0, read.problem);
         return result;
     }
-    content.questions = QuestionTable(std::move(bytes), TestRecord::RecordLength, codePage);
+    content.questions = QuestionTable(std::move(read.bytes), TestRecord::RecordLength, codePage);
     if (result.problems.empty())
         result.content = std::move(content);
     return result;
+}
+
+} // namespace
+
+LoadResult load(const QString& path, const CodePage& codePage, Problems problems)
+{
+    RecordReader reader(path);
+    if (!reader.isOpen()) {
+        LoadResult result;
+        result.problems.push_back({0, 0, reader.openProblem()});
+        return result;
+    }
+    return load(reader, codePage, problems);
+}
+
+LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems)
+{
+    RecordReader reader(file);
+    return load(reader, codePage, problems);
+}
+
+LoadResult load(RecordReader& reader, const CodePage& codePage, Problems problems)
+{
+    return loadWith(
+        reader, [&](qint64 n) { return reader.read(n); }, codePage, problems);
+}
+
+LoadResult load(const RecordReader& reader, const RecordBytes& records, const CodePage& codePage, Problems problems)
+{
+    return loadWith(
+        reader, [&](qint64) { return records; }, codePage, problems);
 }
 
 } // namespace TestFile

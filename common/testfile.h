@@ -1,6 +1,7 @@
 #pragma once
 
 #include "questiontable.h"
+#include "recordreader.h"
 #include "testrecord.h"
 
 #include <QString>
@@ -45,7 +46,8 @@ struct LoadResult
 // How much a load reports: the runner needs only the first problem, the converter's check all.
 enum class Problems { FirstOnly, All };
 
-// The editor's name for field f (1..11) of a header (record 1) or question record.
+// The name of field f (1..11) of a header (record 1) or question record: the editor's captions and
+// the converter's messages, one table.
 QString fieldName(qint64 record, int field);
 
 // The Font Size rule: the 16-bit conversion, then 20 for anything outside 10..60.
@@ -56,5 +58,10 @@ LoadResult load(const QString& path, const CodePage& codePage, Problems problems
 // The same for a file already open for reading: its length is the one it gives before the reading,
 // and a file that then gives fewer bytes is refused at the first record it did not give whole.
 LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems = Problems::FirstOnly);
+// The same over a reader already open, which reads no more than the records the runner takes.
+LoadResult load(RecordReader& reader, const CodePage& codePage, Problems problems = Problems::FirstOnly);
+// The same over records the reader has already read, for a caller that looks at them too.
+LoadResult load(const RecordReader& reader, const RecordBytes& records, const CodePage& codePage,
+                Problems problems = Problems::FirstOnly);
 
 } // namespace TestFile

@@ -20,6 +20,29 @@ public:
     static constexpr int FieldCount = 11;
     static constexpr std::array<int, FieldCount> Widths = {256, 20, 256, 20, 256, 20, 256, 20, 256, 20, 2};
 
+    // The fields by number, as the header (record 1) and a question record use them. Every
+    // text field but the header's Font Size and the record numbers is followed by its sound file
+    // name.
+    struct Field
+    {
+        static constexpr int Title = 1;
+        static constexpr int FontSize = 2;
+        static constexpr int Intro = 3;
+        static constexpr int Help = 7;
+        static constexpr int RecordMark = 11;
+
+        static constexpr int Question = 1;
+        static constexpr int Sound = 2;
+        static constexpr int Correct = 3;
+        static constexpr int Wrong1 = 5;
+        static constexpr int Wrong2 = 7;
+        static constexpr int Wrong3 = 9;
+        static constexpr int QuestionNumber = 11;
+
+        // Answer a of a question, 0 the correct one, 1 to 3 the wrong ones.
+        static constexpr int answer(int a) { return Correct + 2 * a; }
+    };
+
     // A blank record: every field all spaces.
     TestRecord();
 

@@ -1,14 +1,13 @@
 #include "check.h"
 
 #include "answercheck.h"
-#include "localfile.h"
 #include "numbers.h"
+#include "recordreader.h"
 #include "soundname.h"
 #include "testfile.h"
 #include "testrecord.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace Check {
@@ -26,6 +25,7 @@ public:
 
     void scan(const TestRecord& r, qint64 k)
     {
+        using F = TestRecord::Field;
         for (int f = 1; f <= TestRecord::FieldCount; ++f) {
             const int width = TestRecord::fieldWidth(f);
             bool broken = false;
@@ -36,7 +36,7 @@ public:
                      QStringLiteral("holds bytes that are no character in code page %1; is the file in another "
                                     "code page?")
                          .arg(m_codePage.title()));
-            if (f == 11 || (k == 1 && f == 2))
+            if (f == F::RecordMark || (k == 1 && f == F::FontSize))
                 continue;
             // A text that reaches the last byte most likely went on beyond it.
             if (r.rawField(f).back() != ' ')
@@ -48,19 +48,20 @@ public:
                 sound(k, f, text);
         }
         if (k == 1) {
-            const auto size = Numbers::toInt16(r.field(2, m_codePage));
+            const QString field2 = r.field(F::FontSize, m_codePage);
+            const auto size = Numbers::toInt16(field2);
             if (size && (*size < TestFile::MinFontSize || *size > TestFile::MaxFontSize))
                 warn(1, 2,
                      QStringLiteral("%1 is outside %2 to %3; the runner shows the questions at %4 points")
-                         .arg(r.field(2, m_codePage))
+                         .arg(field2)
                          .arg(TestFile::MinFontSize)
                          .arg(TestFile::MaxFontSize)
                          .arg(TestFile::DefaultFontSize));
             return;
         }
-        for (const AnswerCheck::Finding& f :
-             AnswerCheck::findings(r.field(1, m_codePage), {r.field(3, m_codePage), r.field(5, m_codePage),
-                                                            r.field(7, m_codePage), r.field(9, m_codePage)}))
+        for (const AnswerCheck::Finding& f : AnswerCheck::findings(
+                 r.field(F::Question, m_codePage), {r.field(F::Correct, m_codePage), r.field(F::Wrong1, m_codePage),
+                                                    r.field(F::Wrong2, m_codePage), r.field(F::Wrong3, m_codePage)}))
             warn(k, f.field,
                  f.sameAs ? QStringLiteral("the same as %1: '%2'").arg(TestFile::fieldName(k, f.sameAs), f.text)
                           : QStringLiteral("empty"));
@@ -71,30 +72,18 @@ private:
 
     void sound(qint64 k, int f, const QString& name)
     {
-        const QString local = SoundName::localPath(name);
-        QStringList places;
-        if (QFileInfo(local).isAbsolute()) {
-            places.append(local);
-        } else {
-            places.append(QDir(m_testFolder).filePath(local));
-            if (m_currentFolder != m_testFolder)
-                places.append(QDir(m_currentFolder).filePath(local));
-        }
-        for (const QString& place : places) {
-            const QFileInfo info(place);
-            if (!info.isFile())
-                continue;
-            if (info.size() <= SoundName::HeaderBytes)
+        if (const auto found = SoundName::find(name, {m_testFolder, m_currentFolder})) {
+            if (!found->playable())
                 warn(k, f,
                      QStringLiteral("'%1' (%2) is %3 bytes long, too short for a sound; the editor removes "
                                     "the name when it saves the record")
-                         .arg(name, place, QString::number(info.size())));
+                         .arg(name, found->path, QString::number(found->size)));
             return;
         }
         QString where;
-        if (QFileInfo(local).isAbsolute())
+        if (QFileInfo(SoundName::localPath(name)).isAbsolute())
             where = QStringLiteral("does not exist");
-        else if (places.size() == 1)
+        else if (m_currentFolder == m_testFolder)
             where =
                 QStringLiteral("is neither in the test file's folder nor in the current folder (%1)").arg(m_testFolder);
         else
@@ -114,30 +103,25 @@ private:
 Report run(const QString& path, const CodePage& codePage, const QString& currentFolder)
 {
     Report report;
-    const TestFile::LoadResult load = TestFile::load(path, codePage, TestFile::Problems::All);
+    RecordReader reader(path);
+    if (!reader.isOpen()) {
+        report.findings.push_back({true, 0, 0, reader.openProblem()});
+        return report;
+    }
+    // Read once, for the runner's verdict and for the look at every field.
+    const RecordBytes records = reader.read();
+    const TestFile::LoadResult load = TestFile::load(reader, records, codePage, TestFile::Problems::All);
     report.accepted = load.content.has_value();
     if (load.content)
         report.questions = load.content->questions.size();
     for (const TestFile::Problem& p : load.problems)
         report.findings.push_back({true, p.record, p.field, p.message});
 
-    QFile file;
-    if (!LocalFile::openRegular(file, path))
-        return report;
-    const qint64 length = file.size();
-    const qint64 records = TestRecord::recordsIn(length);
-    if (const qint64 rest = length - records * TestRecord::RecordLength)
-        report.findings.push_back(
-            {false, 0, 0,
-             QStringLiteral("the file is %1 bytes long, not a whole number of %2-byte records; the last %3 "
-                            "bytes are ignored")
-                 .arg(length)
-                 .arg(TestRecord::RecordLength)
-                 .arg(rest)});
+    if (reader.trailingBytes())
+        report.findings.push_back({false, 0, 0, reader.notWhole()});
     Scanner scanner(path, codePage, currentFolder, report);
-    TestRecord r;
-    for (qint64 k = 1; k <= records && r.read(file, k); ++k)
-        scanner.scan(r, k);
+    for (qint64 k = 1; k <= records.count(); ++k)
+        scanner.scan(records.record(k), k);
     return report;
 }
 

@@ -5,12 +5,12 @@
 #include "filesystem.h"
 #include "gift.h"
 #include "moodlexml.h"
+#include "recordreader.h"
 #include "records.h"
 #include "testfile.h"
 #include "testrecord.h"
 #include "textinput.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -172,11 +172,15 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
         return failure(InputFailed, error, std::move(outcome.notes));
     // The platform takes an empty answer as it is; the teacher should know before a learner meets it.
     for (const Question& q : quiz->questions) {
-        const std::array<std::pair<int, const QString*>, 5> texts = {
-            {{1, &q.text}, {3, &q.correct}, {5, &q.wrong[0]}, {7, &q.wrong[1]}, {9, &q.wrong[2]}}};
+        using F = TestRecord::Field;
+        const std::array<std::pair<int, const QString*>, 5> texts = {{{F::Question, &q.text},
+                                                                      {F::Correct, &q.correct},
+                                                                      {F::Wrong1, &q.wrong[0]},
+                                                                      {F::Wrong2, &q.wrong[1]},
+                                                                      {F::Wrong3, &q.wrong[2]}}};
         for (const auto& [field, text] : texts) {
             // Aiken leaves out a question without text, and says so.
-            if (text->isEmpty() && !(field == 1 && format == Format::Aiken))
+            if (text->isEmpty() && !(field == F::Question && format == Format::Aiken))
                 outcome.notes.push_back(
                     {Note::Warning, q.origin,
                      QStringLiteral("%1 is empty, and is exported so").arg(TestFile::fieldName(q.origin, field))});
@@ -205,23 +209,17 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
     Outcome outcome;
     if (overwritesInput(files, input, output, options, outcome))
         return outcome;
-    QFile file;
-    QString error;
-    if (!Records::openForReading(file, input, &error))
-        return failure(InputFailed, error);
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failure(InputFailed, QStringLiteral("%1: cannot be read: %2").arg(input, file.errorString()));
-    const qint64 records = TestRecord::recordsIn(bytes.size());
+    RecordReader reader(input);
+    if (!reader.isOpen())
+        return failure(InputFailed, input + QStringLiteral(": ") + reader.openProblem());
+    const qint64 records = reader.records();
     if (records < 1)
-        return failure(InputFailed, QStringLiteral("%1: %2 bytes: too short for a test file, which holds records "
-                                                   "of %3 bytes")
-                                        .arg(input)
-                                        .arg(bytes.size())
-                                        .arg(TestRecord::RecordLength));
-    if (const qint64 rest = bytes.size() - records * TestRecord::RecordLength)
-        outcome.notes.push_back(
-            {Note::Warning, 0, QStringLiteral("the last %1 bytes are not a whole record and are left out").arg(rest)});
+        return failure(InputFailed, input + QStringLiteral(": ") + reader.tooShort());
+    const RecordBytes read = reader.read();
+    if (read.count() < records)
+        return failure(InputFailed, QStringLiteral("%1: cannot be read: %2").arg(input, read.problem));
+    if (reader.trailingBytes())
+        outcome.notes.push_back({Note::Warning, 0, reader.notWhole()});
 
     bool lostOne = false;
     bool tooLong = false;
@@ -229,8 +227,7 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
     QByteArray rewritten;
     rewritten.reserve(records * TestRecord::RecordLength);
     for (qint64 k = 1; k <= records; ++k) {
-        TestRecord source;
-        source.setBytes(QByteArrayView(bytes).sliced(TestRecord::offsetOf(k), TestRecord::RecordLength));
+        const TestRecord source = read.record(k);
         TestRecord target;
         for (int f = 1; f <= TestRecord::FieldCount; ++f) {
             // Blanks before a text are part of it; the padding after it is not.
@@ -293,6 +290,7 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
         return failure(Refused,
                        QStringLiteral("%1: nothing was written; %2").arg(input, ways.join(QStringLiteral("; "))),
                        std::move(outcome.notes));
+    QString error;
     if (!writeSafely(files, output, rewritten, &error))
         return failure(OutputFailed, error, std::move(outcome.notes));
     return outcome;

@@ -1,11 +1,8 @@
 #include "dump.h"
 
-#include "records.h"
-
+#include "recordreader.h"
 #include "testfile.h"
 #include "testrecord.h"
-
-#include <QFile>
 
 namespace Dump {
 
@@ -36,12 +33,13 @@ std::optional<QString> run(const QString& path, const CodePage& codePage, QStrin
             *error = path + QStringLiteral(": ") + why;
         return std::nullopt;
     };
-    QFile file;
-    if (!Records::openForReading(file, path, error))
-        return std::nullopt;
+    RecordReader reader(path);
+    if (!reader.isOpen())
+        return failed(reader.openProblem());
+    const RecordBytes read = reader.read();
 
-    const qint64 length = file.size();
-    const qint64 records = TestRecord::recordsIn(length);
+    const qint64 length = reader.length();
+    const qint64 records = reader.records();
     QString out =
         QStringLiteral("%1: %2 bytes, %3 in code page %4")
             .arg(path)
@@ -52,17 +50,18 @@ std::optional<QString> run(const QString& path, const CodePage& codePage, QStrin
         out += records == 2 ? QStringLiteral(" (the header and 1 question)")
                             : QStringLiteral(" (the header and %1 questions)").arg(records - 1);
     out += u'\n';
-    TestRecord r;
     for (qint64 k = 1; k <= records; ++k) {
-        if (!r.read(file, k))
-            return failed(QStringLiteral("record %1 cannot be read: %2").arg(k).arg(file.errorString()));
+        if (k > read.count())
+            return failed(QStringLiteral("record %1 cannot be read: %2").arg(k).arg(read.problem));
+        const TestRecord r = read.record(k);
         out += k == 1 ? QStringLiteral("\nrecord 1, header\n")
                       : QStringLiteral("\nrecord %1, question %2\n").arg(k).arg(k - 1);
         for (int f = 1; f <= TestRecord::FieldCount; ++f)
             out +=
                 QStringLiteral("  %1 %2: %3\n").arg(f, 2).arg(TestFile::fieldName(k, f), quoted(r.field(f, codePage)));
     }
-    if (const qint64 rest = length - records * TestRecord::RecordLength)
+    // The dump's own line for what the reader leaves after the records.
+    if (const qint64 rest = reader.trailingBytes())
         out += QStringLiteral("\n%1 bytes after the last whole record\n").arg(rest);
     return out;
 }

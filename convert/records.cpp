@@ -1,15 +1,16 @@
 #include "records.h"
 
 #include "answercheck.h"
-#include "localfile.h"
+#include "recordreader.h"
 #include "testfile.h"
 
-#include <QFile>
 #include <QSet>
 
 namespace Records {
 
 namespace {
+
+using F = TestRecord::Field;
 
 // The texts of which the code page cannot hold the most: the first of them, how many, and every character
 // the code page lacks in them, to tell which code page they were written for.
@@ -146,21 +147,21 @@ std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, const CodePage
     Notes own;
     Unstorable unstorable;
     TestRecord header;
-    put(header, 1, 1, quiz.title, 0, codePage, own, unstorable);
-    put(header, 1, 2, quiz.fontSize, 0, codePage, own, unstorable);
-    put(header, 1, 3, quiz.intro, 0, codePage, own, unstorable);
-    put(header, 1, 7, quiz.help, 0, codePage, own, unstorable);
-    header.setField(11, QStringLiteral("1"), codePage);
+    put(header, 1, F::Title, quiz.title, 0, codePage, own, unstorable);
+    put(header, 1, F::FontSize, quiz.fontSize, 0, codePage, own, unstorable);
+    put(header, 1, F::Intro, quiz.intro, 0, codePage, own, unstorable);
+    put(header, 1, F::Help, quiz.help, 0, codePage, own, unstorable);
+    header.setField(F::RecordMark, QStringLiteral("1"), codePage);
     records.push_back(header);
     for (const Question& q : quiz.questions) {
         const qint64 k = qint64(records.size()) + 1;
         TestRecord r;
-        put(r, k, 1, q.text, q.origin, codePage, own, unstorable);
-        put(r, k, 2, q.sound, q.origin, codePage, own, unstorable);
-        put(r, k, 3, q.correct, q.origin, codePage, own, unstorable);
+        put(r, k, F::Question, q.text, q.origin, codePage, own, unstorable);
+        put(r, k, F::Sound, q.sound, q.origin, codePage, own, unstorable);
+        put(r, k, F::Correct, q.correct, q.origin, codePage, own, unstorable);
         for (int w = 0; w < 3; ++w)
-            put(r, k, 5 + 2 * w, q.wrong[w], q.origin, codePage, own, unstorable);
-        r.setField(11, questionNumber(k), codePage);
+            put(r, k, F::answer(1 + w), q.wrong[w], q.origin, codePage, own, unstorable);
+        r.setField(F::QuestionNumber, questionNumber(k), codePage);
         noteAnswers(q, k, own);
         records.push_back(r);
     }
@@ -181,16 +182,6 @@ std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, const CodePage
     return records;
 }
 
-bool openForReading(QFile& file, const QString& path, QString* error)
-{
-    QString why;
-    if (LocalFile::openRegular(file, path, &why))
-        return true;
-    if (error)
-        *error = path + QStringLiteral(": ") + why;
-    return false;
-}
-
 std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes& notes, QString* error)
 {
     auto failed = [&](const QString& why) {
@@ -198,17 +189,15 @@ std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes&
             *error = path + QStringLiteral(": ") + why;
         return std::nullopt;
     };
-    QFile file;
-    if (!openForReading(file, path, error))
-        return std::nullopt;
-    const qint64 records = TestRecord::recordsIn(file.size());
+    RecordReader reader(path);
+    if (!reader.isOpen())
+        return failed(reader.openProblem());
+    const qint64 records = reader.records();
     if (records < 1)
-        return failed(QStringLiteral("%1 bytes: too short for a test file, which holds records of %2 bytes")
-                          .arg(file.size())
-                          .arg(TestRecord::RecordLength));
-    if (const qint64 rest = file.size() - records * TestRecord::RecordLength)
-        notes.push_back(
-            {Note::Warning, 0, QStringLiteral("the last %1 bytes are not a whole record and are left out").arg(rest)});
+        return failed(reader.tooShort());
+    if (reader.trailingBytes())
+        notes.push_back({Note::Warning, 0, reader.notWhole()});
+    const RecordBytes read = reader.read();
 
     Quiz quiz;
     TestRecord r;
@@ -241,15 +230,16 @@ std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes&
                                  .arg(TestFile::fieldName(k, f), text.trimmed().left(20), codePage.title())});
     };
     for (qint64 k = 1; k <= records; ++k) {
-        if (!r.read(file, k))
-            return failed(QStringLiteral("record %1 cannot be read: %2").arg(k).arg(file.errorString()));
+        if (k > read.count())
+            return failed(QStringLiteral("record %1 cannot be read: %2").arg(k).arg(read.problem));
+        r = read.record(k);
         for (int f = 1; f < TestRecord::FieldCount; ++f)
             look(k, f);
         if (k == 1) {
-            quiz.title = r.field(1, codePage);
-            quiz.fontSize = r.field(2, codePage);
-            quiz.intro = r.field(3, codePage);
-            quiz.help = r.field(7, codePage);
+            quiz.title = r.field(F::Title, codePage);
+            quiz.fontSize = r.field(F::FontSize, codePage);
+            quiz.intro = r.field(F::Intro, codePage);
+            quiz.help = r.field(F::Help, codePage);
             continue;
         }
         if (r == TestRecord()) {
@@ -258,10 +248,10 @@ std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes&
         }
         Question q;
         q.origin = k;
-        q.text = r.field(1, codePage);
-        q.sound = r.field(2, codePage);
-        q.correct = r.field(3, codePage);
-        q.wrong = {r.field(5, codePage), r.field(7, codePage), r.field(9, codePage)};
+        q.text = r.field(F::Question, codePage);
+        q.sound = r.field(F::Sound, codePage);
+        q.correct = r.field(F::Correct, codePage);
+        q.wrong = {r.field(F::Wrong1, codePage), r.field(F::Wrong2, codePage), r.field(F::Wrong3, codePage)};
         quiz.questions.push_back(std::move(q));
     }
     if (broken > 1)

@@ -6,7 +6,6 @@
 #include <optional>
 
 // Between a quiz and the records of a test file.
-class QFile;
 
 namespace Records {
 
@@ -24,9 +23,6 @@ QString fieldWhere(qint64 record, int field);
 
 // "code page 1252 (Western European) cannot hold 'Ж', 'Ω'"
 QString cannotHold(const CodePage& codePage, const QStringList& characters);
-
-// Opens an existing regular file to read; false, with "path: reason" in error, otherwise.
-bool openForReading(QFile& file, const QString& path, QString* error);
 
 // What goes into a question record's field 11: the record number less one, its first two digits.
 QString questionNumber(qint64 record);

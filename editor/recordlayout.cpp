@@ -1,15 +1,21 @@
 #include "recordlayout.h"
 
 #include "recordstore.h"
+#include "testfile.h"
+#include "testrecord.h"
 
 namespace {
 
-// Captions of Label1..Label11 per view; nullptr: label and box hidden.
-constexpr std::array<const char*, RecordLayout::Boxes> HeaderCaptions = {
-    "Title", "Font Size", "Introduction #1", nullptr, nullptr, nullptr, "Help #1 Text", nullptr, nullptr, nullptr, ""};
-constexpr std::array<const char*, RecordLayout::Boxes> QuestionCaptions = {
-    "Question",    nullptr, "Correct Ans.", nullptr, "Wrong Ans1.",    nullptr,
-    "Wrong Ans2.", nullptr, "Wrong Ans3.",  nullptr, "Question Number"};
+// Whether the view shows field f (its Label and box); the sound file names are not shown.
+bool showsField(bool question, int f)
+{
+    using F = TestRecord::Field;
+    if (question)
+        return f == F::Question || f == F::Correct || f == F::Wrong1 || f == F::Wrong2 || f == F::Wrong3 ||
+               f == F::QuestionNumber;
+    return f == F::Title || f == F::FontSize || f == F::Intro || f == F::Help || f == F::RecordMark;
+}
+
 // The header's texts, and a question's whose Font Size is no positive whole number.
 constexpr int PlainPoints = 12;
 constexpr int NumberBox = 10;
@@ -23,12 +29,13 @@ RecordLayout RecordLayout::of(const QString& dataFileName, qint64 curRecord, qin
     layout.title = dataFileName + QStringLiteral(": Question ") + RecordStore::withLeadingBlank(curRecord - 1) +
                    QStringLiteral(" of ") + RecordStore::withLeadingBlank(lastRecord - 1);
     layout.question = curRecord != 1;
-    const auto& captions = layout.question ? QuestionCaptions : HeaderCaptions;
     for (int i = 0; i < Boxes; ++i) {
+        const int f = i + 1;
+        if (!showsField(layout.question, f))
+            continue;
         // The header has no question number: its box goes, its label stays, emptied.
-        layout.shown[i] = captions[i] != nullptr && (layout.question || i != NumberBox);
-        if (captions[i])
-            layout.captions[i] = QString::fromLatin1(captions[i]);
+        layout.shown[i] = layout.question || i != NumberBox;
+        layout.captions[i] = layout.shown[i] ? TestFile::fieldName(curRecord, f) : QString();
     }
     if (layout.question) {
         bool ok = false;

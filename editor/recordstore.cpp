@@ -130,7 +130,7 @@ void RecordStore::collect(int field, int box, QStringList& unstorable)
 // of this file system.
 void RecordStore::soundNameCheck(int field, int box)
 {
-    if (!SoundName::isUsable(m_currentRec.field(field, m_codePage)))
+    if (!SoundName::isUsable(m_currentRec.field(field, m_codePage), {QDir::currentPath()}))
         m_view.setBoxText(box, QString());
 }
 
@@ -168,15 +168,16 @@ QString RecordStore::unstorableQuestion(const QStringList& characters, const Cod
 
 void RecordStore::applyHeaderRules()
 {
-    const QByteArrayView mark = m_currentRec.rawField(11);
+    const QByteArrayView mark = m_currentRec.rawField(TestRecord::Field::RecordMark);
     const QByteArrayView one("1");
     if (std::lexicographical_compare(mark.begin(), mark.end(), one.begin(), one.end(),
                                      [](char a, char b) { return uchar(a) < uchar(b); }))
-        m_currentRec.setField(11, u"1", m_codePage);
+        m_currentRec.setField(TestRecord::Field::RecordMark, u"1", m_codePage);
     bool capped = false;
-    m_questionFontSize = questionFontSizeFor(m_codePage.decode(m_currentRec.rawField(2)), &capped);
+    m_questionFontSize =
+        questionFontSizeFor(m_codePage.decode(m_currentRec.rawField(TestRecord::Field::FontSize)), &capped);
     if (capped)
-        m_currentRec.setField(2, u"45", m_codePage);
+        m_currentRec.setField(TestRecord::Field::FontSize, u"45", m_codePage);
 }
 
 QString RecordStore::questionFontSizeFor(QStringView field, bool* capped)

@@ -5,6 +5,7 @@
 #include "soundname.h"
 #include "wavedevice.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 CommandMediaControl::CommandMediaControl(std::unique_ptr<AudioPlayer> player) : m_player(std::move(player)) {}
@@ -22,7 +23,7 @@ std::uint32_t CommandMediaControl::sendString(const QString& command)
     case MciCommand::Verb::Open: {
         if (isOpen(name))
             return code(MciError::AlreadyOpen);
-        const QString fileName = SoundName::localPath(name);
+        const QString fileName = SoundName::pathIn(name, QDir::currentPath());
         if (QFileInfo(fileName).suffix().compare(QLatin1String("wav"), Qt::CaseInsensitive) != 0)
             return code(MciError::UnknownDeviceType);
         MciError error = MciError::None;

@@ -36,6 +36,7 @@ private slots:
     void findings_data();
     void findings();
     void sounds();
+    void soundInTheTestFoldersFirst();
     void agreesWithTheRunnerOnEveryFixture();
 
 private:
@@ -195,6 +196,26 @@ void tst_Check::sounds()
              qPrintable(got[2]));
     QVERIFY2(got[3].startsWith(QStringLiteral("warning: record 3, Sound File: 'abcdefghijklmnop.wav'")),
              qPrintable(got[3]));
+}
+
+// A name found in both folders is the one in the test file's folder.
+void tst_Check::soundInTheTestFoldersFirst()
+{
+    QDir(m_dir.path()).mkdir(QStringLiteral("both"));
+    const QString folder = m_dir.filePath(QStringLiteral("both"));
+    QVERIFY(writeBytes(folder + "/twice.wav", QByteArray(44, 'w')));
+    QVERIFY(writeBytes(m_cwd.filePath("twice.wav"), QByteArray(100, 'w')));
+    auto records = numberedTest(1);
+    records[1].setField(TestRecord::Field::Sound, QStringLiteral("twice.wav"), CodePage());
+    const QString path = folder + "/twice.txt";
+    QVERIFY(writeTestFile(path, records));
+
+    const QStringList got = describedFindings(Check::run(path, CodePage(), m_cwd.path()));
+    QCOMPARE(got.size(), 1);
+    QVERIFY2(got[0].startsWith(QStringLiteral("warning: record 2, Sound File: 'twice.wav' (%1/twice.wav) is 44 bytes "
+                                              "long")
+                                   .arg(folder)),
+             qPrintable(got[0]));
 }
 
 // Whatever lies in the fixture folders, binary test files of other parts included.
