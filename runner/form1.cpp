@@ -117,7 +117,8 @@ void Form1::buildControls()
         m_answerButtons[size_t(i)] = button;
 
         auto* marker = new MarkerBox(this);
-        marker->setObjectName(QStringLiteral("Picture%1").arg(i + 3));
+        static constexpr std::array<const char*, 4> MarkerNames = {"Picture3", "Picture4", "Picture5", "Picture6"};
+        marker->setObjectName(QString::fromLatin1(MarkerNames[size_t(i)]));
         marker->setGeometry(place.marker);
         m_markers[size_t(i)] = marker;
 
