@@ -19,6 +19,9 @@ fi
 echo "== formatting (clang-format)"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
+echo "== the design note names what the tree has"
+python3 tools/check-design.py
+
 export JOBS=${JOBS:-$(nproc)}
 
 echo "== shared code alone, with Qt Core only"

@@ -5,7 +5,8 @@ Every back-quoted identifier must occur in the tree, and where its line names fi
 `name.*`, `name.cpp`, or a path), in one of those files. A file name is looked for under
 the folder of the section it stands in (a heading that names a folder), then anywhere; a
 name of a file the programs write or a system header must at least occur in the tree's
-text. Prints each broken name; exit status 1 if there is any."""
+text. Every source file of the programs' folders must be named on some line. Prints each
+broken name; exit status 1 if there is any."""
 import fnmatch
 import re
 import subprocess
@@ -16,6 +17,8 @@ ROOT = Path(__file__).resolve().parent.parent
 NOTE = "docs/DESIGN.md"
 IDENTIFIER = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$")
 FILELIKE = re.compile(r"^[A-Za-z0-9_.*/+~-]+$")
+# The folders whose every source file the note names.
+PRODUCT = ("os/", "common/", "platform/", "runner/", "editor/", "convert/", "results/")
 
 
 def tracked():
@@ -40,18 +43,21 @@ def main():
         name = name.rstrip("/")
         found = []
         for candidate in ([folder.rstrip("/") + "/" + name] if folder else []) + [name, "*/" + name]:
-            found = [p for p in files if fnmatch.fnmatch(p, candidate) or p.startswith(candidate + "/")
+            found = [p for p in files if fnmatch.fnmatch(p, candidate) or fnmatch.fnmatch(p, candidate + "/*")
                      or fnmatch.fnmatch(p, candidate + ".*")]
             if found:
                 return found
         return found
 
     broken = []
+    listed = set()
     folder = ""
     for number, line in enumerate((ROOT / NOTE).read_text(encoding="utf-8").splitlines(), 1):
         if line.startswith("#"):
+            # A heading says which folder its lines' file names are in; it names no file itself.
             named = re.findall(r"`?([A-Za-z0-9_./-]+/)`?", line)
             folder = named[0] if named else ""
+            continue
         names = re.findall(r"`([^`\n]+)`", line)
         homes = []
         for name in names:
@@ -62,6 +68,9 @@ def main():
             found = matches(name, folder)
             if found:
                 homes += found
+                # A folder named outside a folder's own section (the layers) names none of its files.
+                if folder or not name.endswith("/"):
+                    listed.update(found)
             elif name not in corpus:
                 broken.append((number, name, "no such file or folder"))
         for name in names:
@@ -72,6 +81,9 @@ def main():
                 broken.append((number, name, "not in " + ", ".join(sorted(set(homes))[:4])))
             elif not has_word(corpus, name):
                 broken.append((number, name, "not in the tree"))
+    for path in files:
+        if path.startswith(PRODUCT) and re.search(r"\.(cpp|h)$", path) and path not in listed:
+            broken.append((0, path, "a source file the note does not name"))
     for number, name, why in broken:
         print(f"{NOTE}:{number}: `{name}`: {why}")
     return 1 if broken else 0
