@@ -193,6 +193,14 @@ bool AuthorizeCodeFile::upgradeToDigest(QString* error)
     return store(m_plainCode, error);
 }
 
+bool AuthorizeCodeFile::accept(const QString& typed)
+{
+    if (!matches(typed))
+        return false;
+    upgradeToDigest();
+    return true;
+}
+
 bool AuthorizeCodeFile::store(const QString& code, QString* error)
 {
     if (m_path.isEmpty()) {

@@ -54,6 +54,9 @@ public:
     // as its digest. Nothing to do for a digest line. If the write fails the plain file simply
     // stays; false then, with the reason in error.
     bool upgradeToDigest(QString* error = nullptr);
+    // What both access dialogs do with a typed code: true when it matches, and a plain code is
+    // then rewritten as its digest (a failed rewrite keeps the plain file and still admits).
+    bool accept(const QString& typed);
 
     // Replaces the file with the digest of code (fresh salt). On failure the file and the
     // loaded code stay as they were, and error gets a message that names the file.

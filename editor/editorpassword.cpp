@@ -111,8 +111,7 @@ void EditorPassword::Command3_Click()
 {
     // Both tests read the boxes whether they are on view or not. The cheap comparison
     // goes first so that a mismatch costs no hashing.
-    if (m_Text3->text() == m_Text4->text() && m_codeFile.matches(m_Text2->text())) {
-        m_codeFile.upgradeToDigest();
+    if (m_Text3->text() == m_Text4->text() && m_codeFile.accept(m_Text2->text())) {
         // Stored first: saying "updated" about a code that never reached the file would
         // leave the user with a code that does not work.
         QString error;
@@ -126,10 +125,8 @@ void EditorPassword::Command3_Click()
         unlock();
         return;
     }
-    if (m_codeFile.matches(m_Text1->text())) {
-        m_codeFile.upgradeToDigest();
+    if (m_codeFile.accept(m_Text1->text()))
         unlock();
-    }
 }
 
 void EditorPassword::Command2_Click()

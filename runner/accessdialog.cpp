@@ -67,9 +67,8 @@ void AccessDialog::open()
 
 void AccessDialog::Command3_Click()
 {
-    if (!m_codeFile.matches(m_Text1->text()))
+    if (!m_codeFile.accept(m_Text1->text()))
         return;
-    m_codeFile.upgradeToDigest();
     if (m_request == SelectionRequest::Disable) {
         if (!disableSelecting())
             return;
@@ -90,7 +89,7 @@ bool AccessDialog::disableSelecting()
     if (chosen.isEmpty())
         return false;
     QString error;
-    if (!writeSettingsFile(chosen, &error)) {
+    if (!SettingsFile::writePredefined(m_platform.files, m_state.programFolder, chosen, &error)) {
         m_platform.dialogs.message(this, error);
         return false;
     }
@@ -112,27 +111,6 @@ bool AccessDialog::enableSelecting()
     if (m_switched)
         m_switched(SelectionRequest::Enable);
     return true;
-}
-
-bool AccessDialog::writeSettingsFile(const QString& testFile, QString* error) const
-{
-    const QString path = QDir::toNativeSeparators(testFile);
-    // The line holds the name between double quotes; one inside it would cut the name short.
-    if (path.contains(u'"') || path.contains(u'\r') || path.contains(u'\n')) {
-        *error = QStringLiteral("The test file %1 can't be made the predefined test file: "
-                                "its name holds a double quote or a line break.")
-                     .arg(path);
-        return false;
-    }
-    // In the file system's own encoding (the ANSI code page on Windows), so that any name the
-    // file system can hold is read back whole by Continue.
-    const QByteArray line = '"' + QFile::encodeName(path) + "\"\r\n";
-    const int err = m_platform.files.replaceSmallFile(settingsFile(), line, ReplaceRule::StateFile);
-    if (err == 0)
-        return true;
-    *error = QStringLiteral("The settings file %1 could not be written: %2")
-                 .arg(QDir::toNativeSeparators(settingsFile()), fileErrorText(err));
-    return false;
 }
 
 QString AccessDialog::settingsFile() const

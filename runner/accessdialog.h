@@ -35,7 +35,6 @@ private:
     void Command2_Click();
     bool disableSelecting();
     bool enableSelecting();
-    bool writeSettingsFile(const QString& testFile, QString* error) const;
     QString settingsFile() const;
 
     RunState& m_state;

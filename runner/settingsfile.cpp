@@ -1,5 +1,6 @@
 #include "settingsfile.h"
 
+#include "filesystem.h"
 #include "linefield.h"
 #include "localfile.h"
 #include "programfolder.h"
@@ -65,6 +66,28 @@ Predefined predefinedTestFile(const QString& programFolder)
     predefined.outcome = Predefined::Outcome::Named;
     predefined.testFile = *named;
     return predefined;
+}
+
+bool writePredefined(FileSystem& files, const QString& programFolder, const QString& testFile, QString* error)
+{
+    const QString name = QDir::toNativeSeparators(testFile);
+    // The line holds the name between double quotes; one inside it would cut the name short.
+    if (name.contains(u'"') || name.contains(u'\r') || name.contains(u'\n')) {
+        *error = QStringLiteral("The test file %1 can't be made the predefined test file: "
+                                "its name holds a double quote or a line break.")
+                     .arg(name);
+        return false;
+    }
+    // In the file system's own encoding (the ANSI code page on Windows), so that any name the
+    // file system can hold is read back whole by Continue.
+    const QByteArray line = '"' + QFile::encodeName(name) + "\"\r\n";
+    const QString file = path(programFolder);
+    const int err = files.replaceSmallFile(file, line, ReplaceRule::StateFile);
+    if (err == 0)
+        return true;
+    *error = QStringLiteral("The settings file %1 could not be written: %2")
+                 .arg(QDir::toNativeSeparators(file), fileErrorText(err));
+    return false;
 }
 
 } // namespace SettingsFile

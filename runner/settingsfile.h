@@ -7,6 +7,8 @@
 // Only its absence means "selecting enabled": a file that is there but cannot be read (no
 // permission, a folder or a FIFO of that name, a link to nothing), or a state folder that
 // cannot be used, keeps selecting disabled, so an unreadable file never frees the choice.
+class FileSystem;
+
 namespace SettingsFile {
 
 // Where it is; only for naming it when the state folder cannot be used.
@@ -28,5 +30,10 @@ struct Predefined
     QString message; // for Unreadable: what the learner is told, naming the file
 };
 Predefined predefinedTestFile(const QString& programFolder);
+
+// The disable flow's write: testFile becomes the predefined test file, as a quoted line in the
+// file system's own encoding. False, with the message in error, when its name cannot be held
+// by that line or the file cannot be written.
+bool writePredefined(FileSystem& files, const QString& programFolder, const QString& testFile, QString* error);
 
 } // namespace SettingsFile
