@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds and runs the benchmarks (not part of test.sh); the last lines say each ratio with
 # its target, OK or SLOW.
 set -euo pipefail

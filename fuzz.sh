@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Long fuzzing runs: every libFuzzer target for a while, growing its corpus in
 # build/fuzz/work/<target>/ (the seeds in fuzz/corpus/ stay as they are).
 #

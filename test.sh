@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds, and runs every test headless.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -21,6 +26,9 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 echo "== the design note names what the tree has"
 python3 tools/check-design.py
+
+echo "== every file says its licence (reuse lint)"
+reuse lint >/dev/null || reuse lint
 
 export JOBS=${JOBS:-$(nproc)}
 

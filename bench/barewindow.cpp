@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick of the start-up benchmark: the least a Qt Widgets program does to show a
 // window, built with the same flags as the programs it is compared with.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Record Editor on the largest test file it supports (32 767 records): Open File up to
 // the header shown in the window, against reading the file's bytes; Exit's rewrite and
 // Delete of record 2, against a plain copy of the same file flushed to disk; and saving

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the largest test the runner takes (32 766 questions, every text field full) through
 // LoadTest, against reading the same file's bytes into memory. Target: at most 1.5 times as long,
 // and in the other code pages at most 1.5 times as long as in 1252.

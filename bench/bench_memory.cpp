@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Peak resident memory of the runner with the largest test loaded, against its own peak
 // before the load: the growth may be at most 1.25 times the file's size. The runner runs in
 // a process of its own (this program, started again with --runner), with its main window,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorrel-results opening a folder: 10 000 and 100 000 recorded runs (300 accounts, a
 // 40-question test, every run asking all 40) read, paired and analysed, against reading the
 // same files' bytes and parsing them alone; and the window showing them. Targets: at most 1 s

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of quorrel1 and pennick against a bare Qt window, on an X server of its own with a
 # window manager and the accessibility bus (tools/services/xvfb.sh), each program started in
 # turn ROUNDS times. Stops everything it started, by process id.

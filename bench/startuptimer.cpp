@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times programs from their start to their window mapped and painted, each started in
 // turn, round after round, and compares each one's median with the first program's.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "cli.h"
 #include "filesystem.h"
 #include "installsettings.h"

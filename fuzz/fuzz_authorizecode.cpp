@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The authorize-code file's first line: the digest-line parser, and the whole load of a
 // file of any content, which must never crash, never take the digest text itself as the
 // code, and either leaves a code in force or says the file is damaged.

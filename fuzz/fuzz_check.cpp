@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The converter's check of any test file in any code page: it accepts exactly what the runner
 // loads, refuses with at least one reason otherwise, and every finding names a record and a
 // field the file has, and says something.

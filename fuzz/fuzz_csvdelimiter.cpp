@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CSV split at any delimiter --delimiter takes (the first byte picks it, as Latin-1; the rest
 // is the text): read, written and read again gives the same questions; and a text read with
 // delimiter d is the text with d and ',' swapped, read with ',': the delimiter is a character

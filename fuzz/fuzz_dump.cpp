@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The converter's dump of any test file in any code page: one block for each whole record of
 // the file and no other, each with its eleven fields on lines of their own, each field's text
 // quoted so that it reads back exactly as the field's text.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Export of any test file in any code page, to each text format (CSV at the delimiter the first
 // byte picks too): a file with a header record
 // is exported, as UTF-8, and reading the export back gives no question more than the file

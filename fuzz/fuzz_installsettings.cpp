@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The installation settings file of any content, every key of it: never a crash; the code
 // page is always one these programs convert, and a refused value says so and leaves 1252;
 // the state folder is always a clean absolute folder; a key that is not there gives its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The line-reading rule over any text: the field comes from the first line only, and
 // has the shape the rule gives it.
 #include "linefield.h"

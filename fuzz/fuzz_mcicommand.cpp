@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Command strings of the sound interface, from bytes in any of the code pages: they give a verb and a name, or an error
 // with a text of at most 128 characters; a command that is understood reads the same
 // when it is written back in the form the programs send.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file "quorrel.fil" as the runner reads it (its reader is built in from the
 // runner's folder; it needs Qt Core only). Any content disables selection and names at most
 // one predefined test file, taken from the first line only; and any name the disable flow

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test files as the runner loads them, in 1252 and in the double-byte code pages: any bytes
 // must give either the file's content or problems, never both, never a crash, and never a
 // content the runner could not use. Every text is its own field's bytes decoded alone: a lead

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A record's fields in any code page: any text stored into a field comes back cut to the width
 // at a character boundary and stripped of outer spaces, with every character the code page
 // cannot hold named; fields never spill into each other; bytes read back as themselves.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The converter's reading of a text file: exactly the strict UTF-8 inputs are taken, with or
 // without one byte order mark, and give their own characters; any other names the line of
 // its first byte that is no UTF-8; a file of those bytes reads the same. The line split keeps

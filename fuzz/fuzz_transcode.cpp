@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Transcoding any test file: to its own code page it writes the very texts it read (whole
 // records), in the same bytes where the code page has one way to write them; to another (the
 // second byte picks it) it writes every record, and each text that the target holds within its

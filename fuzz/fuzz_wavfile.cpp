@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Wave files of any content: a valid decode describes exactly the samples it holds, a
 // refused one holds nothing, the header decides whether it is a wave file at all, and
 // nothing is ever read past the end of the bytes (AddressSanitizer watches that).

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cpack` in the build folder: quorrel_<version>_amd64.deb (component system) and the
 # portable program folder as quorrel-<version>-portable.tar.gz (the default component).
 set(CPACK_PACKAGE_NAME quorrel)

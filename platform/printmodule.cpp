@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The print module: the only part of the programs that links Qt Print Support.
 #include "systemprinter.h"
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks that docs/DESIGN.md names only what the tree has.
 
 Every back-quoted identifier must occur in the tree, and where its line names files (as

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The fresh-machine proofs, each in a bare Debian 12 (debootstrap, variant minbase):
 #
 #   tools/chroot-test.sh [DIR]

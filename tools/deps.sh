@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that a task needs, and only those not yet there:
 #
 #   tools/deps.sh run     build the programs and run them (./run.sh)
@@ -30,6 +35,8 @@ TEST=(
     xvfb xauth x11-utils openbox xdotool dbus dbus-x11 at-spi2-core python3-pyatspi imagemagick
     # fuzzing and sanitizers
     clang-14 libclang-rt-14-dev
+    # the licence of every file
+    reuse
 )
 BENCH=(
     libbenchmark-dev

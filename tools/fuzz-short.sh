@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets (preset fuzz), replays each one's seed corpus and then
 # fuzzes each for a short while. ./fuzz.sh runs them long.
 #

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the package and the portable archive (cpack in build/default) and checks their
 # parts with the ecosystem's own tools: desktop-file-validate on the menu entries,
 # appstreamcli on the metainfo (alone and beside the entries it names), man --warnings on

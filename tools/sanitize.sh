@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (preset
 # sanitize, in build/sanitize), runs the unit tests there, then the end-to-end scenarios
 # against the sanitized programs. Any report fails.

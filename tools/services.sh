@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by test.sh: starts the services the tests need (sound server, print spooler,
 # X server) and stops exactly what it started, by PID, when the script ends.
 #

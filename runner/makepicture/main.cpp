@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // makepicture OUTPUT.cpp: the runner's title picture, drawn once when the programs are built, at
 // one and at two device pixels a pixel, and written as C++ data, its 16-colour pixels in runs
 // (a count of 1 to 255, a colour), row after row. titlepicture.cpp makes the picture from it again.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The converter's output, followed through every state a power loss could leave it in: each
 // state must be the file as it was, or as the conversion leaves it, never a part of it; and once
 // the conversion has returned, the new file must be what the disk holds. A write that fails

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The crash-state checker itself, on saves done the wrong ways: each must be caught, so that
 // a weaker checker (one that keeps a write whole, lands unflushed writes in the order made,
 // or takes any folder's flush for the one that holds a name) fails here.

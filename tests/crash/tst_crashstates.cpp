@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every save of both programs, followed through every state a power loss could leave its
 // file in: each state must be the file as it was, or as the save leaves it, never a torn
 // mixture; and once the save has returned, the new file must be what the disk holds.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Removing a state file: only the name itself goes (never a folder, never what a link points
 // at), the removal is flushed to the disk, and only absence, or a file system that has no way
 // to flush a folder, counts as done without both. The crash states of the removals are in

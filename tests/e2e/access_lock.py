@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The access lock, through both programs: the temporary-code message, a wrong code
 refused without a word, a predefined test fixed by the code and loaded by Continue
 without a dialog; the editor asking for the code on an existing file and changing it;

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Tests from a Russian and a Japanese machine on the real display: the installation's code page
 set to 1251, then to 932, the runner reads each test's question and answers as they were written,
 in faces that have their letters, and the about box names the code page in force."""

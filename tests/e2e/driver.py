@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the real quorrel1 and pennick on the test X server, the way a user meets them.
 
 Windows, labels and buttons are found through the accessibility tree (AT-SPI) by their

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The editor creates a new test through its window (Create File? -> OK, the header,
 three questions) and exits; the file holds exactly the expected bytes; the runner then
 runs that test."""

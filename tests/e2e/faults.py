@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Faults a user can run into: a read-only program folder (auto help, settings file, code
 file, in both programs), the test file replaced or deleted between choosing and loading,
 a test file that grows while the editor has it open, and a full disk at the editor's Exit.

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """File errors as a user meets them: the editor given a path in a folder that does not
 exist says "That path doesn't exist." and asks again; the runner given a garbage file
 shows its one failure message and goes on running."""

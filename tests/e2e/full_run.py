@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A full run: Continue, the Open dialog, a count of 3, answers by key and by button,
 the result screen, F2 with a name, one page at the PDF printer, another session, Exit."""
 

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Nothing lost, nothing opened by accident, on the real programs: a link left under the
 editor's temporary name leads the rewrite nowhere; a sound name written with backslashes,
 as Windows writes it, survives the editor and plays in the runner; a settings file that

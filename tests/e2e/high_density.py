@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Both programs at two device pixels a pixel (QT_SCALE_FACTOR=2) on a 2560 x 2048 screen: the
 runner's main window, a question screen and the result screen, then the editor's window. Each
 is twice its size in the X server's pixels and stays in the middle of the screen; one picture of

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Test files for the scenarios, built from readable fields."""
 
 RECORD_LENGTH = 1382

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opens a test file as the editor does, says "r" on its output, then rewrites the file:
 // "delete" deletes record 2, "exit" rewrites it as Exit does. The crash test kills it on the way.
 #include "plainview.h"

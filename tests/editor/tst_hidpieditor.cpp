@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editor's window on a screen of two device pixels to the pixel: its size in device pixels,
 // no caption cut off.
 #include "editorfixture.h"

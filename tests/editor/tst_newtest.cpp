@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "editorfixture.h"
 
 // A new test made through the window, checked against bytes laid out here by hand.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The install test, inside a bare Debian 12 (tools/chroot-test.sh --package starts it
 # there as root, in the folder that holds the package and this folder's scripts):
 #

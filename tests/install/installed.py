@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The installed package, as its users meet it: one step of tools/chroot-test.sh --package,
 run as the user the step names, in that user's own desktop session.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # session.sh SCRIPT STEP: runs the scenario script in a desktop session of the calling
 # user's own, as a login gives one: a session bus with the accessibility bus on it, on the
 # display the caller named, with the cookie in the user's home.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A lock dialog holds its window: modal to it alone, left only by its own buttons, and the
 // window says so to assistive technology while it is held.
 #include "lockdialog.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound output and printing live in modules beside the programs, loaded on first use:
 // the programs start without the libraries they need, and a module that is missing or
 // damaged is said so where it is needed, not at the start.

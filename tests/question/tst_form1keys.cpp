@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question screen sees every key first: letters pick and steer, everything else is dropped.
 #include "form1fixture.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question screen's window and controls as the test taker sees them.
 #include "faces.h"
 #include "form1fixture.h"

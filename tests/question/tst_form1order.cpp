@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which questions a run shows, in what rotation, and when it hands over to the result screen.
 #include "form1fixture.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Picking answers: the marks, the score, and the header texts behind double clicks.
 #include "form1fixture.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question screen's rules on their own: the draw, the rotations, the marks and the score.
 #include "fakerules.h"
 #include "questionrun.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing a sound file by text commands, and turning each outcome into a short text.
 #include "fakeplatform.h"
 #include "wave.h"

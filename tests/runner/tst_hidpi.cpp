@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The runner's windows on a screen of two device pixels to the pixel: their sizes in device
 // pixels, pictures drawn at the device's resolution rather than enlarged, no caption cut off.
 #include "faces.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file as the File menu's marks and Continue read it: one rule for both.
 #include "settingsfile.h"
 #include "testenv.h"

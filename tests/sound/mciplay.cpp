@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sends each argument as one command to the system's sound interface and prints, per
 // command, the code, the milliseconds it took and the error text, tab-separated. Lets a
 // test run the interface in a process of its own, with its own sound server settings.

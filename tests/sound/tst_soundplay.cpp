@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playback through a real sound server (./test.sh starts a private one with a null sink),
 // and the same interface with no server to reach.
 #include "commandmediacontrol.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The print spooler with a PDF printer as the default printer, for the tests that print for
 # real. Exports QUORREL_CUPS_PDF_DIR (where the printed pages arrive as PDF files) and
 # QUORREL_CUPS_PRINTER (the queue's name). The machine's CUPS set-up is put back as it was.

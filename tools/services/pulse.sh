@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sound server for the tests: a private PulseAudio with a null sink, reachable only
 # through a socket in the test run's own folder.
 #

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by tools/services.sh: a private X server for the end-to-end tests.
 #
 # start_xvfb starts Xvfb on a free display with its own authority cookie, a D-Bus
