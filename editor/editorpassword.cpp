@@ -16,7 +16,7 @@
 EditorPassword::EditorPassword(QWidget* editorWindow, Platform& platform, QString programFolder, bool& codeAccepted,
                                std::function<void()> endProgram)
     : LockDialog(editorWindow), m_platform(platform), m_programFolder(std::move(programFolder)),
-      m_codeAccepted(codeAccepted), m_endProgram(std::move(endProgram))
+      m_codeAccepted(codeAccepted), m_endProgram(std::move(endProgram)), m_codeFile(platform.files)
 {
     setObjectName(QStringLiteral("password"));
     setWindowTitle(QStringLiteral("Password"));

@@ -20,7 +20,8 @@
 
 AccessDialog::AccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, SelectionRequest request,
                            SelectionSwitched switched)
-    : LockDialog(mainWindow), m_state(state), m_platform(platform), m_request(request), m_switched(std::move(switched))
+    : LockDialog(mainWindow), m_state(state), m_platform(platform), m_request(request), m_switched(std::move(switched)),
+      m_codeFile(platform.files)
 {
     setObjectName(QStringLiteral("password"));
     setWindowTitle(QStringLiteral("Password"));

@@ -373,10 +373,9 @@ void tst_EditorAccess::storeFailureKeepsTheOldCode()
 {
     QVERIFY(storeCode(folder(), QStringLiteral("heron")));
     show();
-    // The file's place is taken by a folder after the dialog read it: it can't be replaced.
+    // The disk is full when the new code is written: the file cannot be replaced.
     const QString codeFile = path(folder(), ProgramFolder::AuthorizeCodeFileName);
-    QVERIFY(QFile::remove(codeFile));
-    QVERIFY(QDir(folder()).mkdir(QString::fromLatin1(ProgramFolder::AuthorizeCodeFileName)));
+    m_fake->files.failNext(FileCall::Write, ENOSPC);
 
     m_fake->dialogs.answerMessage(MsgAnswer::Ok);
     click("Command1");
