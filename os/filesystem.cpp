@@ -4,9 +4,6 @@
 
 #include "filesystem.h"
 
-#include "posixfilesystem.h"
-#include "qtfilesystem.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -214,16 +211,6 @@ int FileSystem::replaceSmallFile(const QString& path, QByteArrayView bytes, Repl
     }
     err = syncFolder(folder);
     return err && !folderFlushUnsupported(err) ? err : 0;
-}
-
-FileSystem& systemFileSystem()
-{
-#ifdef Q_OS_UNIX
-    static PosixFileSystem files;
-#else
-    static QtFileSystem files;
-#endif
-    return files;
 }
 
 QString fileErrorText(int err)
