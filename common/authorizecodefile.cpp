@@ -133,8 +133,9 @@ AuthorizeCodeFile::LoadReport AuthorizeCodeFile::load(const QString& folder, con
     m_digest = digest;
     // Only a teacher or administrator may write the state folder: for anybody else the initial
     // code is in force all the same, as it would be from a file, and writing is not their affair.
+    // A folder nobody can write (a read-only medium) is still said: no teacher could set a code.
     const int err = write(digest, &report.error);
-    if (err == EACCES || err == EPERM || err == EROFS)
+    if (err == EACCES || err == EPERM)
         report.error.clear();
     return report;
 }

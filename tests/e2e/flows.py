@@ -181,8 +181,9 @@ def pdf_pages(path):
     return int(match.group(1)) if match else -1
 
 
-def wait_pdf(directory, before, timeout=60):
-    """The one new PDF the CUPS PDF printer wrote, once it is complete."""
+def wait_pdf(directory, before, timeout=180):
+    """The one new PDF the CUPS PDF printer wrote, once it is complete. The spooler's PDF backend
+    can take long on a busy machine with few cores; the wait ends as soon as the page is there."""
     found = driver.poll("the certificate to arrive at the PDF printer", lambda: new_pdfs(directory, before), timeout,
                         0.5)
     check(len(found) == 1, f"expected one printed job, found {found}")
