@@ -45,7 +45,7 @@ std::optional<std::int16_t> fontSizeOf(QStringView field2)
     return size;
 }
 
-LoadResult load(const QString& path, const CodePage& codePage, Problems problems)
+LoadResult load(const QString& path, const CodePage& codePage, Problems problems, const BytesSeen& seen)
 {
     QFile file;
     QString reason;
@@ -54,10 +54,10 @@ LoadResult load(const QString& path, const CodePage& codePage, Problems problems
         result.problems.push_back({0, 0, reason});
         return result;
     }
-    return load(file, codePage, problems);
+    return load(file, codePage, problems, seen);
 }
 
-LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems)
+LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems, const BytesSeen& seen)
 {
     const bool stopAtFirst = problems == Problems::FirstOnly;
     LoadResult result;
@@ -93,6 +93,8 @@ LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems)
     qint64 last = 0;
     while (got < bytes.size() && (last = file.read(bytes.data() + got, bytes.size() - got)) > 0)
         got += last;
+    if (seen)
+        seen(QByteArrayView(bytes.constData(), got));
     const qint64 whole = got / TestRecord::RecordLength;
     for (qint64 k = 1; k <= whole; ++k) {
         const char* record = bytes.constData() + TestRecord::offsetOf(k);
