@@ -23,8 +23,7 @@ int main(int argc, char* argv[])
     window.show();
     // A folder named on the command line, else the installation's results folder.
     const QStringList args = QApplication::arguments();
-    const QString folder =
-        args.size() > 1 ? args.at(1) : QDir(InstallSettings::stateFolder(programFolder).folder).filePath("results");
+    const QString folder = args.size() > 1 ? args.at(1) : InstallSettings::results(programFolder).folder;
     window.openFolder(folder);
     return QApplication::exec();
 }

@@ -179,8 +179,7 @@ void tst_InstallSettings::results_data()
     QTest::newRow("no settings file") << QByteArray("-") << "@/results" << true;
     QTest::newRow("not set") << QByteArray("[results]\n") << "@/results" << true;
     QTest::newRow("empty folder") << QByteArray("[results]\nfolder=\n") << "@/results" << true;
-    QTest::newRow("in the state folder") << QByteArray("[folders]\nstate=/var/lib/q\n") << "/var/lib/q/results"
-                                         << true;
+    QTest::newRow("in the state folder") << QByteArray("[folders]\nstate=/var/lib/q\n") << "/var/lib/q/results" << true;
     QTest::newRow("relative: from the state folder")
         << QByteArray("[folders]\nstate=/var/lib/q\n[results]\nfolder=class/7b\n") << "/var/lib/q/class/7b" << true;
     QTest::newRow("relative upwards") << QByteArray("[folders]\nstate=/var/lib/q\n[results]\nfolder=../r\n")
@@ -193,10 +192,9 @@ void tst_InstallSettings::results_data()
     QTest::newRow("record=yes") << QByteArray("[results]\nrecord=yes\n") << "@/results" << true;
     QTest::newRow("record=no") << QByteArray("[results]\nrecord=no\n") << "@/results" << false;
     QTest::newRow("record=NO, blanks") << QByteArray("[results]\n record = NO \n") << "@/results" << false;
-    QTest::newRow("record=no; comment is the value's") << QByteArray("[results]\nrecord=no ;x\n") << "@/results"
-                                                       << true;
-    QTest::newRow("record, last one wins") << QByteArray("[results]\nrecord=no\nrecord=yes\n") << "@/results"
-                                           << true;
+    QTest::newRow("record=no; comment is the value's")
+        << QByteArray("[results]\nrecord=no ;x\n") << "@/results" << true;
+    QTest::newRow("record, last one wins") << QByteArray("[results]\nrecord=no\nrecord=yes\n") << "@/results" << true;
     QTest::newRow("record=no commented out") << QByteArray("[results]\n# record=no\n") << "@/results" << true;
 }
 

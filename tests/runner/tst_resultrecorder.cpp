@@ -325,8 +325,8 @@ void tst_ResultRecorder::failures_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("no folder") << QByteArray("[results]\nfolder=/nonexistent-q/a\n") << false << 0
                                << "the results folder /nonexistent-q/a does not exist and cannot be made.";
-    QTest::newRow("a file, not a folder") << QByteArray("[results]\nfolder=quorrel.ini\n") << false << 0
-                                          << "@/quorrel.ini is not a folder.";
+    QTest::newRow("a file, not a folder")
+        << QByteArray("[results]\nfolder=quorrel.ini\n") << false << 0 << "@/quorrel.ini is not a folder.";
     QTest::newRow("no right to write") << QByteArray() << true << 0 << "@/results/alice.jsonl cannot be opened";
     QTest::newRow("the open fails") << QByteArray() << false << EIO << "@/results/alice.jsonl cannot be opened";
     QTest::newRow("settings unreadable") << QByteArray("-") << false << 0 << "cannot be read";
