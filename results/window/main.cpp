@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorrel-results"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorrel.results"));
     const QString programFolder = ProgramFolder::ofRunningProgram();
     QtDialogs dialogs(QObject::tr("Quorrel results"));
     ResultsWindow window(dialogs, systemFileSystem(), Results::systemAccounts(),
