@@ -232,7 +232,10 @@ QString ResultRecorder::append(const QByteArray& line)
     }
     if ((err = file->sync()))
         return tr("%1 cannot be saved to the disk (%2).").arg(where, fileErrorText(err));
-    if (created && (err = m_files.syncFolder(m_folder)) && !folderFlushUnsupported(err))
+    // A shared results folder is not readable by the learners, so that none lists the others'
+    // files, and a folder that cannot be opened cannot be flushed either: the file itself is.
+    if (created && (err = m_files.syncFolder(m_folder)) && !folderFlushUnsupported(err) && err != EACCES &&
+        err != EPERM)
         return tr("the new file %1 cannot be saved to the disk (%2).").arg(where, fileErrorText(err));
     return {};
 }

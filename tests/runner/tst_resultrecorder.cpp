@@ -27,6 +27,7 @@ private slots:
     void appendAfterTornLine();
     void folderMadeWhenMissing();
     void fileOfAnotherAccount();
+    void sharedFolderNobodyLists();
     void fileModeWhateverTheMask();
     void fullDisk_data();
     void fullDisk();
@@ -260,6 +261,28 @@ void tst_ResultRecorder::fileOfAnotherAccount()
     QCOMPARE(info.ownerId(), uint(TestEnv::AsOrdinaryUser::Nobody));
     QCOMPARE(int(info.permissions() & 0x0777), 0x0640 & 0x0777);
     QCOMPARE(read(info.filePath()).count('\n'), 3);
+}
+
+// The installed results folder (3773): a learner makes a file of their own there and adds to it,
+// though the folder can be neither listed nor opened to be flushed.
+void tst_ResultRecorder::sharedFolderNobodyLists()
+{
+    QUORREL_REQUIRE_SERVICE(TestSystem::isSuperUser(), "root is needed to act as another account");
+    const QString folder = m_dir->filePath(QStringLiteral("results"));
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::Permissions(0x7755)));
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x3333)));
+    m_who.uid = TestEnv::AsOrdinaryUser::Nobody;
+    {
+        TestEnv::AsOrdinaryUser nobody;
+        QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty()); // cannot be listed
+        FakeFileSystem files;
+        ResultRecorder r = recorder(files);
+        r.runStarted(m_state);
+        r.runFinished(m_state);
+        QCOMPARE(r.takeFailure(), QString());
+    }
+    QCOMPARE(read(resultsFile()).count('\n'), 2);
+    QCOMPARE(QFileInfo(resultsFile()).ownerId(), uint(TestEnv::AsOrdinaryUser::Nobody));
 }
 
 void tst_ResultRecorder::fileModeWhateverTheMask()
