@@ -105,12 +105,26 @@ def body(s):
     s.shot("results-runs")
     driver.click(driver.find_one(shown, {"page tab"}, "Item analysis"), "the tab Item analysis")
 
+    seen = []
+
     def item_rows():
+        # Every table of the window is in the tree, hidden tabs' too, without their headers: an
+        # item row is six cells, the record first and the wrong answer picked first most fifth.
         texts = cells()
-        rows = [texts[i:i + 6] for i in range(0, len(texts) - len(texts) % 6, 6)]
-        got = {r[0]: (r[1], r[2], r[3]) for r in rows if r and r[0] in printed}
+        seen[:] = texts
+        got = {}
+        for i in range(len(texts) - 5):
+            row = texts[i:i + 6]
+            if row[0] in printed and row[1].isdigit() and row[5].isdigit() and \
+                    (row[4].startswith("answer ") or row[4] == "\u2013"):
+                got[row[0]] = (row[1], row[2], row[3])
         return got if len(got) == len(printed) else None
-    shown_items = driver.poll("the item analysis in the window", item_rows)
+
+    try:
+        shown_items = driver.poll("the item analysis in the window", item_rows)
+    except driver.ScenarioFailure:
+        log(f"the window's table cells: {seen!r}")
+        raise
     expect_equal(shown_items, printed, "the item analysis the window shows")
     s.shot("results-items")
     driver.click(driver.find_one(shown, {"page tab"}, "Charts"), "the tab Charts")

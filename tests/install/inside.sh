@@ -123,6 +123,8 @@ as learner2 learner2-takes-test
 for user in learner learner2; do
     expect_stat "$RESULTS/$user.jsonl" '%U:%G %a' "$user:quorrel 640"
 done
+! runuser -u learner -- cat "$RESULTS/learner2.jsonl" >/dev/null 2>&1 || fail "a learner read another's results"
+! runuser -u learner -- ls "$RESULTS" >/dev/null 2>&1 || fail "a learner listed the results folder"
 ! runuser -u learner -- rm -f "$RESULTS/learner2.jsonl" 2>/dev/null || fail "a learner removed another's results"
 [ -f "$RESULTS/learner2.jsonl" ] || fail "a learner removed another's results"
 as teacher teacher-reads-results

@@ -235,7 +235,7 @@ def take_test(s, wrong_first):
     except PermissionError:
         pass
     for other in ("learner", "learner2"):
-        if other != os.environ["USER"]:
+        if other != os.environ["USER"] and os.path.exists(os.path.join(RESULTS, f"{other}.jsonl")):
             try:
                 open(os.path.join(RESULTS, f"{other}.jsonl"), "rb").read()
                 check(False, f"{os.environ['USER']} can read {other}'s results")
