@@ -181,6 +181,25 @@ QString testsFolder(const QString& programFolder)
     return ProgramFolder::trimmed(QDir::cleanPath(absolute));
 }
 
+ResultsSetting results(const QString& programFolder)
+{
+    ResultsSetting setting;
+    const SettingsFileRead read = readSettings(programFolder);
+    const QString record = valueOf(read, ResultsRecordKey).value_or(QString());
+    setting.record = record.compare(u"no", Qt::CaseInsensitive) != 0;
+    const StateFolder state = stateFolder(programFolder);
+    if (state.folder.isEmpty() && !state.problem.isEmpty()) {
+        setting.problem = state.problem;
+        return setting;
+    }
+    QString written = QDir::fromNativeSeparators(valueOf(read, ResultsFolderKey).value_or(QString()));
+    if (written.isEmpty())
+        written = QStringLiteral("results");
+    const QString absolute = QDir::isRelativePath(written) ? ProgramFolder::file(state.folder, written) : written;
+    setting.folder = ProgramFolder::trimmed(QDir::cleanPath(absolute));
+    return setting;
+}
+
 CodePageSetting codePageFromValue(const std::optional<QString>& value)
 {
     CodePageSetting setting;

@@ -31,6 +31,9 @@ inline constexpr auto StateFolderKey = "folders/state";
 inline constexpr auto CodePageKey = "files/codepage";
 // [folders] tests=...
 inline constexpr auto TestsFolderKey = "folders/tests";
+// [results] folder=... and record=...
+inline constexpr auto ResultsFolderKey = "results/folder";
+inline constexpr auto ResultsRecordKey = "results/record";
 
 // The authorize code in force until somebody changes it, read anew at every use. Without the
 // settings file, or without the key in it, the shipped value applies; a value that is there is
@@ -57,6 +60,18 @@ StateFolder stateFolder(const QString& programFolder);
 // (a relative one is taken from the program folder, as the state folder is) and clean, or
 // empty when it is not set or the settings cannot be read.
 QString testsFolder(const QString& programFolder);
+
+// Where the runner records the runs for the teacher, and whether it does, read anew at every use.
+struct ResultsSetting
+{
+    // record=no (in any case) records nothing; unset, yes or anything else records.
+    bool record = true;
+    // Absolute and clean. Unset or empty: "results" in the state folder; a relative folder is
+    // taken from the state folder. Empty when the state folder is not known (problem says why).
+    QString folder;
+    QString problem;
+};
+ResultsSetting results(const QString& programFolder);
 
 // The code page of the test files, which a program reads once at its start. Without the file or
 // the key: 1252. A value that is no code page these programs can convert is refused: the code

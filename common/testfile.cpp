@@ -51,7 +51,8 @@ namespace {
 // The load over a reader, whose records readUpTo(n) gives: the runner's own reads at most the
 // records it takes, the converter's check hands over what it read for its own look.
 template <class ReadUpTo>
-LoadResult loadWith(const RecordReader& reader, ReadUpTo&& readUpTo, const CodePage& codePage, Problems problems)
+LoadResult loadWith(const RecordReader& reader, ReadUpTo&& readUpTo, const CodePage& codePage, Problems problems,
+                    const BytesSeen& seen = {})
 {
     using F = TestRecord::Field;
     const bool stopAtFirst = problems == Problems::FirstOnly;
@@ -82,6 +83,8 @@ LoadResult loadWith(const RecordReader& reader, ReadUpTo&& readUpTo, const CodeP
     // The records are read at once into the buffer the question table keeps; the checks then run
     // over them in place.
     RecordBytes read = readUpTo(toRead);
+    if (seen)
+        seen(QByteArrayView(read.bytes));
     const qint64 whole = std::min(read.count(), toRead);
     for (qint64 k = 1; k <= whole; ++k) {
         const char* record = read.recordData(k);
@@ -119,7 +122,7 @@ LoadResult loadWith(const RecordReader& reader, ReadUpTo&& readUpTo, const CodeP
 
 } // namespace
 
-LoadResult load(const QString& path, const CodePage& codePage, Problems problems)
+LoadResult load(const QString& path, const CodePage& codePage, Problems problems, const BytesSeen& seen)
 {
     RecordReader reader(path);
     if (!reader.isOpen()) {
@@ -127,19 +130,19 @@ LoadResult load(const QString& path, const CodePage& codePage, Problems problems
         result.problems.push_back({0, 0, reader.openProblem()});
         return result;
     }
-    return load(reader, codePage, problems);
+    return load(reader, codePage, problems, seen);
 }
 
-LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems)
+LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems, const BytesSeen& seen)
 {
     RecordReader reader(file);
-    return load(reader, codePage, problems);
+    return load(reader, codePage, problems, seen);
 }
 
-LoadResult load(RecordReader& reader, const CodePage& codePage, Problems problems)
+LoadResult load(RecordReader& reader, const CodePage& codePage, Problems problems, const BytesSeen& seen)
 {
     return loadWith(
-        reader, [&](qint64 n) { return reader.read(n); }, codePage, problems);
+        reader, [&](qint64 n) { return reader.read(n); }, codePage, problems, seen);
 }
 
 LoadResult load(const RecordReader& reader, const RecordBytes& records, const CodePage& codePage, Problems problems)

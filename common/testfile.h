@@ -8,9 +8,11 @@
 #include "recordreader.h"
 #include "testrecord.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -58,12 +60,18 @@ QString fieldName(qint64 record, int field);
 std::optional<std::int16_t> fontSizeOf(QStringView field2);
 
 // The file's texts are in codePage.
-LoadResult load(const QString& path, const CodePage& codePage, Problems problems = Problems::FirstOnly);
+// seen, when given, is handed the bytes read (the records loaded), so a digest of them costs
+// no second reading.
+using BytesSeen = std::function<void(QByteArrayView)>;
+LoadResult load(const QString& path, const CodePage& codePage, Problems problems = Problems::FirstOnly,
+                const BytesSeen& seen = {});
 // The same for a file already open for reading: its length is the one it gives before the reading,
 // and a file that then gives fewer bytes is refused at the first record it did not give whole.
-LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems = Problems::FirstOnly);
+LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems = Problems::FirstOnly,
+                const BytesSeen& seen = {});
 // The same over a reader already open, which reads no more than the records the runner takes.
-LoadResult load(RecordReader& reader, const CodePage& codePage, Problems problems = Problems::FirstOnly);
+LoadResult load(RecordReader& reader, const CodePage& codePage, Problems problems = Problems::FirstOnly,
+                const BytesSeen& seen = {});
 // The same over records the reader has already read, for a caller that looks at them too.
 LoadResult load(const RecordReader& reader, const RecordBytes& records, const CodePage& codePage,
                 Problems problems = Problems::FirstOnly);

@@ -118,6 +118,13 @@ std::unique_ptr<FileHandle> FileSystem::createExclusive(const QString& path, New
     return openUninterrupted(err, [&] { return doCreateExclusive(path, access, err); });
 }
 
+std::unique_ptr<FileHandle> FileSystem::openForAppend(const QString& path, NewFileAccess access, bool& created,
+                                                      int& err)
+{
+    created = false;
+    return openUninterrupted(err, [&] { return doOpenForAppend(path, access, created, err); });
+}
+
 int FileSystem::rename(const QString& from, const QString& to)
 {
     return uninterrupted([&] { return doRename(from, to); });

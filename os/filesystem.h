@@ -46,6 +46,7 @@ enum class NewFileAccess {
     Everyone,      // like any new file, less what the user's file-creation mask takes away
     EveryoneReads, // the owner writes, everyone reads (0644), whatever the mask
     GroupWrites,   // the owner and the file's group write, everyone reads (0664), whatever the mask
+    GroupReads,    // the owner writes, the file's group reads, nobody else (0640), whatever the mask
 };
 
 // Which access rule a replaced file keeps to.
@@ -111,6 +112,11 @@ public:
     // A new file of its own under path, made only where nothing at all stands (EEXIST
     // otherwise, a link included): what is written to it cannot land in another file.
     std::unique_ptr<FileHandle> createExclusive(const QString& path, NewFileAccess access, int& err);
+    // Opens a regular file to add to its end (and to read it), making it with access, whatever
+    // the mask, where nothing stands; created says whether it was made. A link at the name is
+    // refused (LinkRefused), and so is anything but a regular file (EISDIR, NotRegularFile);
+    // the open never waits. Every write lands at the file's end, wherever it is aimed.
+    std::unique_ptr<FileHandle> openForAppend(const QString& path, NewFileAccess access, bool& created, int& err);
     // Puts from in to's place at once, replacing what was there (a link there itself).
     int rename(const QString& from, const QString& to);
     // The folder's entries (names made, renamed, removed) reach the disk.
@@ -140,6 +146,8 @@ protected:
     virtual std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) = 0;
     virtual int doOpenForReading(QFile& file, const QString& path, Links links) = 0;
     virtual std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) = 0;
+    virtual std::unique_ptr<FileHandle> doOpenForAppend(const QString& path, NewFileAccess access, bool& created,
+                                                        int& err) = 0;
     virtual int doRename(const QString& from, const QString& to) = 0;
     virtual int doSyncFolder(const QString& folder) = 0;
     virtual int doUnlink(const QString& path) = 0;

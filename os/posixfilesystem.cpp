@@ -57,6 +57,8 @@ mode_t modeOf(NewFileAccess access)
         return 0644;
     case NewFileAccess::GroupWrites:
         return 0664;
+    case NewFileAccess::GroupReads:
+        return 0640;
     }
     return 0600;
 }
@@ -187,6 +189,50 @@ std::unique_ptr<FileHandle> PosixFileSystem::doCreateExclusive(const QString& pa
     if (fd >= 0 && access != NewFileAccess::Everyone && access != NewFileAccess::OwnerOnly)
         (void)!::fchmod(fd, mode);
     return opened(fd, err);
+}
+
+std::unique_ptr<FileHandle> PosixFileSystem::doOpenForAppend(const QString& path, NewFileAccess access, bool& created,
+                                                             int& err)
+{
+    if (path.isEmpty()) {
+        err = EINVAL;
+        return nullptr;
+    }
+    const QByteArray name = native(path);
+    const mode_t mode = modeOf(access);
+    // Without O_NONBLOCK a FIFO put under the name would hold the program until a reader came.
+    const int flags = O_RDWR | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // Made new first, so that it is known whether this call made it and its access is set.
+    int fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, mode);
+    if (fd >= 0) {
+        created = true;
+        if (access != NewFileAccess::Everyone && access != NewFileAccess::OwnerOnly)
+            (void)!::fchmod(fd, mode);
+    } else if (errno == EEXIST) {
+        fd = ::open(name.constData(), flags);
+    }
+    if (fd < 0) {
+        err = errno;
+        struct stat st
+        {
+        };
+        if ((err == ELOOP || err == EMLINK) && ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            err = LinkRefused;
+        return nullptr;
+    }
+    struct stat st
+    {
+    };
+    err = ::fstat(fd, &st) == 0 ? 0 : errno;
+    if (!err && !S_ISREG(st.st_mode))
+        err = S_ISDIR(st.st_mode) ? EISDIR : NotRegularFile;
+    if (!err && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        err = errno;
+    if (err) {
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<PosixFile>(fd);
 }
 
 int PosixFileSystem::doRename(const QString& from, const QString& to)

@@ -137,6 +137,8 @@ QFile::Permissions permissionsFor(NewFileAccess access)
         return owner | QFile::ReadGroup | QFile::ReadOther;
     case NewFileAccess::GroupWrites:
         return owner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther;
+    case NewFileAccess::GroupReads:
+        return owner | QFile::ReadGroup;
     }
     return owner;
 }
@@ -233,8 +235,38 @@ std::unique_ptr<FileHandle> QtFileSystem::doCreateExclusive(const QString& path,
         return nullptr;
     }
     // The mask has only taken permissions away; these two are meant whatever it is.
-    if (access == NewFileAccess::EveryoneReads || access == NewFileAccess::GroupWrites)
+    if (access != NewFileAccess::Everyone && access != NewFileAccess::OwnerOnly)
         file->setPermissions(permissions);
+    err = 0;
+    return std::make_unique<QtFile>(std::move(file));
+}
+
+std::unique_ptr<FileHandle> QtFileSystem::doOpenForAppend(const QString& path, NewFileAccess access, bool& created,
+                                                          int& err)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        err = LinkRefused;
+        return nullptr;
+    }
+    if (info.exists() && !info.isFile()) {
+        err = info.isDir() ? EISDIR : NotRegularFile;
+        return nullptr;
+    }
+    if (!info.exists()) {
+        auto made = doCreateExclusive(path, access, err);
+        if (made) {
+            created = true;
+            made.reset();
+        } else if (err != EEXIST) {
+            return nullptr;
+        }
+    }
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered)) {
+        err = openError(path, *file);
+        return nullptr;
+    }
     err = 0;
     return std::make_unique<QtFile>(std::move(file));
 }

@@ -19,6 +19,8 @@ protected:
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;
     int doOpenForReading(QFile& file, const QString& path, Links links) override;
     std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) override;
+    std::unique_ptr<FileHandle> doOpenForAppend(const QString& path, NewFileAccess access, bool& created,
+                                                int& err) override;
     int doRename(const QString& from, const QString& to) override;
     int doSyncFolder(const QString& folder) override;
     int doUnlink(const QString& path) override;

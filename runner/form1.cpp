@@ -169,6 +169,7 @@ void Form1::Form_Load()
         label->setFont(labelFont);
     m_Command3D7->setCaption(QStringLiteral("Question # %1").arg(m_state.questionOrdinal));
     m_run.drawQuestion();
+    m_state.runLog.questionShown(m_run, m_platform.clock.steadyMilliseconds());
     showQuestion();
 }
 
@@ -224,6 +225,7 @@ void Form1::Command3D8_Click()
 
 void Form1::pick(int place)
 {
+    m_state.runLog.picked(m_run, place, m_platform.clock.steadyMilliseconds());
     RunProgress::countPick(m_state, m_run.pick(place));
     showMarks();
 }

@@ -136,6 +136,7 @@ void Form3::certificateWithName()
         return;
     showName(name);
     printCertificate();
+    m_flow.certificatePrinted(name);
     const MsgAnswer again = m_platform.dialogs.message(this, QStringLiteral("Do you want to run another session?"),
                                                        m_state.appTitle, MsgButtons::YesNo);
     if (again == MsgAnswer::Yes)
@@ -146,8 +147,10 @@ void Form3::certificateWithName()
 
 void Form3::printClicked()
 {
-    showName(m_platform.dialogs.input(this, NamePrompt, m_state.appTitle));
+    const QString name = m_platform.dialogs.input(this, NamePrompt, m_state.appTitle);
+    showName(name);
     printCertificate();
+    m_flow.certificatePrinted(name);
     m_flow.endProgram();
 }
 

@@ -4,6 +4,7 @@
 
 #include "loadtest.h"
 
+#include "digest.h"
 #include "numbers.h"
 #include "platform.h"
 #include "runnerflow.h"
@@ -56,15 +57,20 @@ LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent)
     // The last run's table goes before the next file is read, so that two are never held at once.
     state.questionTable = {};
     state.questionCount = 0;
+    state.testDigest.clear();
     auto fail = [&] {
         platform.dialogs.message(parent, LoadTestText::Failure);
         return LoadOutcome::Failed;
     };
 
-    TestFile::LoadResult loaded = TestFile::load(state.testFileName, state.codePage);
+    // The digest is taken over the bytes as they are read, so that it costs no second reading.
+    Results::Digest digest;
+    TestFile::LoadResult loaded = TestFile::load(state.testFileName, state.codePage, TestFile::Problems::FirstOnly,
+                                                 [&digest](QByteArrayView bytes) { digest.add(bytes); });
     if (!loaded.content)
         return fail();
     TestFile::Content& content = *loaded.content;
+    state.testDigest = digest.hex();
     state.appTitle = content.title;
     state.testFontSize = content.fontSize;
     state.introText = content.introText;

@@ -238,6 +238,23 @@ void drawIcon(QPainter& p, IconBadge badge, bool smooth)
         }
         return;
     }
+    if (badge == IconBadge::Bars) {
+        // The results window's: three bars of a chart, standing on a black base line.
+        p.setPen(QPen(c(Black), 0.75));
+        const struct
+        {
+            qreal left, top;
+            Colour colour;
+        } bars[] = {{18, 22, Red}, {22.5, 15, Yellow}, {27, 18, Lime}};
+        for (const auto& bar : bars) {
+            p.setBrush(c(bar.colour));
+            p.drawRect(QRectF(bar.left, bar.top, 3.5, 29 - bar.top));
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(c(White), 1));
+        p.drawLine(QPointF(17, 29.5), QPointF(31, 29.5));
+        return;
+    }
     // The editor's: a pencil writing in the corner, as on the title picture.
     p.setPen(QPen(c(Black), 0.75));
     const QPointF body[] = {{19, 27}, {28, 15}, {31, 17.5}, {22, 29.5}};

@@ -28,8 +28,9 @@ QImage drawTitlePicture(qreal ratio = 1);
 // The program's icon: 32 x 32, 16 colours.
 QImage iconImage(qreal ratio = 1);
 
-// What stands beside the letter: the runner's tick, or the editor's pencil.
-enum class IconBadge { Tick, Pencil };
+// What stands beside the letter: the runner's tick, the editor's pencil, or the bars of the
+// teacher's results window.
+enum class IconBadge { Tick, Pencil, Bars };
 // The icon at any size, smoothed, on a transparent ground; for the desktop's icon theme.
 QImage iconImage(int size, IconBadge badge);
 // Draws the icon into the square of IconSize units from the origin. Smooth: antialiased,

@@ -35,7 +35,7 @@ template <typename W> void unload(QPointer<W>& window)
 
 RunnerApp::RunnerApp(RunState& state, Platform& platform, QString programFolder, std::function<void()> exitProcess)
     : m_state(state), m_platform(platform), m_programFolder(std::move(programFolder)),
-      m_exitProcess(std::move(exitProcess))
+      m_exitProcess(std::move(exitProcess)), m_recorder(platform.files, platform.clock)
 {
     if (!m_exitProcess)
         m_exitProcess = [] { QCoreApplication::exit(0); };
@@ -147,6 +147,8 @@ void RunnerApp::showAbout()
 
 void RunnerApp::startRun()
 {
+    m_state.runLog.clear();
+    m_recorder.runStarted(m_state);
     unload(m_form1);
     m_form1 = new Form1(m_state, m_platform, *this);
     m_form1->show();
@@ -161,8 +163,11 @@ void RunnerApp::showResults()
     QPointer<Form1> form1 = m_form1;
     QPointer<startfrm> main = m_main;
     QPointer<Form3> oldForm3 = m_form3;
+    // On the disk before the screen shows, so that a run seen finished is recorded.
+    m_recorder.runFinished(m_state);
     m_form3 = new Form3(m_state, m_platform, *this);
     m_form3->show();
+    tellRecordingFailure(m_form3);
     unload(oldForm3);
     if (m_form1 == form1)
         m_form1 = nullptr;
@@ -177,8 +182,24 @@ void RunnerApp::reloadMainWindow()
     loadMainWindow();
 }
 
+void RunnerApp::certificatePrinted(const QString& name)
+{
+    m_recorder.certificatePrinted(name);
+    tellRecordingFailure(m_form3);
+}
+
+void RunnerApp::tellRecordingFailure(QWidget* parent)
+{
+    const QString failure = m_recorder.takeFailure();
+    if (!failure.isEmpty())
+        m_platform.dialogs.message(parent, failure, m_state.appTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
 void RunnerApp::endProgram()
 {
+    // Leaving the question screen ends its run early; the record says after how many questions.
+    if (m_form1 && m_recorder.recording())
+        m_recorder.runLeft(m_state);
     m_ended = true;
     unload(m_about);
     unload(m_form1);

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "resultrecorder.h"
 #include "runnerflow.h"
 
 #include <QObject>
@@ -45,6 +46,7 @@ public:
     void showResults() override;
     void reloadMainWindow() override;
     void endProgram() override;
+    void certificatePrinted(const QString& name) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,12 +54,14 @@ protected:
 private:
     void loadMainWindow();
     void showAbout();
+    void tellRecordingFailure(QWidget* parent);
 
     RunState& m_state;
     Platform& m_platform;
     QString m_programFolder;
     std::function<void()> m_exitProcess;
     bool m_ended = false;
+    ResultRecorder m_recorder;
 
     QPointer<Runner::startfor> m_backdrop;
     QPointer<startfrm> m_main;

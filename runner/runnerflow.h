@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <QString>
+
 // How the runner's windows hand a run on to each other. The application object
 // implements it; tests hand the forms a recording fake.
 class RunnerFlow
@@ -20,4 +22,6 @@ public:
     virtual void reloadMainWindow() = 0;
     // E&xit, EXIT, PRINT, No: every window closes and the process ends at once.
     virtual void endProgram() = 0;
+    // The result screen printed a certificate with this name (a fake need not care).
+    virtual void certificatePrinted(const QString& name) { Q_UNUSED(name); }
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "codepage.h"
+#include "runlog.h"
 #include "testfile.h"
 
 #include <QString>
@@ -27,6 +28,7 @@ struct RunState
 
     // The run.
     QString testFileName;
+    QString testDigest; // of the bytes loaded, for the run's record
     std::int16_t testFontSize = TestFile::DefaultFontSize;
     QString introText;
     QString helpText;
@@ -37,6 +39,7 @@ struct RunState
     int score = 0;
     QTime startTime;          // time of day, to the second
     qint64 startSteadyMs = 0; // the same moment on a steady clock, for the elapsed time
+    RunLog runLog;            // the questions shown and their picks, for the run's record
 
     static inline const QString DefaultAppTitle = QStringLiteral("Quorrel system #1");
     static inline const QString DefaultAppVersion = QStringLiteral(" Ver. 2.00");

@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorrel-results"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorrel.results"));
     const QString programFolder = ProgramFolder::ofRunningProgram();
     QtDialogs dialogs(QObject::tr("Quorrel results"));
     ResultsWindow window(dialogs, systemFileSystem(), Results::systemAccounts(),
@@ -27,8 +28,7 @@ int main(int argc, char* argv[])
     window.show();
     // A folder named on the command line, else the installation's results folder.
     const QStringList args = QApplication::arguments();
-    const QString folder =
-        args.size() > 1 ? args.at(1) : QDir(InstallSettings::stateFolder(programFolder).folder).filePath("results");
+    const QString folder = args.size() > 1 ? args.at(1) : InstallSettings::results(programFolder).folder;
     window.openFolder(folder);
     return QApplication::exec();
 }

@@ -23,6 +23,9 @@ private slots:
     void stateFolder();
     void stateFilesFollowTheSetting();
     void stagedProgramFolderKeepsItsState();
+    void results_data();
+    void results();
+    void resultsWithUnreadableSettings();
     void codePage_data();
     void codePage();
     void usableStateFolder_data();
@@ -169,6 +172,64 @@ void tst_InstallSettings::stagedProgramFolderKeepsItsState()
     const InstallSettings::StateFolder state = InstallSettings::stateFolder(stage);
     QCOMPARE(state.folder, stage);
     QVERIFY2(state.usable(), qPrintable(state.problem));
+}
+
+void tst_InstallSettings::results_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "-": no settings file
+    QTest::addColumn<QString>("folder");     // "@": the program folder
+    QTest::addColumn<bool>("record");
+
+    QTest::newRow("no settings file") << QByteArray("-") << "@/results" << true;
+    QTest::newRow("not set") << QByteArray("[results]\n") << "@/results" << true;
+    QTest::newRow("empty folder") << QByteArray("[results]\nfolder=\n") << "@/results" << true;
+    QTest::newRow("in the state folder") << QByteArray("[folders]\nstate=/var/lib/q\n") << "/var/lib/q/results" << true;
+    QTest::newRow("relative: from the state folder")
+        << QByteArray("[folders]\nstate=/var/lib/q\n[results]\nfolder=class/7b\n") << "/var/lib/q/class/7b" << true;
+    QTest::newRow("relative upwards") << QByteArray("[folders]\nstate=/var/lib/q\n[results]\nfolder=../r\n")
+                                      << "/var/lib/r" << true;
+    QTest::newRow("relative, portable") << QByteArray("[results]\nfolder=runs\n") << "@/runs" << true;
+    QTest::newRow("absolute") << QByteArray("[folders]\nstate=/var/lib/q\n[results]\nfolder=/srv/r/\n") << "/srv/r"
+                              << true;
+    QTest::newRow("quoted keeps blanks") << QByteArray("[results]\nfolder=\"/srv/a b \"\n") << "/srv/a b " << true;
+    QTest::newRow("other section") << QByteArray("[folders]\nfolder=/srv/x\nrecord=no\n") << "@/results" << true;
+    QTest::newRow("record=yes") << QByteArray("[results]\nrecord=yes\n") << "@/results" << true;
+    QTest::newRow("record=no") << QByteArray("[results]\nrecord=no\n") << "@/results" << false;
+    QTest::newRow("record=NO, blanks") << QByteArray("[results]\n record = NO \n") << "@/results" << false;
+    QTest::newRow("record=no; comment is the value's")
+        << QByteArray("[results]\nrecord=no ;x\n") << "@/results" << true;
+    QTest::newRow("record, last one wins") << QByteArray("[results]\nrecord=no\nrecord=yes\n") << "@/results" << true;
+    QTest::newRow("record=no commented out") << QByteArray("[results]\n# record=no\n") << "@/results" << true;
+}
+
+void tst_InstallSettings::results()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, folder);
+    QFETCH(bool, record);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (content != "-")
+        QVERIFY(writeSettings(dir.path(), content));
+    QString expected = folder;
+    if (expected.startsWith(u'@'))
+        expected = QDir::cleanPath(dir.path() + expected.mid(1));
+    const InstallSettings::ResultsSetting setting = InstallSettings::results(dir.path());
+    QCOMPARE(setting.folder, expected);
+    QCOMPARE(setting.record, record);
+    QCOMPARE(setting.problem, QString());
+}
+
+// Settings that cannot be read leave the folder unknown, and say why; nothing is guessed.
+void tst_InstallSettings::resultsWithUnreadableSettings()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QString::fromLatin1(ProgramFolder::InstallSettingsFileName)));
+    const InstallSettings::ResultsSetting setting = InstallSettings::results(dir.path());
+    QCOMPARE(setting.folder, QString());
+    QVERIFY(setting.problem.contains(QString::fromLatin1(ProgramFolder::InstallSettingsFileName)));
 }
 
 void tst_InstallSettings::codePage_data()

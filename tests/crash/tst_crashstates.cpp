@@ -13,6 +13,9 @@
 #include "fakeplatform.h"
 #include "helptext.h"
 #include "plainview.h"
+#include "recordparser.h"
+#include "recordwriter.h"
+#include "resultrecorder.h"
 #include "runstate.h"
 #include "testfilebuilder.h"
 
@@ -21,6 +24,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +50,7 @@ private slots:
     void settingsFileRemoved();
     void autoHelpMarker();
     void autoHelpMarkerRemoved();
+    void resultRecorded();
 
 private:
     // Checks the saves' events against every crash state; the count is kept for the closing line.
@@ -306,6 +311,58 @@ void tst_CrashStates::autoHelpMarkerRemoved()
     QVERIFY2(AutoHelp::switchOn(files, dir.path(), &error), qPrintable(error));
     QVERIFY(AutoHelp::isOn(dir.path()));
     expectWhole(QStringLiteral("auto-help marker removed"), before, files.events(), file, {old, std::nullopt});
+}
+
+// A results file is only appended to: a state is sound when the reader finds every record
+// that was there before, and of the new one either all or nothing (a torn line loses only itself).
+void tst_CrashStates::resultRecorded()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("results"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = QDir(folder).filePath(QStringLiteral("alice.jsonl"));
+    RunState state;
+    state.programFolder = dir.path();
+    state.testFileName = QStringLiteral("/srv/tests/two.txt");
+    state.appTitle = QStringLiteral("Two");
+    state.testDigest = QStringLiteral("00112233445566778899aabbccddeeff");
+    state.questionCount = 2;
+    state.questionsChosen = 2;
+    const ResultRecorder::Identity alice{ResultRecorder::systemIdentity().uid,
+                                         {QStringLiteral("alice"), QStringLiteral("Alice"), QStringLiteral("lab")}};
+
+    for (const bool existed : {false, true}) {
+        FakeFileSystem files;
+        FakeClock clock;
+        QRandomGenerator ids(existed ? 7 : 8);
+        ResultRecorder recorder(files, clock, &ids, [&] { return alice; });
+        const FileContent old = contentOf(file);
+        const CrashStates before(folder);
+        recorder.runStarted(state);
+        QCOMPARE(recorder.takeFailure(), QString());
+        const FileContent done = contentOf(file);
+        QVERIFY(done);
+        const Results::ParsedRecords now = Results::parseRecords(*done);
+        QCOMPARE(now.starts.size(), size_t(existed ? 2 : 1));
+        const Results::StartRecord added = now.starts.back();
+        const size_t oldCount = old ? Results::parseRecords(*old).starts.size() : 0;
+        const auto whole = [&](const FileContent& content) {
+            if (!content)
+                return !old; // a new file's name may not have reached the disk
+            const Results::ParsedRecords found = Results::parseRecords(*content);
+            for (size_t i = 0; i < oldCount; ++i) {
+                if (i >= found.starts.size() || found.starts[i] != now.starts[i])
+                    return false;
+            }
+            const size_t extra = found.starts.size() - std::min(found.starts.size(), oldCount);
+            return found.ends.empty() && found.damaged <= 1 && extra <= 1 &&
+                   (extra == 0 || found.starts.back() == added);
+        };
+        const CrashStates::Verdict verdict = before.check(files.events(), file, whole, done);
+        QVERIFY2(verdict.passed(), qPrintable(verdict.summary()));
+        m_counts.append({existed ? QStringLiteral("result recorded") : QStringLiteral("first result recorded"),
+                         verdict.states, false});
+    }
 }
 
 int main(int argc, char** argv)

@@ -216,6 +216,17 @@ CrashStates::CrashStates(const QString& folder)
 CrashStates::Verdict CrashStates::check(const std::vector<FileEvent>& events, const QString& file,
                                         const std::vector<FileContent>& allowed, const FileContent& done) const
 {
+    return check(
+        events, file,
+        [&allowed](const FileContent& state) {
+            return std::find(allowed.cbegin(), allowed.cend(), state) != allowed.cend();
+        },
+        done);
+}
+
+CrashStates::Verdict CrashStates::check(const std::vector<FileEvent>& events, const QString& file, const Judge& whole,
+                                        const FileContent& done) const
+{
     constexpr size_t MaxPending = 20;
     Verdict verdict;
     const QString target = recordedPath(file);
@@ -277,7 +288,7 @@ CrashStates::Verdict CrashStates::check(const std::vector<FileEvent>& events, co
             }
             for (const FileContent& state : states) {
                 ++verdict.states;
-                if (std::find(allowed.cbegin(), allowed.cend(), state) == allowed.cend())
+                if (!whole(state))
                     verdict.torn << QStringLiteral("%1: %2").arg(when, describe(state));
                 else if (finished && state != done)
                     verdict.lost << QStringLiteral("%1: %2").arg(when, describe(state));

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -42,6 +43,11 @@ public:
     // Replays events and looks at file in every state a crash before, between or after them
     // could leave: each must hold one of allowed, and once every event is done, done itself.
     Verdict check(const std::vector<FileEvent>& events, const QString& file, const std::vector<FileContent>& allowed,
+                  const FileContent& done) const;
+    // The same with a judge of what is whole: for a file only ever appended to, where a state
+    // is sound when a reader finds in it what it should.
+    using Judge = std::function<bool(const FileContent&)>;
+    Verdict check(const std::vector<FileEvent>& events, const QString& file, const Judge& whole,
                   const FileContent& done) const;
 
 private:

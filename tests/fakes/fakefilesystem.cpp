@@ -196,6 +196,24 @@ std::unique_ptr<FileHandle> FakeFileSystem::doCreateExclusive(const QString& pat
     return wrap(std::move(file), where);
 }
 
+// Recorded as an open; its writes carry the offset of the file's end, where they land.
+std::unique_ptr<FileHandle> FakeFileSystem::doOpenForAppend(const QString& path, NewFileAccess access, bool& created,
+                                                            int& err)
+{
+    const QString where = recordedPath(path);
+    if ((err = enter(FileCall::OpenToAppend, where)))
+        return nullptr;
+    auto file = m_real.openForAppend(path, access, created, err);
+    if (!file)
+        return nullptr;
+    FileEvent e = event(FileEvent::Kind::Open, ++m_nextHandle, where);
+    e.created = created;
+    if (FileStatus made; created && file->status(made) == 0)
+        e.mode = made.mode;
+    record(std::move(e));
+    return wrap(std::move(file), where);
+}
+
 int FakeFileSystem::doRename(const QString& from, const QString& to)
 {
     const QString where = recordedPath(from);

@@ -24,7 +24,8 @@ enum class FileCall {
     SyncFolder,
     Unlink,
     LookUp,
-    OpenToRead
+    OpenToRead,
+    OpenToAppend
 };
 
 // One change a call made to the file system, in the order made, as the crash checker replays it.
@@ -71,6 +72,8 @@ protected:
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;
     int doOpenForReading(QFile& file, const QString& path, Links links) override;
     std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) override;
+    std::unique_ptr<FileHandle> doOpenForAppend(const QString& path, NewFileAccess access, bool& created,
+                                                int& err) override;
     int doRename(const QString& from, const QString& to) override;
     int doSyncFolder(const QString& folder) override;
     int doUnlink(const QString& path) override;
@@ -94,7 +97,7 @@ private:
 
     FileSystem& m_real;
     std::vector<Rule> m_rules;
-    int m_calls[int(FileCall::OpenToRead) + 1] = {};
+    int m_calls[int(FileCall::OpenToAppend) + 1] = {};
     qint64 m_writeBudget = -1; // bytes still to be written before failAfterBytes strikes; -1: no limit
     int m_budgetError = ENOSPC;
     qint64 m_shortWrite = 0;

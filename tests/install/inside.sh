@@ -7,14 +7,16 @@
 # The install test, inside a bare Debian 12 (tools/chroot-test.sh --package starts it
 # there as root, in the folder that holds the package and this folder's scripts):
 #
-#   apt-get install ./quorrel_*.deb, the layout it leaves, a teacher in group quorrel and a
-#   learner outside it, each driving the programs under Xvfb in a session of their own
-#   (installed.py), then apt-get remove (the state stays) and purge (it goes).
+#   apt-get install ./quorrel_*.deb, the layout it leaves, a teacher in group quorrel and two
+#   learners outside it, each driving the programs under Xvfb in a session of their own
+#   (installed.py): the learners take the test, neither can list or read the other's results,
+#   the teacher reads both; then apt-get remove (the state stays) and purge (it goes).
 set -euo pipefail
 cd "$(dirname "$0")"
 HERE=$PWD
 export DEBIAN_FRONTEND=noninteractive
 STATE=/var/lib/quorrel
+RESULTS=$STATE/results
 
 step() { echo "== $*"; }
 fail() {
@@ -37,7 +39,7 @@ apt-get install -y -q --no-install-recommends "$deb" >apt-install.log 2>&1 || {
 }
 
 step "the installed layout"
-for program in quorrel1 pennick quorrel-convert; do
+for program in quorrel1 pennick quorrel-convert quorrel-results; do
     [ "$(readlink -f "/usr/bin/$program")" = "/usr/lib/quorrel/$program" ] || fail "/usr/bin/$program is not the program"
     missing=$(ldd "/usr/lib/quorrel/$program" | grep 'not found' || true)
     [ -z "$missing" ] || fail "$program lacks libraries the package does not depend on: $missing"
@@ -50,14 +52,17 @@ done
 quorrel-convert --version
 getent group quorrel >/dev/null || fail "the group quorrel was not made"
 expect_stat "$STATE" '%U:%G %a' 'root:quorrel 2775'
-[ -z "$(ls -A "$STATE")" ] || fail "$STATE is not empty after the install"
+# Learners make and add to files of their own, but neither list nor remove anyone else's.
+expect_stat "$RESULTS" '%U:%G %a' 'root:quorrel 3773'
+[ "$(ls -A "$STATE")" = results ] || fail "$STATE holds more than the results folder after the install"
+[ -z "$(ls -A "$RESULTS")" ] || fail "$RESULTS is not empty after the install"
 [ "$(readlink /usr/lib/quorrel/quorrel.ini)" = /etc/quorrel/quorrel.ini ] || fail "quorrel.ini does not point to /etc"
 grep -qx "state=$STATE" /etc/quorrel/quorrel.ini || fail "/etc/quorrel/quorrel.ini names no state folder"
 grep -qx /etc/quorrel/quorrel.ini /var/lib/dpkg/info/quorrel.conffiles || fail "quorrel.ini is no conffile"
-for page in quorrel1 pennick quorrel-convert; do
+for page in quorrel1 pennick quorrel-convert quorrel-results; do
     [ -f "/usr/share/man/man1/$page.1.gz" ] || fail "no manual page for $page"
 done
-for entry in org.quorrel.quorrel1 org.quorrel.pennick; do
+for entry in org.quorrel.quorrel1 org.quorrel.pennick org.quorrel.results; do
     [ -f "/usr/share/applications/$entry.desktop" ] || fail "no menu entry $entry"
     for size in 16x16 32x32 48x48 256x256 scalable; do
         ls /usr/share/icons/hicolor/$size/apps/$entry.* >/dev/null || fail "no $size icon $entry"
@@ -72,6 +77,7 @@ apt-get install -y -q --no-install-recommends xvfb xauth x11-utils openbox xdoto
 }
 useradd --create-home --groups quorrel teacher
 useradd --create-home learner
+useradd --create-home learner2
 # A folder of tests the teacher writes and every learner reads.
 install -d -o teacher -g teacher -m 755 /srv/tests
 runuser -u teacher -- quorrel-convert import --from gift --title Fractions -o /srv/tests/fractions.txt \
@@ -87,7 +93,7 @@ cleanup() {
     for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
 }
 trap cleanup EXIT
-for user in root teacher learner; do
+for user in root teacher learner learner2; do
     home=$(getent passwd "$user" | cut -d: -f6)
     : >"$home/.Xauthority"
     xauth -q -f "$home/.Xauthority" add ":$display" . "$cookie"
@@ -125,29 +131,42 @@ expect_stat "$STATE/quorrel.pws" '%U:%G %a' 'teacher:quorrel 664'
 as teacher teacher-fixes
 expect_stat "$STATE/quorrel.fil" '%U:%G %a' 'teacher:quorrel 664'
 as learner learner-runs
+as learner learner-takes-test
+as learner2 learner2-takes-test
+for user in learner learner2; do
+    expect_stat "$RESULTS/$user.jsonl" '%U:%G %a' "$user:quorrel 640"
+done
+! runuser -u learner -- cat "$RESULTS/learner2.jsonl" >/dev/null 2>&1 || fail "a learner read another's results"
+! runuser -u learner -- ls "$RESULTS" >/dev/null 2>&1 || fail "a learner listed the results folder"
+! runuser -u learner -- rm -f "$RESULTS/learner2.jsonl" 2>/dev/null || fail "a learner removed another's results"
+[ -f "$RESULTS/learner2.jsonl" ] || fail "a learner removed another's results"
+as teacher teacher-reads-results
 cleanup
 PIDS=()
 
 step "apt-get remove: the teachers' code and choices stay"
 apt-get remove -y -q quorrel >/dev/null
 [ ! -e /usr/lib/quorrel/quorrel1 ] || fail "the runner is still there"
-for file in quorrel.pws quorrel.fil autohelp.fil; do
+for file in quorrel.pws quorrel.fil autohelp.fil results/learner.jsonl results/learner2.jsonl; do
     [ -f "$STATE/$file" ] || fail "$STATE/$file went with apt-get remove"
 done
 [ -f /etc/quorrel/quorrel.ini ] || fail "the settings went with apt-get remove"
 
-step "apt-get purge: they go"
+step "apt-get purge: they go, the results with them"
 apt-get purge -y -q quorrel >/dev/null
 [ ! -e "$STATE" ] || fail "$STATE is still there after apt-get purge"
 [ ! -e /etc/quorrel/quorrel.ini ] || fail "/etc/quorrel/quorrel.ini is still there after apt-get purge"
 step "an administrator's dpkg-statoverride is applied after a purge and reinstall"
 dpkg-statoverride --add teacher quorrel 2770 "$STATE"
+dpkg-statoverride --add root quorrel 1733 "$RESULTS"
 apt-get install -y -q --no-install-recommends "$deb" >>apt-install.log 2>&1 || {
     tail -30 apt-install.log
     fail "the package did not install again"
 }
 expect_stat "$STATE" '%U:%G %a' 'teacher:quorrel 2770'
+expect_stat "$RESULTS" '%U:%G %a' 'root:quorrel 1733'
 dpkg-statoverride --remove "$STATE"
+dpkg-statoverride --remove "$RESULTS"
 apt-get purge -y -q quorrel >/dev/null
 [ ! -e "$STATE" ] || fail "$STATE is still there after the second apt-get purge"
 echo "install test: passed"

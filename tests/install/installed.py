@@ -7,7 +7,8 @@
 """The installed package, as its users meet it: one step of tools/chroot-test.sh --package,
 run as the user the step names, in that user's own desktop session.
 
-  installed.py teacher-first | learner-first | teacher-fixes | learner-runs
+  installed.py teacher-first | learner-first | teacher-fixes | learner-runs | learner-takes-test
+               | learner2-takes-test | teacher-reads-results
 
 The programs are started as their menu entries start them (Exec in Path). The state folder
 and the messages that must name it come from the installed settings."""
@@ -33,6 +34,14 @@ TEMPORARY = "Your temporary password is:  plover "
 UPDATED = "Your new password is updated, please keep it in a safe place for future use."
 NEW_CODE = "Kestrel 9"
 CODE_LABEL = "Type in your authorize number"
+RESULTS = os.path.join(STATE, "results")
+# The teacher's test, as tests/install/fractions.gift has it: question -> right, then wrong answers.
+QUESTIONS = {
+    "What is one half of 8?": ("4", "2", "6", "16"),
+    "What is one quarter of 12?": ("3", "4", "6", "48"),
+    "What is one third of 9?": ("3", "6", "27", "1"),
+    "What is one half plus one quarter?": ("three quarters", "two sixths", "one sixth", "two quarters"),
+}
 
 
 def desktop_entry(program):
@@ -193,11 +202,89 @@ def learner_runs(s):
     leave(runner, main)
 
 
+def take_test(s, wrong_first):
+    """The fixed test to its end: the first wrong_first questions picked wrong first, the rest right."""
+    runner = s.start("quorrel1")
+    main = flows.main_window(runner)
+    runner.no_message(driver.RUNNER_TITLE, 1.5)
+    driver.menu(main, "Continue")
+    flows.count_box(runner, TEST_TITLE, TEST_QUESTIONS).answer("OK")
+    screen = flows.QuestionScreen(runner, TEST_TITLE, QUESTIONS)
+    previous = None
+    for n in range(1, TEST_QUESTIONS + 1):
+        flows.wait_for_question(screen, n, previous)
+        right, previous = screen.correct_place()
+        if n <= wrong_first:
+            screen.pick_by_button(next(letter for letter in "ABCD" if letter != right))
+            flows.settle()
+        screen.pick_by_button(right)
+        flows.settle()
+        screen.next_question()
+    percent = round(100 * (TEST_QUESTIONS - wrong_first) / TEST_QUESTIONS)
+    result, texts = flows.result_panels(runner, TEST_TITLE)
+    check(f"YOU MADE {percent}%, YOUR GRADE IS:" in texts, f"the result screen does not show {percent}%: {texts!r}")
+    # Recorded silently: no box saying the result could not be recorded.
+    runner.no_message(TEST_TITLE, 2)
+    s.shot(f"result-{os.environ.get('USER')}")
+    driver.click(driver.find_one(result, {"push button"}, "EXIT"), "EXIT")
+    runner.wait_exit(10)
+    own = os.path.join(RESULTS, f"{os.environ['USER']}.jsonl")
+    lines = open(own, "rb").read().splitlines()
+    expect_equal(len(lines), 2, f"records in {own}")
+    check(b'"kind":"finish"' in lines[1] and f'"percent":{percent},'.encode() in lines[1],
+          f"the finish record in {own}: {lines[1]!r}")
+    # Nobody else's results can be listed or read.
+    try:
+        os.listdir(RESULTS)
+        check(False, f"a learner can list {RESULTS}")
+    except PermissionError:
+        pass
+    for other in ("learner", "learner2"):
+        if other != os.environ["USER"] and os.path.exists(os.path.join(RESULTS, f"{other}.jsonl")):
+            try:
+                open(os.path.join(RESULTS, f"{other}.jsonl"), "rb").read()
+                check(False, f"{os.environ['USER']} can read {other}'s results")
+            except PermissionError:
+                pass
+
+
+def learner_takes_test(s):
+    take_test(s, 0)
+
+
+def learner2_takes_test(s):
+    take_test(s, 1)
+
+
+def teacher_reads_results(s):
+    import subprocess
+    runs = subprocess.run(["quorrel-convert", "results", RESULTS, "--runs"], capture_output=True, text=True,
+                          check=True).stdout
+    log(runs)
+    for account, percent in (("learner", "100"), ("learner2", "75")):
+        check(any(line.startswith(f"{account},") and f",{percent}," in line for line in runs.splitlines()),
+              f"the teacher's runs list lacks {account} at {percent}%: {runs!r}")
+    window = s.start("results")
+    title = f"Quorrel results - {RESULTS}"
+    shown = window.window(title)
+
+    def both():
+        texts = {driver.text_of(n) for n in driver.descendants(shown)}
+        return texts if {"learner", "learner2"} <= texts else None
+    driver.poll("both learners in the results window", both)
+    s.shot("results-window")
+    driver.menu(shown, "File", "Exit")
+    window.wait_exit(10)
+
+
 STEPS = {
     "teacher-first": teacher_first,
     "learner-first": learner_first,
     "teacher-fixes": teacher_fixes,
     "learner-runs": learner_runs,
+    "learner-takes-test": learner_takes_test,
+    "learner2-takes-test": learner2_takes_test,
+    "teacher-reads-results": teacher_reads_results,
 }
 
 if __name__ == "__main__":

@@ -29,6 +29,11 @@ protected:
     {
         return systemFileSystem().createExclusive(path, access, err);
     }
+    std::unique_ptr<FileHandle> doOpenForAppend(const QString& path, NewFileAccess access, bool& created,
+                                                int& err) override
+    {
+        return systemFileSystem().openForAppend(path, access, created, err);
+    }
     int doRename(const QString& from, const QString& to) override { return systemFileSystem().rename(from, to); }
     int doSyncFolder(const QString& folder) override { return systemFileSystem().syncFolder(folder); }
     int doUnlink(const QString& path) override { return systemFileSystem().unlink(path); }

@@ -36,14 +36,17 @@ void tst_Icons::anySize()
     QFETCH(int, size);
     const QImage runner = Pictures::iconImage(size, Pictures::IconBadge::Tick);
     const QImage editor = Pictures::iconImage(size, Pictures::IconBadge::Pencil);
+    const QImage results = Pictures::iconImage(size, Pictures::IconBadge::Bars);
     QCOMPARE(runner.size(), QSize(size, size));
     QCOMPARE(editor.size(), QSize(size, size));
+    QCOMPARE(results.size(), QSize(size, size));
     // The navy ground in each corner, inside the frame.
     const int in = qMax(2, size / 10);
     const int out = size - 1 - in;
     for (const QPoint at : {QPoint(in, in), QPoint(out, in), QPoint(in, out)})
         QCOMPARE(QColor(runner.pixel(at)), paletteColour(1));
     QVERIFY(runner != editor);
+    QVERIFY(results != runner && results != editor);
 }
 
 // Scaled up, the icon is the same picture: the same colour wherever the small one has a
@@ -73,7 +76,7 @@ void tst_Icons::builtTheme_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("size");
-    for (const char* name : {"org.quorrel.quorrel1", "org.quorrel.pennick"})
+    for (const char* name : {"org.quorrel.quorrel1", "org.quorrel.pennick", "org.quorrel.results"})
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(size)))
                 << QString::fromLatin1(name) << size;
@@ -97,7 +100,7 @@ void tst_Icons::builtTheme()
 // The letter is an outline, so the scalable icon looks the same where its font is missing.
 void tst_Icons::scalableNeedsNoFont()
 {
-    for (const char* name : {"org.quorrel.quorrel1", "org.quorrel.pennick"}) {
+    for (const char* name : {"org.quorrel.quorrel1", "org.quorrel.pennick", "org.quorrel.results"}) {
         QFile svg(
             QStringLiteral("%1/scalable/apps/%2.svg").arg(QStringLiteral(QUORREL_ICON_THEME), QLatin1String(name)));
         QVERIFY2(svg.open(QIODevice::ReadOnly), qPrintable(svg.fileName()));

@@ -37,6 +37,7 @@ private slots:
     void runFromStartToAnotherSession();
     void twoRunsAsTheLearnerGoes();
     void endProgramClosesEverything();
+    void recordingFailureToldOnceTheResultScreenIsUp();
     void windowManagerCloseRefused_data();
     void windowManagerCloseRefused();
     void windowManagerMinimiseUndone_data() { windowManagerCloseRefused_data(); }
@@ -263,11 +264,46 @@ void tst_RunnerApp::endProgramClosesEverything()
     m_app->endProgram();
     QCOMPARE(m_exits, 1);
     QVERIFY(m_app->ended());
+    // Left on the question screen (of a run without questions): recorded as left.
+    QFile results(QDir(m_dir->filePath(QStringLiteral("results")))
+                      .filePath(ResultRecorder::systemIdentity().learner.account + QStringLiteral(".jsonl")));
+    QVERIFY(results.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = results.readAll().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[1].startsWith(R"({"v":1,"kind":"left",)") && lines[1].endsWith(R"("asked":[],"score":0,"after":0})"),
+             lines[1].constData());
     flushDeletes();
     QVERIFY(!backdrop);
     QVERIFY(!form1);
     QVERIFY(!about);
     QVERIFY(!m_app->mainWindow());
+}
+
+// The run goes on as ever; the one message comes once the result screen is up.
+void tst_RunnerApp::recordingFailureToldOnceTheResultScreenIsUp()
+{
+    QFile blocker(m_dir->filePath(QStringLiteral("results")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    m_fake->dialogs.setAutoAcceptOk(true);
+    m_app->start();
+    m_fake->dialogs.clearShown();
+    m_app->startRun();
+    QVERIFY(m_app->questionScreen()->isVisible());
+    QVERIFY(m_fake->dialogs.shown().empty());
+    bool screenUp = false;
+    m_fake->dialogs.answerMessage([&](const ShownDialog&) {
+        screenUp = m_app->resultScreen() && m_app->resultScreen()->isVisible();
+        return MsgAnswer::Ok;
+    });
+    m_app->showResults();
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
+    QCOMPARE(m_fake->dialogs.shown()[0].text, ResultRecorder::failureLead() + u' ' +
+                                                  QDir::toNativeSeparators(blocker.fileName()) +
+                                                  QStringLiteral(" is not a folder."));
+    QVERIFY(screenUp);
+    m_app->certificatePrinted(QStringLiteral("Alice")); // fails as well, and is not said again
+    QCOMPARE(m_fake->dialogs.shown().size(), size_t(1));
 }
 
 void tst_RunnerApp::windowManagerCloseRefused_data()

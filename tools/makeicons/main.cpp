@@ -33,7 +33,7 @@ bool writeSvg(const QString& path, Pictures::IconBadge badge, const QString& tit
 
 } // namespace
 
-// makeicons FOLDER RUNNER-NAME EDITOR-NAME: the programs' icons as a hicolor icon theme
+// makeicons FOLDER RUNNER-NAME EDITOR-NAME RESULTS-NAME: the programs' icons as a hicolor icon theme
 // under FOLDER (SIZExSIZE/apps/NAME.png, scalable/apps/NAME.svg), drawn by the runner's
 // own drawing code.
 int main(int argc, char** argv)
@@ -47,8 +47,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "makeicons: %s\n", qPrintable(message));
         return 1;
     };
-    if (args.size() != 4)
-        return fail(QStringLiteral("usage: makeicons FOLDER RUNNER-NAME EDITOR-NAME"));
+    if (args.size() != 5)
+        return fail(QStringLiteral("usage: makeicons FOLDER RUNNER-NAME EDITOR-NAME RESULTS-NAME"));
 
     const QDir root(args[1]);
     const struct
@@ -57,7 +57,8 @@ int main(int argc, char** argv)
         Pictures::IconBadge badge;
         QString title;
     } icons[] = {{args[2], Pictures::IconBadge::Tick, QStringLiteral("Quorrel test runner")},
-                 {args[3], Pictures::IconBadge::Pencil, QStringLiteral("Quorrel test file editor")}};
+                 {args[3], Pictures::IconBadge::Pencil, QStringLiteral("Quorrel test file editor")},
+                 {args[4], Pictures::IconBadge::Bars, QStringLiteral("Quorrel results")}};
 
     for (const auto& icon : icons) {
         for (int size : Sizes) {

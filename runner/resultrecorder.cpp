@@ -1,0 +1,245 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "resultrecorder.h"
+
+#include "accounts.h"
+#include "clock.h"
+#include "filesystem.h"
+#include "grade.h"
+#include "installsettings.h"
+#include "recordwriter.h"
+#include "runstate.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QSysInfo>
+
+#include <cerrno>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ResultRecorder", text);
+}
+
+// How often a new name of one's own is drawn when the names drawn are taken.
+constexpr int OwnFileTries = 16;
+
+} // namespace
+
+ResultRecorder::Identity ResultRecorder::systemIdentity()
+{
+    Identity who;
+    if (const auto account = Accounts::current()) {
+        who.uid = account->id;
+        who.learner.account = account->name;
+        who.learner.fullName = account->fullName;
+    }
+    who.learner.host = QSysInfo::machineHostName();
+    return who;
+}
+
+ResultRecorder::ResultRecorder(FileSystem& files, Clock& clock, QRandomGenerator* ids,
+                               std::function<Identity()> identity)
+    : m_files(files), m_clock(clock), m_ids(ids ? ids : QRandomGenerator::system()),
+      m_identity(identity ? std::move(identity) : &ResultRecorder::systemIdentity)
+{
+}
+
+QString ResultRecorder::failureLead()
+{
+    return tr("The result could not be recorded for your teacher:");
+}
+
+Results::Moment ResultRecorder::now() const
+{
+    // The clock gives local time; the record keeps it as UTC and the offset then in force.
+    const QDateTime local(m_clock.today(), m_clock.timeOfDay());
+    return {local.toMSecsSinceEpoch(), local.offsetFromUtc() / 60};
+}
+
+void ResultRecorder::runStarted(const RunState& state)
+{
+    m_recording = false;
+    m_failure.clear();
+    m_told = false;
+    const InstallSettings::ResultsSetting setting = InstallSettings::results(state.programFolder);
+    m_record = setting.record;
+    if (!m_record)
+        return;
+    m_recording = true;
+    m_folder = setting.folder;
+    m_folderProblem = setting.problem;
+    const Identity who = m_identity();
+    // A file of one's own made for an earlier run is kept while the same account runs.
+    if (who.uid != m_who.uid || who.learner.account != m_who.learner.account)
+        m_file.clear();
+    m_who = who;
+    m_run = Results::RecordWriter::newRunId(m_ids);
+    m_test = {state.testFileName, state.appTitle, state.testDigest};
+    m_start = now();
+
+    Results::StartRecord start;
+    start.run = m_run;
+    start.at = m_start;
+    start.learner = m_who.learner;
+    start.test = m_test;
+    start.questions = state.questionCount;
+    start.chosen = state.questionsChosen.value_or(0);
+    write(Results::RecordWriter::line(start));
+}
+
+Results::EndRecord ResultRecorder::endRecord(const RunState& state) const
+{
+    Results::EndRecord end;
+    end.run = m_run;
+    end.learner = m_who.learner;
+    end.test = m_test;
+    end.start = m_start;
+    end.end = now();
+    end.elapsedMs = m_clock.steadyMilliseconds() - state.startSteadyMs;
+    end.questions = state.questionCount;
+    end.chosen = state.questionsChosen.value_or(0);
+    end.asked = state.runLog.asked();
+    end.score = state.score;
+    return end;
+}
+
+void ResultRecorder::runFinished(const RunState& state)
+{
+    if (!m_recording)
+        return;
+    m_recording = false;
+    Results::EndRecord end = endRecord(state);
+    const Grade::Outcome outcome = Grade::outcome(state.score, state.questionsChosen, state.questionOrdinal);
+    end.percent = outcome.mark.percent.chopped(1).toInt(); // "88%"
+    end.grade = outcome.mark.letter;
+    write(Results::RecordWriter::line(end));
+}
+
+void ResultRecorder::runLeft(const RunState& state)
+{
+    if (!m_recording)
+        return;
+    m_recording = false;
+    Results::EndRecord end = endRecord(state);
+    end.outcome = Results::EndRecord::Outcome::Left;
+    write(Results::RecordWriter::line(end));
+}
+
+void ResultRecorder::certificatePrinted(const QString& name)
+{
+    if (!m_record || m_run.isEmpty())
+        return;
+    Results::CertificateRecord certificate;
+    certificate.run = m_run;
+    certificate.at = now();
+    certificate.name = name;
+    write(Results::RecordWriter::line(certificate));
+}
+
+QString ResultRecorder::takeFailure()
+{
+    if (m_failure.isEmpty() || m_told)
+        return {};
+    m_told = true;
+    return failureLead() + u' ' + m_failure;
+}
+
+void ResultRecorder::write(const QByteArray& line)
+{
+    const QString reason = append(line);
+    if (!reason.isEmpty() && m_failure.isEmpty())
+        m_failure = reason;
+}
+
+QString ResultRecorder::ownFile()
+{
+    for (int i = 0; i < OwnFileTries; ++i) {
+        const QString name = QStringLiteral("%1-%2%3")
+                                 .arg(m_who.learner.account)
+                                 .arg(m_ids->generate(), 8, 16, QChar(u'0'))
+                                 .arg(QString::fromLatin1(Results::FileSuffix));
+        const QString path = QDir(m_folder).filePath(name);
+        int err = 0;
+        if (m_files.createExclusive(path, NewFileAccess::GroupReads, err))
+            return path;
+        if (err != EEXIST)
+            return {};
+    }
+    return {};
+}
+
+QString ResultRecorder::append(const QByteArray& line)
+{
+    if (m_folder.isEmpty())
+        return m_folderProblem.isEmpty() ? tr("the results folder is not known.") : m_folderProblem;
+    if (m_who.learner.account.isEmpty())
+        return tr("this account is not in the system's user database.");
+    const QString folder = QDir::toNativeSeparators(m_folder);
+    FileStatus place;
+    int err = m_files.lookUp(m_folder, place);
+    if (err == ENOENT) {
+        // A portable program folder has none until the first run; where the folder is shared,
+        // the installation makes it, and a learner may not.
+        if (!QDir().mkdir(m_folder))
+            return tr("the results folder %1 does not exist and cannot be made.").arg(folder);
+        err = m_files.lookUp(m_folder, place);
+    }
+    if (err)
+        return tr("the results folder %1 cannot be reached (%2).").arg(folder, fileErrorText(err));
+    if (place.kind != FileKind::Folder)
+        return tr("%1 is not a folder.").arg(folder);
+
+    if (m_file.isEmpty())
+        m_file = QDir(m_folder).filePath(m_who.learner.account + QString::fromLatin1(Results::FileSuffix));
+    bool created = false;
+    auto file = m_files.openForAppend(m_file, NewFileAccess::GroupReads, created, err);
+    FileStatus status;
+    if (file && (err = file->status(status)))
+        file.reset();
+    // A file under this learner's name that another account owns is never written to: the
+    // records go to a new file of this account's own beside it.
+    if (file && m_who.uid >= 0 && status.owner >= 0 && status.owner != m_who.uid) {
+        file.reset();
+        const QString own = ownFile();
+        if (own.isEmpty())
+            return tr("%1 belongs to another account, and no file of this account's own could be made beside it.")
+                .arg(QDir::toNativeSeparators(m_file));
+        m_file = own;
+        file = m_files.openForAppend(m_file, NewFileAccess::GroupReads, created, err);
+        created = true;
+        if (file && (err = file->status(status)))
+            file.reset();
+    }
+    const QString where = QDir::toNativeSeparators(m_file);
+    if (!file)
+        return tr("%1 cannot be opened (%2).").arg(where, fileErrorText(err));
+
+    std::optional<char> last;
+    if (status.size > 0) {
+        char c = '\n';
+        qint64 got = 0;
+        // A last byte that cannot be read may be anything: a line break first is harmless.
+        last = file->readAt(status.size - 1, &c, 1, got) == 0 && got == 1 ? c : '\0';
+    }
+    const QByteArray bytes = Results::RecordWriter::bytesToAppend(line, last);
+    if ((err = file->writeAt(status.size, bytes.constData(), bytes.size()))) {
+        // Never half a line: what reached the file of this one goes again.
+        (void)file->truncate(status.size);
+        return tr("%1 cannot be written (%2).").arg(where, fileErrorText(err));
+    }
+    if ((err = file->sync()))
+        return tr("%1 cannot be saved to the disk (%2).").arg(where, fileErrorText(err));
+    // A shared results folder is not readable by the learners, so that none lists the others'
+    // files, and a folder that cannot be opened cannot be flushed either: the file itself is.
+    if (created && (err = m_files.syncFolder(m_folder)) && !folderFlushUnsupported(err) && err != EACCES &&
+        err != EPERM)
+        return tr("the new file %1 cannot be saved to the disk (%2).").arg(where, fileErrorText(err));
+    return {};
+}

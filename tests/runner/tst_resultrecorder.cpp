@@ -1,0 +1,409 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "fakefilesystem.h"
+#include "fakerules.h"
+#include "questionrun.h"
+#include "recordwriter.h"
+#include "resultrecorder.h"
+#include "runprogress.h"
+#include "runstate.h"
+#include "testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The run's records as the runner appends them: the exact lines of a scripted run, and every
+// way the append can meet a file or a folder it must not write, or cannot.
+class tst_ResultRecorder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void scriptedRun();
+    void leftEarly();
+    void appendAfterTornLine_data();
+    void appendAfterTornLine();
+    void folderMadeWhenMissing();
+    void fileOfAnotherAccount();
+    void sharedFolderNobodyLists();
+    void fileModeWhateverTheMask();
+    void fullDisk_data();
+    void fullDisk();
+    void recordNo();
+    void failures_data();
+    void failures();
+    void linkUnderTheName();
+
+private:
+    QString resultsFile(const QString& name = QStringLiteral("alice.jsonl")) const
+    {
+        return QDir(m_dir->filePath(QStringLiteral("results"))).filePath(name);
+    }
+    void writeSettings(const QByteArray& content) const;
+    ResultRecorder recorder(FileSystem& files);
+    static QByteArray read(const QString& path);
+    static bool write(const QString& path, const QByteArray& bytes);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    RunState m_state;
+    FakeClock m_clock;
+    QRandomGenerator m_ids;
+    ResultRecorder::Identity m_who;
+};
+
+namespace {
+
+const QString Digest = QStringLiteral("00112233445566778899aabbccddeeff");
+
+} // namespace
+
+void tst_ResultRecorder::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("results")));
+    m_state = RunState{};
+    m_state.programFolder = m_dir->path();
+    m_state.testFileName = QStringLiteral("/srv/tests/five.txt");
+    m_state.appTitle = QStringLiteral("Five, \"easy\"");
+    m_state.testDigest = Digest;
+    m_state.questionCount = 5;
+    m_state.questionsChosen = 2;
+    m_clock = FakeClock{};
+    m_clock.time = QTime(8, 1, 2, 345);
+    m_state.startSteadyMs = m_clock.steady;
+    m_ids.seed(42);
+    m_who = {ResultRecorder::systemIdentity().uid,
+             {QStringLiteral("alice"), QStringLiteral("Alice Liddell"), QStringLiteral("lab-07")}};
+}
+
+void tst_ResultRecorder::writeSettings(const QByteArray& content) const
+{
+    QVERIFY(write(m_dir->filePath(QStringLiteral("quorrel.ini")), content));
+}
+
+ResultRecorder tst_ResultRecorder::recorder(FileSystem& files)
+{
+    return ResultRecorder(files, m_clock, &m_ids, [this] { return m_who; });
+}
+
+QByteArray tst_ResultRecorder::read(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+bool tst_ResultRecorder::write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Two questions: the first picked wrong, then right; the second right at once; a certificate.
+void tst_ResultRecorder::scriptedRun()
+{
+    FakeFileSystem files;
+    ResultRecorder r = recorder(files);
+    FakeRandom random;
+    // Row 0 (record 2) in rotation 2, right at place 3; the smile's colour; row 1 in rotation 0.
+    random.setSequence({0.1, 0.6, 0.7, 0.3, 0.2, 0.9});
+    QuestionRun run(m_state.questionCount, random);
+
+    r.runStarted(m_state);
+    QVERIFY(r.recording());
+    auto pick = [&](int place) {
+        m_state.runLog.picked(run, place, m_clock.steady);
+        RunProgress::countPick(m_state, run.pick(place));
+    };
+    run.drawQuestion();
+    m_state.runLog.questionShown(run, m_clock.steady);
+    m_clock.advance(4500);
+    pick(run.CorrectPosition() % 4 + 1);
+    m_clock.advance(1250);
+    pick(run.CorrectPosition());
+    QCOMPARE(RunProgress::nextQuestion(m_state), RunProgress::Step::NextQuestion);
+    run.drawQuestion();
+    m_state.runLog.questionShown(run, m_clock.steady);
+    m_clock.advance(2005);
+    pick(run.CorrectPosition());
+    QCOMPARE(RunProgress::nextQuestion(m_state), RunProgress::Step::Results);
+    m_clock.advance(60'000);
+    r.runFinished(m_state);
+    QVERIFY(!r.recording());
+    m_clock.advance(10'000);
+    r.certificatePrinted(QStringLiteral("Alice L."));
+    QCOMPARE(r.takeFailure(), QString());
+
+    const QByteArray expected =
+        R"({"v":1,"kind":"start","run":"917a27049bd2b0a59f62d53bbf816434","at":"2026-12-22T07:01:02.345Z","offset":60,"account":"alice",)"
+        R"("fullName":"Alice Liddell","host":"lab-07","test":{"file":"/srv/tests/five.txt","title":"Five, \"easy\"",)"
+        R"("digest":"00112233445566778899aabbccddeeff"},"questions":5,"chosen":2})"
+        "\n"
+        R"({"v":1,"kind":"finish","run":"917a27049bd2b0a59f62d53bbf816434","account":"alice","fullName":"Alice Liddell","host":"lab-07",)"
+        R"("test":{"file":"/srv/tests/five.txt","title":"Five, \"easy\"","digest":"00112233445566778899aabbccddeeff"},)"
+        R"("start":"2026-12-22T07:01:02.345Z","startOffset":60,"end":"2026-12-22T07:02:10.100Z","endOffset":60,)"
+        R"("elapsed":67.755,"questions":5,"chosen":2,"asked":[)"
+        R"({"record":2,"rotation":2,"first":4,"answer":1,"right":false,"picks":2,"seconds":4.500},)"
+        R"({"record":3,"rotation":0,"first":1,"answer":0,"right":true,"picks":1,"seconds":2.005}],)"
+        R"("score":1,"percent":50,"grade":"F"})"
+        "\n"
+        R"({"v":1,"kind":"certificate","run":"917a27049bd2b0a59f62d53bbf816434","at":"2026-12-22T07:02:20.100Z","offset":60,"name":"Alice L."})"
+        "\n";
+    QCOMPARE(read(resultsFile()), expected);
+}
+
+// EXIT on the second question, before any pick: left after 2 of 2.
+void tst_ResultRecorder::leftEarly()
+{
+    FakeFileSystem files;
+    ResultRecorder r = recorder(files);
+    FakeRandom random;
+    random.setSequence({0.1, 0.6, 0.7, 0.3, 0.2, 0.9});
+    QuestionRun run(m_state.questionCount, random);
+    r.runStarted(m_state);
+    run.drawQuestion();
+    m_state.runLog.questionShown(run, m_clock.steady);
+    m_clock.advance(3000);
+    m_state.runLog.picked(run, run.CorrectPosition(), m_clock.steady);
+    RunProgress::countPick(m_state, run.pick(run.CorrectPosition()));
+    QCOMPARE(RunProgress::nextQuestion(m_state), RunProgress::Step::NextQuestion);
+    run.drawQuestion();
+    m_state.runLog.questionShown(run, m_clock.steady);
+    m_clock.advance(5000);
+    r.runLeft(m_state);
+    QVERIFY(!r.recording());
+    r.runFinished(m_state); // nothing more: the run has ended
+    const QList<QByteArray> lines = read(resultsFile()).split('\n');
+    QCOMPARE(lines.size(), 3); // start, left, and the empty rest after the last line break
+    QVERIFY2(lines[1].startsWith(R"({"v":1,"kind":"left",)"), lines[1].constData());
+    QVERIFY2(lines[1].endsWith(
+                 R"("elapsed":8.000,"questions":5,"chosen":2,"asked":[)"
+                 R"({"record":2,"rotation":2,"first":3,"answer":0,"right":true,"picks":1,"seconds":3.000},)"
+                 R"({"record":3,"rotation":0,"first":null,"answer":null,"right":false,"picks":0,"seconds":null}],)"
+                 R"("score":1,"after":2})"),
+             lines[1].constData());
+}
+
+void tst_ResultRecorder::appendAfterTornLine_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("breakFirst");
+    QTest::newRow("no file") << QByteArray("(none)") << false;
+    QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("ends in a line break") << QByteArray("{\"v\":1}\n") << false;
+    QTest::newRow("torn last line") << QByteArray("{\"v\":1}\n{\"v\":1,\"kind\":\"sta") << true;
+    QTest::newRow("NULs where a block was lost") << QByteArray("{\"v\":1}\n\0\0\0\0", 12) << true;
+    QTest::newRow("CR at the end") << QByteArray("{\"v\":1}\r") << true;
+}
+
+void tst_ResultRecorder::appendAfterTornLine()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, breakFirst);
+    if (before != "(none)")
+        QVERIFY(write(resultsFile(), before));
+    else
+        before.clear();
+    FakeFileSystem files;
+    ResultRecorder r = recorder(files);
+    r.runStarted(m_state);
+    QCOMPARE(r.takeFailure(), QString());
+    const QByteArray after = read(resultsFile());
+    QCOMPARE(after.left(before.size()), before);
+    const QByteArray added = after.mid(before.size());
+    QCOMPARE(added.startsWith('\n'), breakFirst);
+    QVERIFY(added.endsWith("\"chosen\":2}\n"));
+    QCOMPARE(added.count('\n'), breakFirst ? 2 : 1);
+    // One append: the whole of it in one write.
+    QCOMPARE(files.calls(FileCall::Write), 1);
+}
+
+// A portable program folder has no results folder until its first run.
+void tst_ResultRecorder::folderMadeWhenMissing()
+{
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("results"))).removeRecursively());
+    FakeFileSystem files;
+    ResultRecorder r = recorder(files);
+    r.runStarted(m_state);
+    QCOMPARE(r.takeFailure(), QString());
+    QVERIFY(read(resultsFile()).endsWith("\"chosen\":2}\n"));
+}
+
+// Somebody else's file under the learner's name, even one the learner could write, is never
+// written to: the records go to a new file of the learner's own beside it, 0640.
+void tst_ResultRecorder::fileOfAnotherAccount()
+{
+    QUORREL_REQUIRE_SERVICE(TestSystem::isSuperUser(), "root is needed to act as another account");
+    const QString folder = m_dir->filePath(QStringLiteral("results"));
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::Permissions(0x7755)));
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7777)));
+    const QByteArray theirs("{\"v\":1,\"kind\":\"start\"}\n");
+    QVERIFY(write(resultsFile(), theirs));
+    QVERIFY(QFile::setPermissions(resultsFile(), QFile::Permissions(0x6666)));
+    m_who.uid = TestEnv::AsOrdinaryUser::Nobody;
+    {
+        TestEnv::AsOrdinaryUser nobody;
+        FakeFileSystem files;
+        ResultRecorder r = recorder(files);
+        r.runStarted(m_state);
+        r.runFinished(m_state);
+        QCOMPARE(r.takeFailure(), QString());
+        r.runStarted(m_state); // the next run of the same account goes on in the same file
+        QCOMPARE(r.takeFailure(), QString());
+    }
+    QCOMPARE(read(resultsFile()), theirs);
+    const QStringList own =
+        QDir(folder).entryList({QStringLiteral("alice-*.jsonl")}, QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(own.size(), 1);
+    QVERIFY2(QFileInfo(own.first()).completeBaseName().size() == 14, qPrintable(own.first())); // alice-8 hex digits
+    const QFileInfo info(QDir(folder).filePath(own.first()));
+    QCOMPARE(info.ownerId(), uint(TestEnv::AsOrdinaryUser::Nobody));
+    QCOMPARE(int(info.permissions() & 0x0777), 0x0640 & 0x0777);
+    QCOMPARE(read(info.filePath()).count('\n'), 3);
+}
+
+// The installed results folder (3773): a learner makes a file of their own there and adds to it,
+// though the folder can be neither listed nor opened to be flushed.
+void tst_ResultRecorder::sharedFolderNobodyLists()
+{
+    QUORREL_REQUIRE_SERVICE(TestSystem::isSuperUser(), "root is needed to act as another account");
+    const QString folder = m_dir->filePath(QStringLiteral("results"));
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::Permissions(0x7755)));
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x3333)));
+    m_who.uid = TestEnv::AsOrdinaryUser::Nobody;
+    {
+        TestEnv::AsOrdinaryUser nobody;
+        QVERIFY(QDir(folder).entryList(QDir::Files).isEmpty()); // cannot be listed
+        FakeFileSystem files;
+        ResultRecorder r = recorder(files);
+        r.runStarted(m_state);
+        r.runFinished(m_state);
+        QCOMPARE(r.takeFailure(), QString());
+    }
+    QCOMPARE(read(resultsFile()).count('\n'), 2);
+    QCOMPARE(QFileInfo(resultsFile()).ownerId(), uint(TestEnv::AsOrdinaryUser::Nobody));
+}
+
+void tst_ResultRecorder::fileModeWhateverTheMask()
+{
+    const quint32 mask = TestSystem::setFileCreationMask(077);
+    FakeFileSystem files;
+    ResultRecorder r = recorder(files);
+    r.runStarted(m_state);
+    TestSystem::setFileCreationMask(mask);
+    QCOMPARE(r.takeFailure(), QString());
+    FileStatus status;
+    QCOMPARE(systemFileSystem().lookUp(resultsFile(), status), 0);
+    QCOMPARE(status.mode, Results::FileMode);
+}
+
+void tst_ResultRecorder::fullDisk_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("no room at all") << qint64(0);
+    QTest::newRow("room for part of the line") << qint64(40);
+}
+
+// Never half a line: the file is as it was, the run goes on, and one message says why.
+void tst_ResultRecorder::fullDisk()
+{
+    QFETCH(qint64, room);
+    const QByteArray before("{\"v\":1}\n");
+    QVERIFY(write(resultsFile(), before));
+    FakeFileSystem files;
+    files.failAfterBytes(room, ENOSPC);
+    ResultRecorder r = recorder(files);
+    r.runStarted(m_state);
+    QVERIFY(r.recording());
+    QCOMPARE(read(resultsFile()), before);
+    files.clearFaults();
+    r.runFinished(m_state);
+    QCOMPARE(r.takeFailure(), ResultRecorder::failureLead() + u' ' + QDir::toNativeSeparators(resultsFile()) +
+                                  QStringLiteral(" cannot be written (%1).").arg(fileErrorText(ENOSPC)));
+    QCOMPARE(r.takeFailure(), QString()); // said once
+    QVERIFY(read(resultsFile()).startsWith(before + "{\"v\":1,\"kind\":\"finish\""));
+}
+
+void tst_ResultRecorder::recordNo()
+{
+    writeSettings("[results]\nrecord=no\n");
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("results"))).removeRecursively());
+    FakeFileSystem files;
+    ResultRecorder r = recorder(files);
+    r.runStarted(m_state);
+    QVERIFY(!r.recording());
+    r.runFinished(m_state);
+    r.certificatePrinted(QStringLiteral("Alice"));
+    QCOMPARE(r.takeFailure(), QString());
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("results"))));
+    QCOMPARE(files.calls(FileCall::OpenToAppend), 0);
+}
+
+void tst_ResultRecorder::failures_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // @: the program folder
+    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<int>("openFails"); // an error the open meets, 0: none
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no folder") << QByteArray("[results]\nfolder=/nonexistent-q/a\n") << false << 0
+                               << "the results folder /nonexistent-q/a does not exist and cannot be made.";
+    QTest::newRow("a file, not a folder")
+        << QByteArray("[results]\nfolder=quorrel.ini\n") << false << 0 << "@/quorrel.ini is not a folder.";
+    QTest::newRow("no right to write") << QByteArray() << true << 0 << "@/results/alice.jsonl cannot be opened";
+    QTest::newRow("the open fails") << QByteArray() << false << EIO << "@/results/alice.jsonl cannot be opened";
+    QTest::newRow("settings unreadable") << QByteArray("-") << false << 0 << "cannot be read";
+}
+
+void tst_ResultRecorder::failures()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, asNobody);
+    QFETCH(int, openFails);
+    QFETCH(QString, reason);
+    reason.replace(u'@', QDir::toNativeSeparators(m_dir->path()));
+    if (settings == "-")
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("quorrel.ini")));
+    else if (!settings.isEmpty())
+        writeSettings(settings);
+    // The folder may be searched by anyone, not written.
+    QVERIFY(QFile::setPermissions(m_dir->path(), QFile::Permissions(0x7755)));
+    QVERIFY(QFile::setPermissions(m_dir->filePath(QStringLiteral("results")), QFile::Permissions(0x7555)));
+    FakeFileSystem files;
+    if (openFails)
+        files.failNext(FileCall::OpenToAppend, openFails, 2);
+    ResultRecorder r = recorder(files);
+    {
+        std::optional<TestEnv::AsOrdinaryUser> nobody;
+        if (asNobody)
+            nobody.emplace();
+        r.runStarted(m_state);
+        QVERIFY(r.recording());
+        r.runFinished(m_state);
+    }
+    const QString failure = r.takeFailure();
+    QVERIFY2(failure.startsWith(ResultRecorder::failureLead() + u' '), qPrintable(failure));
+    QVERIFY2(failure.contains(reason), qPrintable(failure));
+    QCOMPARE(r.takeFailure(), QString());
+    QVERIFY(!QFileInfo::exists(resultsFile()));
+}
+
+// A link under the learner's name leads nowhere the runner writes.
+void tst_ResultRecorder::linkUnderTheName()
+{
+    const QString target = m_dir->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(write(target, "kept\n"));
+    QVERIFY(QFile::link(target, resultsFile()));
+    FakeFileSystem files;
+    ResultRecorder r = recorder(files);
+    r.runStarted(m_state);
+    QVERIFY(r.takeFailure().contains(fileErrorText(FileSystem::LinkRefused)));
+    QCOMPARE(read(target), QByteArray("kept\n"));
+}
+
+QTEST_GUILESS_MAIN(tst_ResultRecorder)
+#include "tst_resultrecorder.moc"
