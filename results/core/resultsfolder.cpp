@@ -30,7 +30,8 @@ void readOne(FileReport& report, ParsedRecords& records)
 {
     if (!report.readable)
         return;
-    const LocalFile::Contents contents = LocalFile::readRegular(report.path, FileSizeCap + 1);
+    // A link among the results could lend one learner's records to another's name: never followed.
+    const LocalFile::Contents contents = LocalFile::readRegular(report.path, FileSizeCap + 1, Links::Refuse);
     if (contents.outcome != LocalFile::Contents::Outcome::Read) {
         report.readable = false;
         report.problem =
@@ -87,9 +88,11 @@ FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirec
         r.name = name;
         r.path = dir.filePath(name);
         FileStatus status;
-        const int err = files.lookUp(r.path, status);
+        const int err = files.lookUp(r.path, status, Links::Refuse);
         if (err)
             r.problem = fileErrorText(err);
+        else if (status.kind == FileKind::Link)
+            r.problem = QStringLiteral("it is a link, which is never followed");
         else if (status.kind != FileKind::Regular)
             r.problem = QStringLiteral("it is not a regular file");
         r.readable = !err && status.kind == FileKind::Regular;

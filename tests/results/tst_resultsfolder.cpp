@@ -181,6 +181,8 @@ void tst_ResultsFolder::unreadableListed()
     QVERIFY(QDir(dir.path()).mkdir("dave.jsonl"));
     QCOMPARE(TestSystem::makeFifo(dir.filePath("erin.jsonl")), 0);
     QVERIFY(write(dir.filePath("notes.txt"), "not results"));
+    // A learner's link to another learner's file would lend them its records.
+    QVERIFY(QFile::link(dir.filePath("alice.jsonl"), dir.filePath("frank.jsonl")));
     OwnedFiles files;
     files.failures = {{"carol.jsonl", EACCES}};
     FakeAccounts accounts;
@@ -189,7 +191,7 @@ void tst_ResultsFolder::unreadableListed()
     QStringList names;
     for (const FileReport& f : c.files)
         names << f.name;
-    QCOMPARE(names, QStringList({"alice.jsonl", "carol.jsonl", "dave.jsonl", "erin.jsonl"}));
+    QCOMPARE(names, QStringList({"alice.jsonl", "carol.jsonl", "dave.jsonl", "erin.jsonl", "frank.jsonl"}));
     QVERIFY(reportOf(c, "alice.jsonl")->readable);
     const FileReport* carol = reportOf(c, "carol.jsonl");
     QVERIFY(!carol->readable);
@@ -198,6 +200,8 @@ void tst_ResultsFolder::unreadableListed()
     QVERIFY(reportOf(c, "erin.jsonl")->ownerId >= 0);
     QVERIFY(!reportOf(c, "dave.jsonl")->readable);
     QCOMPARE(reportOf(c, "erin.jsonl")->problem, QStringLiteral("it is not a regular file"));
+    QVERIFY(!reportOf(c, "frank.jsonl")->readable);
+    QCOMPARE(reportOf(c, "frank.jsonl")->problem, QStringLiteral("it is a link, which is never followed"));
     QVERIFY(c.records[1].starts.empty());
 }
 
