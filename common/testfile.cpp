@@ -2,6 +2,7 @@
 
 #include "localfile.h"
 #include "numbers.h"
+#include "recordjournal.h"
 
 #include <QFile>
 
@@ -57,6 +58,10 @@ LoadResult load(const QString& path, const CodePage& codePage, Problems problems
     QFile file;
     QString reason;
     if (!LocalFile::openRegular(file, path, &reason)) {
+        fail(0, 0, reason);
+        return result;
+    }
+    if (!RecordJournal::readyToLoad(file, path, &reason)) {
         fail(0, 0, reason);
         return result;
     }

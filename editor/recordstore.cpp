@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "fileerror.h"
 #include "filesystem.h"
+#include "inplacewrite.h"
 #include "recordview.h"
 #include "safereplace.h"
 #include "soundname.h"
@@ -42,9 +43,8 @@ void RecordStore::OpenFile_Click()
 {
     try {
         if (m_lastRecord > 0) {
-            if (!SaveRecord())
+            if (!SaveRecord() || !RewriteFile())
                 return;
-            RewriteFile();
             m_dataFile.reset();
         }
         m_dataFile.reset();
@@ -52,6 +52,8 @@ void RecordStore::OpenFile_Click()
             m_dataFileName = m_dialogs.openFile(m_view.dialogParent(), openRequest());
             if (!m_dataFileName.isEmpty()) {
                 m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::AskToCreate);
+                if (m_dataFile && !recoverNote())
+                    m_dataFile.reset();
                 m_view.setFileIOEnabled(true);
             } else {
                 m_view.setFileIOEnabled(false);
@@ -154,7 +156,34 @@ bool RecordStore::SaveRecord()
         m_dialogs.message(m_view.dialogParent(), unstorableQuestion(unstorable, m_codePage), QString(),
                           MsgButtons::OkCancel, MsgIcon::Exclamation) != MsgAnswer::Ok)
         return false;
-    m_dataFile->writeRecord(m_curRecord, m_currentRec);
+    return writeRecord(m_curRecord, m_currentRec);
+}
+
+bool RecordStore::writeRecord(qint64 k, const TestRecord& record)
+{
+    if (!InPlaceWrite::lockOrAsk(m_dialogs, m_view.dialogParent(), *m_dataFile))
+        return false;
+    try {
+        InPlaceWrite::write(m_opening.files(), *m_dataFile, m_dataFileName, TestRecord::offsetOf(k), record.bytes());
+    } catch (const FileFailure&) {
+        m_dataFile->unlock();
+        throw;
+    }
+    m_dataFile->unlock();
+    return true;
+}
+
+bool RecordStore::recoverNote()
+{
+    FileSystem& files = m_opening.files();
+    if (!InPlaceWrite::notePresent(files, m_dataFileName))
+        return true;
+    if (!InPlaceWrite::lockOrAsk(m_dialogs, m_view.dialogParent(), *m_dataFile))
+        return false;
+    const QString said = InPlaceWrite::recover(files, *m_dataFile, m_dataFileName);
+    m_dataFile->unlock();
+    if (!said.isEmpty())
+        m_dialogs.message(m_view.dialogParent(), said);
     return true;
 }
 
@@ -228,7 +257,11 @@ void RecordStore::add()
     for (int i = 0; i < TestRecord::FieldCount; ++i)
         m_view.setBoxText(i, QString());
     CollectFields();
-    m_dataFile->writeRecord(qint64(m_lastRecord) + 1, m_currentRec);
+    if (!writeRecord(qint64(m_lastRecord) + 1, m_currentRec)) {
+        if (m_lastRecord > 0)
+            ShowRecord(); // the record in hand, as it was
+        return;
+    }
     ++m_lastRecord;
     m_curRecord = m_lastRecord;
     ShowRecord();
@@ -257,7 +290,8 @@ void RecordStore::Delete()
     guarded([this] {
         // The records after the deleted one move down as the file is rewritten, so that
         // the test file is never left half shifted.
-        rewrite(m_curRecord);
+        if (!rewrite(m_curRecord))
+            return;
         --m_lastRecord;
         m_curRecord = std::min(m_curRecord, m_lastRecord);
         ShowRecord();
@@ -292,15 +326,19 @@ void RecordStore::Next()
     });
 }
 
-void RecordStore::RewriteFile()
+bool RecordStore::RewriteFile()
 {
-    rewrite(0);
+    return rewrite(0);
 }
 
-void RecordStore::rewrite(qint64 skip)
+bool RecordStore::rewrite(qint64 skip)
 {
     if (!m_dataFile)
-        return;
+        return true;
+    // Nobody reads the old file while it is written over where no rename is possible; the
+    // lock goes with the old file once the new one stands.
+    if (!InPlaceWrite::lockOrAsk(m_dialogs, m_view.dialogParent(), *m_dataFile))
+        return false;
     FileSystem& files = m_opening.files();
     QString temporaryName = QString::fromLatin1(TemporaryFileName);
     if (sameFile(files, temporaryName, m_dataFileName)) // emptying "it" would empty the test file itself
@@ -314,16 +352,15 @@ void RecordStore::rewrite(qint64 skip)
     m_dataFile.reset();
     m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::None);
     files.unlink(temporaryName);
+    return true;
 }
 
 bool RecordStore::Exit()
 {
     bool leaving = true;
     const bool rewritten = guarded([this, &leaving] {
-        if (m_recordEdited && !SaveRecord())
+        if ((m_recordEdited && !SaveRecord()) || !RewriteFile())
             leaving = false;
-        else
-            RewriteFile();
     });
     return rewritten && leaving;
 }

@@ -40,7 +40,8 @@ public:
     // False when the record held characters the code page cannot store and the user chose to
     // stay and change them: nothing was written, and the caller goes no further.
     bool SaveRecord();
-    void RewriteFile();
+    // False when the user chose to leave the file unwritten while others read it.
+    bool RewriteFile();
     // Exit's part: the record in hand saved, the file rewritten. False where the program stays:
     // the teacher chose to change what the code page cannot store, or a file failure, which
     // has been said and has ended the program.
@@ -79,7 +80,13 @@ private:
     void collect(int field, int box, QStringList& unstorable);
     void soundNameCheck(int field, int box);
     void applyHeaderRules();
-    void rewrite(qint64 skip);
+    bool rewrite(qint64 skip);
+    // Record k written in place under the exclusive lock and a note of its old bytes; false
+    // when the user chose not to wait for the readers.
+    bool writeRecord(qint64 k, const TestRecord& record);
+    // Puts right what an interrupted write left beside the file just opened; false when the
+    // user chose not to wait for the readers, and the file is not to be used.
+    bool recoverNote();
 
     Dialogs& m_dialogs;
     FileOpening& m_opening;

@@ -8,7 +8,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <QDeadlineTimer>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -30,6 +35,19 @@ template <class Call> std::unique_ptr<FileHandle> openUninterrupted(int& err, Ca
     if (file)
         err = 0;
     return file;
+}
+
+// Tries until the lock is had or the time is up. Polling, not a blocking wait: a wait that
+// blocks cannot be given an end, and a writer is away from the file for milliseconds.
+template <class Attempt> int lockWithin(int timeoutMs, Attempt attempt)
+{
+    const QDeadlineTimer deadline(std::max(timeoutMs, 0));
+    for (;;) {
+        const int err = uninterrupted(attempt);
+        if (err != FileSystem::LockHeld || deadline.hasExpired())
+            return err;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
 }
 
 QString randomTag()
@@ -100,6 +118,16 @@ int FileHandle::sync()
     return uninterrupted([&] { return doSync(); });
 }
 
+int FileHandle::lock(LockKind kind, int timeoutMs)
+{
+    return lockWithin(timeoutMs, [&] { return doTryLock(kind); });
+}
+
+int FileHandle::unlock()
+{
+    return uninterrupted([&] { return doUnlock(); });
+}
+
 std::unique_ptr<FileHandle> FileSystem::open(const QString& path, int& err)
 {
     return openUninterrupted(err, [&] { return doOpen(path, err); });
@@ -110,6 +138,11 @@ int FileSystem::openForReading(QFile& file, const QString& path, Links links)
     if (path.isEmpty())
         return ENOENT;
     return uninterrupted([&] { return doOpenForReading(file, path, links); });
+}
+
+int FileSystem::lockForReading(QFile& file, int timeoutMs)
+{
+    return lockWithin(timeoutMs, [&] { return doTryLockForReading(file); });
 }
 
 std::unique_ptr<FileHandle> FileSystem::createExclusive(const QString& path, NewFileAccess access, int& err)
@@ -223,6 +256,8 @@ QString fileErrorText(int err)
         return QStringLiteral("a symbolic link stands under that name, and this file is never reached through one");
     case FileSystem::NotRegularFile:
         return QStringLiteral("something that is not a regular file stands under that name");
+    case FileSystem::LockHeld:
+        return QStringLiteral("another program is using the file right now");
     default:
         return qt_error_string(err);
     }

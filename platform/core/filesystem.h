@@ -58,6 +58,10 @@ enum class ReplaceRule {
     UserFile,
 };
 
+// A lock on a whole file: many readers hold it shared, one writer exclusively. It is advisory:
+// it keeps out only those who ask for it too, which is every load and every write of ours.
+enum class LockKind { Shared, Exclusive };
+
 class FileHandle
 {
 public:
@@ -76,6 +80,12 @@ public:
     // Gives this file the permissions of another one, and its owner where the program may.
     // File systems without them (FAT on a memory stick) refuse, and that is no failure.
     void copyAccess(const FileStatus& from) { doCopyAccess(from); }
+    // Takes the lock on the whole file, waiting at most timeoutMs (0: not at all) while somebody
+    // else holds one that excludes it; FileSystem::LockHeld when the time ran out. A lock of
+    // this open file is changed in place (shared to exclusive and back). It goes with unlock,
+    // and with this handle.
+    int lock(LockKind kind, int timeoutMs);
+    int unlock();
 
 protected:
     virtual int readSome(qint64 offset, char* data, qint64 length, qint64& done) = 0;
@@ -84,6 +94,9 @@ protected:
     virtual int doTruncate(qint64 length) = 0;
     virtual int doSync() = 0;
     virtual void doCopyAccess(const FileStatus& from) = 0;
+    // One attempt, without waiting: FileSystem::LockHeld when another holds what excludes it.
+    virtual int doTryLock(LockKind kind) = 0;
+    virtual int doUnlock() = 0;
 };
 
 class FileSystem
@@ -93,6 +106,8 @@ public:
     static constexpr int LinkRefused = -2;
     // A FIFO, device or socket stands where a regular file is wanted (a folder: EISDIR).
     static constexpr int NotRegularFile = -3;
+    // Another program holds a lock on the file that excludes the one asked for.
+    static constexpr int LockHeld = -4;
 
     virtual ~FileSystem() = default;
 
@@ -104,6 +119,8 @@ public:
     // regular file is refused (EISDIR, NotRegularFile), and so is a link at the name where
     // links are refused (LinkRefused). ENOENT: nothing stands there, or a link to nothing.
     int openForReading(QFile& file, const QString& path, Links links);
+    // The lock of FileHandle::lock on a file opened by openForReading (shared, for reading).
+    int lockForReading(QFile& file, int timeoutMs);
     // A new file of its own under path, made only where nothing at all stands (EEXIST
     // otherwise, a link included): what is written to it cannot land in another file.
     std::unique_ptr<FileHandle> createExclusive(const QString& path, NewFileAccess access, int& err);
@@ -133,6 +150,8 @@ public:
 protected:
     virtual std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) = 0;
     virtual int doOpenForReading(QFile& file, const QString& path, Links links) = 0;
+    // One attempt at the shared lock of an open file, without waiting.
+    virtual int doTryLockForReading(QFile& file) = 0;
     virtual std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) = 0;
     virtual int doRename(const QString& from, const QString& to) = 0;
     virtual int doSyncFolder(const QString& folder) = 0;

@@ -57,6 +57,39 @@ mode_t modeOf(NewFileAccess access)
     return 0600;
 }
 
+// One attempt at a lock on the whole file, or its release. An open-file-description lock
+// belongs to this open file alone; a classic record lock belongs to the process and is lost
+// when any descriptor of the file in it is closed, so it is only the fallback of systems
+// (or older kernels, EINVAL) without the other. Both work over NFS.
+int lockFd(int fd, short type)
+{
+    struct flock lock
+    {
+    };
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 0; // to the end, however long the file grows
+    lock.l_pid = 0;
+    auto answer = [](int result) {
+        if (result == 0)
+            return 0;
+        return errno == EAGAIN || errno == EACCES ? FileSystem::LockHeld : errno;
+    };
+#ifdef F_OFD_SETLK
+    const int err = answer(::fcntl(fd, F_OFD_SETLK, &lock));
+    if (err != EINVAL)
+        return err;
+    lock.l_pid = 0;
+#endif
+    return answer(::fcntl(fd, F_SETLK, &lock));
+}
+
+short lockType(LockKind kind)
+{
+    return kind == LockKind::Shared ? F_RDLCK : F_WRLCK;
+}
+
 class PosixFile final : public FileHandle
 {
 public:
@@ -95,6 +128,8 @@ protected:
     }
     int doTruncate(qint64 length) override { return ::ftruncate(m_fd, off_t(length)) == 0 ? 0 : errno; }
     int doSync() override { return flushToDisk(m_fd); }
+    int doTryLock(LockKind kind) override { return lockFd(m_fd, lockType(kind)); }
+    int doUnlock() override { return lockFd(m_fd, F_UNLCK); }
     void doCopyAccess(const FileStatus& from) override
     {
         (void)!::fchmod(m_fd, mode_t(from.mode & 07777));
@@ -168,6 +203,12 @@ int PosixFileSystem::doOpenForReading(QFile& file, const QString& path, Links li
         return EIO;
     }
     return 0;
+}
+
+int PosixFileSystem::doTryLockForReading(QFile& file)
+{
+    const int fd = file.handle();
+    return fd < 0 ? EBADF : lockFd(fd, F_RDLCK);
 }
 
 std::unique_ptr<FileHandle> PosixFileSystem::doCreateExclusive(const QString& path, NewFileAccess access, int& err)

@@ -174,6 +174,10 @@ protected:
     int doTruncate(qint64 length) override { return m_file->resize(length) ? 0 : failure(*m_file, EIO); }
     int doSync() override { return flushToDisk(*m_file); }
     void doCopyAccess(const FileStatus& from) override { m_file->setPermissions(permissionsOf(from.mode)); }
+    // Qt has no file locks of this kind; a lock nobody else can see is no lock, and the file is
+    // used as if it held one: the journal still keeps a record from being torn by a crash.
+    int doTryLock(LockKind) override { return 0; }
+    int doUnlock() override { return 0; }
 
 private:
     std::unique_ptr<QFile> m_file;
@@ -195,6 +199,11 @@ std::unique_ptr<FileHandle> QtFileSystem::doOpen(const QString& path, int& err)
     }
     err = 0;
     return std::make_unique<QtFile>(std::move(file));
+}
+
+int QtFileSystem::doTryLockForReading(QFile&)
+{
+    return 0; // as QtFile::doTryLock
 }
 
 int QtFileSystem::doOpenForReading(QFile& file, const QString& path, Links links)
