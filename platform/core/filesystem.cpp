@@ -38,7 +38,8 @@ template <class Call> std::unique_ptr<FileHandle> openUninterrupted(int& err, Ca
 }
 
 // Tries until the lock is had or the time is up. Polling, not a blocking wait: a wait that
-// blocks cannot be given an end, and a writer is away from the file for milliseconds.
+// blocks cannot be given an end; the tries are close together, since whoever holds the lock
+// lets go of it only for moments between its loads or saves.
 template <class Attempt> int lockWithin(int timeoutMs, Attempt attempt)
 {
     const QDeadlineTimer deadline(std::max(timeoutMs, 0));
@@ -46,7 +47,7 @@ template <class Attempt> int lockWithin(int timeoutMs, Attempt attempt)
         const int err = uninterrupted(attempt);
         if (err != FileSystem::LockHeld || deadline.hasExpired())
             return err;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
 }
 
