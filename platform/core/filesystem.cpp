@@ -40,15 +40,37 @@ template <class Call> std::unique_ptr<FileHandle> openUninterrupted(int& err, Ca
 // Tries until the lock is had or the time is up. Polling, not a blocking wait: a wait that
 // blocks cannot be given an end; the tries are close together, since whoever holds the lock
 // lets go of it only for moments between its loads or saves.
-template <class Attempt> int lockWithin(int timeoutMs, Attempt attempt)
+template <class Attempt> int lockBefore(const QDeadlineTimer& deadline, Attempt attempt)
 {
-    const QDeadlineTimer deadline(std::max(timeoutMs, 0));
     for (;;) {
         const int err = uninterrupted(attempt);
         if (err != FileSystem::LockHeld || deadline.hasExpired())
             return err;
         std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
+}
+
+// A writer takes the turn, then waits for the content with the turn held; a reader takes the
+// turn and the content together and lets go of the turn at once.
+template <class TryLock, class Unlock> int lockFairly(LockKind kind, int timeoutMs, TryLock tryLock, Unlock unlock)
+{
+    const QDeadlineTimer deadline(std::max(timeoutMs, 0));
+    if (kind == LockKind::Exclusive) {
+        int err = lockBefore(deadline, [&] { return tryLock(LockKind::Exclusive, LockPart::Turn); });
+        if (err)
+            return err;
+        err = lockBefore(deadline, [&] { return tryLock(LockKind::Exclusive, LockPart::Content); });
+        uninterrupted([&] { return unlock(LockPart::Turn); });
+        return err;
+    }
+    return lockBefore(deadline, [&] {
+        int err = tryLock(LockKind::Shared, LockPart::Turn);
+        if (err)
+            return err;
+        err = tryLock(LockKind::Shared, LockPart::Content);
+        uninterrupted([&] { return unlock(LockPart::Turn); });
+        return err;
+    });
 }
 
 QString randomTag()
@@ -121,12 +143,14 @@ int FileHandle::sync()
 
 int FileHandle::lock(LockKind kind, int timeoutMs)
 {
-    return lockWithin(timeoutMs, [&] { return doTryLock(kind); });
+    return lockFairly(
+        kind, timeoutMs, [&](LockKind k, LockPart part) { return doTryLock(k, part); },
+        [&](LockPart part) { return doUnlock(part); });
 }
 
 int FileHandle::unlock()
 {
-    return uninterrupted([&] { return doUnlock(); });
+    return uninterrupted([&] { return doUnlock(LockPart::Content); });
 }
 
 std::unique_ptr<FileHandle> FileSystem::open(const QString& path, int& err)
@@ -143,7 +167,9 @@ int FileSystem::openForReading(QFile& file, const QString& path, Links links)
 
 int FileSystem::lockForReading(QFile& file, int timeoutMs)
 {
-    return lockWithin(timeoutMs, [&] { return doTryLockForReading(file); });
+    return lockFairly(
+        LockKind::Shared, timeoutMs, [&](LockKind, LockPart part) { return doTryLockForReading(file, part); },
+        [&](LockPart part) { return doUnlockForReading(file, part); });
 }
 
 std::unique_ptr<FileHandle> FileSystem::createExclusive(const QString& path, NewFileAccess access, int& err)

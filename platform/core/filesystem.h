@@ -61,6 +61,10 @@ enum class ReplaceRule {
 // A lock on a whole file: many readers hold it shared, one writer exclusively. It is advisory:
 // it keeps out only those who ask for it too, which is every load and every write of ours.
 enum class LockKind { Shared, Exclusive };
+// The two parts a lock is made of. A writer that waits holds the turn, so that readers coming
+// after it wait behind it instead of keeping the content locked for ever between them; a
+// reader passes the turn only on its way to the content.
+enum class LockPart { Content, Turn };
 
 class FileHandle
 {
@@ -86,6 +90,10 @@ public:
     // and with this handle.
     int lock(LockKind kind, int timeoutMs);
     int unlock();
+    // One attempt at one part, without waiting (what lock is made of, for a file system that
+    // stands in front of another).
+    int tryLock(LockKind kind, LockPart part) { return doTryLock(kind, part); }
+    int unlockPart(LockPart part) { return doUnlock(part); }
 
 protected:
     virtual int readSome(qint64 offset, char* data, qint64 length, qint64& done) = 0;
@@ -95,8 +103,8 @@ protected:
     virtual int doSync() = 0;
     virtual void doCopyAccess(const FileStatus& from) = 0;
     // One attempt, without waiting: FileSystem::LockHeld when another holds what excludes it.
-    virtual int doTryLock(LockKind kind) = 0;
-    virtual int doUnlock() = 0;
+    virtual int doTryLock(LockKind kind, LockPart part) = 0;
+    virtual int doUnlock(LockPart part) = 0;
 };
 
 class FileSystem
@@ -121,6 +129,8 @@ public:
     int openForReading(QFile& file, const QString& path, Links links);
     // The lock of FileHandle::lock on a file opened by openForReading (shared, for reading).
     int lockForReading(QFile& file, int timeoutMs);
+    int tryLockForReading(QFile& file, LockPart part) { return doTryLockForReading(file, part); }
+    int unlockForReading(QFile& file, LockPart part) { return doUnlockForReading(file, part); }
     // A new file of its own under path, made only where nothing at all stands (EEXIST
     // otherwise, a link included): what is written to it cannot land in another file.
     std::unique_ptr<FileHandle> createExclusive(const QString& path, NewFileAccess access, int& err);
@@ -151,7 +161,8 @@ protected:
     virtual std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) = 0;
     virtual int doOpenForReading(QFile& file, const QString& path, Links links) = 0;
     // One attempt at the shared lock of an open file, without waiting.
-    virtual int doTryLockForReading(QFile& file) = 0;
+    virtual int doTryLockForReading(QFile& file, LockPart part) = 0;
+    virtual int doUnlockForReading(QFile& file, LockPart part) = 0;
     virtual std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) = 0;
     virtual int doRename(const QString& from, const QString& to) = 0;
     virtual int doSyncFolder(const QString& folder) = 0;

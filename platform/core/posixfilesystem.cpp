@@ -61,15 +61,18 @@ mode_t modeOf(NewFileAccess access)
 // belongs to this open file alone; a classic record lock belongs to the process and is lost
 // when any descriptor of the file in it is closed, so it is only the fallback of systems
 // (or older kernels, EINVAL) without the other. Both work over NFS.
-int lockFd(int fd, short type)
+// The content's part covers every byte a file can have; the turn is one byte beyond.
+constexpr off_t TurnOffset = off_t(1) << 62;
+
+int lockFd(int fd, short type, LockPart part)
 {
     struct flock lock
     {
     };
     lock.l_type = type;
     lock.l_whence = SEEK_SET;
-    lock.l_start = 0;
-    lock.l_len = 0; // to the end, however long the file grows
+    lock.l_start = part == LockPart::Content ? 0 : TurnOffset;
+    lock.l_len = part == LockPart::Content ? TurnOffset : 1;
     lock.l_pid = 0;
     auto answer = [](int result) {
         if (result == 0)
@@ -128,8 +131,8 @@ protected:
     }
     int doTruncate(qint64 length) override { return ::ftruncate(m_fd, off_t(length)) == 0 ? 0 : errno; }
     int doSync() override { return flushToDisk(m_fd); }
-    int doTryLock(LockKind kind) override { return lockFd(m_fd, lockType(kind)); }
-    int doUnlock() override { return lockFd(m_fd, F_UNLCK); }
+    int doTryLock(LockKind kind, LockPart part) override { return lockFd(m_fd, lockType(kind), part); }
+    int doUnlock(LockPart part) override { return lockFd(m_fd, F_UNLCK, part); }
     void doCopyAccess(const FileStatus& from) override
     {
         (void)!::fchmod(m_fd, mode_t(from.mode & 07777));
@@ -205,10 +208,16 @@ int PosixFileSystem::doOpenForReading(QFile& file, const QString& path, Links li
     return 0;
 }
 
-int PosixFileSystem::doTryLockForReading(QFile& file)
+int PosixFileSystem::doTryLockForReading(QFile& file, LockPart part)
 {
     const int fd = file.handle();
-    return fd < 0 ? EBADF : lockFd(fd, F_RDLCK);
+    return fd < 0 ? EBADF : lockFd(fd, F_RDLCK, part);
+}
+
+int PosixFileSystem::doUnlockForReading(QFile& file, LockPart part)
+{
+    const int fd = file.handle();
+    return fd < 0 ? EBADF : lockFd(fd, F_UNLCK, part);
 }
 
 std::unique_ptr<FileHandle> PosixFileSystem::doCreateExclusive(const QString& path, NewFileAccess access, int& err)

@@ -16,7 +16,8 @@ public:
 protected:
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;
     int doOpenForReading(QFile& file, const QString& path, Links links) override;
-    int doTryLockForReading(QFile& file) override;
+    int doTryLockForReading(QFile& file, LockPart part) override;
+    int doUnlockForReading(QFile& file, LockPart part) override;
     std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) override;
     int doRename(const QString& from, const QString& to) override;
     int doSyncFolder(const QString& folder) override;

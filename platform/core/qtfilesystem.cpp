@@ -176,8 +176,8 @@ protected:
     void doCopyAccess(const FileStatus& from) override { m_file->setPermissions(permissionsOf(from.mode)); }
     // Qt has no file locks of this kind; a lock nobody else can see is no lock, and the file is
     // used as if it held one: the journal still keeps a record from being torn by a crash.
-    int doTryLock(LockKind) override { return 0; }
-    int doUnlock() override { return 0; }
+    int doTryLock(LockKind, LockPart) override { return 0; }
+    int doUnlock(LockPart) override { return 0; }
 
 private:
     std::unique_ptr<QFile> m_file;
@@ -201,9 +201,14 @@ std::unique_ptr<FileHandle> QtFileSystem::doOpen(const QString& path, int& err)
     return std::make_unique<QtFile>(std::move(file));
 }
 
-int QtFileSystem::doTryLockForReading(QFile&)
+int QtFileSystem::doTryLockForReading(QFile&, LockPart)
 {
     return 0; // as QtFile::doTryLock
+}
+
+int QtFileSystem::doUnlockForReading(QFile&, LockPart)
+{
+    return 0;
 }
 
 int QtFileSystem::doOpenForReading(QFile& file, const QString& path, Links links)

@@ -97,15 +97,17 @@ protected:
 
     void doCopyAccess(const FileStatus& from) override { m_real->copyAccess(from); }
 
-    int doTryLock(LockKind kind) override
+    int doTryLock(LockKind kind, LockPart part) override
     {
-        if (const int err = m_files.enter(FileCall::Lock, m_path))
-            return err;
-        if (const int err = m_files.heldByAnother(m_path, kind))
-            return err;
-        return m_real->lock(kind, 0);
+        if (part == LockPart::Content) {
+            if (const int err = m_files.enter(FileCall::Lock, m_path))
+                return err;
+            if (const int err = m_files.heldByAnother(m_path, kind))
+                return err;
+        }
+        return m_real->tryLock(kind, part);
     }
-    int doUnlock() override { return m_real->unlock(); }
+    int doUnlock(LockPart part) override { return m_real->unlockPart(part); }
 
 private:
     FakeFileSystem& m_files;
@@ -207,14 +209,16 @@ int FakeFileSystem::doOpenForReading(QFile& file, const QString& path, Links lin
     return m_real.openForReading(file, path, links);
 }
 
-int FakeFileSystem::doTryLockForReading(QFile& file)
+int FakeFileSystem::doTryLockForReading(QFile& file, LockPart part)
 {
     const QString where = recordedPath(file.fileName());
-    if (const int err = enter(FileCall::Lock, where))
-        return err;
-    if (const int err = heldByAnother(where, LockKind::Shared))
-        return err;
-    return m_real.lockForReading(file, 0);
+    if (part == LockPart::Content) {
+        if (const int err = enter(FileCall::Lock, where))
+            return err;
+        if (const int err = heldByAnother(where, LockKind::Shared))
+            return err;
+    }
+    return m_real.tryLockForReading(file, part);
 }
 
 std::unique_ptr<FileHandle> FakeFileSystem::doCreateExclusive(const QString& path, NewFileAccess access, int& err)
