@@ -1,15 +1,18 @@
 #include "recordstore.h"
 
 #include "dialogs.h"
+#include "editorlock.h"
 #include "fileerror.h"
 #include "filesystem.h"
 #include "inplacewrite.h"
+#include "processinfo.h"
 #include "recordview.h"
 #include "safereplace.h"
 #include "soundname.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -46,14 +49,17 @@ void RecordStore::OpenFile_Click()
             if (!SaveRecord() || !RewriteFile())
                 return;
             m_dataFile.reset();
+            releaseLockFile();
         }
         m_dataFile.reset();
         while (!m_dataFile) {
             m_dataFileName = m_dialogs.openFile(m_view.dialogParent(), openRequest());
             if (!m_dataFileName.isEmpty()) {
                 m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::AskToCreate);
-                if (m_dataFile && !recoverNote())
+                if (m_dataFile && (!claim() || (!m_readOnly && !recoverNote()))) {
                     m_dataFile.reset();
+                    releaseLockFile();
+                }
                 m_view.setFileIOEnabled(true);
             } else {
                 m_view.setFileIOEnabled(false);
@@ -70,6 +76,7 @@ void RecordStore::OpenFile_Click()
         m_view.accessCheck();
     } catch (const FileFailure& failure) {
         m_dataFile.reset();
+        releaseLockFile();
         m_dialogs.message(m_view.dialogParent(), QStringLiteral("Can't open that file!  ") + failure.text);
         m_view.endProgram();
     }
@@ -139,7 +146,7 @@ void RecordStore::soundNameCheck(int field, int box)
 
 bool RecordStore::SaveRecord()
 {
-    if (!m_dataFile)
+    if (!m_dataFile || m_readOnly)
         return true;
     const QStringList unstorable = CollectFields();
     bool differs =
@@ -252,7 +259,7 @@ void RecordStore::Add()
 
 void RecordStore::add()
 {
-    if (!m_dataFile || !SaveRecord())
+    if (!m_dataFile || m_readOnly || !SaveRecord())
         return;
     for (int i = 0; i < TestRecord::FieldCount; ++i)
         m_view.setBoxText(i, QString());
@@ -269,7 +276,7 @@ void RecordStore::add()
 
 void RecordStore::Delete()
 {
-    if (!m_dataFile)
+    if (!m_dataFile || m_readOnly)
         return;
     if (m_lastRecord == 1) {
         const MsgAnswer answer = m_dialogs.message(
@@ -283,6 +290,7 @@ void RecordStore::Delete()
             // Flushing the folder makes the deletion last; a failure to delete is ignored.
             if (files.unlink(m_dataFileName) == 0)
                 files.syncFolder(QFileInfo(m_dataFileName).absolutePath());
+            releaseLockFile();
             m_view.endProgram();
         }
         return;
@@ -333,7 +341,7 @@ bool RecordStore::RewriteFile()
 
 bool RecordStore::rewrite(qint64 skip)
 {
-    if (!m_dataFile)
+    if (!m_dataFile || m_readOnly)
         return true;
     // Nobody reads the old file while it is written over where no rename is possible; the
     // lock goes with the old file once the new one stands.
@@ -361,6 +369,8 @@ bool RecordStore::Exit()
     const bool rewritten = guarded([this, &leaving] {
         if ((m_recordEdited && !SaveRecord()) || !RewriteFile())
             leaving = false;
+        else
+            releaseLockFile();
     });
     return rewritten && leaving;
 }
@@ -379,6 +389,69 @@ bool RecordStore::guarded(const std::function<void()>& step)
 void RecordStore::endAfterError(const FileFailure& failure)
 {
     m_dataFile.reset();
+    releaseLockFile();
     m_dialogs.message(m_view.dialogParent(), failure.text + QStringLiteral("\n\nRecord Editor will be closed."));
     m_view.endProgram();
+}
+
+bool RecordStore::holdsLockFile() const
+{
+    return m_lockFile && m_lockFile->held();
+}
+
+void RecordStore::releaseLockFile()
+{
+    m_lockFile.reset();
+}
+
+bool RecordStore::claim()
+{
+    using Action = LockDecision::Action;
+    m_readOnly = false;
+    auto lock = std::make_unique<EditorLock>(m_opening.files(), m_dataFileName);
+    QWidget* parent = m_view.dialogParent();
+    // Twice at most: another editor may make its lock between our look and our own.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const LockDecision decision = EditorLock::decide(lock->look(), QSysInfo::machineUniqueId(),
+                                                         ProcessInfo::isRunning, QDateTime::currentDateTimeUtc());
+        bool replacing = false;
+        switch (decision.action) {
+        case Action::Take:
+            break;
+        case Action::TakeOver:
+            replacing = true;
+            break;
+        case Action::ReadOnly:
+            m_dialogs.message(parent, decision.text);
+            m_readOnly = true;
+            return true;
+        case Action::Ask:
+            switch (m_dialogs.message(parent, decision.text, QString(), MsgButtons::ReadOnlyAnywayCancel,
+                                      MsgIcon::Exclamation)) {
+            case MsgAnswer::ReadOnly:
+                m_readOnly = true;
+                return true;
+            case MsgAnswer::Anyway:
+                replacing = true;
+                break;
+            default:
+                return false;
+            }
+            break;
+        }
+        const int err = lock->take(replacing);
+        if (err == EEXIST && !replacing)
+            continue;
+        if (err) {
+            m_dialogs.message(parent, QStringLiteral("The lock file %1 cannot be written (%2), so another editor "
+                                                     "would not be told that this test file is open. It is opened "
+                                                     "read-only.")
+                                          .arg(EditorLock::pathFor(m_dataFileName), fileErrorText(err)));
+            m_readOnly = true;
+            return true;
+        }
+        m_lockFile = std::move(lock);
+        return true;
+    }
+    return false;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Dialogs;
+class EditorLock;
 class RecordView;
 struct FileFailure;
 
@@ -57,6 +58,10 @@ public:
     bool recordEdited() const { return m_recordEdited; }
 
     bool isOpen() const { return m_dataFile != nullptr; }
+    // Opened read-only: nothing is written, Exit only closes.
+    bool readOnly() const { return m_readOnly; }
+    // Whether this editor's lock file stands beside the file it has open.
+    bool holdsLockFile() const;
     void closeFile() { m_dataFile.reset(); }
     qint32 curRecord() const { return m_curRecord; }
     void setCurRecord(qint32 record) { m_curRecord = record; }
@@ -87,6 +92,11 @@ private:
     // Puts right what an interrupted write left beside the file just opened; false when the
     // user chose not to wait for the readers, and the file is not to be used.
     bool recoverNote();
+    // The lock file beside the file just opened: made, taken over from a stale one, or asked
+    // about; false when the user cancelled the opening.
+    bool claim();
+    // The file closed for good: this editor's lock file goes.
+    void releaseLockFile();
 
     Dialogs& m_dialogs;
     FileOpening& m_opening;
@@ -100,5 +110,7 @@ private:
     QString m_dataFileName;
     std::unique_ptr<RecordFile> m_dataFile;
     bool m_recordEdited = false;
+    bool m_readOnly = false;
+    std::unique_ptr<EditorLock> m_lockFile;
     QString m_questionFontSize;
 };
