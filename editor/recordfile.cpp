@@ -96,6 +96,11 @@ void RecordFile::unlock()
     m_file->unlock(); // closing the file would let go of it too
 }
 
+void RecordFile::copyAccessFrom(const FileStatus& status)
+{
+    m_file->copyAccess(status);
+}
+
 void RecordFile::copyAccessOf(const RecordFile& other)
 {
     m_file->copyAccess(other.status());

@@ -37,6 +37,7 @@ public:
     void sync();
     // The permissions (and, where allowed, the owner) of another file; refusals are no failure.
     void copyAccessOf(const RecordFile& other);
+    void copyAccessFrom(const FileStatus& status);
 
     // The lock on the whole file, waiting at most timeoutMs; false when another program held
     // it all that time. Any other failure throws.

@@ -71,6 +71,7 @@ void RecordStore::OpenFile_Click()
         // The chosen file's folder becomes the current folder: the temporary file of a
         // rewrite is made beside the test file, and its sound names are found next to it.
         QDir::setCurrent(QFileInfo(m_dataFileName).absolutePath());
+        noteSeen();
         LoadFirstRecord();
         m_recordEdited = false;
         m_view.accessCheck();
@@ -170,12 +171,15 @@ bool RecordStore::writeRecord(qint64 k, const TestRecord& record)
 {
     if (!InPlaceWrite::lockOrAsk(m_dialogs, m_view.dialogParent(), *m_dataFile))
         return false;
+    if (!unchangedUnderneath(k, record))
+        return false;
     try {
         InPlaceWrite::write(m_opening.files(), *m_dataFile, m_dataFileName, TestRecord::offsetOf(k), record.bytes());
     } catch (const FileFailure&) {
         m_dataFile->unlock();
         throw;
     }
+    noteSeen();
     m_dataFile->unlock();
     return true;
 }
@@ -347,6 +351,8 @@ bool RecordStore::rewrite(qint64 skip)
     // lock goes with the old file once the new one stands.
     if (!InPlaceWrite::lockOrAsk(m_dialogs, m_view.dialogParent(), *m_dataFile))
         return false;
+    if (!unchangedUnderneath(0, m_currentRec))
+        return false;
     FileSystem& files = m_opening.files();
     QString temporaryName = QString::fromLatin1(TemporaryFileName);
     if (sameFile(files, temporaryName, m_dataFileName)) // emptying "it" would empty the test file itself
@@ -360,6 +366,7 @@ bool RecordStore::rewrite(qint64 skip)
     m_dataFile.reset();
     m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::None);
     files.unlink(temporaryName);
+    noteSeen();
     return true;
 }
 
@@ -454,4 +461,49 @@ bool RecordStore::claim()
         return true;
     }
     return false;
+}
+
+void RecordStore::noteSeen()
+{
+    m_seen = ChangedUnderneath::take(m_opening.files(), m_dataFileName);
+}
+
+bool RecordStore::unchangedUnderneath(qint64 k, const TestRecord& record)
+{
+    FileSystem& files = m_opening.files();
+    const auto now = ChangedUnderneath::take(files, m_dataFileName);
+    if (now && m_seen && *now == *m_seen)
+        return true;
+    QWidget* parent = m_view.dialogParent();
+    const MsgAnswer answer = m_dialogs.message(
+        parent,
+        QStringLiteral("This test file has been changed by another program since this editor last read or wrote it, "
+                       "so nothing was written.\n\nChoose Reload to read it as it is now, or Save mine as a copy to "
+                       "keep this editor's version in a new file beside it."),
+        QString(), MsgButtons::ReloadSaveCopy, MsgIcon::Exclamation);
+    if (answer != MsgAnswer::Reload) {
+        const QString copy = ChangedUnderneath::copyName(files, m_dataFileName, ProcessInfo::accountName());
+        ChangedUnderneath::writeCopy(files, *m_dataFile, m_lastRecord, k, record, m_dataFileName, copy);
+        m_dialogs.message(parent, QStringLiteral("This editor's version has been saved as %1. The test file is read "
+                                                 "again as it is now.")
+                                      .arg(copy));
+    }
+    reload();
+    return false;
+}
+
+void RecordStore::reload()
+{
+    const qint32 shown = m_curRecord;
+    m_dataFile.reset();
+    m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::None);
+    if (!m_dataFile)
+        return;
+    noteSeen();
+    LoadFirstRecord();
+    if (shown > 1 && shown <= m_lastRecord) {
+        m_curRecord = shown;
+        ShowRecord();
+    }
+    m_recordEdited = false;
 }

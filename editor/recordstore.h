@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changedunderneath.h"
 #include "opendatafile.h"
 #include "recordfile.h"
 #include "testrecord.h"
@@ -95,6 +96,12 @@ private:
     // The lock file beside the file just opened: made, taken over from a stale one, or asked
     // about; false when the user cancelled the opening.
     bool claim();
+    // The file as this editor last left it; else the user is told, nothing is written, and the
+    // file is read again, this editor's version first saved in a copy where the user wants it
+    // (record k as record, k = 0: none). False when it had changed.
+    bool unchangedUnderneath(qint64 k, const TestRecord& record);
+    void noteSeen();
+    void reload();
     // The file closed for good: this editor's lock file goes.
     void releaseLockFile();
 
@@ -112,5 +119,6 @@ private:
     bool m_recordEdited = false;
     bool m_readOnly = false;
     std::unique_ptr<EditorLock> m_lockFile;
+    std::optional<ChangedUnderneath::Snapshot> m_seen;
     QString m_questionFontSize;
 };

@@ -64,7 +64,16 @@ MsgAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString
                                                : QMessageBox::NoIcon);
     QAbstractButton* readOnly = nullptr;
     QAbstractButton* anyway = nullptr;
+    QAbstractButton* reload = nullptr;
+    QAbstractButton* saveCopy = nullptr;
     switch (buttons) {
+    case MsgButtons::ReloadSaveCopy:
+        reload = box.addButton(QCoreApplication::translate("Dialogs", "Reload"), QMessageBox::DestructiveRole);
+        saveCopy =
+            box.addButton(QCoreApplication::translate("Dialogs", "Save mine as a copy"), QMessageBox::AcceptRole);
+        box.setDefaultButton(qobject_cast<QPushButton*>(saveCopy));
+        box.setEscapeButton(saveCopy);
+        break;
     case MsgButtons::ReadOnlyAnywayCancel:
         readOnly = box.addButton(QCoreApplication::translate("Dialogs", "Open read-only"), QMessageBox::AcceptRole);
         anyway = box.addButton(QCoreApplication::translate("Dialogs", "Open anyway"), QMessageBox::DestructiveRole);
@@ -99,6 +108,10 @@ MsgAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString
         return MsgAnswer::ReadOnly;
     if (anyway && box.clickedButton() == anyway)
         return MsgAnswer::Anyway;
+    if (reload && box.clickedButton() == reload)
+        return MsgAnswer::Reload;
+    if (saveCopy)
+        return MsgAnswer::SaveCopy;
     switch (answer) {
     case QMessageBox::Ok:
         return MsgAnswer::Ok;

@@ -34,6 +34,11 @@ struct FileStatus
     qint64 owner = -1;     // -1 where the system has no owners
     qint64 group = -1;     //
     bool writable = false; // whether this program may write it; told by a lookup only
+    // Which file it is (another file under the same name has another identity) and when its
+    // content or access last changed, in nanoseconds; 0 where the system does not tell.
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 changeTimeNs = 0;
 };
 
 // Who may use a file that is made new.

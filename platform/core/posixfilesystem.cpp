@@ -28,6 +28,13 @@ FileStatus statusOf(const struct stat& st)
     s.mode = quint32(st.st_mode & 07777);
     s.owner = qint64(st.st_uid);
     s.group = qint64(st.st_gid);
+    s.device = quint64(st.st_dev);
+    s.inode = quint64(st.st_ino);
+#ifdef Q_OS_DARWIN
+    s.changeTimeNs = qint64(st.st_ctimespec.tv_sec) * 1000000000 + st.st_ctimespec.tv_nsec;
+#else
+    s.changeTimeNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+#endif
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "qtfilesystem.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -290,6 +291,8 @@ int QtFileSystem::doLookUp(const QString& path, FileStatus& status, Links links)
                   : st.type() == std::filesystem::file_type::symlink   ? FileKind::Link
                                                                        : FileKind::Other;
     status.size = info.size();
+    // No identity here; the time of the last change stands in for a file put in its place.
+    status.changeTimeNs = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
     // The standard library's bits hold the setgid one as well, which Qt's leave out.
     status.mode = quint32(st.permissions()) & 07777;
     // Qt asks by the identity the program was started under; opening it asks by the one
