@@ -1,7 +1,9 @@
 #include "changedunderneath.h"
 
+#include "dialogs.h"
 #include "fileerror.h"
 #include "filesystem.h"
+#include "processinfo.h"
 #include "recordfile.h"
 #include "safereplace.h"
 
@@ -59,6 +61,25 @@ void writeCopy(FileSystem& files, const RecordFile& mine, qint64 records, qint64
     const int flushed = files.syncFolder(QFileInfo(copy).absolutePath());
     if (flushed && !folderFlushUnsupported(flushed))
         throw FileFailure::fromErrno(flushed);
+}
+
+void tell(Dialogs& dialogs, QWidget* parent, FileSystem& files, const RecordFile& mine, qint64 records, qint64 k,
+          const TestRecord& record, const QString& testFile)
+{
+    const MsgAnswer answer = dialogs.message(
+        parent,
+        QStringLiteral("This test file has been changed by another program since this editor last read or wrote it, "
+                       "so nothing was written.\n\nChoose Reload to read it as it is now, or Save mine as a copy to "
+                       "keep this editor's version in a new file beside it."),
+        QString(), MsgButtons::ReloadSaveCopy, MsgIcon::Exclamation);
+    if (answer == MsgAnswer::Reload)
+        return;
+    const QString copy = copyName(files, testFile, ProcessInfo::accountName());
+    writeCopy(files, mine, records, k, record, testFile, copy);
+    dialogs.message(parent,
+                    QStringLiteral("This editor's version has been saved as %1. The test file is read again as it is "
+                                   "now.")
+                        .arg(copy));
 }
 
 } // namespace ChangedUnderneath

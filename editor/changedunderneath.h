@@ -6,7 +6,9 @@
 
 #include <optional>
 
+class Dialogs;
 class FileSystem;
+class QWidget;
 class RecordFile;
 
 // Another writer's change to the test file while this editor has it open: another file put
@@ -35,5 +37,11 @@ QString copyName(FileSystem& files, const QString& testFile, const QString& acco
 // now under testFile's name; flushed, its folder too. Throws FileFailure.
 void writeCopy(FileSystem& files, const RecordFile& mine, qint64 records, qint64 k, const TestRecord& record,
                const QString& testFile, const QString& copy);
+
+// Tells the user that the file changed and nothing was written, and keeps this editor's
+// version (as writeCopy) where the user chooses "Save mine as a copy"; the caller then reads
+// the file again. Throws FileFailure.
+void tell(Dialogs& dialogs, QWidget* parent, FileSystem& files, const RecordFile& mine, qint64 records, qint64 k,
+          const TestRecord& record, const QString& testFile);
 
 } // namespace ChangedUnderneath

@@ -1,5 +1,6 @@
 #include "editorlock.h"
 
+#include "dialogs.h"
 #include "filesystem.h"
 #include "processinfo.h"
 
@@ -205,4 +206,51 @@ void EditorLock::release()
             m_files.syncFolder(QFileInfo(path).absolutePath());
     }
     m_written.reset();
+}
+
+EditorLock::Claim EditorLock::claim(Dialogs& dialogs, QWidget* parent, FileSystem& files, const QString& testFile,
+                                    std::unique_ptr<EditorLock>& held)
+{
+    using Action = LockDecision::Action;
+    auto lock = std::make_unique<EditorLock>(files, testFile);
+    // Twice at most: another editor may make its lock between our look and our own.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const LockDecision decision =
+            decide(lock->look(), QSysInfo::machineUniqueId(), ProcessInfo::isRunning, QDateTime::currentDateTimeUtc());
+        bool replacing = false;
+        switch (decision.action) {
+        case Action::Take:
+            break;
+        case Action::TakeOver:
+            replacing = true;
+            break;
+        case Action::ReadOnly:
+            dialogs.message(parent, decision.text);
+            return Claim::ReadOnly;
+        case Action::Ask:
+            switch (dialogs.message(parent, decision.text, QString(), MsgButtons::ReadOnlyAnywayCancel,
+                                    MsgIcon::Exclamation)) {
+            case MsgAnswer::ReadOnly:
+                return Claim::ReadOnly;
+            case MsgAnswer::Anyway:
+                replacing = true;
+                break;
+            default:
+                return Claim::Cancelled;
+            }
+            break;
+        }
+        const int err = lock->take(replacing);
+        if (err == EEXIST && !replacing)
+            continue;
+        if (err) {
+            dialogs.message(parent, QStringLiteral("The lock file %1 cannot be written (%2), so another editor would "
+                                                   "not be told that this test file is open. It is opened read-only.")
+                                        .arg(pathFor(testFile), fileErrorText(err)));
+            return Claim::ReadOnly;
+        }
+        held = std::move(lock);
+        return Claim::Editing;
+    }
+    return Claim::Cancelled;
 }

@@ -5,9 +5,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class Dialogs;
 class FileSystem;
+class QWidget;
 
 // Who has a test file open in an editor, as the lock file beside it says.
 struct LockHolder
@@ -67,6 +70,12 @@ public:
     // Writes ours: made where nothing stands, or put in place of what stands (a stale lock, or
     // "Open anyway") in one rename. 0 or the system's error; EEXIST when another came first.
     int take(bool replacing);
+    // The opening of testFile and the lock file beside it: ours made, a stale one taken over,
+    // or the user asked. On Editing, held is this editor's lock.
+    enum class Claim { Editing, ReadOnly, Cancelled };
+    static Claim claim(Dialogs& dialogs, QWidget* parent, FileSystem& files, const QString& testFile,
+                       std::unique_ptr<EditorLock>& held);
+
     // Removes the lock file if it is still the one this editor wrote.
     void release();
     bool held() const { return m_written.has_value(); }

@@ -5,14 +5,12 @@
 #include "fileerror.h"
 #include "filesystem.h"
 #include "inplacewrite.h"
-#include "processinfo.h"
 #include "recordview.h"
 #include "safereplace.h"
 #include "soundname.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSysInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -413,54 +411,10 @@ void RecordStore::releaseLockFile()
 
 bool RecordStore::claim()
 {
-    using Action = LockDecision::Action;
-    m_readOnly = false;
-    auto lock = std::make_unique<EditorLock>(m_opening.files(), m_dataFileName);
-    QWidget* parent = m_view.dialogParent();
-    // Twice at most: another editor may make its lock between our look and our own.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const LockDecision decision = EditorLock::decide(lock->look(), QSysInfo::machineUniqueId(),
-                                                         ProcessInfo::isRunning, QDateTime::currentDateTimeUtc());
-        bool replacing = false;
-        switch (decision.action) {
-        case Action::Take:
-            break;
-        case Action::TakeOver:
-            replacing = true;
-            break;
-        case Action::ReadOnly:
-            m_dialogs.message(parent, decision.text);
-            m_readOnly = true;
-            return true;
-        case Action::Ask:
-            switch (m_dialogs.message(parent, decision.text, QString(), MsgButtons::ReadOnlyAnywayCancel,
-                                      MsgIcon::Exclamation)) {
-            case MsgAnswer::ReadOnly:
-                m_readOnly = true;
-                return true;
-            case MsgAnswer::Anyway:
-                replacing = true;
-                break;
-            default:
-                return false;
-            }
-            break;
-        }
-        const int err = lock->take(replacing);
-        if (err == EEXIST && !replacing)
-            continue;
-        if (err) {
-            m_dialogs.message(parent, QStringLiteral("The lock file %1 cannot be written (%2), so another editor "
-                                                     "would not be told that this test file is open. It is opened "
-                                                     "read-only.")
-                                          .arg(EditorLock::pathFor(m_dataFileName), fileErrorText(err)));
-            m_readOnly = true;
-            return true;
-        }
-        m_lockFile = std::move(lock);
-        return true;
-    }
-    return false;
+    const EditorLock::Claim claimed =
+        EditorLock::claim(m_dialogs, m_view.dialogParent(), m_opening.files(), m_dataFileName, m_lockFile);
+    m_readOnly = claimed == EditorLock::Claim::ReadOnly;
+    return claimed != EditorLock::Claim::Cancelled;
 }
 
 void RecordStore::noteSeen()
@@ -474,20 +428,8 @@ bool RecordStore::unchangedUnderneath(qint64 k, const TestRecord& record)
     const auto now = ChangedUnderneath::take(files, m_dataFileName);
     if (now && m_seen && *now == *m_seen)
         return true;
-    QWidget* parent = m_view.dialogParent();
-    const MsgAnswer answer = m_dialogs.message(
-        parent,
-        QStringLiteral("This test file has been changed by another program since this editor last read or wrote it, "
-                       "so nothing was written.\n\nChoose Reload to read it as it is now, or Save mine as a copy to "
-                       "keep this editor's version in a new file beside it."),
-        QString(), MsgButtons::ReloadSaveCopy, MsgIcon::Exclamation);
-    if (answer != MsgAnswer::Reload) {
-        const QString copy = ChangedUnderneath::copyName(files, m_dataFileName, ProcessInfo::accountName());
-        ChangedUnderneath::writeCopy(files, *m_dataFile, m_lastRecord, k, record, m_dataFileName, copy);
-        m_dialogs.message(parent, QStringLiteral("This editor's version has been saved as %1. The test file is read "
-                                                 "again as it is now.")
-                                      .arg(copy));
-    }
+    ChangedUnderneath::tell(m_dialogs, m_view.dialogParent(), files, *m_dataFile, m_lastRecord, k, record,
+                            m_dataFileName);
     reload();
     return false;
 }
