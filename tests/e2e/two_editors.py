@@ -5,8 +5,11 @@ and exits; the second exits without rewriting. Nothing of the first one's work i
 
 import os
 import pwd
+import re
 import socket
+import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import driver  # noqa: E402
@@ -30,6 +33,17 @@ def give_code(editor):
     dialog.press("Enter")
     editor.no_window("Password", 10)
     return flows.editor_window(editor)
+
+
+def bring_forward(program, window):
+    """Raises the window over the other editor's backdrop and window, which stand where it does."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid), "--name",
+                            "^" + re.escape(window.name) + "$"], capture_output=True, text=True, timeout=15).stdout
+    check(found.split(), f"no X window of {program.label} named {window.name!r}")
+    for wid in found.split():
+        driver.xdotool("windowraise", wid)
+    time.sleep(0.5)
+    driver.make_active(window, driver.find_one(window, {"label"}, "RECORDS"), f"{program.label}'s window")
 
 
 def body(s):
@@ -64,6 +78,8 @@ def body(s):
     s.shot("second-editor-read-only")
 
     # The first one edits question 1 and leaves it: saved in place, then the file rewritten at Exit.
+    bring_forward(first, first_window)
+    s.shot("first-editor-in-front")
     flows.press(first_window, "Next")
     first_window = flows.wait_caption(first, flows.editor_caption(path, 2, 4))
     flows.fill(first_window, "Question", CHANGED)
