@@ -182,6 +182,7 @@ void tst_InPlaceWrite::failedPutBackLeavesTheNote()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("test.txt"));
     QVERIFY(writeTestFile(file, numberedTest(3)));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     const QByteArray old = fileBytes(file);
     {
         StoreFixture f;
@@ -194,6 +195,8 @@ void tst_InPlaceWrite::failedPutBackLeavesTheNote()
         f.store.Next();
         QCOMPARE(f.view.ends, 1);
         QVERIFY(QFileInfo::exists(RecordJournal::pathFor(file)));
+        // Left for the next opening, with the test file's access: whoever may read it may read its note.
+        QCOMPARE(QFileInfo(RecordJournal::pathFor(file)).permissions(), QFileInfo(file).permissions());
     }
     StoreFixture next;
     next.dialogs.answerOpen(file).answerMessage(MsgAnswer::Ok);

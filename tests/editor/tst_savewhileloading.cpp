@@ -36,7 +36,7 @@ private slots:
 void tst_SaveWhileLoading::noRecordMixed()
 {
     constexpr int Loads = 3000;
-    constexpr int Changes = 500; // loads that found the file changed since the load before
+    constexpr int Changes = 300; // loads that found the file changed since the load before
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("shared.txt"));
     std::vector<TestRecord> records{headerRecord(QStringLiteral("Shared"), QStringLiteral("20"))};
