@@ -32,6 +32,11 @@ QString pathFor(const QString& testFile)
     return info.dir().filePath(u'.' + info.fileName() + QStringLiteral(".journal"));
 }
 
+QString placeFor(FileSystem& files, const QString& testFile)
+{
+    return pathFor(files.placeOf(testFile));
+}
+
 QByteArray encode(const Entry& entry)
 {
     QByteArray bytes;
@@ -74,7 +79,7 @@ std::optional<Entry> decode(const QByteArray& bytes)
 Found read(FileSystem& files, const QString& testFile)
 {
     Found found;
-    const QString path = pathFor(testFile);
+    const QString path = placeFor(files, testFile);
     QFile file;
     const int err = files.openForReading(file, path, Links::Refuse);
     if (err == ENOENT)
@@ -138,7 +143,7 @@ bool readyToLoad(QFile& file, const QString& testFile, QString* reason)
                           .arg(recordOf(found.entry)));
     case State::Unreadable:
         return refuse(QStringLiteral("the note %1 of an unfinished save stands beside it and cannot be read: %2")
-                          .arg(pathFor(testFile), found.reason));
+                          .arg(placeFor(files, testFile), found.reason));
     }
     return true;
 }

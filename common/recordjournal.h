@@ -40,6 +40,9 @@ struct Found
 
 // The note's name beside a test file: hidden, and not a name the Open dialog's filter offers.
 QString pathFor(const QString& testFile);
+// The same beside the file itself where testFile is a link to it, so that a runner and an
+// editor that reach it by different names find the same note.
+QString placeFor(FileSystem& files, const QString& testFile);
 
 QByteArray encode(const Entry& entry);
 // Nothing unless the bytes are one whole note, their checksum right.

@@ -34,7 +34,10 @@ QString age(qint64 seconds)
 
 } // namespace
 
-EditorLock::EditorLock(FileSystem& files, QString testFile) : m_files(files), m_testFile(std::move(testFile)) {}
+EditorLock::EditorLock(FileSystem& files, QString testFile)
+    : m_files(files), m_testFile(std::move(testFile)), m_path(pathFor(files.placeOf(m_testFile)))
+{
+}
 
 EditorLock::~EditorLock()
 {
@@ -113,7 +116,7 @@ LockFinding EditorLock::look() const
     FileStatus folder;
     finding.folderWritable = m_files.lookUp(QFileInfo(m_testFile).absolutePath(), folder) == 0 && folder.writable;
     QFile file;
-    const int err = m_files.openForReading(file, pathFor(m_testFile), Links::Refuse);
+    const int err = m_files.openForReading(file, m_path, Links::Refuse);
     if (err == ENOENT)
         return finding;
     finding.state = LockFinding::State::Unreadable;
@@ -165,7 +168,7 @@ LockDecision EditorLock::decide(const LockFinding& finding, const QByteArray& ou
 
 int EditorLock::take(bool replacing)
 {
-    const QString path = pathFor(m_testFile);
+    const QString& path = m_path;
     const QString folder = QFileInfo(path).absolutePath();
     const QByteArray bytes = encode(ourselves());
     const QString made =
@@ -198,7 +201,7 @@ void EditorLock::release()
 {
     if (!m_written)
         return;
-    const QString path = pathFor(m_testFile);
+    const QString& path = m_path;
     QFile file;
     if (m_files.openForReading(file, path, Links::Refuse) == 0 && file.read(MaxLockFile) == *m_written) {
         file.close();
@@ -246,7 +249,7 @@ EditorLock::Claim EditorLock::claim(Dialogs& dialogs, QWidget* parent, FileSyste
         if (err) {
             dialogs.message(parent, QStringLiteral("The lock file %1 cannot be written (%2), so another editor would "
                                                    "not be told that this test file is open. It is opened read-only.")
-                                        .arg(pathFor(testFile), fileErrorText(err)));
+                                        .arg(lock->m_path, fileErrorText(err)));
             return Claim::ReadOnly;
         }
         held = std::move(lock);

@@ -52,6 +52,7 @@ struct LockDecision
 class EditorLock
 {
 public:
+    // The lock file stands beside the file itself, where testFile is a link to it.
     EditorLock(FileSystem& files, QString testFile);
     ~EditorLock();
     EditorLock(const EditorLock&) = delete;
@@ -83,5 +84,6 @@ public:
 private:
     FileSystem& m_files;
     QString m_testFile;
+    QString m_path;
     std::optional<QByteArray> m_written;
 };

@@ -19,9 +19,10 @@ namespace InPlaceWrite {
 
 namespace {
 
+// The folder that holds the note, which is the test file's own.
 void flushFolder(FileSystem& files, const QString& testFile)
 {
-    const int err = files.syncFolder(QFileInfo(testFile).absolutePath());
+    const int err = files.syncFolder(QFileInfo(RecordJournal::placeFor(files, testFile)).absolutePath());
     if (err && !folderFlushUnsupported(err))
         throw FileFailure::fromErrno(err);
 }
@@ -30,7 +31,7 @@ void flushFolder(FileSystem& files, const QString& testFile)
 void writeNote(FileSystem& files, RecordFile& file, const QString& testFile, const RecordJournal::Entry& entry)
 {
     int err = 0;
-    auto note = RecordFile::createFresh(files, RecordJournal::pathFor(testFile), err);
+    auto note = RecordFile::createFresh(files, RecordJournal::placeFor(files, testFile), err);
     if (!note)
         throw FileFailure::fromErrno(err);
     const QByteArray bytes = RecordJournal::encode(entry);
@@ -43,7 +44,7 @@ void writeNote(FileSystem& files, RecordFile& file, const QString& testFile, con
 
 void removeNote(FileSystem& files, const QString& testFile)
 {
-    const int err = files.unlink(RecordJournal::pathFor(testFile));
+    const int err = files.unlink(RecordJournal::placeFor(files, testFile));
     if (err && err != ENOENT)
         throw FileFailure::fromErrno(err);
     flushFolder(files, testFile);
@@ -111,7 +112,7 @@ void write(FileSystem& files, RecordFile& file, const QString& testFile, qint64 
 bool notePresent(FileSystem& files, const QString& testFile)
 {
     FileStatus status;
-    return files.lookUp(RecordJournal::pathFor(testFile), status, Links::Refuse) != ENOENT;
+    return files.lookUp(RecordJournal::placeFor(files, testFile), status, Links::Refuse) != ENOENT;
 }
 
 QString recover(FileSystem& files, RecordFile& file, const QString& testFile)
@@ -124,7 +125,7 @@ QString recover(FileSystem& files, RecordFile& file, const QString& testFile)
         return QStringLiteral("A note of an unfinished save stands beside this test file, %1, and cannot be read "
                               "(%2). The file is opened as it stands; a record saved while that note was made may "
                               "be damaged.")
-            .arg(RecordJournal::pathFor(testFile), found.reason);
+            .arg(RecordJournal::placeFor(files, testFile), found.reason);
     case RecordJournal::State::Incomplete:
         // The note never reached the disk whole, so the record it was for was never written.
         removeNote(files, testFile);

@@ -1,7 +1,9 @@
 // A record written in place: under the exclusive lock, which waits for readers and then asks,
 // and under a note of its old bytes, which the next opening acts on after a crash.
+#include "editorlock.h"
 #include "plainview.h"
 #include "recordjournal.h"
+#include "testfile.h"
 #include "testfilebuilder.h"
 
 #include <QDir>
@@ -33,6 +35,7 @@ private slots:
     void savedRecordLeavesNoNote();
     void failedWritePutsTheRecordBack();
     void failedPutBackLeavesTheNote();
+    void noteBesideTheFileALinkNames();
     void waitingForReaders_data();
     void waitingForReaders();
     void retryAfterTheReadersLeft();
@@ -203,6 +206,31 @@ void tst_InPlaceWrite::failedPutBackLeavesTheNote()
     next.store.OpenFile_Click();
     QCOMPARE(fileBytes(file), old);
     QVERIFY(!QFileInfo::exists(RecordJournal::pathFor(file)));
+}
+
+// Opened through a link in another folder: the note stands beside the file itself, where a
+// runner that names the file finds it.
+void tst_InPlaceWrite::noteBesideTheFileALinkNames()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("tests")));
+    const QString file = dir.filePath(QStringLiteral("tests/test.txt"));
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    QVERIFY(writeTestFile(file, numberedTest(3)));
+    QVERIFY(QFile::link(file, link));
+    StoreFixture f;
+    f.open(link);
+    QVERIFY(QFileInfo::exists(EditorLock::pathFor(file)));
+    f.showRecord(2);
+    f.view.boxes[0] = QStringLiteral("Changed");
+    f.files.failNext(FileCall::Sync, EIO, 2, QStringLiteral("/link.txt")); // the open file, by the name it was opened
+    f.dialogs.answerMessage(MsgAnswer::Ok);
+    f.store.Next();
+    QVERIFY(QFileInfo::exists(RecordJournal::pathFor(file)));
+    QVERIFY(!QFileInfo::exists(RecordJournal::pathFor(link)));
+    const TestFile::LoadResult loaded = TestFile::load(file, CodePage());
+    QVERIFY(!loaded.content);
+    QVERIFY(loaded.problems.front().message.startsWith(QStringLiteral("the editor stopped while it saved record 2")));
 }
 
 void tst_InPlaceWrite::waitingForReaders_data()
