@@ -52,7 +52,7 @@ template <class Attempt> int lockBefore(const QDeadlineTimer& deadline, Attempt 
 
 // A writer takes the turn, then waits for the content with the turn held; a reader takes the
 // turn and the content together and lets go of the turn at once.
-template <class TryLock, class Unlock> int lockFairly(LockKind kind, int timeoutMs, TryLock tryLock, Unlock unlock)
+template <class TryLock, class Unlock> int lockParts(LockKind kind, int timeoutMs, TryLock tryLock, Unlock unlock)
 {
     const QDeadlineTimer deadline(std::max(timeoutMs, 0));
     if (kind == LockKind::Exclusive) {
@@ -71,6 +71,13 @@ template <class TryLock, class Unlock> int lockFairly(LockKind kind, int timeout
         uninterrupted([&] { return unlock(LockPart::Turn); });
         return err;
     });
+}
+
+// A file system that cannot lock at all is used unlocked, as it always was.
+template <class TryLock, class Unlock> int lockFairly(LockKind kind, int timeoutMs, TryLock tryLock, Unlock unlock)
+{
+    const int err = lockParts(kind, timeoutMs, tryLock, unlock);
+    return lockUnsupported(err) ? 0 : err;
 }
 
 QString randomTag()
@@ -288,6 +295,11 @@ QString fileErrorText(int err)
     default:
         return qt_error_string(err);
     }
+}
+
+bool lockUnsupported(int err)
+{
+    return err == ENOLCK || err == ENOSYS || err == EINVAL || err == ENOTSUP || err == EOPNOTSUPP;
 }
 
 bool folderFlushUnsupported(int err)

@@ -186,5 +186,10 @@ QString fileErrorText(int err);
 // (the names stand all the same); any other failure means the save may not last.
 bool folderFlushUnsupported(int err);
 
+// Whether a lock failed only because the file system cannot lock files (some network and
+// FUSE file systems, NFS without its lock service): the file is then used unlocked, as it
+// always was there, rather than not at all.
+bool lockUnsupported(int err);
+
 // A name as the standard library's file functions take it: in the file system's own encoding.
 std::filesystem::path nativePath(const QString& path);

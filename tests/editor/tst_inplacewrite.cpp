@@ -39,6 +39,8 @@ private slots:
     void waitingForReaders_data();
     void waitingForReaders();
     void retryAfterTheReadersLeft();
+    void fileSystemWithoutLocks_data();
+    void fileSystemWithoutLocks();
 };
 
 void tst_InPlaceWrite::recovery_data()
@@ -294,6 +296,32 @@ void tst_InPlaceWrite::retryAfterTheReadersLeft()
     QVERIFY(f.store.SaveRecord());
     QCOMPARE(TestRecord::fieldOf(fileBytes(file).constData() + L, 1, CodePage()), QStringLiteral("Changed"));
     QVERIFY(f.dialogs.problems().isEmpty());
+}
+
+void tst_InPlaceWrite::fileSystemWithoutLocks_data()
+{
+    QTest::addColumn<int>("err");
+    QTest::newRow("no locks here") << ENOLCK;
+    QTest::newRow("not supported") << EOPNOTSUPP;
+    QTest::newRow("no such call") << ENOSYS;
+}
+
+// Where the file system cannot lock, records are saved as they always were, unlocked.
+void tst_InPlaceWrite::fileSystemWithoutLocks()
+{
+    QFETCH(int, err);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("test.txt"));
+    QVERIFY(writeTestFile(file, numberedTest(3)));
+    StoreFixture f;
+    f.open(file);
+    f.showRecord(2);
+    f.view.boxes[0] = QStringLiteral("Changed");
+    f.files.failNext(FileCall::Lock, err, 1000);
+    QVERIFY(f.store.SaveRecord());
+    QCOMPARE(TestRecord::fieldOf(fileBytes(file).constData() + L, 1, CodePage()), QStringLiteral("Changed"));
+    QCOMPARE(f.dialogs.shown().size(), size_t(1));
+    QVERIFY(f.files.calls(FileCall::Lock) > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_InPlaceWrite)
