@@ -54,7 +54,7 @@ void RecordStore::OpenFile_Click()
             m_dataFileName = m_dialogs.openFile(m_view.dialogParent(), openRequest());
             if (!m_dataFileName.isEmpty()) {
                 m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::AskToCreate);
-                if (m_dataFile && (!claim() || (!m_readOnly && !recoverNote()))) {
+                if (m_dataFile && (!claim() || !recoverNote())) {
                     m_dataFile.reset();
                     releaseLockFile();
                 }
@@ -187,6 +187,14 @@ bool RecordStore::recoverNote()
     FileSystem& files = m_opening.files();
     if (!InPlaceWrite::notePresent(files, m_dataFileName))
         return true;
+    if (m_readOnly) {
+        // Put right only by an editor that may write; this one only says so.
+        m_dialogs.message(m_view.dialogParent(),
+                          QStringLiteral("A save of this test file was interrupted, and this editor, opened read-only, "
+                                         "does not put it right: a record it shows may be damaged until the file is "
+                                         "opened for editing."));
+        return true;
+    }
     if (!InPlaceWrite::lockOrAsk(m_dialogs, m_view.dialogParent(), *m_dataFile))
         return false;
     const QString said = InPlaceWrite::recover(files, *m_dataFile, m_dataFileName);

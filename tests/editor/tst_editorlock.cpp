@@ -3,6 +3,7 @@
 #include "editorlock.h"
 #include "plainview.h"
 #include "processinfo.h"
+#include "recordjournal.h"
 #include "testfilebuilder.h"
 
 #include <QSysInfo>
@@ -12,6 +13,8 @@
 Q_DECLARE_METATYPE(LockDecision::Action)
 
 namespace {
+
+constexpr int L = TestRecord::RecordLength;
 
 const QDateTime Now = QDateTime(QDate(2026, 12, 26), QTime(9, 0), Qt::UTC);
 
@@ -46,6 +49,7 @@ private slots:
     void secondEditor();
     void staleLockTakenOverWithoutAWord();
     void unreadableLockFileIsAskedAbout();
+    void readOnlyEditorLeavesANote();
 };
 
 void tst_EditorLock::decide_data()
@@ -250,6 +254,32 @@ void tst_EditorLock::unreadableLockFileIsAskedAbout()
                                                           "file beside it cannot be read (it is not an editor's lock "
                                                           "file)."));
     QVERIFY(f.store.readOnly());
+}
+
+// A note of an interrupted save beside a file opened read-only: said, and left for an editor that may write.
+void tst_EditorLock::readOnlyEditorLeavesANote()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("test.txt"));
+    QVERIFY(writeTestFile(file, numberedTest(2)));
+    LockHolder running = EditorLock::ourselves();
+    running.processId = 1;
+    QVERIFY(writeBytes(EditorLock::pathFor(file), EditorLock::encode(running)));
+    RecordJournal::Entry entry;
+    entry.offset = L;
+    entry.oldLength = 3 * L;
+    entry.oldBytes = QByteArray(L, 'o');
+    const QByteArray note = RecordJournal::encode(entry);
+    QVERIFY(writeBytes(RecordJournal::pathFor(file), note));
+    const QByteArray bytes = fileBytes(file);
+    StoreFixture f;
+    f.dialogs.answerOpen(file).answerMessage(MsgAnswer::ReadOnly).answerMessage(MsgAnswer::Ok);
+    f.store.OpenFile_Click();
+    QVERIFY(f.dialogs.problems().isEmpty());
+    QVERIFY(f.store.readOnly());
+    QVERIFY(f.dialogs.shown().at(2).text.startsWith(QStringLiteral("A save of this test file was interrupted")));
+    QCOMPARE(fileBytes(file), bytes);
+    QCOMPARE(fileBytes(RecordJournal::pathFor(file)), note);
 }
 
 QTEST_GUILESS_MAIN(tst_EditorLock)
