@@ -4,7 +4,11 @@
 
 #include "testfile.h"
 
+#include "localfile.h"
 #include "numbers.h"
+#include "recordjournal.h"
+
+#include <QFile>
 
 #include <algorithm>
 
@@ -124,12 +128,16 @@ LoadResult loadWith(const RecordReader& reader, ReadUpTo&& readUpTo, const CodeP
 
 LoadResult load(const QString& path, const CodePage& codePage, Problems problems, const BytesSeen& seen)
 {
-    RecordReader reader(path);
-    if (!reader.isOpen()) {
+    // Opened here, so that the file is locked against a writer and checked for the note of an
+    // interrupted write before a byte of it is read.
+    QFile file;
+    QString reason;
+    if (!LocalFile::openRegular(file, path, &reason) || !RecordJournal::readyToLoad(file, path, &reason)) {
         LoadResult result;
-        result.problems.push_back({0, 0, reader.openProblem()});
+        result.problems.push_back({0, 0, reason});
         return result;
     }
+    RecordReader reader(file);
     return load(reader, codePage, problems, seen);
 }
 

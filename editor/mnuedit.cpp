@@ -209,8 +209,18 @@ void mnuedit::setBoxText(int box, const QString& text)
 void mnuedit::ArrangeFields()
 {
     const RecordStore& s = *m_store;
-    const RecordLayout layout = RecordLayout::of(s.dataFileName(), s.curRecord(), s.lastRecord(), s.questionFontSize());
+    const RecordLayout layout =
+        RecordLayout::of(s.dataFileName(), s.curRecord(), s.lastRecord(), s.questionFontSize(), s.readOnly());
     setWindowTitle(layout.title);
+    for (QWidget* box : m_FieldBoxes) {
+        if (auto* t = qobject_cast<QPlainTextEdit*>(box))
+            t->setReadOnly(layout.readOnly);
+        else if (auto* l = qobject_cast<QLineEdit*>(box))
+            l->setReadOnly(layout.readOnly);
+    }
+    for (const char* name : {"AddRecord", "DeleteRecord"})
+        if (auto* b = m_FileIOFrame->findChild<QPushButton*>(QLatin1String(name)))
+            b->setEnabled(!layout.readOnly);
     for (int i = 0; i < RecordLayout::Boxes; ++i) {
         if (layout.points[i] > 0) {
             QFont f = m_FieldBoxes[i]->font();

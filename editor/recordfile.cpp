@@ -86,6 +86,25 @@ void RecordFile::sync()
     check(m_file->sync());
 }
 
+bool RecordFile::lock(LockKind kind, int timeoutMs)
+{
+    const int err = m_file->lock(kind, timeoutMs);
+    if (err == FileSystem::LockHeld)
+        return false;
+    check(err);
+    return true;
+}
+
+void RecordFile::unlock()
+{
+    m_file->unlock(); // closing the file would let go of it too
+}
+
+void RecordFile::copyAccessFrom(const FileStatus& status)
+{
+    m_file->copyAccess(status);
+}
+
 void RecordFile::copyAccessOf(const RecordFile& other)
 {
     m_file->copyAccess(other.status());

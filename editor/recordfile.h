@@ -13,6 +13,7 @@
 class FileHandle;
 class FileSystem;
 struct FileStatus;
+enum class LockKind;
 
 // An open test file (or the temporary file of a rewrite) for random access by byte
 // ranges and by records. Every failure throws FileFailure with the system's error
@@ -40,13 +41,20 @@ public:
     void sync();
     // The permissions (and, where allowed, the owner) of another file; refusals are no failure.
     void copyAccessOf(const RecordFile& other);
+    void copyAccessFrom(const FileStatus& status);
+
+    // The lock on the whole file, waiting at most timeoutMs; false when another program held
+    // it all that time. Any other failure throws.
+    bool lock(LockKind kind, int timeoutMs);
+    void unlock();
+    // What the open file is: its length and access.
+    FileStatus status() const;
 
     TestRecord readRecord(qint64 k) const;
     void writeRecord(qint64 k, const TestRecord& record);
 
 private:
     RecordFile(QString name, std::unique_ptr<FileHandle> file);
-    FileStatus status() const;
 
     QString m_name;
     std::unique_ptr<FileHandle> m_file;

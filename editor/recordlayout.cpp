@@ -27,11 +27,14 @@ constexpr int NumberBox = 10;
 } // namespace
 
 RecordLayout RecordLayout::of(const QString& dataFileName, qint64 curRecord, qint64 lastRecord,
-                              const QString& questionFontSize)
+                              const QString& questionFontSize, bool readOnly)
 {
     RecordLayout layout;
     layout.title = dataFileName + QStringLiteral(": Question ") + RecordStore::withLeadingBlank(curRecord - 1) +
                    QStringLiteral(" of ") + RecordStore::withLeadingBlank(lastRecord - 1);
+    layout.readOnly = readOnly;
+    if (readOnly)
+        layout.title += QStringLiteral(" (read-only)");
     layout.question = curRecord != 1;
     for (int i = 0; i < Boxes; ++i) {
         const int f = i + 1;

@@ -21,8 +21,9 @@ struct RecordLayout
     std::array<std::optional<QString>, Boxes> captions; // nothing: the label keeps its caption
     std::array<int, Boxes> points{};                    // a box's font size; 0: as it is
     QString numberText;                                 // the Question Number box, in the question view
+    bool readOnly = false;                              // every box read-only, Add and Delete off, the title says so
 
     // curRecord and lastRecord as the store counts them (record 1 is the header).
     static RecordLayout of(const QString& dataFileName, qint64 curRecord, qint64 lastRecord,
-                           const QString& questionFontSize);
+                           const QString& questionFontSize, bool readOnly = false);
 };

@@ -5,8 +5,10 @@
 #include "recordstore.h"
 
 #include "dialogs.h"
+#include "editorlock.h"
 #include "fileerror.h"
 #include "filesystem.h"
+#include "inplacewrite.h"
 #include "recordview.h"
 #include "safereplace.h"
 #include "soundname.h"
@@ -44,10 +46,10 @@ void RecordStore::OpenFile_Click()
 {
     try {
         if (m_lastRecord > 0) {
-            if (!SaveRecord())
+            if (!SaveRecord() || !RewriteFile())
                 return;
-            RewriteFile();
             m_dataFile.reset();
+            releaseLockFile();
         }
         m_dataFile.reset();
         while (!m_dataFile) {
@@ -55,6 +57,10 @@ void RecordStore::OpenFile_Click()
                 m_opening.files(), m_dialogs.openFile(m_view.dialogParent(), openRequest(m_programFolder)));
             if (!m_dataFileName.isEmpty()) {
                 m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::AskToCreate);
+                if (m_dataFile && (!claim() || !recoverNote())) {
+                    m_dataFile.reset();
+                    releaseLockFile();
+                }
                 m_view.setFileIOEnabled(true);
             } else {
                 m_view.setFileIOEnabled(false);
@@ -66,11 +72,13 @@ void RecordStore::OpenFile_Click()
         // The chosen file's folder becomes the current folder: the temporary file of a
         // rewrite is made beside the test file, and its sound names are found next to it.
         QDir::setCurrent(QFileInfo(m_dataFileName).absolutePath());
+        noteSeen();
         LoadFirstRecord();
         m_recordEdited = false;
         m_view.accessCheck();
     } catch (const FileFailure& failure) {
         m_dataFile.reset();
+        releaseLockFile();
         m_dialogs.message(m_view.dialogParent(), QStringLiteral("Can't open that file!  ") + failure.text);
         m_view.endProgram();
     }
@@ -140,7 +148,7 @@ void RecordStore::soundNameCheck(int field, int box)
 
 bool RecordStore::SaveRecord()
 {
-    if (!m_dataFile)
+    if (!m_dataFile || m_readOnly)
         return true;
     const QStringList unstorable = CollectFields();
     bool differs =
@@ -157,7 +165,45 @@ bool RecordStore::SaveRecord()
         m_dialogs.message(m_view.dialogParent(), unstorableQuestion(unstorable, m_codePage), QString(),
                           MsgButtons::OkCancel, MsgIcon::Exclamation) != MsgAnswer::Ok)
         return false;
-    m_dataFile->writeRecord(m_curRecord, m_currentRec);
+    return writeRecord(m_curRecord, m_currentRec);
+}
+
+bool RecordStore::writeRecord(qint64 k, const TestRecord& record)
+{
+    if (!InPlaceWrite::lockOrAsk(m_dialogs, m_view.dialogParent(), *m_dataFile))
+        return false;
+    if (!unchangedUnderneath(k, record))
+        return false;
+    try {
+        InPlaceWrite::write(m_opening.files(), *m_dataFile, m_dataFileName, TestRecord::offsetOf(k), record.bytes());
+    } catch (const FileFailure&) {
+        m_dataFile->unlock();
+        throw;
+    }
+    noteSeen();
+    m_dataFile->unlock();
+    return true;
+}
+
+bool RecordStore::recoverNote()
+{
+    FileSystem& files = m_opening.files();
+    if (!InPlaceWrite::notePresent(files, m_dataFileName))
+        return true;
+    if (m_readOnly) {
+        // Put right only by an editor that may write; this one only says so.
+        m_dialogs.message(m_view.dialogParent(),
+                          QStringLiteral("A save of this test file was interrupted, and this editor, opened read-only, "
+                                         "does not put it right: a record it shows may be damaged until the file is "
+                                         "opened for editing."));
+        return true;
+    }
+    if (!InPlaceWrite::lockOrAsk(m_dialogs, m_view.dialogParent(), *m_dataFile))
+        return false;
+    const QString said = InPlaceWrite::recover(files, *m_dataFile, m_dataFileName);
+    m_dataFile->unlock();
+    if (!said.isEmpty())
+        m_dialogs.message(m_view.dialogParent(), said);
     return true;
 }
 
@@ -227,12 +273,16 @@ void RecordStore::Add()
 
 void RecordStore::add()
 {
-    if (!m_dataFile || !SaveRecord())
+    if (!m_dataFile || m_readOnly || !SaveRecord())
         return;
     for (int i = 0; i < TestRecord::FieldCount; ++i)
         m_view.setBoxText(i, QString());
     CollectFields();
-    m_dataFile->writeRecord(qint64(m_lastRecord) + 1, m_currentRec);
+    if (!writeRecord(qint64(m_lastRecord) + 1, m_currentRec)) {
+        if (m_lastRecord > 0)
+            ShowRecord(); // the record in hand, as it was
+        return;
+    }
     ++m_lastRecord;
     m_curRecord = m_lastRecord;
     ShowRecord();
@@ -240,7 +290,7 @@ void RecordStore::add()
 
 void RecordStore::Delete()
 {
-    if (!m_dataFile)
+    if (!m_dataFile || m_readOnly)
         return;
     if (m_lastRecord == 1) {
         const MsgAnswer answer = m_dialogs.message(
@@ -254,6 +304,7 @@ void RecordStore::Delete()
             // Flushing the folder makes the deletion last; a failure to delete is ignored.
             if (files.unlink(m_dataFileName) == 0)
                 files.syncFolder(QFileInfo(m_dataFileName).absolutePath());
+            releaseLockFile();
             m_view.endProgram();
         }
         return;
@@ -261,7 +312,8 @@ void RecordStore::Delete()
     guarded([this] {
         // The records after the deleted one move down as the file is rewritten, so that
         // the test file is never left half shifted.
-        rewrite(m_curRecord);
+        if (!rewrite(m_curRecord))
+            return;
         --m_lastRecord;
         m_curRecord = std::min(m_curRecord, m_lastRecord);
         ShowRecord();
@@ -296,15 +348,21 @@ void RecordStore::Next()
     });
 }
 
-void RecordStore::RewriteFile()
+bool RecordStore::RewriteFile()
 {
-    rewrite(0);
+    return rewrite(0);
 }
 
-void RecordStore::rewrite(qint64 skip)
+bool RecordStore::rewrite(qint64 skip)
 {
-    if (!m_dataFile)
-        return;
+    if (!m_dataFile || m_readOnly)
+        return true;
+    // Nobody reads the old file while it is written over where no rename is possible; the
+    // lock goes with the old file once the new one stands.
+    if (!InPlaceWrite::lockOrAsk(m_dialogs, m_view.dialogParent(), *m_dataFile))
+        return false;
+    if (!unchangedUnderneath(0, m_currentRec))
+        return false;
     FileSystem& files = m_opening.files();
     QString temporaryName = QString::fromLatin1(TemporaryFileName);
     if (files.sameFile(temporaryName, m_dataFileName)) // emptying "it" would empty the test file itself
@@ -318,16 +376,18 @@ void RecordStore::rewrite(qint64 skip)
     m_dataFile.reset();
     m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::None);
     files.unlink(temporaryName);
+    noteSeen();
+    return true;
 }
 
 bool RecordStore::Exit()
 {
     bool leaving = true;
     const bool rewritten = guarded([this, &leaving] {
-        if (m_recordEdited && !SaveRecord())
+        if ((m_recordEdited && !SaveRecord()) || !RewriteFile())
             leaving = false;
         else
-            RewriteFile();
+            releaseLockFile();
     });
     return rewritten && leaving;
 }
@@ -346,6 +406,58 @@ bool RecordStore::guarded(const std::function<void()>& step)
 void RecordStore::endAfterError(const FileFailure& failure)
 {
     m_dataFile.reset();
+    releaseLockFile();
     m_dialogs.message(m_view.dialogParent(), failure.text + QStringLiteral("\n\nRecord Editor will be closed."));
     m_view.endProgram();
+}
+
+bool RecordStore::holdsLockFile() const
+{
+    return m_lockFile && m_lockFile->held();
+}
+
+void RecordStore::releaseLockFile()
+{
+    m_lockFile.reset();
+}
+
+bool RecordStore::claim()
+{
+    const EditorLock::Claim claimed =
+        EditorLock::claim(m_dialogs, m_view.dialogParent(), m_opening.files(), m_dataFileName, m_lockFile);
+    m_readOnly = claimed == EditorLock::Claim::ReadOnly;
+    return claimed != EditorLock::Claim::Cancelled;
+}
+
+void RecordStore::noteSeen()
+{
+    m_seen = ChangedUnderneath::take(m_opening.files(), m_dataFileName);
+}
+
+bool RecordStore::unchangedUnderneath(qint64 k, const TestRecord& record)
+{
+    FileSystem& files = m_opening.files();
+    const auto now = ChangedUnderneath::take(files, m_dataFileName);
+    if (now && m_seen && *now == *m_seen)
+        return true;
+    ChangedUnderneath::tell(m_dialogs, m_view.dialogParent(), files, *m_dataFile, m_lastRecord, k, record,
+                            m_dataFileName);
+    reload();
+    return false;
+}
+
+void RecordStore::reload()
+{
+    const qint32 shown = m_curRecord;
+    m_dataFile.reset();
+    m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::None);
+    if (!m_dataFile)
+        return;
+    noteSeen();
+    LoadFirstRecord();
+    if (shown > 1 && shown <= m_lastRecord) {
+        m_curRecord = shown;
+        ShowRecord();
+    }
+    m_recordEdited = false;
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "changedunderneath.h"
 #include "opendatafile.h"
 #include "recordfile.h"
 #include "testrecord.h"
@@ -14,6 +15,7 @@
 #include <memory>
 
 class Dialogs;
+class EditorLock;
 class RecordView;
 struct FileFailure;
 
@@ -44,7 +46,8 @@ public:
     // False when the record held characters the code page cannot store and the user chose to
     // stay and change them: nothing was written, and the caller goes no further.
     bool SaveRecord();
-    void RewriteFile();
+    // False when the user chose to leave the file unwritten while others read it.
+    bool RewriteFile();
     // Exit's part: the record in hand saved, the file rewritten. False where the program stays:
     // the teacher chose to change what the code page cannot store, or a file failure, which
     // has been said and has ended the program.
@@ -62,6 +65,10 @@ public:
     // The installation whose tests folder the Open dialog starts in.
     void setProgramFolder(const QString& folder) { m_programFolder = folder; }
     bool isOpen() const { return m_dataFile != nullptr; }
+    // Opened read-only: nothing is written, Exit only closes.
+    bool readOnly() const { return m_readOnly; }
+    // Whether this editor's lock file stands beside the file it has open.
+    bool holdsLockFile() const;
     void closeFile() { m_dataFile.reset(); }
     qint32 curRecord() const { return m_curRecord; }
     void setCurRecord(qint32 record) { m_curRecord = record; }
@@ -85,7 +92,24 @@ private:
     void collect(int field, int box, QStringList& unstorable);
     void soundNameCheck(int field, int box);
     void applyHeaderRules();
-    void rewrite(qint64 skip);
+    bool rewrite(qint64 skip);
+    // Record k written in place under the exclusive lock and a note of its old bytes; false
+    // when the user chose not to wait for the readers.
+    bool writeRecord(qint64 k, const TestRecord& record);
+    // Puts right what an interrupted write left beside the file just opened; false when the
+    // user chose not to wait for the readers, and the file is not to be used.
+    bool recoverNote();
+    // The lock file beside the file just opened: made, taken over from a stale one, or asked
+    // about; false when the user cancelled the opening.
+    bool claim();
+    // The file as this editor last left it; else the user is told, nothing is written, and the
+    // file is read again, this editor's version first saved in a copy where the user wants it
+    // (record k as record, k = 0: none). False when it had changed.
+    bool unchangedUnderneath(qint64 k, const TestRecord& record);
+    void noteSeen();
+    void reload();
+    // The file closed for good: this editor's lock file goes.
+    void releaseLockFile();
 
     Dialogs& m_dialogs;
     FileOpening& m_opening;
@@ -100,5 +124,8 @@ private:
     QString m_dataFileName;
     std::unique_ptr<RecordFile> m_dataFile;
     bool m_recordEdited = false;
+    bool m_readOnly = false;
+    std::unique_ptr<EditorLock> m_lockFile;
+    std::optional<ChangedUnderneath::Snapshot> m_seen;
     QString m_questionFontSize;
 };

@@ -9,7 +9,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <QDeadlineTimer>
+
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -31,6 +36,49 @@ template <class Call> std::unique_ptr<FileHandle> openUninterrupted(int& err, Ca
     if (file)
         err = 0;
     return file;
+}
+
+// Tries until the lock is had or the time is up. Polling, not a blocking wait: a wait that
+// blocks cannot be given an end; the tries are close together, since whoever holds the lock
+// lets go of it only for moments between its loads or saves.
+template <class Attempt> int lockBefore(const QDeadlineTimer& deadline, Attempt attempt)
+{
+    for (;;) {
+        const int err = uninterrupted(attempt);
+        if (err != FileSystem::LockHeld || deadline.hasExpired())
+            return err;
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
+    }
+}
+
+// A writer takes the turn, then waits for the content with the turn held; a reader takes the
+// turn and the content together and lets go of the turn at once.
+template <class TryLock, class Unlock> int lockParts(LockKind kind, int timeoutMs, TryLock tryLock, Unlock unlock)
+{
+    const QDeadlineTimer deadline(std::max(timeoutMs, 0));
+    if (kind == LockKind::Exclusive) {
+        int err = lockBefore(deadline, [&] { return tryLock(LockKind::Exclusive, LockPart::Turn); });
+        if (err)
+            return err;
+        err = lockBefore(deadline, [&] { return tryLock(LockKind::Exclusive, LockPart::Content); });
+        uninterrupted([&] { return unlock(LockPart::Turn); });
+        return err;
+    }
+    return lockBefore(deadline, [&] {
+        int err = tryLock(LockKind::Shared, LockPart::Turn);
+        if (err)
+            return err;
+        err = tryLock(LockKind::Shared, LockPart::Content);
+        uninterrupted([&] { return unlock(LockPart::Turn); });
+        return err;
+    });
+}
+
+// A file system that cannot lock at all is used unlocked, as it always was.
+template <class TryLock, class Unlock> int lockFairly(LockKind kind, int timeoutMs, TryLock tryLock, Unlock unlock)
+{
+    const int err = lockParts(kind, timeoutMs, tryLock, unlock);
+    return lockUnsupported(err) ? 0 : err;
 }
 
 QString randomTag()
@@ -101,6 +149,18 @@ int FileHandle::sync()
     return uninterrupted([&] { return doSync(); });
 }
 
+int FileHandle::lock(LockKind kind, int timeoutMs)
+{
+    return lockFairly(
+        kind, timeoutMs, [&](LockKind k, LockPart part) { return doTryLock(k, part); },
+        [&](LockPart part) { return doUnlock(part); });
+}
+
+int FileHandle::unlock()
+{
+    return uninterrupted([&] { return doUnlock(LockPart::Content); });
+}
+
 std::unique_ptr<FileHandle> FileSystem::open(const QString& path, int& err)
 {
     return openUninterrupted(err, [&] { return doOpen(path, err); });
@@ -111,6 +171,13 @@ int FileSystem::openForReading(QFile& file, const QString& path, Links links)
     if (path.isEmpty())
         return ENOENT;
     return uninterrupted([&] { return doOpenForReading(file, path, links); });
+}
+
+int FileSystem::lockForReading(QFile& file, int timeoutMs)
+{
+    return lockFairly(
+        LockKind::Shared, timeoutMs, [&](LockKind, LockPart part) { return doTryLockForReading(file, part); },
+        [&](LockPart part) { return doUnlockForReading(file, part); });
 }
 
 std::unique_ptr<FileHandle> FileSystem::createExclusive(const QString& path, NewFileAccess access, int& err)
@@ -227,9 +294,16 @@ QString fileErrorText(int err)
         return QStringLiteral("a symbolic link stands under that name, and this file is never reached through one");
     case FileSystem::NotRegularFile:
         return QStringLiteral("something that is not a regular file stands under that name");
+    case FileSystem::LockHeld:
+        return QStringLiteral("another program is using the file right now");
     default:
         return qt_error_string(err);
     }
+}
+
+bool lockUnsupported(int err)
+{
+    return err == ENOLCK || err == ENOSYS || err == EINVAL || err == ENOTSUP || err == EOPNOTSUPP;
 }
 
 bool folderFlushUnsupported(int err)

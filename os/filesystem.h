@@ -38,6 +38,11 @@ struct FileStatus
     qint64 owner = -1;     // -1 where the system has no owners
     qint64 group = -1;     //
     bool writable = false; // whether this program may write it; told by a lookup only
+    // Which file it is (another file under the same name has another identity) and when its
+    // content or access last changed, in nanoseconds; 0 where the system does not tell.
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 changeTimeNs = 0;
 };
 
 // Who may use a file that is made new.
@@ -63,6 +68,14 @@ enum class ReplaceRule {
     UserFile,
 };
 
+// A lock on a whole file: many readers hold it shared, one writer exclusively. It is advisory:
+// it keeps out only those who ask for it too, which is every load and every write of ours.
+enum class LockKind { Shared, Exclusive };
+// The two parts a lock is made of. A writer that waits holds the turn, so that readers coming
+// after it wait behind it instead of keeping the content locked for ever between them; a
+// reader passes the turn only on its way to the content.
+enum class LockPart { Content, Turn };
+
 class FileHandle
 {
 public:
@@ -81,6 +94,16 @@ public:
     // Gives this file the permissions of another one, and its owner where the program may.
     // File systems without them (FAT on a memory stick) refuse, and that is no failure.
     void copyAccess(const FileStatus& from) { doCopyAccess(from); }
+    // Takes the lock on the whole file, waiting at most timeoutMs (0: not at all) while somebody
+    // else holds one that excludes it; FileSystem::LockHeld when the time ran out. A lock of
+    // this open file is changed in place (shared to exclusive and back). It goes with unlock,
+    // and with this handle.
+    int lock(LockKind kind, int timeoutMs);
+    int unlock();
+    // One attempt at one part, without waiting (what lock is made of, for a file system that
+    // stands in front of another).
+    int tryLock(LockKind kind, LockPart part) { return doTryLock(kind, part); }
+    int unlockPart(LockPart part) { return doUnlock(part); }
 
 protected:
     virtual int readSome(qint64 offset, char* data, qint64 length, qint64& done) = 0;
@@ -89,6 +112,9 @@ protected:
     virtual int doTruncate(qint64 length) = 0;
     virtual int doSync() = 0;
     virtual void doCopyAccess(const FileStatus& from) = 0;
+    // One attempt, without waiting: FileSystem::LockHeld when another holds what excludes it.
+    virtual int doTryLock(LockKind kind, LockPart part) = 0;
+    virtual int doUnlock(LockPart part) = 0;
 };
 
 class FileSystem
@@ -98,6 +124,8 @@ public:
     static constexpr int LinkRefused = -2;
     // A FIFO, device or socket stands where a regular file is wanted (a folder: EISDIR).
     static constexpr int NotRegularFile = -3;
+    // Another program holds a lock on the file that excludes the one asked for.
+    static constexpr int LockHeld = -4;
 
     virtual ~FileSystem() = default;
 
@@ -109,6 +137,10 @@ public:
     // regular file is refused (EISDIR, NotRegularFile), and so is a link at the name where
     // links are refused (LinkRefused). ENOENT: nothing stands there, or a link to nothing.
     int openForReading(QFile& file, const QString& path, Links links);
+    // The lock of FileHandle::lock on a file opened by openForReading (shared, for reading).
+    int lockForReading(QFile& file, int timeoutMs);
+    int tryLockForReading(QFile& file, LockPart part) { return doTryLockForReading(file, part); }
+    int unlockForReading(QFile& file, LockPart part) { return doUnlockForReading(file, part); }
     // A new file of its own under path, made only where nothing at all stands (EEXIST
     // otherwise, a link included): what is written to it cannot land in another file.
     std::unique_ptr<FileHandle> createExclusive(const QString& path, NewFileAccess access, int& err);
@@ -145,6 +177,9 @@ public:
 protected:
     virtual std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) = 0;
     virtual int doOpenForReading(QFile& file, const QString& path, Links links) = 0;
+    // One attempt at the shared lock of an open file, without waiting.
+    virtual int doTryLockForReading(QFile& file, LockPart part) = 0;
+    virtual int doUnlockForReading(QFile& file, LockPart part) = 0;
     virtual std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) = 0;
     virtual std::unique_ptr<FileHandle> doOpenForAppend(const QString& path, NewFileAccess access, bool& created,
                                                         int& err) = 0;
@@ -164,6 +199,11 @@ QString fileErrorText(int err);
 // Whether a folder flush failed only because the file system cannot flush a folder at all
 // (the names stand all the same); any other failure means the save may not last.
 bool folderFlushUnsupported(int err);
+
+// Whether a lock failed only because the file system cannot lock files (some network and
+// FUSE file systems, NFS without its lock service): the file is then used unlocked, as it
+// always was there, rather than not at all.
+bool lockUnsupported(int err);
 
 // A name as the standard library's file functions take it: in the file system's own encoding.
 std::filesystem::path nativePath(const QString& path);

@@ -32,6 +32,13 @@ FileStatus statusOf(const struct stat& st)
     s.mode = quint32(st.st_mode & 07777);
     s.owner = qint64(st.st_uid);
     s.group = qint64(st.st_gid);
+    s.device = quint64(st.st_dev);
+    s.inode = quint64(st.st_ino);
+#ifdef Q_OS_DARWIN
+    s.changeTimeNs = qint64(st.st_ctimespec.tv_sec) * 1000000000 + st.st_ctimespec.tv_nsec;
+#else
+    s.changeTimeNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+#endif
     return s;
 }
 
@@ -61,6 +68,42 @@ mode_t modeOf(NewFileAccess access)
         return 0640;
     }
     return 0600;
+}
+
+// One attempt at a lock on the whole file, or its release. An open-file-description lock
+// belongs to this open file alone; a classic record lock belongs to the process and is lost
+// when any descriptor of the file in it is closed, so it is only the fallback of systems
+// (or older kernels, EINVAL) without the other. Both work over NFS.
+// The content's part covers every byte a file can have; the turn is one byte beyond.
+constexpr off_t TurnOffset = off_t(1) << 62;
+
+int lockFd(int fd, short type, LockPart part)
+{
+    struct flock lock
+    {
+    };
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = part == LockPart::Content ? 0 : TurnOffset;
+    lock.l_len = part == LockPart::Content ? TurnOffset : 1;
+    lock.l_pid = 0;
+    auto answer = [](int result) {
+        if (result == 0)
+            return 0;
+        return errno == EAGAIN || errno == EACCES ? FileSystem::LockHeld : errno;
+    };
+#ifdef F_OFD_SETLK
+    const int err = answer(::fcntl(fd, F_OFD_SETLK, &lock));
+    if (err != EINVAL)
+        return err;
+    lock.l_pid = 0;
+#endif
+    return answer(::fcntl(fd, F_SETLK, &lock));
+}
+
+short lockType(LockKind kind)
+{
+    return kind == LockKind::Shared ? F_RDLCK : F_WRLCK;
 }
 
 class PosixFile final : public FileHandle
@@ -101,6 +144,8 @@ protected:
     }
     int doTruncate(qint64 length) override { return ::ftruncate(m_fd, off_t(length)) == 0 ? 0 : errno; }
     int doSync() override { return flushToDisk(m_fd); }
+    int doTryLock(LockKind kind, LockPart part) override { return lockFd(m_fd, lockType(kind), part); }
+    int doUnlock(LockPart part) override { return lockFd(m_fd, F_UNLCK, part); }
     void doCopyAccess(const FileStatus& from) override
     {
         (void)!::fchmod(m_fd, mode_t(from.mode & 07777));
@@ -174,6 +219,18 @@ int PosixFileSystem::doOpenForReading(QFile& file, const QString& path, Links li
         return EIO;
     }
     return 0;
+}
+
+int PosixFileSystem::doTryLockForReading(QFile& file, LockPart part)
+{
+    const int fd = file.handle();
+    return fd < 0 ? EBADF : lockFd(fd, F_RDLCK, part);
+}
+
+int PosixFileSystem::doUnlockForReading(QFile& file, LockPart part)
+{
+    const int fd = file.handle();
+    return fd < 0 ? EBADF : lockFd(fd, F_UNLCK, part);
 }
 
 std::unique_ptr<FileHandle> PosixFileSystem::doCreateExclusive(const QString& path, NewFileAccess access, int& err)

@@ -4,6 +4,7 @@
 
 #include "qtfilesystem.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -180,6 +181,10 @@ protected:
     int doTruncate(qint64 length) override { return m_file->resize(length) ? 0 : failure(*m_file, EIO); }
     int doSync() override { return flushToDisk(*m_file); }
     void doCopyAccess(const FileStatus& from) override { m_file->setPermissions(permissionsOf(from.mode)); }
+    // Qt has no file locks of this kind; a lock nobody else can see is no lock, and the file is
+    // used as if it held one: the journal still keeps a record from being torn by a crash.
+    int doTryLock(LockKind, LockPart) override { return 0; }
+    int doUnlock(LockPart) override { return 0; }
 
 private:
     std::unique_ptr<QFile> m_file;
@@ -201,6 +206,16 @@ std::unique_ptr<FileHandle> QtFileSystem::doOpen(const QString& path, int& err)
     }
     err = 0;
     return std::make_unique<QtFile>(std::move(file));
+}
+
+int QtFileSystem::doTryLockForReading(QFile&, LockPart)
+{
+    return 0; // as QtFile::doTryLock
+}
+
+int QtFileSystem::doUnlockForReading(QFile&, LockPart)
+{
+    return 0;
 }
 
 int QtFileSystem::doOpenForReading(QFile& file, const QString& path, Links links)
@@ -312,6 +327,8 @@ int QtFileSystem::doLookUp(const QString& path, FileStatus& status, Links links)
                   : st.type() == std::filesystem::file_type::symlink   ? FileKind::Link
                                                                        : FileKind::Other;
     status.size = info.size();
+    // No identity here; the time of the last change stands in for a file put in its place.
+    status.changeTimeNs = info.metadataChangeTime().toMSecsSinceEpoch() * 1000000;
     // The standard library's bits hold the setgid one as well, which Qt's leave out.
     status.mode = quint32(st.permissions()) & 07777;
     // Qt asks by the identity the program was started under; opening it asks by the one

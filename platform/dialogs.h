@@ -11,9 +11,12 @@ class QWidget;
 
 // Message boxes, input boxes and the Open dialog, as the forms use them. The Qt
 // implementation shows real dialogs; tests hand the forms a scripted fake.
-enum class MsgButtons { Ok, OkCancel, YesNo, RetryCancel };
+// ReadOnlyAnywayCancel: "Open read-only", "Open anyway" and "Cancel", the editor's question
+// before it opens a test file that another editor holds. ReloadSaveCopy: "Reload" and "Save
+// mine as a copy", when another has changed the file underneath; Escape keeps the copy.
+enum class MsgButtons { Ok, OkCancel, YesNo, RetryCancel, ReadOnlyAnywayCancel, ReloadSaveCopy };
 enum class MsgIcon { None, Information, Exclamation };
-enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, ReadOnly, Anyway, Reload, SaveCopy };
 
 struct FileDialogRequest
 {

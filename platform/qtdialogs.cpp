@@ -4,6 +4,7 @@
 
 #include "qtdialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -65,7 +66,25 @@ MsgAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString
     box.setIcon(icon == MsgIcon::Information   ? QMessageBox::Information
                 : icon == MsgIcon::Exclamation ? QMessageBox::Warning
                                                : QMessageBox::NoIcon);
+    QAbstractButton* readOnly = nullptr;
+    QAbstractButton* anyway = nullptr;
+    QAbstractButton* reload = nullptr;
+    QAbstractButton* saveCopy = nullptr;
     switch (buttons) {
+    case MsgButtons::ReloadSaveCopy:
+        reload = box.addButton(QCoreApplication::translate("Dialogs", "Reload"), QMessageBox::DestructiveRole);
+        saveCopy =
+            box.addButton(QCoreApplication::translate("Dialogs", "Save mine as a copy"), QMessageBox::AcceptRole);
+        box.setDefaultButton(qobject_cast<QPushButton*>(saveCopy));
+        box.setEscapeButton(saveCopy);
+        break;
+    case MsgButtons::ReadOnlyAnywayCancel:
+        readOnly = box.addButton(QCoreApplication::translate("Dialogs", "Open read-only"), QMessageBox::AcceptRole);
+        anyway = box.addButton(QCoreApplication::translate("Dialogs", "Open anyway"), QMessageBox::DestructiveRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(qobject_cast<QPushButton*>(readOnly));
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
     case MsgButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
         break;
@@ -88,7 +107,16 @@ MsgAnswer QtDialogs::message(QWidget* parent, const QString& text, const QString
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
-    switch (box.exec()) {
+    const int answer = box.exec();
+    if (readOnly && box.clickedButton() == readOnly)
+        return MsgAnswer::ReadOnly;
+    if (anyway && box.clickedButton() == anyway)
+        return MsgAnswer::Anyway;
+    if (reload && box.clickedButton() == reload)
+        return MsgAnswer::Reload;
+    if (saveCopy)
+        return MsgAnswer::SaveCopy;
+    switch (answer) {
     case QMessageBox::Ok:
         return MsgAnswer::Ok;
     case QMessageBox::Yes:

@@ -13,6 +13,7 @@
 #include "fakeplatform.h"
 #include "helptext.h"
 #include "plainview.h"
+#include "recordjournal.h"
 #include "recordparser.h"
 #include "recordwriter.h"
 #include "resultrecorder.h"
@@ -38,6 +39,9 @@ public:
     QString closingLine(bool passed) const;
 
 private slots:
+    void editorSaveRecord();
+    void editorAdd();
+    void editorRecovery();
     void editorDelete();
     void editorDeleteOfTheOnlyRecord();
     void editorExit();
@@ -58,6 +62,11 @@ private:
     // the closing line names it too.
     void expectWhole(const QString& save, const CrashStates& before, const std::vector<FileEvent>& events,
                      const QString& file, const std::vector<FileContent>& allowed, const char* knownTear = nullptr);
+
+    // The same for an editor's save that writes records in place under a note beside the file:
+    // every state is taken as the next opening finds it and puts it right.
+    void expectRecovered(const QString& save, const CrashStates& before, const std::vector<FileEvent>& events,
+                         const QString& file, const std::vector<FileContent>& allowed);
 
     struct Count
     {
@@ -81,6 +90,33 @@ void tst_CrashStates::expectWhole(const QString& save, const CrashStates& before
     QVERIFY2(verdict.torn.isEmpty(), qPrintable(verdict.summary()));
 }
 
+namespace {
+
+// The next opening's reading of a note: a whole one puts the old bytes back, any other leaves
+// the file as it is.
+FileContent recoverFromNote(const FileContent& file, const FileContent& note)
+{
+    if (!file || !note)
+        return file;
+    const auto entry = RecordJournal::decode(*note);
+    return entry ? FileContent(RecordJournal::restore(*file, *entry)) : file;
+}
+
+} // namespace
+
+void tst_CrashStates::expectRecovered(const QString& save, const CrashStates& before,
+                                      const std::vector<FileEvent>& events, const QString& file,
+                                      const std::vector<FileContent>& allowed)
+{
+    const FileContent done = contentOf(file);
+    QVERIFY2(std::find(allowed.cbegin(), allowed.cend(), done) != allowed.cend(), "the save left an unexpected file");
+    QVERIFY2(!QFileInfo::exists(RecordJournal::pathFor(file)), "the save left its note behind");
+    const CrashStates::Verdict verdict =
+        before.check(events, file, RecordJournal::pathFor(file), recoverFromNote, allowed, done);
+    QVERIFY2(verdict.passed(), qPrintable(verdict.summary()));
+    m_counts.append({save, verdict.states, false});
+}
+
 QString tst_CrashStates::closingLine(bool passed) const
 {
     QStringList parts;
@@ -99,6 +135,74 @@ QString tst_CrashStates::closingLine(bool passed) const
 }
 
 // The editor's saves are the record store's procedures; the window only starts them.
+void tst_CrashStates::editorSaveRecord()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("test.txt"));
+    auto records = numberedTest(3);
+    QVERIFY(writeTestFile(file, records));
+    const QByteArray old = fileBytes(file);
+    const CrashStates before(dir.path());
+    StoreFixture f;
+    f.open(file);
+    f.showRecord(2);
+    // Long enough to cross a sector boundary, where a write can tear.
+    const QString text = QStringLiteral("Saved in place by Next ").repeated(10);
+    f.view.boxes[0] = text;
+    f.store.Next();
+    records[1].setField(1, text, CodePage());
+    QCOMPARE(fileBytes(file), joined(records));
+    QVERIFY(f.dialogs.problems().isEmpty());
+    expectRecovered(QStringLiteral("SaveRecord"), before, f.files.events(), file, {old, fileBytes(file)});
+}
+
+void tst_CrashStates::editorAdd()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("test.txt"));
+    // A partial record at the end: the new record is written over it, and a crash must bring it back.
+    const auto records = numberedTest(3);
+    QVERIFY(writeTestFile(file, records, QByteArray(5, 'x')));
+    const QByteArray old = fileBytes(file);
+    const CrashStates before(dir.path());
+    StoreFixture f;
+    f.open(file);
+    f.showRecord(2);
+    f.store.Add();
+    QCOMPARE(f.store.lastRecord(), 5);
+    const QByteArray added = fileBytes(file);
+    QCOMPARE(added.size(), 5 * 1382);
+    QCOMPARE(added.left(4 * 1382), joined(records));
+    expectRecovered(QStringLiteral("Add"), before, f.files.events(), file, {old, added});
+}
+
+// The opening after a crash in the middle of a record's write: the torn record goes, the old
+// one comes back, and a crash during that leaves it to the next opening.
+void tst_CrashStates::editorRecovery()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("test.txt"));
+    const auto records = numberedTest(3);
+    QVERIFY(writeTestFile(file, records));
+    const QByteArray old = fileBytes(file);
+    RecordJournal::Entry entry;
+    entry.offset = 2 * 1382;
+    entry.oldLength = old.size();
+    entry.oldBytes = old.mid(entry.offset, 1382);
+    QByteArray torn = old;
+    torn.replace(entry.offset, 512, QByteArray(512, 'T'));
+    QVERIFY(AccessFiles::write(file, torn));
+    QVERIFY(AccessFiles::write(RecordJournal::pathFor(file), RecordJournal::encode(entry)));
+    const CrashStates before(dir.path());
+    StoreFixture f;
+    f.dialogs.answerOpen(file).answerMessage(MsgAnswer::Ok);
+    f.store.OpenFile_Click();
+    QCOMPARE(fileBytes(file), old);
+    QCOMPARE(f.dialogs.shownTexts().filter(QStringLiteral("Record 3 of this test file was being saved")).size(), 1);
+    QVERIFY2(f.dialogs.problems().isEmpty(), qPrintable(f.dialogs.problems().join(u'\n')));
+    expectRecovered(QStringLiteral("recovery"), before, f.files.events(), file, {old});
+}
+
 void tst_CrashStates::editorDelete()
 {
     QTemporaryDir dir;
@@ -154,7 +258,7 @@ void tst_CrashStates::editorExit()
     // Saving the record in place, before the rewrite, is a save of its own.
     QByteArray recordSaved = old;
     recordSaved.replace(1382, 1382, records[1].bytes().toByteArray());
-    expectWhole(QStringLiteral("Exit rewrite"), before, f.files.events(), file, {old, recordSaved, fileBytes(file)});
+    expectRecovered(QStringLiteral("Exit"), before, f.files.events(), file, {old, recordSaved, fileBytes(file)});
 }
 
 void tst_CrashStates::editorEmptyFile()
@@ -176,10 +280,9 @@ void tst_CrashStates::editorEmptyFile()
     const std::vector<FileContent> allowed{QByteArray(), marked.bytes().toByteArray(), fileBytes(file)};
     QVERIFY(std::find(allowed.cbegin(), allowed.cend(), opened) != allowed.cend());
 
-    // The records are written in place, each in one write, unflushed until the rewrite: a
-    // power cut in the meantime can leave record 1 torn, or the file its length in zeros.
-    expectWhole(QStringLiteral("empty file"), before, f.files.events(), file, allowed,
-                "a record written in place is one write, which a power cut can tear");
+    // The records are written in place under a note: a power cut in the meantime leaves
+    // whatever the next opening puts right.
+    expectRecovered(QStringLiteral("empty file"), before, f.files.events(), file, allowed);
     // The rewrite itself, from the records as they stood on the disk, is whole.
     const std::vector<FileEvent> rewrite(f.files.events().cbegin() + qsizetype(inPlace), f.files.events().cend());
     expectWhole(QStringLiteral("empty file's rewrite"), beforeRewrite, rewrite, file, allowed);

@@ -161,15 +161,20 @@ def file_grows_under_the_editor(s, test):
     said = editor.answer_messages(2)
     s.shot("grown-file-last-record")
     log(f"Next past the end said: {said}")
+    # Exit finds the file longer than the editor left it: it writes nothing, says so and reads it again.
+    flows.press(flows.editor_window(editor), "Exit")
+    changed = editor.message(driver.EDITOR_TITLE)
+    check(changed.text().startswith("This test file has been changed by another program"),
+          f"Exit over a grown file said {changed.text()!r}")
+    expect_equal(changed.buttons(), ["Reload", "Save mine as a copy"], "the buttons of the changed-file question")
+    s.shot("grown-file-changed")
+    changed.answer("Reload")
+    flows.wait_caption(editor, flows.editor_caption(test, records, records + 2))
     flows.press(flows.editor_window(editor), "Exit")
     editor.answer_messages(2)
     editor.wait_exit(15)
     after = open(test, "rb").read()
-    check(len(after) % testfiles.RECORD_LENGTH == 0, f"the file is {len(after)} bytes: not whole records")
-    check(after[:len(original)] == original, "the editor changed records it was not asked to change")
-    if after != original + extra:
-        note(f"records appended by another program while the editor had the file open are gone after its Exit "
-             f"({len(after) // testfiles.RECORD_LENGTH} of {records + 2} records kept; nothing locks the file)")
+    expect_equal(after, original + extra, "the grown file after the editor read it again and exited")
 
 
 def disk_full_at_exit(s, test):

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "editorfixture.h"
+#include "editorlock.h"
 #include "testfolders.h"
 #include "windowinput.h"
 
@@ -34,6 +35,7 @@ class tst_mnuedit : public QObject
     Q_OBJECT
 private slots:
     void startUp();
+    void readOnlyWindow();
     void createOrNot_data();
     void createOrNot();
     void caption_data();
@@ -131,6 +133,34 @@ void tst_mnuedit::createOrNot()
     QCOMPARE(f.ends, 1);
     QCOMPARE(f.bytes(file), QByteArray(1382, ' ')); // one blank header, never saved
     QVERIFY(!QFile::exists(f.path(QStringLiteral("~~Tmp~~.Tmp"))));
+}
+
+// Opened read-only beside another editor's lock: nothing in the window can change the file.
+void tst_mnuedit::readOnlyWindow()
+{
+    EditorFixture f;
+    QVERIFY(writeTestFile(f.path(), numberedTest(2)));
+    LockHolder other = EditorLock::ourselves();
+    other.processId = 1; // a process that runs
+    QFile lock(EditorLock::pathFor(f.path()));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(EditorLock::encode(other));
+    lock.close();
+    f.fake.dialogs.answerOpen(f.path()).answerMessage(MsgAnswer::ReadOnly);
+    f.window->start();
+    QVERIFY(f.window->store().readOnly());
+    QVERIFY(f.window->windowTitle().endsWith(QStringLiteral(": Question  0 of  2 (read-only)")));
+    f.click("NextRecord");
+    QVERIFY(f.window->windowTitle().endsWith(QStringLiteral(": Question  1 of  2 (read-only)")));
+    for (int i = 0; i < 11; ++i) {
+        QWidget* box = f.child(QStringLiteral("FieldBoxes%1").arg(i));
+        auto* text = qobject_cast<QPlainTextEdit*>(box);
+        auto* line = qobject_cast<QLineEdit*>(box);
+        QVERIFY(text ? text->isReadOnly() : line && line->isReadOnly());
+    }
+    QVERIFY(!f.child<QPushButton>(QStringLiteral("AddRecord"))->isEnabled());
+    QVERIFY(!f.child<QPushButton>(QStringLiteral("DeleteRecord"))->isEnabled());
+    QVERIFY(f.child<QPushButton>(QStringLiteral("PreviousRecord"))->isEnabled());
 }
 
 void tst_mnuedit::caption_data()

@@ -12,7 +12,18 @@ class tst_RecordLayout : public QObject
 private slots:
     void views_data();
     void views();
+    void readOnly();
 };
+
+void tst_RecordLayout::readOnly()
+{
+    const RecordLayout plain = RecordLayout::of(QStringLiteral("t.txt"), 2, 3, QStringLiteral("20"));
+    QVERIFY(!plain.readOnly);
+    const RecordLayout layout = RecordLayout::of(QStringLiteral("t.txt"), 2, 3, QStringLiteral("20"), true);
+    QVERIFY(layout.readOnly);
+    QCOMPARE(layout.title, QStringLiteral("t.txt: Question  1 of  2 (read-only)"));
+    QCOMPARE(layout.shown, plain.shown);
+}
 
 void tst_RecordLayout::views_data()
 {

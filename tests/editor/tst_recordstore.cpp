@@ -548,7 +548,9 @@ void tst_RecordStore::testFileNamedLikeTheTemporary()
     QCOMPARE(f.view.ends, 0);
     QCOMPARE(fileBytes(path),
              records[0].bytes().toByteArray() + records[1].bytes().toByteArray() + records[3].bytes().toByteArray());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"~~Tmp~~.Tmp"});
+    // Beside it only the editor's lock file, while the file is open.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{".~~Tmp~~.Tmp.lock", "~~Tmp~~.Tmp"}));
 }
 
 void tst_RecordStore::rewriteAcrossFileSystems()

@@ -213,24 +213,92 @@ CrashStates::CrashStates(const QString& folder)
     }
 }
 
+namespace {
+
+// Every content a crash now could leave under target: its name changes that may not have
+// reached the disk, each kept or undone, and for each file it may then name, every content
+// of its unflushed writes. False (with a problem) when there are too many to follow.
+bool statesOf(const Disk& disk, const QString& target, const QString& when, std::vector<FileContent>& states,
+              QStringList& problems)
+{
+    constexpr size_t MaxPending = 20;
+    const QString folder = QFileInfo(target).path();
+    std::vector<const NameChange*> changes;
+    for (const NameChange& c : disk.pendingNames) {
+        if (c.folder() == folder && (c.name == target || c.to == target))
+            changes.push_back(&c);
+    }
+    if (changes.size() > MaxPending) {
+        problems << QStringLiteral("%1: too many name changes to follow").arg(when);
+        return false;
+    }
+    std::set<int> inodesSeen;
+    bool absentSeen = false;
+    for (quint32 kept = 0; kept < (1u << changes.size()); ++kept) {
+        const auto onDisk = disk.namesOnDisk.find(target);
+        int inode = onDisk == disk.namesOnDisk.end() ? -1 : onDisk->second;
+        for (size_t i = 0; i < changes.size(); ++i) {
+            if (!(kept & (1u << i)))
+                continue;
+            const NameChange& c = *changes[i];
+            if (c.kind == NameChange::Kind::Make || (c.kind == NameChange::Kind::Rename && c.to == target))
+                inode = c.inode;
+            else
+                inode = -1; // removed, or renamed away
+        }
+        const bool unseen = inode < 0 ? !std::exchange(absentSeen, true) : inodesSeen.insert(inode).second;
+        if (!unseen)
+            continue;
+        if (inode < 0) {
+            states.push_back(std::nullopt);
+            continue;
+        }
+        const Inode& node = disk.inodes[size_t(inode)];
+        if (node.pending.size() > MaxPending) {
+            problems << QStringLiteral("%1: too many unflushed writes to follow").arg(when);
+            return false;
+        }
+        for (const QByteArray& bytes : contentsAfterCrash(node))
+            states.push_back(bytes);
+    }
+    return true;
+}
+
+} // namespace
+
 CrashStates::Verdict CrashStates::check(const std::vector<FileEvent>& events, const QString& file,
                                         const std::vector<FileContent>& allowed, const FileContent& done) const
 {
-    return check(
-        events, file,
-        [&allowed](const FileContent& state) {
-            return std::find(allowed.cbegin(), allowed.cend(), state) != allowed.cend();
-        },
-        done);
+    return checkWith(events, file, QString(), nullptr, judgeOf(allowed), done);
 }
 
 CrashStates::Verdict CrashStates::check(const std::vector<FileEvent>& events, const QString& file, const Judge& whole,
                                         const FileContent& done) const
 {
-    constexpr size_t MaxPending = 20;
+    return checkWith(events, file, QString(), nullptr, whole, done);
+}
+
+CrashStates::Verdict CrashStates::check(const std::vector<FileEvent>& events, const QString& file, const QString& note,
+                                        const Recovery& recover, const std::vector<FileContent>& allowed,
+                                        const FileContent& done) const
+{
+    return checkWith(events, file, note, recover, judgeOf(allowed), done);
+}
+
+CrashStates::Judge CrashStates::judgeOf(const std::vector<FileContent>& allowed)
+{
+    return [allowed](const FileContent& state) {
+        return std::find(allowed.cbegin(), allowed.cend(), state) != allowed.cend();
+    };
+}
+
+CrashStates::Verdict CrashStates::checkWith(const std::vector<FileEvent>& events, const QString& file,
+                                            const QString& note, const Recovery& recover, const Judge& whole,
+                                            const FileContent& done) const
+{
     Verdict verdict;
     const QString target = recordedPath(file);
-    const QString folder = QFileInfo(target).path();
+    const QString noteTarget = note.isEmpty() ? QString() : recordedPath(note);
 
     Disk disk;
     for (const auto& [path, bytes] : m_before) {
@@ -246,52 +314,27 @@ CrashStates::Verdict CrashStates::check(const std::vector<FileEvent>& events, co
                                         : QStringLiteral("after %1").arg(describe(events[point - 1]));
         const bool finished = point == events.size();
 
-        // The target's name changes that may or may not have reached the disk.
-        std::vector<const NameChange*> changes;
-        for (const NameChange& c : disk.pendingNames) {
-            if (c.folder() == folder && (c.name == target || c.to == target))
-                changes.push_back(&c);
-        }
-        if (changes.size() > MaxPending) {
-            verdict.problems << QStringLiteral("%1: too many name changes to follow").arg(when);
+        std::vector<FileContent> files;
+        if (!statesOf(disk, target, when, files, verdict.problems))
             return verdict;
+        std::vector<FileContent> notes{std::nullopt};
+        if (!noteTarget.isEmpty()) {
+            notes.clear();
+            if (!statesOf(disk, noteTarget, when, notes, verdict.problems))
+                return verdict;
         }
-        std::set<int> inodesSeen;
-        bool absentSeen = false;
-        for (quint32 kept = 0; kept < (1u << changes.size()); ++kept) {
-            const auto onDisk = disk.namesOnDisk.find(target);
-            int inode = onDisk == disk.namesOnDisk.end() ? -1 : onDisk->second;
-            for (size_t i = 0; i < changes.size(); ++i) {
-                if (!(kept & (1u << i)))
-                    continue;
-                const NameChange& c = *changes[i];
-                if (c.kind == NameChange::Kind::Make || (c.kind == NameChange::Kind::Rename && c.to == target))
-                    inode = c.inode;
-                else
-                    inode = -1; // removed, or renamed away
-            }
-            const bool unseen = inode < 0 ? !std::exchange(absentSeen, true) : inodesSeen.insert(inode).second;
-            if (!unseen)
-                continue;
-
-            std::vector<FileContent> states;
-            if (inode < 0) {
-                states.push_back(std::nullopt);
-            } else {
-                const Inode& node = disk.inodes[size_t(inode)];
-                if (node.pending.size() > MaxPending) {
-                    verdict.problems << QStringLiteral("%1: too many unflushed writes to follow").arg(when);
-                    return verdict;
-                }
-                for (const QByteArray& bytes : contentsAfterCrash(node))
-                    states.push_back(bytes);
-            }
-            for (const FileContent& state : states) {
+        for (const FileContent& noteState : notes) {
+            for (const FileContent& fileState : files) {
+                const FileContent state = recover ? recover(fileState, noteState) : fileState;
                 ++verdict.states;
+                const QString seen = noteState ? QStringLiteral("%1 (a note of %2 bytes beside it)")
+                                                     .arg(describe(state))
+                                                     .arg(noteState->size())
+                                               : describe(state);
                 if (!whole(state))
-                    verdict.torn << QStringLiteral("%1: %2").arg(when, describe(state));
+                    verdict.torn << QStringLiteral("%1: %2").arg(when, seen);
                 else if (finished && state != done)
-                    verdict.lost << QStringLiteral("%1: %2").arg(when, describe(state));
+                    verdict.lost << QStringLiteral("%1: %2").arg(when, seen);
             }
         }
     }

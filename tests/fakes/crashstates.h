@@ -50,7 +50,19 @@ public:
     Verdict check(const std::vector<FileEvent>& events, const QString& file, const Judge& whole,
                   const FileContent& done) const;
 
+    // What a program makes of file and of a note beside it when it next opens file after a crash.
+    using Recovery = std::function<FileContent(const FileContent& file, const FileContent& note)>;
+    // The same, for a save that keeps a note beside file while it writes it in place: every
+    // crash state of the file is met with every crash state of the note, and what recover
+    // makes of the pair must be allowed (and done, once the save has returned).
+    Verdict check(const std::vector<FileEvent>& events, const QString& file, const QString& note,
+                  const Recovery& recover, const std::vector<FileContent>& allowed, const FileContent& done) const;
+
 private:
+    static Judge judgeOf(const std::vector<FileContent>& allowed);
+    Verdict checkWith(const std::vector<FileEvent>& events, const QString& file, const QString& note,
+                      const Recovery& recover, const Judge& whole, const FileContent& done) const;
+
     std::map<QString, QByteArray> m_before;
 };
 

@@ -95,7 +95,10 @@ MsgAnswer FakeDialogs::message(QWidget*, const QString& text, const QString& tit
         return MsgAnswer::Ok;
     if (const Step* step = take(ShownDialog::Message, d))
         return step->message(d);
-    return buttons == MsgButtons::Ok ? MsgAnswer::Ok : buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;
+    return buttons == MsgButtons::Ok               ? MsgAnswer::Ok
+           : buttons == MsgButtons::YesNo          ? MsgAnswer::No
+           : buttons == MsgButtons::ReloadSaveCopy ? MsgAnswer::SaveCopy
+                                                   : MsgAnswer::Cancel;
 }
 
 QString FakeDialogs::input(QWidget*, const QString& prompt, const QString& title, const QString& defaultText)

@@ -5,6 +5,7 @@
 #include "fakefilesystem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -100,6 +101,18 @@ protected:
 
     void doCopyAccess(const FileStatus& from) override { m_real->copyAccess(from); }
 
+    int doTryLock(LockKind kind, LockPart part) override
+    {
+        if (part == LockPart::Content) {
+            if (const int err = m_files.enter(FileCall::Lock, m_path))
+                return err;
+            if (const int err = m_files.heldByAnother(m_path, kind))
+                return err;
+        }
+        return m_real->tryLock(kind, part);
+    }
+    int doUnlock(LockPart part) override { return m_real->unlockPart(part); }
+
 private:
     FakeFileSystem& m_files;
     std::unique_ptr<FileHandle> m_real;
@@ -130,6 +143,26 @@ FakeFileSystem& FakeFileSystem::shortReads(qint64 bytes)
 {
     m_shortRead = bytes;
     return *this;
+}
+
+FakeFileSystem& FakeFileSystem::holdLock(const QString& name, LockKind kind, int times)
+{
+    m_held.push_back({name, kind, times});
+    return *this;
+}
+
+int FakeFileSystem::heldByAnother(const QString& path, LockKind wanted)
+{
+    for (HeldLock& held : m_held) {
+        if (held.times == 0 || !path.endsWith(held.name))
+            continue;
+        if (held.kind == LockKind::Shared && wanted == LockKind::Shared)
+            continue;
+        if (held.times > 0)
+            --held.times;
+        return LockHeld;
+    }
+    return 0;
 }
 
 void FakeFileSystem::clearFaults()
@@ -178,6 +211,18 @@ int FakeFileSystem::doOpenForReading(QFile& file, const QString& path, Links lin
     if (const int err = enter(FileCall::OpenToRead, recordedPath(path)))
         return err;
     return m_real.openForReading(file, path, links);
+}
+
+int FakeFileSystem::doTryLockForReading(QFile& file, LockPart part)
+{
+    const QString where = recordedPath(file.fileName());
+    if (part == LockPart::Content) {
+        if (const int err = enter(FileCall::Lock, where))
+            return err;
+        if (const int err = heldByAnother(where, LockKind::Shared))
+            return err;
+    }
+    return m_real.tryLockForReading(file, part);
 }
 
 std::unique_ptr<FileHandle> FakeFileSystem::doCreateExclusive(const QString& path, NewFileAccess access, int& err)

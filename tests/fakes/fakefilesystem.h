@@ -25,7 +25,8 @@ enum class FileCall {
     Unlink,
     LookUp,
     OpenToRead,
-    OpenToAppend
+    OpenToAppend,
+    Lock // taking a lock, shared or exclusive, on an open file
 };
 
 // One change a call made to the file system, in the order made, as the crash checker replays it.
@@ -59,6 +60,11 @@ public:
     // No single write, or read, moves more than `bytes` bytes.
     FakeFileSystem& shortWrites(qint64 bytes);
     FakeFileSystem& shortReads(qint64 bytes);
+    // Another program holds a lock on the files whose path ends with name: a shared one keeps
+    // out exclusive locks, an exclusive one every lock. A lock asked for then waits its time
+    // and is refused (LockHeld), for the next `times` attempts (-1: until released).
+    FakeFileSystem& holdLock(const QString& name, LockKind kind = LockKind::Shared, int times = -1);
+    void releaseLock() { m_held.clear(); }
     void clearFaults();
 
     // How many calls of a kind were made, the failed ones included.
@@ -71,6 +77,8 @@ public:
 protected:
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;
     int doOpenForReading(QFile& file, const QString& path, Links links) override;
+    int doTryLockForReading(QFile& file, LockPart part) override;
+    int doUnlockForReading(QFile& file, LockPart part) override { return m_real.unlockForReading(file, part); }
     std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) override;
     std::unique_ptr<FileHandle> doOpenForAppend(const QString& path, NewFileAccess access, bool& created,
                                                 int& err) override;
@@ -90,14 +98,24 @@ private:
         QString name;
     };
 
+    struct HeldLock
+    {
+        QString name;
+        LockKind kind;
+        int times;
+    };
+
     // Counts the call; the error a fault gives it, or 0.
     int enter(FileCall call, const QString& path);
+    // LockHeld when another program's lock excludes this one, else 0.
+    int heldByAnother(const QString& path, LockKind wanted);
     void record(FileEvent event) { m_events.push_back(std::move(event)); }
     std::unique_ptr<FileHandle> wrap(std::unique_ptr<FileHandle> real, const QString& path);
 
     FileSystem& m_real;
     std::vector<Rule> m_rules;
-    int m_calls[int(FileCall::OpenToAppend) + 1] = {};
+    std::vector<HeldLock> m_held;
+    int m_calls[int(FileCall::Lock) + 1] = {};
     qint64 m_writeBudget = -1; // bytes still to be written before failAfterBytes strikes; -1: no limit
     int m_budgetError = ENOSPC;
     qint64 m_shortWrite = 0;

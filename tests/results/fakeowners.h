@@ -37,6 +37,14 @@ protected:
     int doRename(const QString& from, const QString& to) override { return systemFileSystem().rename(from, to); }
     int doSyncFolder(const QString& folder) override { return systemFileSystem().syncFolder(folder); }
     int doUnlink(const QString& path) override { return systemFileSystem().unlink(path); }
+    int doTryLockForReading(QFile& file, LockPart part) override
+    {
+        return systemFileSystem().tryLockForReading(file, part);
+    }
+    int doUnlockForReading(QFile& file, LockPart part) override
+    {
+        return systemFileSystem().unlockForReading(file, part);
+    }
     int doOpenForReading(QFile& file, const QString& path, Links links) override
     {
         return systemFileSystem().openForReading(file, path, links);

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class FileSystem;
+class QFile;
+
+// The note an editor leaves beside a test file while it writes one record in place: what the
+// record's bytes were, where they stand and how long the file was. It is on the disk before
+// the record is written and gone once the record is, so that a power cut in between leaves a
+// complete note that puts the old record back (or cuts off a record being added); a note
+// that is itself incomplete means the record was never touched.
+namespace RecordJournal {
+
+struct Entry
+{
+    qint64 offset = 0;    // of the record written
+    qint64 oldLength = 0; // of the file before the write
+    QByteArray oldBytes;  // the bytes at offset before the write; empty when it added at the end
+    QByteArray machineId; // who wrote the note: the machine and the process
+    qint64 processId = 0;
+};
+
+enum class State {
+    Absent,     // nothing beside the file
+    Incomplete, // a note cut short, or not one of ours: the file was never written from it
+    Complete,
+    Unreadable, // something is there that cannot be read (no access, a link, a folder)
+};
+
+struct Found
+{
+    State state = State::Absent;
+    Entry entry;    // when complete
+    QString reason; // when unreadable
+};
+
+// The note's name beside a test file: hidden, and not a name the Open dialog's filter offers.
+QString pathFor(const QString& testFile);
+// The same beside the file itself where testFile is a link to it, so that a runner and an
+// editor that reach it by different names find the same note.
+QString placeFor(FileSystem& files, const QString& testFile);
+
+QByteArray encode(const Entry& entry);
+// Nothing unless the bytes are one whole note, their checksum right.
+std::optional<Entry> decode(const QByteArray& bytes);
+Found read(FileSystem& files, const QString& testFile);
+
+// The file as it was before the write the note was made for: the old bytes back at their
+// place, the length cut back.
+QByteArray restore(QByteArray fileBytes, const Entry& entry);
+
+// The record the note is about, counting from 1.
+qint64 recordOf(const Entry& entry);
+
+// What the runner's load needs before it reads a test file opened in file: the shared lock,
+// so that no record is read while an editor writes it, and no note of an interrupted write
+// beside it (the file may hold a torn record until an editor puts the old one back). False
+// and the reason when the file is not to be loaded now.
+bool readyToLoad(QFile& file, const QString& testFile, QString* reason);
+
+// How long a load or a write waits for the other before it says so.
+inline constexpr int LockWaitMs = 2000;
+
+} // namespace RecordJournal

@@ -1,0 +1,263 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "editorlock.h"
+
+#include "dialogs.h"
+#include "filesystem.h"
+#include "processinfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSysInfo>
+
+#include <cerrno>
+
+namespace {
+
+constexpr char Heading[] = "pennick lock 1";
+constexpr qint64 MaxLockFile = 4096;
+
+QString when(const QDateTime& since)
+{
+    return since.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QString age(qint64 seconds)
+{
+    const qint64 minutes = std::max<qint64>(seconds, 0) / 60;
+    if (minutes < 120)
+        return minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes);
+    if (minutes < 48 * 60)
+        return QStringLiteral("%1 hours").arg(minutes / 60);
+    return QStringLiteral("%1 days").arg(minutes / (24 * 60));
+}
+
+} // namespace
+
+EditorLock::EditorLock(FileSystem& files, QString testFile)
+    : m_files(files), m_testFile(std::move(testFile)), m_path(pathFor(files.placeOf(m_testFile)))
+{
+}
+
+EditorLock::~EditorLock()
+{
+    release();
+}
+
+QString EditorLock::pathFor(const QString& testFile)
+{
+    const QFileInfo info(testFile);
+    return info.dir().filePath(u'.' + info.fileName() + QStringLiteral(".lock"));
+}
+
+QByteArray EditorLock::encode(const LockHolder& holder)
+{
+    QByteArray bytes = QByteArray(Heading) + '\n';
+    auto line = [&](const char* key, const QString& value) {
+        QString clean = value;
+        clean.replace(u'\n', u' ').replace(u'\r', u' ');
+        bytes += QByteArray(key) + '=' + clean.toUtf8() + '\n';
+    };
+    line("account", holder.account);
+    line("name", holder.fullName);
+    line("host", holder.host);
+    line("machine", QString::fromLatin1(holder.machineId.toHex()));
+    line("process", QString::number(holder.processId));
+    line("since", holder.since.toUTC().toString(Qt::ISODate));
+    line("token", QString::fromLatin1(holder.token.toHex()));
+    return bytes;
+}
+
+std::optional<LockHolder> EditorLock::decode(const QByteArray& bytes)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    if (lines.isEmpty() || lines.first() != Heading)
+        return std::nullopt;
+    QMap<QByteArray, QString> values;
+    for (const QByteArray& l : lines.mid(1)) {
+        const qsizetype at = l.indexOf('=');
+        if (at > 0)
+            values.insert(l.left(at), QString::fromUtf8(l.mid(at + 1)));
+    }
+    for (const char* key : {"account", "name", "host", "machine", "process", "since"})
+        if (!values.contains(key))
+            return std::nullopt;
+    LockHolder holder;
+    holder.account = values.value("account");
+    holder.fullName = values.value("name");
+    holder.host = values.value("host");
+    holder.machineId = QByteArray::fromHex(values.value("machine").toLatin1());
+    bool ok = false;
+    holder.processId = values.value("process").toLongLong(&ok);
+    holder.since = QDateTime::fromString(values.value("since"), Qt::ISODate);
+    holder.token = QByteArray::fromHex(values.value("token").toLatin1());
+    if (!ok || !holder.since.isValid())
+        return std::nullopt;
+    return holder;
+}
+
+LockHolder EditorLock::ourselves()
+{
+    LockHolder me;
+    me.account = ProcessInfo::accountName();
+    me.fullName = ProcessInfo::fullName();
+    me.host = QSysInfo::machineHostName();
+    me.machineId = QSysInfo::machineUniqueId();
+    me.processId = ProcessInfo::currentId();
+    me.since = QDateTime::currentDateTimeUtc();
+    me.token.resize(8);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(me.token.data()), 2);
+    return me;
+}
+
+LockFinding EditorLock::look() const
+{
+    LockFinding finding;
+    FileStatus folder;
+    finding.folderWritable = m_files.lookUp(QFileInfo(m_testFile).absolutePath(), folder) == 0 && folder.writable;
+    QFile file;
+    const int err = m_files.openForReading(file, m_path, Links::Refuse);
+    if (err == ENOENT)
+        return finding;
+    finding.state = LockFinding::State::Unreadable;
+    if (err) {
+        finding.reason = fileErrorText(err);
+        return finding;
+    }
+    const auto holder = decode(file.read(MaxLockFile));
+    if (!holder) {
+        finding.reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                              : QStringLiteral("it is not an editor's lock file");
+        return finding;
+    }
+    finding.state = LockFinding::State::Held;
+    finding.holder = *holder;
+    return finding;
+}
+
+LockDecision EditorLock::decide(const LockFinding& finding, const QByteArray& ourMachine,
+                                const std::function<bool(qint64)>& running, const QDateTime& now)
+{
+    using Action = LockDecision::Action;
+    if (!finding.folderWritable)
+        return {Action::ReadOnly, QStringLiteral("The folder of this test file cannot be written, so the editor can "
+                                                 "neither note that the file is open nor save it safely. It is "
+                                                 "opened read-only.")};
+    switch (finding.state) {
+    case LockFinding::State::None:
+        return {Action::Take, {}};
+    case LockFinding::State::Unreadable:
+        return {Action::Ask, QStringLiteral("This test file may be open in another editor: the lock file beside it "
+                                            "cannot be read (%1).")
+                                 .arg(finding.reason)};
+    case LockFinding::State::Held:
+        break;
+    }
+    const LockHolder& h = finding.holder;
+    const bool here = !h.machineId.isEmpty() && h.machineId == ourMachine;
+    if (here && !running(h.processId))
+        return {Action::TakeOver, {}};
+    QString text = QStringLiteral("This test file is open in the editor of %1 (%2) on %3 since %4.")
+                       .arg(h.fullName, h.account, h.host, when(h.since));
+    if (!here)
+        text += QStringLiteral("\n\nThat computer wrote its lock %1 ago; whether its editor still runs cannot be "
+                               "told from here.")
+                    .arg(age(h.since.secsTo(now)));
+    return {Action::Ask, text};
+}
+
+int EditorLock::take(bool replacing)
+{
+    const QString& path = m_path;
+    const QString folder = QFileInfo(path).absolutePath();
+    const QByteArray bytes = encode(ourselves());
+    const QString made =
+        replacing ? path + u'.' + QString::number(ProcessInfo::currentId()) + QStringLiteral(".new") : path;
+    if (replacing)
+        m_files.unlink(made); // ours, from an attempt that failed
+    int err = 0;
+    auto file = m_files.createExclusive(made, NewFileAccess::OwnerOnly, err);
+    if (!file)
+        return err;
+    FileStatus test;
+    if (m_files.lookUp(m_testFile, test) == 0)
+        file->copyAccess(test);
+    err = file->writeAt(0, bytes.constData(), bytes.size());
+    if (!err)
+        err = file->sync();
+    file.reset();
+    if (!err && replacing)
+        err = m_files.rename(made, path);
+    if (err) {
+        m_files.unlink(made);
+        return err;
+    }
+    m_files.syncFolder(folder); // a lock that a power cut takes away costs only a question
+    m_written = bytes;
+    return 0;
+}
+
+void EditorLock::release()
+{
+    if (!m_written)
+        return;
+    const QString& path = m_path;
+    QFile file;
+    if (m_files.openForReading(file, path, Links::Refuse) == 0 && file.read(MaxLockFile) == *m_written) {
+        file.close();
+        if (m_files.unlink(path) == 0)
+            m_files.syncFolder(QFileInfo(path).absolutePath());
+    }
+    m_written.reset();
+}
+
+EditorLock::Claim EditorLock::claim(Dialogs& dialogs, QWidget* parent, FileSystem& files, const QString& testFile,
+                                    std::unique_ptr<EditorLock>& held)
+{
+    using Action = LockDecision::Action;
+    auto lock = std::make_unique<EditorLock>(files, testFile);
+    // Twice at most: another editor may make its lock between our look and our own.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const LockDecision decision =
+            decide(lock->look(), QSysInfo::machineUniqueId(), ProcessInfo::isRunning, QDateTime::currentDateTimeUtc());
+        bool replacing = false;
+        switch (decision.action) {
+        case Action::Take:
+            break;
+        case Action::TakeOver:
+            replacing = true;
+            break;
+        case Action::ReadOnly:
+            dialogs.message(parent, decision.text);
+            return Claim::ReadOnly;
+        case Action::Ask:
+            switch (dialogs.message(parent, decision.text, QString(), MsgButtons::ReadOnlyAnywayCancel,
+                                    MsgIcon::Exclamation)) {
+            case MsgAnswer::ReadOnly:
+                return Claim::ReadOnly;
+            case MsgAnswer::Anyway:
+                replacing = true;
+                break;
+            default:
+                return Claim::Cancelled;
+            }
+            break;
+        }
+        const int err = lock->take(replacing);
+        if (err == EEXIST && !replacing)
+            continue;
+        if (err) {
+            dialogs.message(parent, QStringLiteral("The lock file %1 cannot be written (%2), so another editor would "
+                                                   "not be told that this test file is open. It is opened read-only.")
+                                        .arg(lock->m_path, fileErrorText(err)));
+            return Claim::ReadOnly;
+        }
+        held = std::move(lock);
+        return Claim::Editing;
+    }
+    return Claim::Cancelled;
+}

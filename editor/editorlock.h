@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Dialogs;
+class FileSystem;
+class QWidget;
+
+// Who has a test file open in an editor, as the lock file beside it says.
+struct LockHolder
+{
+    QString account;
+    QString fullName;
+    QString host;
+    QByteArray machineId; // a school's cloned machines share host names, never machine ids
+    qint64 processId = 0;
+    QDateTime since;  // UTC
+    QByteArray token; // this opening's own, so that an editor knows its lock from another's
+};
+
+// What an opening finds beside a test file, and what it does about it.
+struct LockFinding
+{
+    enum class State { None, Held, Unreadable };
+    State state = State::None;
+    LockHolder holder; // Held
+    QString reason;    // Unreadable
+    bool folderWritable = true;
+};
+
+struct LockDecision
+{
+    enum class Action {
+        Take,     // no lock there: ours is made
+        TakeOver, // a lock of a process of this machine that no longer runs: replaced without a word
+        Ask,      // "Open read-only", "Open anyway" or "Cancel"
+        ReadOnly, // the folder cannot hold a lock: the file is opened read-only, after a word
+    };
+    Action action = Action::Take;
+    QString text; // Ask, ReadOnly: what the user is told
+};
+
+// The lock file an editor keeps beside the test file it has open, so that a second editor
+// is told before it opens the same file: a hidden name beside it, made exclusively, with the
+// test file's access; removed by the editor that wrote it, and only by that one.
+class EditorLock
+{
+public:
+    // The lock file stands beside the file itself, where testFile is a link to it.
+    EditorLock(FileSystem& files, QString testFile);
+    ~EditorLock();
+    EditorLock(const EditorLock&) = delete;
+    EditorLock& operator=(const EditorLock&) = delete;
+
+    static QString pathFor(const QString& testFile);
+    static QByteArray encode(const LockHolder& holder);
+    static std::optional<LockHolder> decode(const QByteArray& bytes);
+    // This editor, now.
+    static LockHolder ourselves();
+
+    LockFinding look() const;
+    static LockDecision decide(const LockFinding& finding, const QByteArray& ourMachine,
+                               const std::function<bool(qint64)>& running, const QDateTime& now);
+
+    // Writes ours: made where nothing stands, or put in place of what stands (a stale lock, or
+    // "Open anyway") in one rename. 0 or the system's error; EEXIST when another came first.
+    int take(bool replacing);
+    // The opening of testFile and the lock file beside it: ours made, a stale one taken over,
+    // or the user asked. On Editing, held is this editor's lock.
+    enum class Claim { Editing, ReadOnly, Cancelled };
+    static Claim claim(Dialogs& dialogs, QWidget* parent, FileSystem& files, const QString& testFile,
+                       std::unique_ptr<EditorLock>& held);
+
+    // Removes the lock file if it is still the one this editor wrote.
+    void release();
+    bool held() const { return m_written.has_value(); }
+
+private:
+    FileSystem& m_files;
+    QString m_testFile;
+    QString m_path;
+    std::optional<QByteArray> m_written;
+};
