@@ -3,6 +3,7 @@
 #include "localfile.h"
 #include "numbers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -72,16 +73,21 @@ LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems)
     content.trailingBytes = length - records * TestRecord::RecordLength;
 
     if (records < 1) {
-        fail(0, 0, QStringLiteral("the file is %1 bytes long, too short for the header record").arg(length));
+        fail(0, 0,
+             QCoreApplication::translate("TestFile", "the file is %1 bytes long, too short for the header record")
+                 .arg(length));
         return result;
     }
     const qint64 n = records - 1;
-    if (n < 1 && fail(0, 0, QStringLiteral("the file holds only the header record, no question records")))
+    if (n < 1 &&
+        fail(0, 0,
+             QCoreApplication::translate("TestFile", "the file holds only the header record, no question records")))
         return result;
     if (n > MaxQuestions &&
-        fail(
-            0, 0,
-            QStringLiteral("the file holds %1 question records; the runner loads at most %2").arg(n).arg(MaxQuestions)))
+        fail(0, 0,
+             QCoreApplication::translate("TestFile", "the file holds %1 question records; the runner loads at most %2")
+                 .arg(n)
+                 .arg(MaxQuestions)))
         return result;
 
     const qint64 toRead = std::min<qint64>(records, MaxQuestions + 1);
@@ -102,9 +108,10 @@ LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems)
             if (const auto points = fontSizeOf(size)) {
                 content.fontSize = *points;
             } else if (fail(1, 2,
-                            size.isEmpty()
-                                ? QStringLiteral("blank, not a number")
-                                : QStringLiteral("'%1' is not a whole number from -32768 to 32767").arg(size))) {
+                            size.isEmpty() ? QCoreApplication::translate("TestFile", "blank, not a number")
+                                           : QCoreApplication::translate(
+                                                 "TestFile", "'%1' is not a whole number from -32768 to 32767")
+                                                 .arg(size))) {
                 return result;
             }
             content.introText = TestRecord::fieldOf(record, 3, codePage);
@@ -113,17 +120,19 @@ LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems)
         if (!isNumber(record, 11, codePage)) {
             const QString mark = TestRecord::fieldOf(record, 11, codePage);
             if (fail(k, 11,
-                     mark.isEmpty() ? QStringLiteral("blank, not a number")
-                                    : QStringLiteral("'%1' is not a number").arg(mark)))
+                     mark.isEmpty() ? QCoreApplication::translate("TestFile", "blank, not a number")
+                                    : QCoreApplication::translate("TestFile", "'%1' is not a number").arg(mark)))
                 return result;
         }
     }
     if (whole < toRead) {
         // The length was taken before the reading: a file that gives fewer bytes changed meanwhile.
         fail(whole + 1, 0,
-             last < 0 ? QStringLiteral("the file could not be read from here on: %1").arg(file.errorString())
-                      : QStringLiteral("the file ended after %1 of its %2 bytes; it may have been changed while it "
-                                       "was read")
+             last < 0 ? QCoreApplication::translate("TestFile", "the file could not be read from here on: %1")
+                            .arg(file.errorString())
+                      : QCoreApplication::translate(
+                            "TestFile", "the file ended after %1 of its %2 bytes; it may have been changed while it "
+                                        "was read")
                             .arg(got)
                             .arg(length));
         return result;

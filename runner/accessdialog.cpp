@@ -19,11 +19,11 @@ AccessDialog::AccessDialog(QWidget* mainWindow, RunState& state, Platform& platf
     : LockDialog(mainWindow), m_state(state), m_platform(platform), m_request(request), m_switched(std::move(switched))
 {
     setObjectName(QStringLiteral("password"));
-    setWindowTitle(QStringLiteral("Password"));
+    setWindowTitle(tr("Password"));
     setFixedSize(twips(3210), twips(1395));
     setFont(platformFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    m_Label1 = new QLabel(QStringLiteral("Type in your authorize number"), this);
+    m_Label1 = new QLabel(tr("Type in your authorize number"), this);
     m_Label1->setObjectName(QStringLiteral("Label1"));
     m_Label1->setGeometry(twipsRect(120, 120, 2970, 255));
 
@@ -34,11 +34,11 @@ AccessDialog::AccessDialog(QWidget* mainWindow, RunState& state, Platform& platf
     m_Text1->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     m_Text1->setAccessibleName(m_Label1->text());
 
-    m_Command3 = new QPushButton(QStringLiteral("Enter"), this);
+    m_Command3 = new QPushButton(tr("Enter"), this);
     m_Command3->setObjectName(QStringLiteral("Command3"));
     m_Command3->setGeometry(twipsRect(120, 870, 1215, 375));
 
-    m_Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    m_Command2 = new QPushButton(tr("Cancel"), this);
     m_Command2->setObjectName(QStringLiteral("Command2"));
     m_Command2->setGeometry(twipsRect(1875, 870, 1215, 375));
 
@@ -104,8 +104,8 @@ bool AccessDialog::enableSelecting()
     // An absent file is what enabled means already; one that stays would keep selection disabled.
     QString reason;
     if (!LocalFile::removeUnlessAbsent(m_platform.files, settingsFile(), &reason)) {
-        m_platform.dialogs.message(this, QStringLiteral("Selecting the test file stays disabled: the settings file %1 "
-                                                        "could not be deleted (%2).")
+        m_platform.dialogs.message(this, tr("Selecting the test file stays disabled: the settings file %1 "
+                                            "could not be deleted (%2).")
                                              .arg(QDir::toNativeSeparators(settingsFile()), reason));
         return false;
     }
@@ -119,8 +119,8 @@ bool AccessDialog::writeSettingsFile(const QString& testFile, QString* error) co
     const QString path = QDir::toNativeSeparators(testFile);
     // The line holds the name between double quotes; one inside it would cut the name short.
     if (path.contains(u'"') || path.contains(u'\r') || path.contains(u'\n')) {
-        *error = QStringLiteral("The test file %1 can't be made the predefined test file: "
-                                "its name holds a double quote or a line break.")
+        *error = tr("The test file %1 can't be made the predefined test file: "
+                    "its name holds a double quote or a line break.")
                      .arg(path);
         return false;
     }
@@ -130,7 +130,7 @@ bool AccessDialog::writeSettingsFile(const QString& testFile, QString* error) co
     const int err = m_platform.files.replaceSmallFile(settingsFile(), line, ReplaceRule::StateFile);
     if (err == 0)
         return true;
-    *error = QStringLiteral("The settings file %1 could not be written: %2")
+    *error = tr("The settings file %1 could not be written: %2")
                  .arg(QDir::toNativeSeparators(settingsFile()), fileErrorText(err));
     return false;
 }

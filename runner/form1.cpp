@@ -2,6 +2,7 @@
 
 #include "faces.h"
 #include "geometry.h"
+#include "latinkey.h"
 #include "markerbox.h"
 #include "platform.h"
 #include "runnerflow.h"
@@ -126,11 +127,11 @@ void Form1::buildControls()
         connect(marker, &MarkerBox::clicked, this, [this, p] { pick(p); });
     }
     m_Command3D5 = makeButton(this, QStringLiteral("Command3D5"), twipsRect(1320, 6240, 2715, 495),
-                              QStringLiteral("&NEXT QUESTION"), platformFont(QuestionFace, 12.75, true));
+                              tr("&NEXT QUESTION"), platformFont(QuestionFace, 12.75, true));
     m_Command3D7 = makeButton(this, QStringLiteral("Command3D7"), twipsRect(4320, 6240, 1815, 495), QString(),
                               platformFont(QStringLiteral("MS Serif"), 12, true));
-    m_Command3D6 = makeButton(this, QStringLiteral("Command3D6"), twipsRect(6480, 6240, 2355, 495),
-                              QStringLiteral("&EXIT"), platformFont(QuestionFace, 15.75, true));
+    m_Command3D6 = makeButton(this, QStringLiteral("Command3D6"), twipsRect(6480, 6240, 2355, 495), tr("&EXIT"),
+                              platformFont(QuestionFace, 15.75, true));
     connect(m_Command3D5, &ThreeDButton::clicked, this, [this] { Command3D5_Click(); });
     connect(m_Command3D6, &ThreeDButton::clicked, this, [this] { Command3D6_Click(); });
 }
@@ -162,7 +163,7 @@ void Form1::Form_Load()
     m_Label1->setFont(labelFont);
     for (QLabel* label : m_answerLabels)
         label->setFont(labelFont);
-    m_Command3D7->setCaption(QStringLiteral("Question # %1").arg(m_state.questionOrdinal));
+    m_Command3D7->setCaption(tr("Question # %1").arg(m_state.questionOrdinal));
     m_run.drawQuestion();
     showQuestion();
 }
@@ -284,7 +285,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     // the key press that follows comes here like any other key.
     event->accept();
     if (type == QEvent::KeyPress)
-        Form_KeyDown(static_cast<QKeyEvent*>(event)->key()); // this window may be gone afterwards
+        Form_KeyDown(latinLetterKey(*static_cast<QKeyEvent*>(event))); // this window may be gone afterwards
     return true;
 }
 

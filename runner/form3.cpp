@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString NamePrompt = QStringLiteral("PLEASE ENTER YOUR NAME FOR THE CERTIFICATE");
+const char* const NamePrompt = QT_TRANSLATE_NOOP("Form3", "PLEASE ENTER YOUR NAME FOR THE CERTIFICATE");
 
 struct PanelLayout
 {
@@ -72,9 +72,9 @@ void Form3::createPanels()
         p->setFocusPolicy(Qt::NoFocus);
         m_panels[i] = p;
     }
-    panel(3)->setCaption(QStringLiteral("PRINT"));
+    panel(3)->setCaption(tr("PRINT"));
     panel(3)->setClickable(true);
-    panel(1)->setCaption(QStringLiteral("EXIT"));
+    panel(1)->setCaption(tr("EXIT"));
     panel(1)->setClickable(true);
     connect(panel(3), &ThreeDPanel::clicked, this, &Form3::printClicked);
     connect(panel(1), &ThreeDPanel::clicked, this, [this] { m_flow.endProgram(); });
@@ -86,14 +86,14 @@ void Form3::setUp()
     centreOnScreen(this);
 
     const Grade::Outcome outcome = Grade::outcome(m_state.score, m_state.questionsChosen, m_state.questionOrdinal);
-    panel(9)->setCaption(QStringLiteral("YOU MADE ") + outcome.mark.percent + QStringLiteral(", YOUR GRADE IS:"));
+    panel(9)->setCaption(tr("YOU MADE ") + outcome.mark.percent + tr(", YOUR GRADE IS:"));
     panel(2)->setCaption(outcome.mark.letter);
     panel(7)->setCaption(QString());
     // A steady clock, so that a run across midnight or a clock change still shows its length.
     const qint64 elapsed = m_platform.clock.steadyMilliseconds() - m_state.startSteadyMs;
-    panel(8)->setCaption(QStringLiteral("TOTAL TIME ELAPSED : ") + Grade::elapsedText(elapsed));
-    panel(6)->setCaption(QStringLiteral("TOTAL NUMBER OF QUESTION : ") + QString::number(outcome.questionsShown));
-    panel(4)->setCaption(QStringLiteral("TODAY'S DATE : ") +
+    panel(8)->setCaption(tr("TOTAL TIME ELAPSED : ") + Grade::elapsedText(elapsed));
+    panel(6)->setCaption(tr("TOTAL NUMBER OF QUESTION : ") + QString::number(outcome.questionsShown));
+    panel(4)->setCaption(tr("TODAY'S DATE : ") +
                          QLocale::system().toString(m_platform.clock.today(), QLocale::ShortFormat));
     panel(5)->setLayoutDirection(textDirection(m_state.appTitle, m_state.codePage));
     panel(5)->setCaption(m_state.appTitle);
@@ -127,12 +127,12 @@ void Form3::showEvent(QShowEvent* event)
 
 void Form3::certificateWithName()
 {
-    const QString name = m_platform.dialogs.input(this, NamePrompt, QStringLiteral("ENTER YOUR NAME"));
+    const QString name = m_platform.dialogs.input(this, tr(NamePrompt), tr("ENTER YOUR NAME"));
     if (name.isEmpty())
         return;
     showName(name);
     printCertificate();
-    const MsgAnswer again = m_platform.dialogs.message(this, QStringLiteral("Do you want to run another session?"),
+    const MsgAnswer again = m_platform.dialogs.message(this, tr("Do you want to run another session?"),
                                                        m_state.appTitle, MsgButtons::YesNo);
     if (again == MsgAnswer::Yes)
         m_flow.reloadMainWindow();
@@ -142,7 +142,7 @@ void Form3::certificateWithName()
 
 void Form3::printClicked()
 {
-    showName(m_platform.dialogs.input(this, NamePrompt, m_state.appTitle));
+    showName(m_platform.dialogs.input(this, tr(NamePrompt), m_state.appTitle));
     printCertificate();
     m_flow.endProgram();
 }

@@ -9,11 +9,14 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace LoadTestText {
 
 QString countPrompt(int questions)
 {
-    return QStringLiteral("HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO ") + QString::number(questions);
+    return QCoreApplication::translate("LoadTest", "HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO ") +
+           QString::number(questions);
 }
 
 } // namespace LoadTestText
@@ -21,8 +24,8 @@ QString countPrompt(int questions)
 FileDialogRequest openDataFileRequest()
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Open Data File");
-    request.filter = QStringLiteral("Text Files (*.txt) | *.txt|All Files (*.*)|*.* ");
+    request.title = QCoreApplication::translate("LoadTest", "Open Data File");
+    request.filter = QCoreApplication::translate("LoadTest", "Text Files (*.txt) | *.txt|All Files (*.*)|*.* ");
     request.initialFolder = QStringLiteral("c:\\");
     return request;
 }
@@ -47,7 +50,7 @@ LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent)
     state.questionTable = {};
     state.questionCount = 0;
     auto fail = [&] {
-        platform.dialogs.message(parent, LoadTestText::Failure);
+        platform.dialogs.message(parent, QCoreApplication::translate("LoadTest", LoadTestText::Failure));
         return LoadOutcome::Failed;
     };
 

@@ -2,7 +2,9 @@
 
 #include "dialogs.h"
 
+#include <QCoreApplication>
+
 void ShowShortHelp(Dialogs& dialogs, QWidget* parent)
 {
-    dialogs.message(parent, QStringLiteral("help"));
+    dialogs.message(parent, QCoreApplication::translate("ShowShortHelp", "help"));
 }

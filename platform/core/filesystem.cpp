@@ -3,6 +3,7 @@
 #include "posixfilesystem.h"
 #include "qtfilesystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -220,9 +221,10 @@ QString fileErrorText(int err)
 {
     switch (err) {
     case FileSystem::LinkRefused:
-        return QStringLiteral("a symbolic link stands under that name, and this file is never reached through one");
+        return QCoreApplication::translate(
+            "FileSystem", "a symbolic link stands under that name, and this file is never reached through one");
     case FileSystem::NotRegularFile:
-        return QStringLiteral("something that is not a regular file stands under that name");
+        return QCoreApplication::translate("FileSystem", "something that is not a regular file stands under that name");
     default:
         return qt_error_string(err);
     }
