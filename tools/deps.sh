@@ -12,10 +12,14 @@ RUN=(
     # build
     g++ cmake ninja-build pkg-config ca-certificates
     qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-svg-dev libsodium-dev libxcb1-dev libxml2-dev
+    # the catalogues: lupdate and lrelease, and Qt's CMake functions for them
+    qt6-l10n-tools qt6-tools-dev
     # runtime: fonts, the X11 platform, sound, printing. Liberation draws Latin, Greek, Cyrillic,
     # Hebrew and Vietnamese; Noto the Arabic, Thai and CJK of tests in those code pages.
     fonts-liberation2 fonts-noto-core fonts-noto-cjk fontconfig
     qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base cups-client
+    # Qt's own texts (the Open dialog, the standard buttons) in the programs' languages
+    qt6-translations-l10n
 )
 TEST=(
     git
