@@ -19,6 +19,9 @@ fi
 echo "== formatting (clang-format)"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
+echo "== catalogues complete and up to date with the sources"
+tools/check-translations.py
+
 export JOBS=${JOBS:-$(nproc)}
 
 echo "== shared code alone, with Qt Core only"

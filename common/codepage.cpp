@@ -30,6 +30,7 @@ using Script = CodePage::Script;
 // ICU knows Microsoft's code page 932 as windows-31j, 936 as GBK (with the euro at 0x80) and
 // 949 as windows-949, the unified Hangul code with all 11 172 syllables.
 constexpr std::array<CodePageDefinition, 14> Definitions = {{
+    //: The script or region of a Windows code page, as in "874 (Thai)".
     {874, "windows-874", QT_TRANSLATE_NOOP("CodePage", "Thai"), Script::Thai, false, false},
     {1250, "windows-1250", QT_TRANSLATE_NOOP("CodePage", "Central European"), Script::Latin, false, false},
     {1251, "windows-1251", QT_TRANSLATE_NOOP("CodePage", "Cyrillic"), Script::Cyrillic, false, false},
@@ -383,6 +384,7 @@ QString CodePage::supportedList()
         size_t j = i;
         while (j + 1 < Definitions.size() && Definitions[j + 1].number == Definitions[j].number + 1)
             ++j;
+        //: A range of code page numbers, as in "1250 to 1258".
         parts.append(j - i >= 2 ? QCoreApplication::translate("CodePage", "%1 to %2")
                                       .arg(Definitions[i].number)
                                       .arg(Definitions[j].number)

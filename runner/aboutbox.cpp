@@ -39,6 +39,7 @@ AboutBox::AboutBox(const RunState& state, QWidget* parent)
     m_Pic_ApplicationIcon->setPixmap(QPixmap::fromImage(Pictures::iconImage(devicePixelRatioF())));
     m_Pic_ApplicationIcon->setAccessibleName(tr("Application icon"));
 
+    //: Button that closes the About box.
     m_Cmd_OK = new QPushButton(tr("OK"), this);
     m_Cmd_OK->setObjectName(QStringLiteral("Cmd_OK"));
     m_Cmd_OK->setGeometry(twipsRect(240, 960, 615, 360));
@@ -68,6 +69,7 @@ AboutBox::AboutBox(const RunState& state, QWidget* parent)
     m_Lbl_Version->setAutoFillBackground(true);
 
     // Below the line, where the box has room.
+    //: About box, before a code page such as "1251 (Cyrillic)".
     m_Lbl_CodePage = new QLabel(tr("Test files: code page ") + state.codePage.title(), this);
     m_Lbl_CodePage->setObjectName(QStringLiteral("Lbl_CodePage"));
     m_Lbl_CodePage->setGeometry(twipsRect(240, 3360, 6450, 375));

@@ -19,6 +19,7 @@ AccessDialog::AccessDialog(QWidget* mainWindow, RunState& state, Platform& platf
     : LockDialog(mainWindow), m_state(state), m_platform(platform), m_request(request), m_switched(std::move(switched))
 {
     setObjectName(QStringLiteral("password"));
+    //: Title of the box that asks for the authorize code.
     setWindowTitle(tr("Password"));
     setFixedSize(twips(3210), twips(1395));
     setFont(platformFont(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -34,6 +35,7 @@ AccessDialog::AccessDialog(QWidget* mainWindow, RunState& state, Platform& platf
     m_Text1->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     m_Text1->setAccessibleName(m_Label1->text());
 
+    //: Button: accepts the typed authorize code (to enter, not the key).
     m_Command3 = new QPushButton(tr("Enter"), this);
     m_Command3->setObjectName(QStringLiteral("Command3"));
     m_Command3->setGeometry(twipsRect(120, 870, 1215, 375));

@@ -21,6 +21,7 @@ bool CertificatePdf::offer(QWidget* window, const QString& reason)
     for (;;) {
         const QString path = m_dialogs.openFile(
             window, FileDialogRequest{QCoreApplication::translate("CertificatePdf", "Save Certificate as PDF"),
+                                      //: A file type of the Save dialog: keep the | and the pattern *.pdf exactly.
                                       QCoreApplication::translate("CertificatePdf", "PDF files (*.pdf)|*.pdf"),
                                       QDir::toNativeSeparators(folder), FileDialogRequest::Mode::Save});
         if (path.isEmpty())

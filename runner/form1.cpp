@@ -127,9 +127,13 @@ void Form1::buildControls()
         connect(marker, &MarkerBox::clicked, this, [this, p] { pick(p); });
     }
     m_Command3D5 = makeButton(this, QStringLiteral("Command3D5"), twipsRect(1320, 6240, 2715, 495),
+                              //: Button of the question screen. The key N moves on in every language and keyboard
+                              //: layout: keep N as the access letter, as "(&N)" after the words if they have no N.
                               tr("&NEXT QUESTION"), platformFont(QuestionFace, 12.75, true));
     m_Command3D7 = makeButton(this, QStringLiteral("Command3D7"), twipsRect(4320, 6240, 1815, 495), QString(),
                               platformFont(QStringLiteral("MS Serif"), 12, true));
+    //: Button of the question screen that ends the program. The key E works in every language: keep E as the access
+    //: letter, as "(&E)" after the word if it has no E.
     m_Command3D6 = makeButton(this, QStringLiteral("Command3D6"), twipsRect(6480, 6240, 2355, 495), tr("&EXIT"),
                               platformFont(QuestionFace, 15.75, true));
     connect(m_Command3D5, &ThreeDButton::clicked, this, [this] { Command3D5_Click(); });
@@ -163,6 +167,7 @@ void Form1::Form_Load()
     m_Label1->setFont(labelFont);
     for (QLabel* label : m_answerLabels)
         label->setFont(labelFont);
+    //: Caption over the question: %1 is the number of the question being asked.
     m_Command3D7->setCaption(tr("Question # %1").arg(m_state.questionOrdinal));
     m_run.drawQuestion();
     showQuestion();

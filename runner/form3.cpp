@@ -72,8 +72,10 @@ void Form3::createPanels()
         p->setFocusPolicy(Qt::NoFocus);
         m_panels[i] = p;
     }
+    //: Result screen: prints the certificate and ends the program. Capitals, as the other captions of this screen.
     panel(3)->setCaption(tr("PRINT"));
     panel(3)->setClickable(true);
+    //: Result screen: ends the program.
     panel(1)->setCaption(tr("EXIT"));
     panel(1)->setClickable(true);
     connect(panel(3), &ThreeDPanel::clicked, this, &Form3::printClicked);
@@ -86,13 +88,18 @@ void Form3::setUp()
     centreOnScreen(this);
 
     const Grade::Outcome outcome = Grade::outcome(m_state.score, m_state.questionsChosen, m_state.questionOrdinal);
+    //: Result screen, before the percentage: "YOU MADE 80%, YOUR GRADE IS:", then the grade letter A to F.
+    //: Result screen, after the percentage; the grade letter follows in a panel of its own.
     panel(9)->setCaption(tr("YOU MADE ") + outcome.mark.percent + tr(", YOUR GRADE IS:"));
     panel(2)->setCaption(outcome.mark.letter);
     panel(7)->setCaption(QString());
     // A steady clock, so that a run across midnight or a clock change still shows its length.
     const qint64 elapsed = m_platform.clock.steadyMilliseconds() - m_state.startSteadyMs;
+    //: Result screen, before the time the run took, as 0:05:12.
     panel(8)->setCaption(tr("TOTAL TIME ELAPSED : ") + Grade::elapsedText(elapsed));
+    //: Result screen, before the number of questions asked.
     panel(6)->setCaption(tr("TOTAL NUMBER OF QUESTION : ") + QString::number(outcome.questionsShown));
+    //: Result screen, before the date in the system's short date format.
     panel(4)->setCaption(tr("TODAY'S DATE : ") +
                          QLocale::system().toString(m_platform.clock.today(), QLocale::ShortFormat));
     panel(5)->setLayoutDirection(textDirection(m_state.appTitle, m_state.codePage));
@@ -127,6 +134,7 @@ void Form3::showEvent(QShowEvent* event)
 
 void Form3::certificateWithName()
 {
+    //: Title of the box that asks for the learner's name for the certificate.
     const QString name = m_platform.dialogs.input(this, tr(NamePrompt), tr("ENTER YOUR NAME"));
     if (name.isEmpty())
         return;

@@ -24,7 +24,10 @@ QString countPrompt(int questions)
 FileDialogRequest openDataFileRequest()
 {
     FileDialogRequest request;
+    //: Title of the Open dialog that picks the test file.
     request.title = QCoreApplication::translate("LoadTest", "Open Data File");
+    //: The file types of the Open dialog: keep the | separators and the patterns (*.txt), (*.*) exactly; translate only
+    //: the names.
     request.filter = QCoreApplication::translate("LoadTest", "Text Files (*.txt) | *.txt|All Files (*.*)|*.* ");
     request.initialFolder = QStringLiteral("c:\\");
     return request;

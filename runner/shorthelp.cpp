@@ -6,5 +6,7 @@
 
 void ShowShortHelp(Dialogs& dialogs, QWidget* parent)
 {
+    //: The whole text of the short help box (key F1 on the question screen), before the test's own introduction and
+    //: help.
     dialogs.message(parent, QCoreApplication::translate("ShowShortHelp", "help"));
 }

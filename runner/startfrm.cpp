@@ -71,6 +71,7 @@ startfrm::startfrm(RunState& state, Platform& platform, RunnerFlow& flow, QWidge
     m_Command3D1->setObjectName(QStringLiteral("Command3D1"));
     m_Command3D1->setGeometry(twipsRect(0, 5760, 9525, 735));
     m_Command3D1->setFont(platformFont(QStringLiteral("Times New Roman"), 20.25, true));
+    //: Caption of the big button of the main window, a greeting; it does nothing when clicked.
     m_Command3D1->setCaption(tr("WELCOME "));
 
     buildMenus();
@@ -109,6 +110,7 @@ void startfrm::buildMenus()
     m_mhelp->setObjectName(QStringLiteral("mhelp"));
     named(m_mhelp->menuAction(), "mhelp");
     m_mhelps = named(m_mhelp->addAction(tr("&Help")), "mhelps");
+    //: Menu item with a check mark: show the help when the program starts.
     m_autohelp = named(m_mhelp->addAction(tr("Auto help")), "autohelp");
     m_autohelp->setCheckable(true);
     m_mline1 = named(m_mhelp->addSeparator(), "mline1");

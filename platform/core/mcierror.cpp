@@ -10,12 +10,14 @@ QString mciErrorText(std::uint32_t code)
     case MciError::MissingName:
         return QCoreApplication::translate("MciError", "The command names no sound file.");
     case MciError::UnknownCommand:
+        //: Open, Play and Close are command words of the sound files' commands: keep them in English.
         return QCoreApplication::translate("MciError", "The command is not one of Open, Play or Close.");
     case MciError::UnexpectedWord:
         return QCoreApplication::translate(
             "MciError", "The command has a word too many. A sound file name must not contain blanks.");
     case MciError::MissingWait:
         return QCoreApplication::translate("MciError",
+                                           //: Play and wait are command words: keep them in English.
                                            "Play needs the word wait: a sound can only be played to its end.");
     case MciError::FileNotFound:
         return QCoreApplication::translate("MciError", "The sound file was not found.");
