@@ -25,7 +25,7 @@ AboutBox::AboutBox(const RunState& state, QWidget* parent)
     // No control box: the OK button is the only way to close it.
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
-    setObjectName(tr("AboutBox"));
+    setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(tr("About"));
     setWindowIcon(Pictures::windowIcon());
     setAttribute(Qt::WA_DeleteOnClose);

@@ -24,7 +24,7 @@ QString codePageLine(const CodePage& codePage)
 QStringList helpTextBoxes(const QString& initialAuthorizeCode, const CodePage& codePage)
 {
     const QStringList box1 = {
-        QCoreApplication::translate("HelpText", "ZOLVEN Quorrel System #1 NT and W95 Ver. 2.00"),
+        QStringLiteral("ZOLVEN Quorrel System #1 NT and W95 Ver. 2.00"),
         QString(),
         QCoreApplication::translate("HelpText", "The easiest and fastest way to create multiple choice tests."),
         QString(),
