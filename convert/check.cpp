@@ -7,6 +7,7 @@
 #include "testfile.h"
 #include "testrecord.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,15 +34,16 @@ public:
             const QString text = m_codePage.decode(stripSpaces(r.rawField(f)), &broken);
             if (broken)
                 warn(k, f,
-                     QStringLiteral("holds bytes that are no character in code page %1; is the file in another "
-                                    "code page?")
+                     QCoreApplication::translate(
+                         "Check", "holds bytes that are no character in code page %1; is the file in another "
+                                  "code page?")
                          .arg(m_codePage.title()));
             if (f == 11 || (k == 1 && f == 2))
                 continue;
             // A text that reaches the last byte most likely went on beyond it.
             if (r.rawField(f).back() != ' ')
                 warn(k, f,
-                     QStringLiteral("fills all %1 bytes; the text was likely cut: '...%2'")
+                     QCoreApplication::translate("Check", "fills all %1 bytes; the text was likely cut: '...%2'")
                          .arg(width)
                          .arg(text.right(20)));
             if (width == 20 && !text.isEmpty())
@@ -51,7 +53,8 @@ public:
             const auto size = Numbers::toInt16(r.field(2, m_codePage));
             if (size && (*size < TestFile::MinFontSize || *size > TestFile::MaxFontSize))
                 warn(1, 2,
-                     QStringLiteral("%1 is outside %2 to %3; the runner shows the questions at %4 points")
+                     QCoreApplication::translate("Check",
+                                                 "%1 is outside %2 to %3; the runner shows the questions at %4 points")
                          .arg(r.field(2, m_codePage))
                          .arg(TestFile::MinFontSize)
                          .arg(TestFile::MaxFontSize)
@@ -62,8 +65,9 @@ public:
              AnswerCheck::findings(r.field(1, m_codePage), {r.field(3, m_codePage), r.field(5, m_codePage),
                                                             r.field(7, m_codePage), r.field(9, m_codePage)}))
             warn(k, f.field,
-                 f.sameAs ? QStringLiteral("the same as %1: '%2'").arg(TestFile::fieldName(k, f.sameAs), f.text)
-                          : QStringLiteral("empty"));
+                 f.sameAs ? QCoreApplication::translate("Check", "the same as %1: '%2'")
+                                .arg(TestFile::fieldName(k, f.sameAs), f.text)
+                          : QCoreApplication::translate("Check", "empty"));
     }
 
 private:
@@ -86,21 +90,26 @@ private:
                 continue;
             if (info.size() <= SoundName::HeaderBytes)
                 warn(k, f,
-                     QStringLiteral("'%1' (%2) is %3 bytes long, too short for a sound; the editor removes "
-                                    "the name when it saves the record")
+                     QCoreApplication::translate(
+                         "Check", "'%1' (%2) is %3 bytes long, too short for a sound; the editor removes "
+                                  "the name when it saves the record")
                          .arg(name, place, QString::number(info.size())));
             return;
         }
         QString where;
         if (QFileInfo(local).isAbsolute())
-            where = QStringLiteral("does not exist");
+            where = QCoreApplication::translate("Check", "does not exist");
         else if (places.size() == 1)
-            where =
-                QStringLiteral("is neither in the test file's folder nor in the current folder (%1)").arg(m_testFolder);
+            where = QCoreApplication::translate("Check",
+                                                "is neither in the test file's folder nor in the current folder (%1)")
+                        .arg(m_testFolder);
         else
-            where = QStringLiteral("is neither in the test file's folder (%1) nor in the current folder (%2)")
+            where = QCoreApplication::translate(
+                        "Check", "is neither in the test file's folder (%1) nor in the current folder (%2)")
                         .arg(m_testFolder, m_currentFolder);
-        warn(k, f, QStringLiteral("'%1' %2; the editor removes the name when it saves the record").arg(name, where));
+        warn(k, f,
+             QCoreApplication::translate("Check", "'%1' %2; the editor removes the name when it saves the record")
+                 .arg(name, where));
     }
 
     CodePage m_codePage;
@@ -129,8 +138,9 @@ Report run(const QString& path, const CodePage& codePage, const QString& current
     if (const qint64 rest = length - records * TestRecord::RecordLength)
         report.findings.push_back(
             {false, 0, 0,
-             QStringLiteral("the file is %1 bytes long, not a whole number of %2-byte records; the last %3 "
-                            "bytes are ignored")
+             QCoreApplication::translate(
+                 "Check", "the file is %1 bytes long, not a whole number of %2-byte records; the last %3 "
+                          "bytes are ignored")
                  .arg(length)
                  .arg(TestRecord::RecordLength)
                  .arg(rest)});
@@ -145,13 +155,18 @@ QString describe(const Finding& f)
 {
     QString where;
     if (f.record == 0)
-        return (f.refusal ? QStringLiteral("error: ") : QStringLiteral("warning: ")) + f.text;
+        return (f.refusal ? QCoreApplication::translate("Check", "error: ")
+                          : QCoreApplication::translate("Check", "warning: ")) +
+               f.text;
     if (f.field == 0)
-        where = QStringLiteral("record %1").arg(f.record);
+        where = QCoreApplication::translate("Check", "record %1").arg(f.record);
     else
-        where = QStringLiteral("record %1, %2").arg(f.record).arg(TestFile::fieldName(f.record, f.field));
-    return (f.refusal ? QStringLiteral("error: ") : QStringLiteral("warning: ")) + where + QStringLiteral(": ") +
-           f.text;
+        where = QCoreApplication::translate("Check", "record %1, %2")
+                    .arg(f.record)
+                    .arg(TestFile::fieldName(f.record, f.field));
+    return (f.refusal ? QCoreApplication::translate("Check", "error: ")
+                      : QCoreApplication::translate("Check", "warning: ")) +
+           where + QStringLiteral(": ") + f.text;
 }
 
 } // namespace Check

@@ -10,6 +10,7 @@
 #include "testrecord.h"
 #include "textinput.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -98,7 +99,7 @@ bool writeSafely(FileSystem& files, const QString& path, QByteArrayView bytes, Q
 {
     if (const int err = files.replaceSmallFile(path, bytes, ReplaceRule::UserFile)) {
         if (error)
-            *error = QStringLiteral("%1: cannot be written: %2").arg(path, fileErrorText(err));
+            *error = QCoreApplication::translate("Convert", "%1: cannot be written: %2").arg(path, fileErrorText(err));
         return false;
     }
     return true;
@@ -119,9 +120,11 @@ bool overwritesInput(const QString& input, const QString& output, const Options&
 {
     if (options.force || !sameFile(input, output))
         return false;
-    outcome = failure(OutputFailed, QStringLiteral("%1: the output is the input file; give another output file, "
-                                                   "or --force to replace the input")
-                                        .arg(output));
+    outcome =
+        failure(OutputFailed,
+                QCoreApplication::translate("Convert", "%1: the output is the input file; give another output file, "
+                                                       "or --force to replace the input")
+                    .arg(output));
     return true;
 }
 
@@ -147,15 +150,19 @@ Outcome importFile(const QString& input, Format format, const Options& options, 
     // A document that cannot be read is the input's failure; what was noted before it no longer matters.
     for (const Note& n : outcome.notes) {
         if (n.kind == Note::Error)
-            return failure(InputFailed, QStringLiteral("%1: %2; nothing was written").arg(input, n.text));
+            return failure(InputFailed,
+                           QCoreApplication::translate("Convert", "%1: %2; nothing was written").arg(input, n.text));
     }
     outcome.questions = qint64(quiz.questions.size());
     if (quiz.questions.empty())
-        return failure(Refused, QStringLiteral("%1: no question fits a test; nothing was written").arg(input),
-                       std::move(outcome.notes));
+        return failure(
+            Refused,
+            QCoreApplication::translate("Convert", "%1: no question fits a test; nothing was written").arg(input),
+            std::move(outcome.notes));
     const auto records = Records::fromQuiz(quiz, options.codePage, outcome.notes);
     if (!records)
-        return failure(Refused, QStringLiteral("%1: nothing was written").arg(input), std::move(outcome.notes));
+        return failure(Refused, QCoreApplication::translate("Convert", "%1: nothing was written").arg(input),
+                       std::move(outcome.notes));
     QByteArray bytes;
     bytes.reserve(qsizetype(records->size()) * TestRecord::RecordLength);
     for (const TestRecord& r : *records)
@@ -183,9 +190,9 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
         for (const auto& [field, text] : texts) {
             // Aiken leaves out a question without text, and says so.
             if (text->isEmpty() && !(field == 1 && format == Format::Aiken))
-                outcome.notes.push_back(
-                    {Note::Warning, q.origin,
-                     QStringLiteral("%1 is empty, and is exported so").arg(TestFile::fieldName(q.origin, field))});
+                outcome.notes.push_back({Note::Warning, q.origin,
+                                         QCoreApplication::translate("Convert", "%1 is empty, and is exported so")
+                                             .arg(TestFile::fieldName(q.origin, field))});
         }
     }
     const std::size_t before = outcome.notes.size();
@@ -217,17 +224,21 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
         return failure(InputFailed, error);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return failure(InputFailed, QStringLiteral("%1: cannot be read: %2").arg(input, file.errorString()));
+        return failure(InputFailed,
+                       QCoreApplication::translate("Convert", "%1: cannot be read: %2").arg(input, file.errorString()));
     const qint64 records = TestRecord::recordsIn(bytes.size());
     if (records < 1)
-        return failure(InputFailed, QStringLiteral("%1: %2 bytes: too short for a test file, which holds records "
+        return failure(InputFailed, QCoreApplication::translate(
+                                        "Convert", "%1: %2 bytes: too short for a test file, which holds records "
                                                    "of %3 bytes")
                                         .arg(input)
                                         .arg(bytes.size())
                                         .arg(TestRecord::RecordLength));
     if (const qint64 rest = bytes.size() - records * TestRecord::RecordLength)
         outcome.notes.push_back(
-            {Note::Warning, 0, QStringLiteral("the last %1 bytes are not a whole record and are left out").arg(rest)});
+            {Note::Warning, 0,
+             QCoreApplication::translate("Convert", "the last %1 bytes are not a whole record and are left out")
+                 .arg(rest)});
 
     bool lostOne = false;
     bool tooLong = false;
@@ -249,32 +260,36 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
             if (broken) {
                 outcome.notes.push_back(
                     {Note::Error, k,
-                     QStringLiteral("%1: holds bytes that are no character in code page %2").arg(name, from.title())});
+                     QCoreApplication::translate("Convert", "%1: holds bytes that are no character in code page %2")
+                         .arg(name, from.title())});
                 brokenOne = true;
                 continue;
             }
             QStringList lost;
             const QByteArray encoded = to.encode(text, -1, &lost);
             if (!lost.isEmpty()) {
-                outcome.notes.push_back({replace ? Note::Warning : Note::Error, k,
-                                         QStringLiteral("%1: %2%3")
-                                             .arg(name, Records::cannotHold(to, lost),
-                                                  replace ? QStringLiteral("; each becomes '?'") : QString())});
+                outcome.notes.push_back(
+                    {replace ? Note::Warning : Note::Error, k,
+                     QStringLiteral("%1: %2%3")
+                         .arg(name, Records::cannotHold(to, lost),
+                              replace ? QCoreApplication::translate("Convert", "; each becomes '?'") : QString())});
                 lostOne = lostOne || !replace;
             }
             const int width = TestRecord::fieldWidth(f);
             if (encoded.size() > width && options.cut)
-                outcome.notes.push_back({Note::Warning, k,
-                                         QStringLiteral("%1 is %2 bytes long in code page %3; only the first %4 "
-                                                        "bytes are kept, up to '...%5'")
-                                             .arg(name)
-                                             .arg(encoded.size())
-                                             .arg(to.number())
-                                             .arg(width)
-                                             .arg(to.decode(to.encode(text, width)).right(20))});
+                outcome.notes.push_back(
+                    {Note::Warning, k,
+                     QCoreApplication::translate("Convert", "%1 is %2 bytes long in code page %3; only the first %4 "
+                                                            "bytes are kept, up to '...%5'")
+                         .arg(name)
+                         .arg(encoded.size())
+                         .arg(to.number())
+                         .arg(width)
+                         .arg(to.decode(to.encode(text, width)).right(20))});
             if (encoded.size() > width && !options.cut) {
                 outcome.notes.push_back({Note::Error, k,
-                                         QStringLiteral("%1 is %2 bytes long in code page %3, and its field holds %4")
+                                         QCoreApplication::translate(
+                                             "Convert", "%1 is %2 bytes long in code page %3, and its field holds %4")
                                              .arg(name)
                                              .arg(encoded.size())
                                              .arg(to.title())
@@ -288,16 +303,21 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
     outcome.questions = records - 1;
     if (brokenOne)
         return failure(Refused,
-                       QStringLiteral("%1: nothing was written; is the file in code page %2?").arg(input, from.title()),
+                       QCoreApplication::translate("Convert", "%1: nothing was written; is the file in code page %2?")
+                           .arg(input, from.title()),
                        std::move(outcome.notes));
     QStringList ways;
     if (lostOne)
-        ways << QStringLiteral("--replace writes '?' for each character that code page %1 cannot hold").arg(to.title());
+        ways << QCoreApplication::translate("Convert",
+                                            "--replace writes '?' for each character that code page %1 cannot hold")
+                    .arg(to.title());
     if (tooLong)
-        ways << QStringLiteral("--cut keeps of each text that is too long as much as its field holds");
+        ways << QCoreApplication::translate("Convert",
+                                            "--cut keeps of each text that is too long as much as its field holds");
     if (!ways.isEmpty())
         return failure(Refused,
-                       QStringLiteral("%1: nothing was written; %2").arg(input, ways.join(QStringLiteral("; "))),
+                       QCoreApplication::translate("Convert", "%1: nothing was written; %2")
+                           .arg(input, ways.join(QStringLiteral("; "))),
                        std::move(outcome.notes));
     if (!writeSafely(files, output, rewritten, &error))
         return failure(OutputFailed, error, std::move(outcome.notes));

@@ -5,6 +5,7 @@
 #include "testfile.h"
 #include "testrecord.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace Dump {
@@ -42,28 +43,29 @@ std::optional<QString> run(const QString& path, const CodePage& codePage, QStrin
 
     const qint64 length = file.size();
     const qint64 records = TestRecord::recordsIn(length);
-    QString out =
-        QStringLiteral("%1: %2 bytes, %3 in code page %4")
-            .arg(path)
-            .arg(length)
-            .arg(records == 1 ? QStringLiteral("1 whole record") : QStringLiteral("%1 whole records").arg(records))
-            .arg(codePage.title());
+    QString out = QCoreApplication::translate("Dump", "%1: %2 bytes, %3 in code page %4")
+                      .arg(path)
+                      .arg(length)
+                      .arg(records == 1 ? QCoreApplication::translate("Dump", "1 whole record")
+                                        : QCoreApplication::translate("Dump", "%1 whole records").arg(records))
+                      .arg(codePage.title());
     if (records > 0)
-        out += records == 2 ? QStringLiteral(" (the header and 1 question)")
-                            : QStringLiteral(" (the header and %1 questions)").arg(records - 1);
+        out += records == 2 ? QCoreApplication::translate("Dump", " (the header and 1 question)")
+                            : QCoreApplication::translate("Dump", " (the header and %1 questions)").arg(records - 1);
     out += u'\n';
     TestRecord r;
     for (qint64 k = 1; k <= records; ++k) {
         if (!r.read(file, k))
-            return failed(QStringLiteral("record %1 cannot be read: %2").arg(k).arg(file.errorString()));
-        out += k == 1 ? QStringLiteral("\nrecord 1, header\n")
-                      : QStringLiteral("\nrecord %1, question %2\n").arg(k).arg(k - 1);
+            return failed(
+                QCoreApplication::translate("Dump", "record %1 cannot be read: %2").arg(k).arg(file.errorString()));
+        out += k == 1 ? QCoreApplication::translate("Dump", "\nrecord 1, header\n")
+                      : QCoreApplication::translate("Dump", "\nrecord %1, question %2\n").arg(k).arg(k - 1);
         for (int f = 1; f <= TestRecord::FieldCount; ++f)
             out +=
                 QStringLiteral("  %1 %2: %3\n").arg(f, 2).arg(TestFile::fieldName(k, f), quoted(r.field(f, codePage)));
     }
     if (const qint64 rest = length - records * TestRecord::RecordLength)
-        out += QStringLiteral("\n%1 bytes after the last whole record\n").arg(rest);
+        out += QCoreApplication::translate("Dump", "\n%1 bytes after the last whole record\n").arg(rest);
     return out;
 }
 

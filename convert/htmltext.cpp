@@ -1,5 +1,6 @@
 #include "htmltext.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <libxml/HTMLparser.h>
@@ -71,7 +72,7 @@ bool isKnown(const QString& name, const xmlChar* raw)
 QString shown(const QString& link)
 {
     if (link.startsWith(QLatin1String("data:")))
-        return QStringLiteral("(embedded data)");
+        return QCoreApplication::translate("HtmlText", "(embedded data)");
     QString name = link;
     name.remove(QStringLiteral("@@PLUGINFILE@@/"));
     name = QUrl::fromPercentEncoding(name.toUtf8());
@@ -88,15 +89,15 @@ QString mediaPhrase(xmlNode* node, const QString& name)
             source = attribute(c, "src");
     }
     const QString what = name == u"img" || name == u"picture" || name == u"svg" || name == u"canvas"
-                             ? QStringLiteral("image")
-                         : name == u"audio" ? QStringLiteral("sound")
-                         : name == u"video" ? QStringLiteral("video")
-                                            : QStringLiteral("embedded content");
+                             ? QCoreApplication::translate("HtmlText", "image")
+                         : name == u"audio" ? QCoreApplication::translate("HtmlText", "sound")
+                         : name == u"video" ? QCoreApplication::translate("HtmlText", "video")
+                                            : QCoreApplication::translate("HtmlText", "embedded content");
     if (source.isEmpty())
         source = attribute(node, "alt");
     if (source.isEmpty())
-        return QStringLiteral("the %1").arg(what);
-    return QStringLiteral("the %1 '%2'").arg(what, shown(source));
+        return QCoreApplication::translate("HtmlText", "the %1").arg(what);
+    return QCoreApplication::translate("HtmlText", "the %1 '%2'").arg(what, shown(source));
 }
 
 struct ParseErrors
