@@ -3,8 +3,8 @@
 
   - an entry unfinished, obsolete or vanished, or with an empty translation;
   - a text of the sources that the catalogue does not have yet (lupdate run on a copy);
-  - a translation without the %1.. of its English text, or without its blanks at either end
-    (the texts that are joined to others need them);
+  - a translation without the %1.. of its English text, or without a blank or line break that
+    the English has at either end (the texts that are joined to others need them);
   - an access letter (&) missing or added, two texts of one window or menu with the same
     access letter, or a key of the question screen (N, E) given another letter.
 
@@ -67,8 +67,9 @@ def check_file(path, problems):
                     problems.append("%s: the translation %r has other %%-numbers" % (where, text[:60]))
                 for edge, test in (("start", str.startswith), ("end", str.endswith)):
                     for blank in (" ", "\n"):
-                        if test(source, blank) != test(text, blank):
-                            problems.append("%s: the translation %r differs at its %s (%r)" % (where, text[:60], edge, blank))
+                        # A blank may be added (French puts one before ; and :), never lost.
+                        if test(source, blank) and not test(text, blank):
+                            problems.append("%s: the translation %r lacks the %r at its %s" % (where, text[:60], blank, edge))
                 wanted, given = access_letters(source), access_letters(text)
                 if len(wanted) != len(given):
                     problems.append("%s: the translation %r has %d access letters, not %d" % (where, text, len(given), len(wanted)))

@@ -71,83 +71,83 @@
     <message>
         <location filename="../convert/aiken.cpp" line="+54"/>
         <source>%1; a test question has four, A to D</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; eine Testfrage hat vier, A bis D</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 option</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Antwortmöglichkeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 options</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Antwortmöglichkeiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the ANSWER: line names no option</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ANSWER: nennt keine Antwortmöglichkeit</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the options are lettered %1, not A, B, C, D</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwortmöglichkeiten heißen %1, nicht A, B, C, D</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the answer &apos;%1&apos; is not one of A, B, C, D</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort &apos;%1&apos; ist nicht A, B, C oder D</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+45"/>
         <source>no ANSWER: line after the options</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zeile ANSWER: nach den Antwortmöglichkeiten</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>an ANSWER: line without a question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeile ANSWER: ohne Frage</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>no ANSWER: line before the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zeile ANSWER: vor der nächsten Frage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the options are lettered %1, not A, B, C, D; no ANSWER: line before the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwortmöglichkeiten heißen %1, nicht A, B, C, D; keine Zeile ANSWER: vor der nächsten Frage</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>line %1 is neither an option (&quot;B. ...&quot;) nor an ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist weder eine Antwortmöglichkeit (&quot;B. ...&quot;) noch eine Zeile ANSWER:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the introduction and help texts have no place in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>für die Einleitung und die Hilfe gibt es in Aiken keinen Platz</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line breaks become spaces in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbrüche werden in Aiken zu Leerzeichen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the sound file &apos;%1&apos; has no place in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>für die Tondatei &apos;%1&apos; gibt es in Aiken keinen Platz</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>an Aiken question cannot be without text</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Aiken-Frage kann nicht ohne Text sein</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>an Aiken question cannot start with ANSWER:</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Aiken-Frage kann nicht mit ANSWER: beginnen</translation>
     </message>
 </context>
 <context>
@@ -226,79 +226,79 @@ Möchtest du sie stattdessen als PDF-Datei speichern?</translation>
     <message>
         <location filename="../convert/check.cpp" line="+37"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält Bytes, die in der Codepage %1 kein Zeichen sind; ist die Datei in einer anderen Codepage?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>fills all %1 bytes; the text was likely cut: &apos;...%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>füllt alle %1 Byte; der Text wurde wohl abgeschnitten: &apos;...%2&apos;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 is outside %2 to %3; the runner shows the questions at %4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liegt nicht zwischen %2 und %3; das Testprogramm zeigt die Fragen in %4 Punkt</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the same as %1: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>dasselbe wie %1: &apos;%2&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; (%2) ist %3 Byte lang, zu kurz für einen Ton; der Editor entfernt den Namen, wenn er den Datensatz speichert</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>does not exist</source>
-        <translation type="unfinished">existiert nicht</translation>
+        <translation>existiert nicht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist weder im Ordner der Testdatei noch im aktuellen Ordner (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ist weder im Ordner der Testdatei (%1) noch im aktuellen Ordner (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; %2; der Editor entfernt den Namen, wenn er den Datensatz speichert</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist %1 Byte lang, keine ganze Zahl von Datensätzen zu %2 Byte; die letzten %3 Byte werden nicht beachtet</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+9"/>
         <source>error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: </translation>
     </message>
     <message>
         <location line="-8"/>
         <location line="+9"/>
         <source>warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: </translation>
     </message>
     <message>
         <location line="-6"/>
         <source>record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>record %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1, %2</translation>
     </message>
 </context>
 <context>
@@ -306,146 +306,148 @@ Möchtest du sie stattdessen als PDF-Datei speichern?</translation>
     <message>
         <location filename="../convert/cli.cpp" line="+77"/>
         <source>%1 %2: unknown option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: unbekannte Option</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist zweimal angegeben</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>übersprungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Siehe &apos;quorrel-convert --help&apos;.
+</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 %2: the code pages are %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: die Codepages sind %3</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>quorrel-convert: warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>quorrel-convert: Warnung: </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 takes one input file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt eine Eingabedatei</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>import needs an output file: -o FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>import braucht eine Ausgabedatei: -o DATEI</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2: die Formate sind moodlexml, gift, aiken und csv</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
-        <translation type="unfinished"></translation>
+        <translation>gib das Format mit --%1 moodlexml, gift, aiken oder csv an</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>--font-size %1: give a whole number from 10 to 60</source>
-        <translation type="unfinished"></translation>
+        <translation>--font-size %1: gib eine ganze Zahl von 10 bis 60 an</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--delimiter %1: give one character, or tab, comma or semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>--delimiter %1: gib ein Zeichen an, oder tab, comma oder semicolon</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+91"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz</translation>
     </message>
     <message>
         <location line="-85"/>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardausgabe</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+88"/>
         <source> written to </source>
-        <translation type="unfinished"></translation>
+        <translation> geschrieben nach </translation>
     </message>
     <message>
         <location line="-85"/>
         <source> skipped</source>
-        <translation type="unfinished"></translation>
+        <translation> übersprungen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>check takes one or more test files</source>
-        <translation type="unfinished"></translation>
+        <translation>check nimmt eine oder mehrere Testdateien</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>: the runner accepts it: </source>
-        <translation type="unfinished"></translation>
+        <translation>: das Testprogramm nimmt sie an: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>: the runner refuses it: </source>
-        <translation type="unfinished"></translation>
+        <translation>: das Testprogramm lehnt sie ab: </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>dump takes one or more test files</source>
-        <translation type="unfinished"></translation>
+        <translation>dump nimmt eine oder mehrere Testdateien</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>transcode takes one test file</source>
-        <translation type="unfinished"></translation>
+        <translation>transcode nimmt eine Testdatei</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>transcode needs an output file: -o FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>transcode braucht eine Ausgabedatei: -o DATEI</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>transcode needs --from N and --to M, the code pages: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>transcode braucht --from N und --to M, die Codepages: %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> in code page </source>
-        <translation type="unfinished"></translation>
+        <translation> in der Codepage </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+11"/>
@@ -487,7 +489,49 @@ question could be imported or the code page cannot hold most of a text, or trans
 file, 2 bad command or option, 3 an input file cannot be read, 4 the output file cannot be written.
 </source>
         <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:
+  quorrel-convert import [--from gift|aiken|csv|moodlexml] [Optionen] INPUT -o TESTFILE
+  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+                         [-o OUTPUT]
+  quorrel-convert check [--codepage N] TESTFILE...
+  quorrel-convert dump [--codepage N] TESTFILE...
+  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert --help | --version
+
+import liest Fragen aus einer UTF-8-Textdatei oder Moodle-XML-Datei und schreibt eine Testdatei für
+quorrel1 und pennick; HTML in den Fragen wird der reine Text, den ein Lernender liest.
+export schreibt die Fragen einer Testdatei als Text (ohne -o in die Standardausgabe).
+check nennt jeden Grund, aus dem quorrel1 eine Testdatei ablehnen würde, und was sonst falsch aussieht.
+dump zeigt die Datensätze einer Testdatei als Text.
+transcode schreibt eine Testdatei aus der Codepage N in die Codepage M um; es lehnt eine Datei mit
+Zeichen ab, die M nicht fassen kann, und nennt jedes, außer --replace schreibt sie als &apos;?&apos;, und eine
+Datei mit Texten, die in M mehr Byte brauchen, als ihr Feld fasst, und nennt jeden, außer --cut
+schneidet sie ab.
+
+Optionen:
+  --from, --to FORMAT   gift, aiken, csv oder moodlexml; ohne sie entscheidet die Endung .gift,
+                        .aiken, .csv oder .xml
+  -o, --output FILE     die zu schreibende Datei; export schreibt ohne sie oder mit - in die
+                        Standardausgabe
+  --title TEXT          der Titel des Tests (Vorgabe: der Name der Eingabedatei)
+  --font-size N         Schriftgröße der Fragen in Punkt, 10 bis 60 (Vorgabe: 20)
+  --intro TEXT          die Einleitung (Vorgabe: keine)
+  --help-text TEXT      die Hilfe (Vorgabe: keine)
+  --delimiter D         Trennzeichen der CSV-Spalten: ein Zeichen, tab, comma oder semicolon
+                        (Vorgabe: ,)
+  --codepage N          die Codepage der Testdatei: 874, 1250 bis 1258, 932, 936, 949 oder 950
+                        (Vorgabe: codepage= in quorrel.ini, sonst 1252); für import, export, check,
+                        dump
+  --replace             transcode: &apos;?&apos; für jedes Zeichen schreiben, das die Codepage M nicht fasst
+  --cut                 transcode: jeden Text abschneiden, der in der Codepage M zu lang für sein
+                        Feld ist
+  --force               erlauben, dass die Ausgabedatei die Eingabedatei ist
+
+Rückgabewert: 0 fertig (check: das Testprogramm nimmt jede Datei an), 1 das Testprogramm lehnt
+eine Datei ab, keine Frage konnte importiert werden oder die Codepage kann den größten Teil eines
+Textes nicht fassen, oder transcode hat die Datei abgelehnt, 2 falscher Befehl oder falsche Option,
+3 eine Eingabedatei kann nicht gelesen werden, 4 die Ausgabedatei kann nicht geschrieben werden.
+</translation>
     </message>
 </context>
 <context>
@@ -573,94 +617,89 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+56"/>
-        <source>Moodle XML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+46"/>
+        <location filename="../convert/convert.cpp" line="+102"/>
         <source>%1: cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1: the output is the input file; give another output file, or --force to replace the input</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Ausgabe ist die Eingabedatei; gib eine andere Ausgabedatei an oder --force, um die Eingabe zu ersetzen</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1: %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; nichts wurde geschrieben</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: no question fits a test; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Frage passt in einen Test; nichts wurde geschrieben</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nichts wurde geschrieben</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 is empty, and is exported so</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist leer und wird so exportiert</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %2 bytes: too short for a test file, which holds records of %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Byte: zu kurz für eine Testdatei, die Datensätze zu %3 Byte enthält</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>die letzten %1 Byte sind kein ganzer Datensatz und werden weggelassen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1: holds bytes that are no character in code page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: enthält Bytes, die in der Codepage %2 kein Zeichen sind</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>; jedes wird zu &apos;?&apos;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in der Codepage %3 %2 Byte lang; nur die ersten %4 Byte bleiben, bis &apos;...%5&apos;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 is %2 bytes long in code page %3, and its field holds %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in der Codepage %3 %2 Byte lang, und sein Feld fasst %4</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: nothing was written; is the file in code page %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nichts wurde geschrieben; ist die Datei in der Codepage %2?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--replace writes &apos;?&apos; for each character that code page %1 cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>--replace schreibt &apos;?&apos; für jedes Zeichen, das die Codepage %1 nicht fassen kann</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--cut keeps of each text that is too long as much as its field holds</source>
-        <translation type="unfinished"></translation>
+        <translation>--cut behält von jedem zu langen Text so viel, wie sein Feld fasst</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: nothing was written; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nichts wurde geschrieben; %2</translation>
     </message>
 </context>
 <context>
@@ -668,57 +707,57 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
     <message>
         <location filename="../convert/csv.cpp" line="+65"/>
         <source>the quote opened on line %1 is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>das in Zeile %1 geöffnete Anführungszeichen wird nie geschlossen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>text after a closing quote on line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Text nach einem schließenden Anführungszeichen in Zeile %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>only the columns after the sixth hold text</source>
-        <translation type="unfinished"></translation>
+        <translation>nur die Spalten nach der sechsten enthalten Text</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>taken as the row of column names, not as a question: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>als Zeile der Spaltennamen genommen, nicht als Frage: &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>1 column</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Spalte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Spalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>; a question needs five: question, correct answer and three wrong answers (a sound file may follow)</source>
-        <translation type="unfinished"></translation>
+        <translation>; eine Frage braucht fünf: Frage, richtige Antwort und drei falsche Antworten (eine Tondatei kann folgen)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>; are the columns separated by %1? Then give --delimiter %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; sind die Spalten durch %1 getrennt? Dann gib --delimiter %2 an</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulatoren</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the columns after the sixth (sound file) are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>die Spalten nach der sechsten (Tondatei) werden weggelassen</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the introduction and help texts have no place in CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>für die Einleitung und die Hilfe gibt es in CSV keinen Platz</translation>
     </message>
 </context>
 <context>
@@ -726,53 +765,59 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
     <message>
         <location filename="../convert/dump.cpp" line="+46"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Byte, %3 in der Codepage %4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 whole record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ganzer Datensatz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 whole records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ganze Datensätze</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (the header and 1 question)</source>
-        <translation type="unfinished"></translation>
+        <translation> (der Kopf und 1 Frage)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> (the header and %1 questions)</source>
-        <translation type="unfinished"></translation>
+        <translation> (der Kopf und %1 Fragen)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>record %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 record 1, header
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Datensatz 1, Kopf
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 record %1, question %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Datensatz %1, Frage %2
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>
 %1 bytes after the last whole record
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 Byte nach dem letzten ganzen Datensatz
+</translation>
     </message>
 </context>
 <context>
@@ -873,82 +918,82 @@ record %1, question %2
     <message>
         <location filename="../convert/gift.cpp" line="+140"/>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Aufsatzfrage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a numeric question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahlenfrage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a true/false question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Wahr/Falsch-Frage</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zuordnungsfrage</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>a category line is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Kategoriezeile wird nicht beachtet</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the question title is not closed with ::</source>
-        <translation type="unfinished"></translation>
+        <translation>der Titel der Frage wird nicht mit :: geschlossen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>no answers in { }: a description, not a question</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antworten in { }: eine Beschreibung, keine Frage</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the answers&apos; { is not closed with }</source>
-        <translation type="unfinished"></translation>
+        <translation>die { der Antworten wird nicht mit } geschlossen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>more than one set of answers in { }</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als eine Gruppe von Antworten in { }</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation> passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
-        <translation type="unfinished"></translation>
+        <translation>Text vor der ersten Antwort in { }; Antworten beginnen mit = oder ~</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a short-answer question (only = answers) does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frage mit Kurzantwort (nur Antworten mit =) passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>answers with weights (%n%) do not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>Antworten mit Gewichten (%n%) passen nicht in einen Test</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richtige und %2 falsche Antworten; eine Testfrage hat eine richtige (=) und drei falsche (~)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>answer feedback (#) is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldungen zu Antworten (#) werden weggelassen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>general feedback (####) is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>die allgemeine Rückmeldung (####) wird weggelassen</translation>
     </message>
 </context>
 <context>
@@ -956,12 +1001,12 @@ record %1, question %2
     <message>
         <location filename="../convert/giftwriter.cpp" line="+42"/>
         <source>the introduction and help texts have no place in GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>für die Einleitung und die Hilfe gibt es in GIFT keinen Platz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the sound file &apos;%1&apos; has no place in GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>für die Tondatei &apos;%1&apos; gibt es in GIFT keinen Platz</translation>
     </message>
 </context>
 <context>
@@ -1032,37 +1077,37 @@ record %1, question %2
     <message>
         <location filename="../convert/htmltext.cpp" line="+75"/>
         <source>(embedded data)</source>
-        <translation type="unfinished"></translation>
+        <translation>(eingebettete Daten)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>embedded content</source>
-        <translation type="unfinished"></translation>
+        <translation>eingebetteter Inhalt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the %1 &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -1315,132 +1360,132 @@ record %1, question %2
     <message>
         <location filename="../convert/moodlexml.cpp" line="+20"/>
         <source>a true/false question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Wahr/Falsch-Frage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frage mit Kurzantwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Aufsatzfrage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zuordnungsfrage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an embedded-answers question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Lückentextfrage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahlenfrage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a description, not a question,</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Beschreibung, keine Frage,</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a question</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (type &quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Typ &quot;%2&quot;)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument erklärt die Entität &apos;%1&apos; als die Datei &apos;%2&apos;; eine externe Entität wird nicht gelesen</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>the document is &lt;%1&gt;, where a Moodle XML export is &lt;quiz&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>das Dokument ist &lt;%1&gt;, ein Moodle-XML-Export ist aber &lt;quiz&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source> (the XML is broken)</source>
-        <translation type="unfinished"></translation>
+        <translation> (das XML ist fehlerhaft)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>the elements in a &lt;text&gt; are nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>die Elemente in einem &lt;text&gt; sind mehr als %1 tief verschachtelt</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>the text format &quot;%1&quot; is unknown; the text is read as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>das Textformat &quot;%1&quot; ist unbekannt; der Text wird als HTML gelesen</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>categories are ignored; the test&apos;s title comes from --title or the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien werden nicht beachtet; der Titel des Tests kommt aus --title oder dem Dateinamen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a question without a type does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frage ohne Typ passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation> passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Frage mit mehreren richtigen Antworten (&lt;single&gt;%1&lt;/single&gt;) passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1; a test question has four, one right and three wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; eine Testfrage hat vier, eine richtige und drei falsche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 answer</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Antwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 answers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Antworten</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>an answer at fraction %1: partial marks do not fit a test, where one answer is right (100) and three are wrong (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Antwort mit Anteil %1: Teilpunkte passen nicht in einen Test, wo eine Antwort richtig (100) und drei falsch (0) sind</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 answers at fraction 100; a test question has one right answer and three at 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Antworten mit Anteil 100; eine Testfrage hat eine richtige Antwort und drei mit 0</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the embedded file &apos;%1&apos; is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>die eingebettete Datei &apos;%1&apos; wird weggelassen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>answer feedback is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückmeldungen zu Antworten werden weggelassen</translation>
     </message>
 </context>
 <context>
@@ -1448,17 +1493,17 @@ record %1, question %2
     <message>
         <location filename="../convert/moodlexmlwriter.cpp" line="+51"/>
         <source>the sound file &apos;%1&apos; has no place in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>für die Tondatei &apos;%1&apos; gibt es in Moodle XML keinen Platz</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>XML cannot hold control characters; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>XML kann keine Steuerzeichen enthalten; jedes wird zu &apos;?&apos;</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the introduction and help texts have no place in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>für die Einleitung und die Hilfe gibt es in Moodle XML keinen Platz</translation>
     </message>
 </context>
 <context>
@@ -1495,107 +1540,107 @@ record %1, question %2
     <message>
         <location filename="../convert/records.cpp" line="+43"/>
         <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Codepage %2 kann den größten Teil des Textes nicht fassen (&apos;%3&apos;%4)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: %2; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; jedes wird zu &apos;?&apos;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in der Codepage %3 %2 Byte lang; nur die ersten %4 Byte bleiben, bis &apos;...%5&apos;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is %2 characters long; only the first %3 are kept, up to &apos;...%4&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2 Zeichen lang; nur die ersten %3 bleiben, bis &apos;...%4&apos;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 is the same as %2: &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist dasselbe wie %2: &apos;%3&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> is empty</source>
-        <translation type="unfinished"></translation>
+        <translation> ist leer</translation>
     </message>
     <message>
         <location line="+40"/>
         <source> of the header</source>
-        <translation type="unfinished"></translation>
+        <translation> des Kopfes</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>code page %1 cannot hold %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Codepage %1 kann %2 nicht fassen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 questions: a test file that the runner loads holds at most %2; split the questions into several files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fragen: eine Testdatei, die das Testprogramm lädt, hat höchstens %2; verteile die Fragen auf mehrere Dateien</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>, nor of %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>, und auch nicht von %1 weiteren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; the texts are most likely written for code page %1: give --codepage %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; die Texte sind wohl für die Codepage %1 geschrieben: gib --codepage %2 an</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>; no code page of a test file holds them</source>
-        <translation type="unfinished"></translation>
+        <translation>; keine Codepage einer Testdatei kann sie fassen</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 bytes: too short for a test file, which holds records of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte: zu kurz für eine Testdatei, die Datensätze zu %2 Byte enthält</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>die letzten %1 Byte sind kein ganzer Datensatz und werden weggelassen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: enthält Bytes, die in der Codepage %2 kein Zeichen sind; ist die Datei in einer anderen Codepage? Dann gib --codepage an</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: most of its letters are accented (&apos;%2&apos;), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die meisten Buchstaben haben Akzente (&apos;%2&apos;), wie die eines Tests aus einer anderen Codepage, wenn er in der Codepage %3 gelesen wird; dann gib --codepage an</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>record %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datensatz %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the record is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datensatz ist leer</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 more texts hold bytes that are no character in code page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitere Texte enthalten Bytes, die in der Codepage %2 kein Zeichen sind</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 more texts are mostly accented letters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitere Texte bestehen meist aus Buchstaben mit Akzent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file holds no questions</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält keine Fragen</translation>
     </message>
 </context>
 <context>
@@ -1755,42 +1800,42 @@ record %1, question %2
     <message>
         <location filename="../convert/textformat.cpp" line="+152"/>
         <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation type="unfinished"></translation>
+        <translation>als HTML gelesen, weil er HTML-Tags enthält, wie jeder solche Text danach; schreibe im Text &amp;lt; für ein &lt; und &amp;amp; für ein &amp; selbst</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is HTML nested too deeply to be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu tief verschachteltes HTML, um gelesen zu werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist %2 Byte HTML; nur die ersten %3 werden gelesen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>, and they hold no text</source>
-        <translation type="unfinished"></translation>
+        <translation>, und sie enthalten keinen Text</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is only HTML markup, without text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nur HTML-Auszeichnung, ohne Text</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält nur %2; ein Test zeigt nur Text</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 in %2 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 wird weggelassen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>der Link zu &apos;%1&apos; in %2 wird weggelassen; sein Text bleibt</translation>
     </message>
 </context>
 <context>
@@ -1798,12 +1843,12 @@ record %1, question %2
     <message>
         <location filename="../convert/textinput.cpp" line="+37"/>
         <source>line %1 is not UTF-8 text; save the file as UTF-8 and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist kein UTF-8-Text; speichere die Datei als UTF-8 und versuche es noch einmal</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>

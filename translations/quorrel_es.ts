@@ -71,83 +71,83 @@
     <message>
         <location filename="../convert/aiken.cpp" line="+54"/>
         <source>%1; a test question has four, A to D</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; una pregunta de prueba tiene cuatro, de la A a la D</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 option</source>
-        <translation type="unfinished"></translation>
+        <translation>1 opción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 options</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opciones</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the ANSWER: line names no option</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea ANSWER: no indica ninguna opción</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the options are lettered %1, not A, B, C, D</source>
-        <translation type="unfinished"></translation>
+        <translation>las opciones tienen las letras %1, no A, B, C, D</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the answer &apos;%1&apos; is not one of A, B, C, D</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta &apos;%1&apos; no es A, B, C ni D</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+45"/>
         <source>no ANSWER: line after the options</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay línea ANSWER: después de las opciones</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>an ANSWER: line without a question</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea ANSWER: sin pregunta</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>no ANSWER: line before the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay línea ANSWER: antes de la siguiente pregunta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the options are lettered %1, not A, B, C, D; no ANSWER: line before the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>las opciones tienen las letras %1, no A, B, C, D; no hay línea ANSWER: antes de la siguiente pregunta</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>line %1 is neither an option (&quot;B. ...&quot;) nor an ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 no es una opción (&quot;B. ...&quot;) ni una línea ANSWER:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the introduction and help texts have no place in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>la introducción y la ayuda no tienen sitio en Aiken</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line breaks become spaces in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>los saltos de línea se vuelven espacios en Aiken</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the sound file &apos;%1&apos; has no place in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de sonido &apos;%1&apos; no tiene sitio en Aiken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>an Aiken question cannot be without text</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta Aiken no puede estar sin texto</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>an Aiken question cannot start with ANSWER:</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta Aiken no puede empezar por ANSWER:</translation>
     </message>
 </context>
 <context>
@@ -226,79 +226,79 @@ Do you want to save it as a PDF file instead?</source>
     <message>
         <location filename="../convert/check.cpp" line="+37"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene bytes que no son ningún carácter en la página de códigos %1; ¿está el archivo en otra página de códigos?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>fills all %1 bytes; the text was likely cut: &apos;...%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>llena los %1 bytes; el texto seguramente se cortó: &apos;...%2&apos;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 is outside %2 to %3; the runner shows the questions at %4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está fuera de %2 a %3; el programa de pruebas muestra las preguntas a %4 puntos</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the same as %1: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>igual que %1: &apos;%2&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; (%2) mide %3 bytes, demasiado corto para un sonido; el editor quita el nombre al guardar el registro</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>does not exist</source>
-        <translation type="unfinished">no existe</translation>
+        <translation>no existe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no está en la carpeta del archivo de prueba ni en la carpeta actual (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no está en la carpeta del archivo de prueba (%1) ni en la carpeta actual (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; %2; el editor quita el nombre al guardar el registro</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo mide %1 bytes, no un número entero de registros de %2 bytes; los últimos %3 bytes no se tienen en cuenta</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+9"/>
         <source>error: </source>
-        <translation type="unfinished"></translation>
+        <translation>error: </translation>
     </message>
     <message>
         <location line="-8"/>
         <location line="+9"/>
         <source>warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: </translation>
     </message>
     <message>
         <location line="-6"/>
         <source>record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>registro %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>record %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>registro %1, %2</translation>
     </message>
 </context>
 <context>
@@ -306,146 +306,148 @@ Do you want to save it as a PDF file instead?</source>
     <message>
         <location filename="../convert/cli.cpp" line="+77"/>
         <source>%1 %2: unknown option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: opción desconocida</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 aparece dos veces</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>omitida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>error</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Prueba &apos;quorrel-convert --help&apos;.
+</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 %2: the code pages are %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: las páginas de códigos son %3</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>quorrel-convert: warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>quorrel-convert: aviso: </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 takes one input file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lleva un archivo de entrada</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>import needs an output file: -o FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>import necesita un archivo de salida: -o ARCHIVO</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2: los formatos son moodlexml, gift, aiken y csv</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
-        <translation type="unfinished"></translation>
+        <translation>indica el formato con --%1 moodlexml, gift, aiken o csv</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>--font-size %1: give a whole number from 10 to 60</source>
-        <translation type="unfinished"></translation>
+        <translation>--font-size %1: indica un número entero de 10 a 60</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--delimiter %1: give one character, or tab, comma or semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>--delimiter %1: indica un carácter, o tab, comma o semicolon</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+91"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>registro</translation>
     </message>
     <message>
         <location line="-85"/>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>la salida estándar</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+88"/>
         <source> written to </source>
-        <translation type="unfinished"></translation>
+        <translation> escritas en </translation>
     </message>
     <message>
         <location line="-85"/>
         <source> skipped</source>
-        <translation type="unfinished"></translation>
+        <translation> omitidas</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>check takes one or more test files</source>
-        <translation type="unfinished"></translation>
+        <translation>check lleva uno o más archivos de prueba</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>: the runner accepts it: </source>
-        <translation type="unfinished"></translation>
+        <translation>: el programa de pruebas lo acepta: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>: the runner refuses it: </source>
-        <translation type="unfinished"></translation>
+        <translation>: el programa de pruebas lo rechaza: </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>dump takes one or more test files</source>
-        <translation type="unfinished"></translation>
+        <translation>dump lleva uno o más archivos de prueba</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>transcode takes one test file</source>
-        <translation type="unfinished"></translation>
+        <translation>transcode lleva un archivo de prueba</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>transcode needs an output file: -o FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>transcode necesita un archivo de salida: -o ARCHIVO</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>transcode needs --from N and --to M, the code pages: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>transcode necesita --from N y --to M, las páginas de códigos: %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> in code page </source>
-        <translation type="unfinished"></translation>
+        <translation> en la página de códigos </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>orden desconocida &apos;%1&apos;</translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+11"/>
@@ -487,7 +489,50 @@ question could be imported or the code page cannot hold most of a text, or trans
 file, 2 bad command or option, 3 an input file cannot be read, 4 the output file cannot be written.
 </source>
         <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso:
+  quorrel-convert import [--from gift|aiken|csv|moodlexml] [opciones] INPUT -o TESTFILE
+  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+                         [-o OUTPUT]
+  quorrel-convert check [--codepage N] TESTFILE...
+  quorrel-convert dump [--codepage N] TESTFILE...
+  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert --help | --version
+
+import lee preguntas de un archivo de texto UTF-8 o Moodle XML y escribe un archivo de prueba para
+quorrel1 y pennick; el HTML de las preguntas se vuelve el texto simple que lee un alumno.
+export escribe las preguntas de un archivo de prueba como texto (en la salida estándar sin -o).
+check dice cada motivo por el que quorrel1 rechazaría un archivo de prueba, y qué más parece mal.
+dump muestra los registros de un archivo de prueba como texto.
+transcode reescribe un archivo de prueba de la página de códigos N a la M; rechaza un archivo con
+caracteres que M no admite, nombrando cada uno, salvo que --replace los escriba como &apos;?&apos;, y un
+archivo con textos que en M ocupan más bytes de los que admite su campo, nombrando cada uno, salvo
+que --cut los corte.
+
+Opciones:
+  --from, --to FORMAT   gift, aiken, csv o moodlexml; sin ella decide la extensión .gift, .aiken,
+                        .csv o .xml
+  -o, --output FILE     el archivo que se escribe; export escribe en la salida estándar sin ella o
+                        con -
+  --title TEXT          el título de la prueba (por defecto: el nombre del archivo de entrada)
+  --font-size N         tamaño en puntos de las preguntas, de 10 a 60 (por defecto: 20)
+  --intro TEXT          el texto de introducción (por defecto: ninguno)
+  --help-text TEXT      el texto de ayuda (por defecto: ninguno)
+  --delimiter D         separador de columnas CSV: un carácter, tab, comma o semicolon
+                        (por defecto: ,)
+  --codepage N          la página de códigos del archivo de prueba: 874, 1250 a 1258, 932, 936, 949
+                        o 950 (por defecto: codepage= en quorrel.ini, si no 1252); para import,
+                        export, check, dump
+  --replace             transcode: escribir &apos;?&apos; por cada carácter que la página de códigos M no
+                        admite
+  --cut                 transcode: cortar cada texto demasiado largo para su campo en la página de
+                        códigos M
+  --force               permitir que el archivo de salida sea el de entrada
+
+Estado de salida: 0 hecho (check: el programa de pruebas acepta todos los archivos), 1 el programa
+de pruebas rechaza un archivo, no se pudo importar ninguna pregunta o la página de códigos no admite
+la mayor parte de un texto, o transcode rechazó el archivo, 2 orden u opción incorrecta, 3 no se
+puede leer un archivo de entrada, 4 no se puede escribir el archivo de salida.
+</translation>
     </message>
 </context>
 <context>
@@ -573,94 +618,89 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+56"/>
-        <source>Moodle XML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+46"/>
+        <location filename="../convert/convert.cpp" line="+102"/>
         <source>%1: cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede escribir: %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1: the output is the input file; give another output file, or --force to replace the input</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la salida es el archivo de entrada; indica otro archivo de salida, o --force para sustituir la entrada</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1: %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; no se escribió nada</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: no question fits a test; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ninguna pregunta sirve para una prueba; no se escribió nada</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se escribió nada</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 is empty, and is exported so</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está vacío, y se exporta así</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede leer: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %2 bytes: too short for a test file, which holds records of %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bytes: demasiado corto para un archivo de prueba, que tiene registros de %3 bytes</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>los últimos %1 bytes no son un registro entero y se dejan fuera</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1: holds bytes that are no character in code page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tiene bytes que no son ningún carácter en la página de códigos %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>; cada uno se vuelve &apos;?&apos;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mide %2 bytes en la página de códigos %3; solo se guardan los primeros %4 bytes, hasta &apos;...%5&apos;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 is %2 bytes long in code page %3, and its field holds %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mide %2 bytes en la página de códigos %3, y su campo admite %4</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: nothing was written; is the file in code page %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se escribió nada; ¿está el archivo en la página de códigos %2?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--replace writes &apos;?&apos; for each character that code page %1 cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>--replace escribe &apos;?&apos; por cada carácter que la página de códigos %1 no admite</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--cut keeps of each text that is too long as much as its field holds</source>
-        <translation type="unfinished"></translation>
+        <translation>--cut guarda de cada texto demasiado largo lo que cabe en su campo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: nothing was written; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se escribió nada; %2</translation>
     </message>
 </context>
 <context>
@@ -668,57 +708,57 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
     <message>
         <location filename="../convert/csv.cpp" line="+65"/>
         <source>the quote opened on line %1 is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>las comillas abiertas en la línea %1 nunca se cierran</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>text after a closing quote on line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>texto después de unas comillas de cierre en la línea %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>only the columns after the sixth hold text</source>
-        <translation type="unfinished"></translation>
+        <translation>solo las columnas después de la sexta tienen texto</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>taken as the row of column names, not as a question: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>tomada como fila de nombres de columna, no como pregunta: &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>1 column</source>
-        <translation type="unfinished"></translation>
+        <translation>1 columna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 columnas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>; a question needs five: question, correct answer and three wrong answers (a sound file may follow)</source>
-        <translation type="unfinished"></translation>
+        <translation>; una pregunta necesita cinco: pregunta, respuesta correcta y tres respuestas falsas (puede seguir un archivo de sonido)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>; are the columns separated by %1? Then give --delimiter %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; ¿están las columnas separadas por %1? Entonces indica --delimiter %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>tabuladores</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the columns after the sixth (sound file) are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>las columnas después de la sexta (archivo de sonido) se dejan fuera</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the introduction and help texts have no place in CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>la introducción y la ayuda no tienen sitio en CSV</translation>
     </message>
 </context>
 <context>
@@ -726,53 +766,59 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
     <message>
         <location filename="../convert/dump.cpp" line="+46"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bytes, %3 en la página de códigos %4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 whole record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 registro entero</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 whole records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 registros enteros</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (the header and 1 question)</source>
-        <translation type="unfinished"></translation>
+        <translation> (la cabecera y 1 pregunta)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> (the header and %1 questions)</source>
-        <translation type="unfinished"></translation>
+        <translation> (la cabecera y %1 preguntas)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>record %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro %1 no se puede leer: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 record 1, header
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+registro 1, cabecera
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 record %1, question %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+registro %1, pregunta %2
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>
 %1 bytes after the last whole record
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 bytes después del último registro entero
+</translation>
     </message>
 </context>
 <context>
@@ -873,82 +919,82 @@ record %1, question %2
     <message>
         <location filename="../convert/gift.cpp" line="+140"/>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta de redacción</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a numeric question</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta numérica</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a true/false question</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta de verdadero/falso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta de emparejar</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>a category line is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea de categoría no se tiene en cuenta</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the question title is not closed with ::</source>
-        <translation type="unfinished"></translation>
+        <translation>el título de la pregunta no se cierra con ::</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>no answers in { }: a description, not a question</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay respuestas en { }: una descripción, no una pregunta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the answers&apos; { is not closed with }</source>
-        <translation type="unfinished"></translation>
+        <translation>la { de las respuestas no se cierra con }</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>more than one set of answers in { }</source>
-        <translation type="unfinished"></translation>
+        <translation>más de un grupo de respuestas en { }</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation> no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
-        <translation type="unfinished"></translation>
+        <translation>texto antes de la primera respuesta en { }; las respuestas empiezan por = o ~</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a short-answer question (only = answers) does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta de respuesta corta (solo respuestas =) no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>answers with weights (%n%) do not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>las respuestas con pesos (%n%) no sirven para una prueba</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 respuestas correctas y %2 falsas; una pregunta de prueba tiene una correcta (=) y tres falsas (~)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>answer feedback (#) is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>los comentarios de las respuestas (#) se dejan fuera</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>general feedback (####) is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>el comentario general (####) se deja fuera</translation>
     </message>
 </context>
 <context>
@@ -956,12 +1002,12 @@ record %1, question %2
     <message>
         <location filename="../convert/giftwriter.cpp" line="+42"/>
         <source>the introduction and help texts have no place in GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>la introducción y la ayuda no tienen sitio en GIFT</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the sound file &apos;%1&apos; has no place in GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de sonido &apos;%1&apos; no tiene sitio en GIFT</translation>
     </message>
 </context>
 <context>
@@ -1032,37 +1078,37 @@ record %1, question %2
     <message>
         <location filename="../convert/htmltext.cpp" line="+75"/>
         <source>(embedded data)</source>
-        <translation type="unfinished"></translation>
+        <translation>(datos incrustados)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>imagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>sonido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>vídeo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>embedded content</source>
-        <translation type="unfinished"></translation>
+        <translation>contenido incrustado</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the %1 &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -1315,132 +1361,132 @@ record %1, question %2
     <message>
         <location filename="../convert/moodlexml.cpp" line="+20"/>
         <source>a true/false question</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta de verdadero/falso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta de respuesta corta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta de redacción</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta de emparejar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an embedded-answers question</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta de respuestas incrustadas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta numérica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a description, not a question,</source>
-        <translation type="unfinished"></translation>
+        <translation>una descripción, no una pregunta,</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a question</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (type &quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (tipo &quot;%2&quot;)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento declara la entidad &apos;%1&apos; como el archivo &apos;%2&apos;; una entidad externa no se lee</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>the document is &lt;%1&gt;, where a Moodle XML export is &lt;quiz&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>el documento es &lt;%1&gt;, y una exportación Moodle XML es &lt;quiz&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source> (the XML is broken)</source>
-        <translation type="unfinished"></translation>
+        <translation> (el XML está roto)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1, columna %2: %3</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>the elements in a &lt;text&gt; are nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>los elementos de un &lt;text&gt; están anidados a más de %1 niveles</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>the text format &quot;%1&quot; is unknown; the text is read as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>el formato de texto &quot;%1&quot; es desconocido; el texto se lee como HTML</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>categories are ignored; the test&apos;s title comes from --title or the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>las categorías no se tienen en cuenta; el título de la prueba sale de --title o del nombre del archivo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a question without a type does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta sin tipo no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation> no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>una pregunta de varias respuestas (&lt;single&gt;%1&lt;/single&gt;) no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1; a test question has four, one right and three wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; una pregunta de prueba tiene cuatro, una correcta y tres falsas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 answer</source>
-        <translation type="unfinished"></translation>
+        <translation>1 respuesta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 answers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 respuestas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>an answer at fraction %1: partial marks do not fit a test, where one answer is right (100) and three are wrong (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>una respuesta con fracción %1: las notas parciales no sirven para una prueba, donde una respuesta es correcta (100) y tres son falsas (0)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 answers at fraction 100; a test question has one right answer and three at 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 respuestas con fracción 100; una pregunta de prueba tiene una respuesta correcta y tres con 0</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the embedded file &apos;%1&apos; is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo incrustado &apos;%1&apos; se deja fuera</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>answer feedback is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>los comentarios de las respuestas se dejan fuera</translation>
     </message>
 </context>
 <context>
@@ -1448,17 +1494,17 @@ record %1, question %2
     <message>
         <location filename="../convert/moodlexmlwriter.cpp" line="+51"/>
         <source>the sound file &apos;%1&apos; has no place in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de sonido &apos;%1&apos; no tiene sitio en Moodle XML</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>XML cannot hold control characters; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>XML no admite caracteres de control; cada uno se vuelve &apos;?&apos;</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the introduction and help texts have no place in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>la introducción y la ayuda no tienen sitio en Moodle XML</translation>
     </message>
 </context>
 <context>
@@ -1495,107 +1541,107 @@ record %1, question %2
     <message>
         <location filename="../convert/records.cpp" line="+43"/>
         <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la página de códigos %2 no admite la mayor parte del texto (&apos;%3&apos;%4)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: %2; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; cada uno se vuelve &apos;?&apos;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mide %2 bytes en la página de códigos %3; solo se guardan los primeros %4 bytes, hasta &apos;...%5&apos;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is %2 characters long; only the first %3 are kept, up to &apos;...%4&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene %2 caracteres; solo se guardan los primeros %3, hasta &apos;...%4&apos;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 is the same as %2: &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es igual que %2: &apos;%3&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> is empty</source>
-        <translation type="unfinished"></translation>
+        <translation> está vacío</translation>
     </message>
     <message>
         <location line="+40"/>
         <source> of the header</source>
-        <translation type="unfinished"></translation>
+        <translation> de la cabecera</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>code page %1 cannot hold %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la página de códigos %1 no admite %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 questions: a test file that the runner loads holds at most %2; split the questions into several files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 preguntas: un archivo de prueba que carga el programa de pruebas tiene como máximo %2; reparte las preguntas en varios archivos</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>, nor of %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>, ni de %1 más</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; the texts are most likely written for code page %1: give --codepage %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; los textos seguramente están escritos para la página de códigos %1: indica --codepage %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>; no code page of a test file holds them</source>
-        <translation type="unfinished"></translation>
+        <translation>; ninguna página de códigos de un archivo de prueba los admite</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 bytes: too short for a test file, which holds records of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes: demasiado corto para un archivo de prueba, que tiene registros de %2 bytes</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>los últimos %1 bytes no son un registro entero y se dejan fuera</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tiene bytes que no son ningún carácter en la página de códigos %2; ¿está el archivo en otra página de códigos? Entonces indica --codepage</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: most of its letters are accented (&apos;%2&apos;), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la mayoría de sus letras llevan acento (&apos;%2&apos;), como las de una prueba escrita en otra página de códigos leída en la página de códigos %3; entonces indica --codepage</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>record %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro %1 no se puede leer: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the record is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro está en blanco</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 more texts hold bytes that are no character in code page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 textos más tienen bytes que no son ningún carácter en la página de códigos %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 more texts are mostly accented letters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 textos más son sobre todo letras con acento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file holds no questions</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no tiene preguntas</translation>
     </message>
 </context>
 <context>
@@ -1755,42 +1801,42 @@ record %1, question %2
     <message>
         <location filename="../convert/textformat.cpp" line="+152"/>
         <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation type="unfinished"></translation>
+        <translation>leído como HTML, porque tiene etiquetas HTML, como todo texto así que le siga; escribe &amp;lt; para un &lt; y &amp;amp; para un &amp; que sean del texto</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is HTML nested too deeply to be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es HTML anidado demasiado hondo para leerlo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 son %2 bytes de HTML; solo se leen los primeros %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>, and they hold no text</source>
-        <translation type="unfinished"></translation>
+        <translation>, y no tienen texto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is only HTML markup, without text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es solo marcado HTML, sin texto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo tiene %2; una prueba solo muestra texto</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 in %2 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2 se deja fuera</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>el enlace a &apos;%1&apos; en %2 se deja fuera; su texto se guarda</translation>
     </message>
 </context>
 <context>
@@ -1798,12 +1844,12 @@ record %1, question %2
     <message>
         <location filename="../convert/textinput.cpp" line="+37"/>
         <source>line %1 is not UTF-8 text; save the file as UTF-8 and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea %1 no es texto UTF-8; guarda el archivo como UTF-8 y vuelve a intentarlo</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede leer: %2</translation>
     </message>
 </context>
 <context>

@@ -71,83 +71,83 @@
     <message>
         <location filename="../convert/aiken.cpp" line="+54"/>
         <source>%1; a test question has four, A to D</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; une question de test en a quatre, de A à D</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 option</source>
-        <translation type="unfinished"></translation>
+        <translation>1 option</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 options</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 options</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the ANSWER: line names no option</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne ANSWER: ne nomme aucune option</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the options are lettered %1, not A, B, C, D</source>
-        <translation type="unfinished"></translation>
+        <translation>les options portent les lettres %1, pas A, B, C, D</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the answer &apos;%1&apos; is not one of A, B, C, D</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse &apos;%1&apos; n&apos;est ni A, ni B, ni C, ni D</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+45"/>
         <source>no ANSWER: line after the options</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de ligne ANSWER: après les options</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>an ANSWER: line without a question</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne ANSWER: sans question</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>no ANSWER: line before the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de ligne ANSWER: avant la question suivante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the options are lettered %1, not A, B, C, D; no ANSWER: line before the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>les options portent les lettres %1, pas A, B, C, D ; pas de ligne ANSWER: avant la question suivante</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>line %1 is neither an option (&quot;B. ...&quot;) nor an ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 n&apos;est ni une option (&quot;B. ...&quot;) ni une ligne ANSWER:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the introduction and help texts have no place in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;introduction et l&apos;aide n&apos;ont pas de place en Aiken</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line breaks become spaces in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>les sauts de ligne deviennent des espaces en Aiken</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the sound file &apos;%1&apos; has no place in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier son &apos;%1&apos; n&apos;a pas de place en Aiken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>an Aiken question cannot be without text</source>
-        <translation type="unfinished"></translation>
+        <translation>une question Aiken ne peut pas être sans texte</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>an Aiken question cannot start with ANSWER:</source>
-        <translation type="unfinished"></translation>
+        <translation>une question Aiken ne peut pas commencer par ANSWER:</translation>
     </message>
 </context>
 <context>
@@ -226,79 +226,79 @@ Veux-tu plutôt l&apos;enregistrer comme fichier PDF ?</translation>
     <message>
         <location filename="../convert/check.cpp" line="+37"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
-        <translation type="unfinished"></translation>
+        <translation>contient des octets qui ne sont aucun caractère dans la page de code %1 ; le fichier est-il dans une autre page de code ?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>fills all %1 bytes; the text was likely cut: &apos;...%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>remplit les %1 octets ; le texte a sans doute été coupé : &apos;...%2&apos;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 is outside %2 to %3; the runner shows the questions at %4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est hors de %2 à %3 ; le programme de test affiche les questions en %4 points</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the same as %1: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>identique à %1 : &apos;%2&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vide</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; (%2) fait %3 octets, trop court pour un son ; l&apos;éditeur enlève le nom en enregistrant l&apos;enregistrement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>does not exist</source>
-        <translation type="unfinished">n&apos;existe pas</translation>
+        <translation>n&apos;existe pas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est ni dans le dossier du fichier de test ni dans le dossier actuel (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est ni dans le dossier du fichier de test (%1) ni dans le dossier actuel (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; %2 ; l&apos;éditeur enlève le nom en enregistrant l&apos;enregistrement</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier fait %1 octets, pas un nombre entier d&apos;enregistrements de %2 octets ; les %3 derniers octets sont ignorés</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+9"/>
         <source>error: </source>
-        <translation type="unfinished"></translation>
+        <translation>erreur : </translation>
     </message>
     <message>
         <location line="-8"/>
         <location line="+9"/>
         <source>warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : </translation>
     </message>
     <message>
         <location line="-6"/>
         <source>record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>record %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement %1, %2</translation>
     </message>
 </context>
 <context>
@@ -306,146 +306,148 @@ Veux-tu plutôt l&apos;enregistrer comme fichier PDF ?</translation>
     <message>
         <location filename="../convert/cli.cpp" line="+77"/>
         <source>%1 %2: unknown option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 : option inconnue</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 est donné deux fois</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Essaie &apos;quorrel-convert --help&apos;.
+</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 %2: the code pages are %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 : les pages de code sont %3</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>quorrel-convert: warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>quorrel-convert : avertissement : </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 takes one input file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prend un fichier en entrée</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>import needs an output file: -o FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>import demande un fichier de sortie : -o FICHIER</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2 : les formats sont moodlexml, gift, aiken et csv</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
-        <translation type="unfinished"></translation>
+        <translation>indique le format avec --%1 moodlexml, gift, aiken ou csv</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>--font-size %1: give a whole number from 10 to 60</source>
-        <translation type="unfinished"></translation>
+        <translation>--font-size %1 : donne un nombre entier de 10 à 60</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--delimiter %1: give one character, or tab, comma or semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>--delimiter %1 : donne un caractère, ou tab, comma ou semicolon</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+91"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement</translation>
     </message>
     <message>
         <location line="-85"/>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortie standard</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+88"/>
         <source> written to </source>
-        <translation type="unfinished"></translation>
+        <translation> écrites dans </translation>
     </message>
     <message>
         <location line="-85"/>
         <source> skipped</source>
-        <translation type="unfinished"></translation>
+        <translation> ignorées</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>check takes one or more test files</source>
-        <translation type="unfinished"></translation>
+        <translation>check prend un ou plusieurs fichiers de test</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>: the runner accepts it: </source>
-        <translation type="unfinished"></translation>
+        <translation> : le programme de test l&apos;accepte : </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>: the runner refuses it: </source>
-        <translation type="unfinished"></translation>
+        <translation> : le programme de test le refuse : </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>dump takes one or more test files</source>
-        <translation type="unfinished"></translation>
+        <translation>dump prend un ou plusieurs fichiers de test</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>transcode takes one test file</source>
-        <translation type="unfinished"></translation>
+        <translation>transcode prend un fichier de test</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>transcode needs an output file: -o FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>transcode demande un fichier de sortie : -o FICHIER</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>transcode needs --from N and --to M, the code pages: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>transcode demande --from N et --to M, les pages de code : %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> in code page </source>
-        <translation type="unfinished"></translation>
+        <translation> dans la page de code </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue &apos;%1&apos;</translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+11"/>
@@ -487,7 +489,51 @@ question could be imported or the code page cannot hold most of a text, or trans
 file, 2 bad command or option, 3 an input file cannot be read, 4 the output file cannot be written.
 </source>
         <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation :
+  quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE
+  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+                         [-o OUTPUT]
+  quorrel-convert check [--codepage N] TESTFILE...
+  quorrel-convert dump [--codepage N] TESTFILE...
+  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert --help | --version
+
+import lit des questions dans un fichier texte UTF-8 ou Moodle XML et écrit un fichier de test pour
+quorrel1 et pennick ; le HTML des questions devient le texte simple que lit un élève.
+export écrit les questions d&apos;un fichier de test en texte (sur la sortie standard sans -o).
+check donne chaque raison pour laquelle quorrel1 refuserait un fichier de test, et ce qui semble
+faux par ailleurs.
+dump montre les enregistrements d&apos;un fichier de test en texte.
+transcode réécrit un fichier de test de la page de code N dans la page de code M ; il refuse un
+fichier avec des caractères que M ne peut pas contenir, en nommant chacun, sauf si --replace les
+écrit en &apos;?&apos;, et un fichier avec des textes qui prennent dans M plus d&apos;octets que leur champ, en
+nommant chacun, sauf si --cut les coupe.
+
+Options :
+  --from, --to FORMAT   gift, aiken, csv ou moodlexml ; sans elle, l&apos;extension .gift, .aiken,
+                        .csv ou .xml décide
+  -o, --output FILE     le fichier à écrire ; export écrit sur la sortie standard sans elle ou
+                        avec -
+  --title TEXT          le titre du test (par défaut : le nom du fichier d&apos;entrée)
+  --font-size N         taille en points des questions, de 10 à 60 (par défaut : 20)
+  --intro TEXT          le texte d&apos;introduction (par défaut : aucun)
+  --help-text TEXT      le texte d&apos;aide (par défaut : aucun)
+  --delimiter D         séparateur des colonnes CSV : un caractère, tab, comma ou semicolon
+                        (par défaut : ,)
+  --codepage N          la page de code du fichier de test : 874, 1250 à 1258, 932, 936, 949 ou
+                        950 (par défaut : codepage= dans quorrel.ini, sinon 1252) ; pour import,
+                        export, check, dump
+  --replace             transcode : écrire &apos;?&apos; pour chaque caractère que la page de code M ne
+                        peut pas contenir
+  --cut                 transcode : couper chaque texte trop long pour son champ dans la page de
+                        code M
+  --force               permettre que le fichier de sortie soit le fichier d&apos;entrée
+
+Code de sortie : 0 fait (check : le programme de test accepte chaque fichier), 1 le programme de
+test refuse un fichier, aucune question n&apos;a pu être importée ou la page de code ne peut pas contenir
+la plus grande partie d&apos;un texte, ou transcode a refusé le fichier, 2 commande ou option fausse,
+3 un fichier d&apos;entrée ne peut pas être lu, 4 le fichier de sortie ne peut pas être écrit.
+</translation>
     </message>
 </context>
 <context>
@@ -573,94 +619,89 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+56"/>
-        <source>Moodle XML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+46"/>
+        <location filename="../convert/convert.cpp" line="+102"/>
         <source>%1: cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ne peut pas être écrit : %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1: the output is the input file; give another output file, or --force to replace the input</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la sortie est le fichier d&apos;entrée ; donne un autre fichier de sortie, ou --force pour remplacer l&apos;entrée</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1: %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: no question fits a test; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucune question ne convient à un test ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : rien n&apos;a été écrit</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 is empty, and is exported so</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est vide, et est exporté ainsi</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ne peut pas être lu : %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %2 bytes: too short for a test file, which holds records of %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 octets : trop court pour un fichier de test, fait d&apos;enregistrements de %3 octets</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>les %1 derniers octets ne sont pas un enregistrement entier et sont laissés de côté</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1: holds bytes that are no character in code page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : contient des octets qui ne sont aucun caractère dans la page de code %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation> ; chacun devient &apos;?&apos;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fait %2 octets dans la page de code %3 ; seuls les %4 premiers octets sont gardés, jusqu&apos;à &apos;...%5&apos;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 is %2 bytes long in code page %3, and its field holds %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fait %2 octets dans la page de code %3, et son champ en contient %4</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: nothing was written; is the file in code page %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : rien n&apos;a été écrit ; le fichier est-il dans la page de code %2 ?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--replace writes &apos;?&apos; for each character that code page %1 cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>--replace écrit &apos;?&apos; pour chaque caractère que la page de code %1 ne peut pas contenir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--cut keeps of each text that is too long as much as its field holds</source>
-        <translation type="unfinished"></translation>
+        <translation>--cut garde de chaque texte trop long ce que son champ peut contenir</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: nothing was written; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : rien n&apos;a été écrit ; %2</translation>
     </message>
 </context>
 <context>
@@ -668,57 +709,57 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
     <message>
         <location filename="../convert/csv.cpp" line="+65"/>
         <source>the quote opened on line %1 is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>le guillemet ouvert ligne %1 n&apos;est jamais fermé</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>text after a closing quote on line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>du texte après un guillemet fermant ligne %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>only the columns after the sixth hold text</source>
-        <translation type="unfinished"></translation>
+        <translation>seules les colonnes après la sixième contiennent du texte</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>taken as the row of column names, not as a question: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>prise comme ligne des noms de colonnes, pas comme question : &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>1 column</source>
-        <translation type="unfinished"></translation>
+        <translation>1 colonne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 colonnes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>; a question needs five: question, correct answer and three wrong answers (a sound file may follow)</source>
-        <translation type="unfinished"></translation>
+        <translation> ; une question en demande cinq : question, bonne réponse et trois mauvaises réponses (un fichier son peut suivre)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>; are the columns separated by %1? Then give --delimiter %2</source>
-        <translation type="unfinished"></translation>
+        <translation> ; les colonnes sont-elles séparées par %1 ? Alors donne --delimiter %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>des tabulations</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the columns after the sixth (sound file) are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>les colonnes après la sixième (fichier son) sont laissées de côté</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the introduction and help texts have no place in CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;introduction et l&apos;aide n&apos;ont pas de place en CSV</translation>
     </message>
 </context>
 <context>
@@ -726,53 +767,59 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
     <message>
         <location filename="../convert/dump.cpp" line="+46"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 octets, %3 dans la page de code %4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 whole record</source>
-        <translation type="unfinished"></translation>
+        <translation>1 enregistrement entier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 whole records</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enregistrements entiers</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (the header and 1 question)</source>
-        <translation type="unfinished"></translation>
+        <translation> (l&apos;en-tête et 1 question)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> (the header and %1 questions)</source>
-        <translation type="unfinished"></translation>
+        <translation> (l&apos;en-tête et %1 questions)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>record %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 record 1, header
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+enregistrement 1, en-tête
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 record %1, question %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+enregistrement %1, question %2
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>
 %1 bytes after the last whole record
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 octets après le dernier enregistrement entier
+</translation>
     </message>
 </context>
 <context>
@@ -873,82 +920,82 @@ record %1, question %2
     <message>
         <location filename="../convert/gift.cpp" line="+140"/>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question de rédaction</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a numeric question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question numérique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a true/false question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question vrai/faux</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question d&apos;association</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>a category line is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne de catégorie est ignorée</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the question title is not closed with ::</source>
-        <translation type="unfinished"></translation>
+        <translation>le titre de la question n&apos;est pas fermé par ::</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>no answers in { }: a description, not a question</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponses dans { } : une description, pas une question</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the answers&apos; { is not closed with }</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;accolade { des réponses n&apos;est pas fermée par }</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>more than one set of answers in { }</source>
-        <translation type="unfinished"></translation>
+        <translation>plus d&apos;un groupe de réponses dans { }</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation> ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
-        <translation type="unfinished"></translation>
+        <translation>du texte avant la première réponse dans { } ; les réponses commencent par = ou ~</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a short-answer question (only = answers) does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>une question à réponse courte (seulement des réponses =) ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>answers with weights (%n%) do not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>des réponses avec des poids (%n%) ne conviennent pas à un test</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bonnes et %2 mauvaises réponses ; une question de test a une bonne (=) et trois mauvaises (~)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>answer feedback (#) is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>les commentaires des réponses (#) sont laissés de côté</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>general feedback (####) is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>le commentaire général (####) est laissé de côté</translation>
     </message>
 </context>
 <context>
@@ -956,12 +1003,12 @@ record %1, question %2
     <message>
         <location filename="../convert/giftwriter.cpp" line="+42"/>
         <source>the introduction and help texts have no place in GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;introduction et l&apos;aide n&apos;ont pas de place en GIFT</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the sound file &apos;%1&apos; has no place in GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier son &apos;%1&apos; n&apos;a pas de place en GIFT</translation>
     </message>
 </context>
 <context>
@@ -1032,37 +1079,37 @@ record %1, question %2
     <message>
         <location filename="../convert/htmltext.cpp" line="+75"/>
         <source>(embedded data)</source>
-        <translation type="unfinished"></translation>
+        <translation>(données intégrées)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>son</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>vidéo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>embedded content</source>
-        <translation type="unfinished"></translation>
+        <translation>contenu intégré</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the %1 &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -1315,132 +1362,132 @@ record %1, question %2
     <message>
         <location filename="../convert/moodlexml.cpp" line="+20"/>
         <source>a true/false question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question vrai/faux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question à réponse courte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question de rédaction</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question d&apos;association</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an embedded-answers question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question à réponses intégrées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question numérique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a description, not a question,</source>
-        <translation type="unfinished"></translation>
+        <translation>une description, pas une question,</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a question</source>
-        <translation type="unfinished"></translation>
+        <translation>une question</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (type &quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (type &quot;%2&quot;)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>le document déclare l&apos;entité &apos;%1&apos; comme le fichier &apos;%2&apos; ; une entité externe n&apos;est pas lue</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>the document is &lt;%1&gt;, where a Moodle XML export is &lt;quiz&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>le document est &lt;%1&gt;, alors qu&apos;un export Moodle XML est &lt;quiz&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source> (the XML is broken)</source>
-        <translation type="unfinished"></translation>
+        <translation> (le XML est cassé)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1, colonne %2 : %3</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>the elements in a &lt;text&gt; are nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>les éléments dans un &lt;text&gt; sont imbriqués sur plus de %1 niveaux</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>the text format &quot;%1&quot; is unknown; the text is read as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>le format de texte &quot;%1&quot; est inconnu ; le texte est lu comme du HTML</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>categories are ignored; the test&apos;s title comes from --title or the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>les catégories sont ignorées ; le titre du test vient de --title ou du nom du fichier</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a question without a type does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>une question sans type ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation> ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>une question à plusieurs réponses (&lt;single&gt;%1&lt;/single&gt;) ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1; a test question has four, one right and three wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; une question de test en a quatre, une bonne et trois mauvaises</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 answer</source>
-        <translation type="unfinished"></translation>
+        <translation>1 réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 answers</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 réponses</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>an answer at fraction %1: partial marks do not fit a test, where one answer is right (100) and three are wrong (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>une réponse à la fraction %1 : les points partiels ne conviennent pas à un test, où une réponse est bonne (100) et trois sont mauvaises (0)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 answers at fraction 100; a test question has one right answer and three at 0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 réponses à la fraction 100 ; une question de test a une bonne réponse et trois à 0</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the embedded file &apos;%1&apos; is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier intégré &apos;%1&apos; est laissé de côté</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>answer feedback is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>les commentaires des réponses sont laissés de côté</translation>
     </message>
 </context>
 <context>
@@ -1448,17 +1495,17 @@ record %1, question %2
     <message>
         <location filename="../convert/moodlexmlwriter.cpp" line="+51"/>
         <source>the sound file &apos;%1&apos; has no place in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier son &apos;%1&apos; n&apos;a pas de place en Moodle XML</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>XML cannot hold control characters; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>le XML ne peut pas contenir de caractères de contrôle ; chacun devient &apos;?&apos;</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the introduction and help texts have no place in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;introduction et l&apos;aide n&apos;ont pas de place en Moodle XML</translation>
     </message>
 </context>
 <context>
@@ -1495,107 +1542,107 @@ record %1, question %2
     <message>
         <location filename="../convert/records.cpp" line="+43"/>
         <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la page de code %2 ne peut pas contenir la plus grande partie du texte (&apos;%3&apos;%4)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: %2; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 ; chacun devient &apos;?&apos;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fait %2 octets dans la page de code %3 ; seuls les %4 premiers octets sont gardés, jusqu&apos;à &apos;...%5&apos;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is %2 characters long; only the first %3 are kept, up to &apos;...%4&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fait %2 caractères ; seuls les %3 premiers sont gardés, jusqu&apos;à &apos;...%4&apos;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 is the same as %2: &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est identique à %2 : &apos;%3&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> is empty</source>
-        <translation type="unfinished"></translation>
+        <translation> est vide</translation>
     </message>
     <message>
         <location line="+40"/>
         <source> of the header</source>
-        <translation type="unfinished"></translation>
+        <translation> de l&apos;en-tête</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>code page %1 cannot hold %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la page de code %1 ne peut pas contenir %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 questions: a test file that the runner loads holds at most %2; split the questions into several files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 questions : un fichier de test que le programme de test charge en contient au plus %2 ; répartis les questions dans plusieurs fichiers</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>, nor of %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>, ni de %1 autres</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; the texts are most likely written for code page %1: give --codepage %2</source>
-        <translation type="unfinished"></translation>
+        <translation> ; les textes sont sans doute écrits pour la page de code %1 : donne --codepage %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>; no code page of a test file holds them</source>
-        <translation type="unfinished"></translation>
+        <translation> ; aucune page de code de fichier de test ne peut les contenir</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 bytes: too short for a test file, which holds records of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets : trop court pour un fichier de test, fait d&apos;enregistrements de %2 octets</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>les %1 derniers octets ne sont pas un enregistrement entier et sont laissés de côté</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : contient des octets qui ne sont aucun caractère dans la page de code %2 ; le fichier est-il dans une autre page de code ? Alors donne --codepage</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: most of its letters are accented (&apos;%2&apos;), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : la plupart de ses lettres sont accentuées (&apos;%2&apos;), comme celles d&apos;un test écrit dans une autre page de code et lu dans la page de code %3 ; alors donne --codepage</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>record %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the record is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement est vide</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 more texts hold bytes that are no character in code page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 autres textes contiennent des octets qui ne sont aucun caractère dans la page de code %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 more texts are mostly accented letters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 autres textes sont surtout des lettres accentuées</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file holds no questions</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient aucune question</translation>
     </message>
 </context>
 <context>
@@ -1755,42 +1802,42 @@ record %1, question %2
     <message>
         <location filename="../convert/textformat.cpp" line="+152"/>
         <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation type="unfinished"></translation>
+        <translation>lu comme du HTML, car il contient des balises HTML, comme tout texte de ce genre après lui ; écris &amp;lt; pour un &lt; et &amp;amp; pour un &amp; qui font partie du texte</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is HTML nested too deeply to be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est du HTML imbriqué trop profondément pour être lu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fait %2 octets de HTML ; seuls les %3 premiers sont lus</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>, and they hold no text</source>
-        <translation type="unfinished"></translation>
+        <translation>, et ils ne contiennent pas de texte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is only HTML markup, without text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est seulement du balisage HTML, sans texte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient que %2 ; un test ne montre que du texte</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 in %2 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans %2 est laissé de côté</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>le lien vers &apos;%1&apos; dans %2 est laissé de côté ; son texte est gardé</translation>
     </message>
 </context>
 <context>
@@ -1798,12 +1845,12 @@ record %1, question %2
     <message>
         <location filename="../convert/textinput.cpp" line="+37"/>
         <source>line %1 is not UTF-8 text; save the file as UTF-8 and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 n&apos;est pas du texte UTF-8 ; enregistre le fichier en UTF-8 et recommence</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ne peut pas être lu : %2</translation>
     </message>
 </context>
 <context>

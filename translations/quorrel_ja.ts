@@ -71,83 +71,83 @@
     <message>
         <location filename="../convert/aiken.cpp" line="+54"/>
         <source>%1; a test question has four, A to D</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。テストの問題には A から D の4つが必要です</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 option</source>
-        <translation type="unfinished"></translation>
+        <translation>選択肢 1 つ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 options</source>
-        <translation type="unfinished"></translation>
+        <translation>選択肢 %1 つ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the ANSWER: line names no option</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSWER: の行に選択肢がありません</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the options are lettered %1, not A, B, C, D</source>
-        <translation type="unfinished"></translation>
+        <translation>選択肢の文字が %1 で、A, B, C, D ではありません</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the answer &apos;%1&apos; is not one of A, B, C, D</source>
-        <translation type="unfinished"></translation>
+        <translation>答え &apos;%1&apos; は A, B, C, D のどれでもありません</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+45"/>
         <source>no ANSWER: line after the options</source>
-        <translation type="unfinished"></translation>
+        <translation>選択肢のあとに ANSWER: の行がありません</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>an ANSWER: line without a question</source>
-        <translation type="unfinished"></translation>
+        <translation>問題のない ANSWER: の行です</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>no ANSWER: line before the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>次の問題の前に ANSWER: の行がありません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the options are lettered %1, not A, B, C, D; no ANSWER: line before the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>選択肢の文字が %1 で、A, B, C, D ではありません。次の問題の前に ANSWER: の行がありません</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>line %1 is neither an option (&quot;B. ...&quot;) nor an ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目は選択肢 (&quot;B. ...&quot;) でも ANSWER: の行でもありません</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the introduction and help texts have no place in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken には紹介とヘルプの文を入れる場所がありません</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line breaks become spaces in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken では改行が空白になります</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the sound file &apos;%1&apos; has no place in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken にはサウンドファイル &apos;%1&apos; を入れる場所がありません</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>an Aiken question cannot be without text</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken の問題には文が必要です</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>an Aiken question cannot start with ANSWER:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiken の問題は ANSWER: で始められません</translation>
     </message>
 </context>
 <context>
@@ -226,79 +226,79 @@ Do you want to save it as a PDF file instead?</source>
     <message>
         <location filename="../convert/check.cpp" line="+37"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
-        <translation type="unfinished"></translation>
+        <translation>コードページ %1 の文字ではないバイトがあります。ファイルは別のコードページですか?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>fills all %1 bytes; the text was likely cut: &apos;...%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイトすべてを使っています。文が切れているようです: &apos;...%2&apos;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 is outside %2 to %3; the runner shows the questions at %4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2～%3 の外です。テストのプログラムは問題を %4 ポイントで表示します</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the same as %1: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 と同じです: &apos;%2&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空です</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; (%2) は %3 バイトで、音には短すぎます。エディターはレコードを保存するときにこの名前を消します</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>does not exist</source>
-        <translation type="unfinished">存在しません</translation>
+        <translation>存在しません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>テストファイルのフォルダーにも今のフォルダー (%1) にもありません</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>テストファイルのフォルダー (%1) にも今のフォルダー (%2) にもありません</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; %2。エディターはレコードを保存するときにこの名前を消します</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは %1 バイトで、%2 バイトのレコードのちょうど倍数ではありません。最後の %3 バイトは無視します</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+9"/>
         <source>error: </source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: </translation>
     </message>
     <message>
         <location line="-8"/>
         <location line="+9"/>
         <source>warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>警告: </translation>
     </message>
     <message>
         <location line="-6"/>
         <source>record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>record %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード %1, %2</translation>
     </message>
 </context>
 <context>
@@ -306,146 +306,148 @@ Do you want to save it as a PDF file instead?</source>
     <message>
         <location filename="../convert/cli.cpp" line="+77"/>
         <source>%1 %2: unknown option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: 知らないオプションです</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 が2回あります</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+&apos;quorrel-convert --help&apos; を見てください。
+</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 %2: the code pages are %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: コードページは %3 です</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>quorrel-convert: warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>quorrel-convert: 警告: </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 takes one input file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には入力ファイルを1つ指定します</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>import needs an output file: -o FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>import には出力ファイルが必要です: -o FILE</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2: 形式は moodlexml, gift, aiken, csv です</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
-        <translation type="unfinished"></translation>
+        <translation>形式を --%1 moodlexml, gift, aiken, csv のどれかで指定してください</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>--font-size %1: give a whole number from 10 to 60</source>
-        <translation type="unfinished"></translation>
+        <translation>--font-size %1: 10 から 60 までの整数を指定してください</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--delimiter %1: give one character, or tab, comma or semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>--delimiter %1: 1文字か、tab, comma, semicolon を指定してください</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+91"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード</translation>
     </message>
     <message>
         <location line="-85"/>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>標準出力</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+88"/>
         <source> written to </source>
-        <translation type="unfinished"></translation>
+        <translation> を書き込みました: </translation>
     </message>
     <message>
         <location line="-85"/>
         <source> skipped</source>
-        <translation type="unfinished"></translation>
+        <translation> をスキップ</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>check takes one or more test files</source>
-        <translation type="unfinished"></translation>
+        <translation>check には1つ以上のテストファイルを指定します</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>: the runner accepts it: </source>
-        <translation type="unfinished"></translation>
+        <translation>: テストのプログラムで使えます: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>: the runner refuses it: </source>
-        <translation type="unfinished"></translation>
+        <translation>: テストのプログラムでは使えません: </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>dump takes one or more test files</source>
-        <translation type="unfinished"></translation>
+        <translation>dump には1つ以上のテストファイルを指定します</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>transcode takes one test file</source>
-        <translation type="unfinished"></translation>
+        <translation>transcode にはテストファイルを1つ指定します</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>transcode needs an output file: -o FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>transcode には出力ファイルが必要です: -o FILE</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>transcode needs --from N and --to M, the code pages: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>transcode には --from N と --to M のコードページが必要です: %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> in code page </source>
-        <translation type="unfinished"></translation>
+        <translation> コードページ </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>知らないオプション %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>知らないコマンド &apos;%1&apos;</translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+11"/>
@@ -487,7 +489,45 @@ question could be imported or the code page cannot hold most of a text, or trans
 file, 2 bad command or option, 3 an input file cannot be read, 4 the output file cannot be written.
 </source>
         <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方:
+  quorrel-convert import [--from gift|aiken|csv|moodlexml] [オプション] INPUT -o TESTFILE
+  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+                         [-o OUTPUT]
+  quorrel-convert check [--codepage N] TESTFILE...
+  quorrel-convert dump [--codepage N] TESTFILE...
+  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert --help | --version
+
+import は UTF-8 のテキストファイルか Moodle XML ファイルから問題を読み、quorrel1 と pennick の
+テストファイルを書きます。問題の中の HTML は、学ぶ人が読むただの文になります。
+export はテストファイルの問題を文として書き出します (-o がなければ標準出力へ)。
+check は quorrel1 がテストファイルを使えない理由と、ほかにおかしく見えるところをすべて示します。
+dump はテストファイルのレコードを文として表示します。
+transcode はテストファイルをコードページ N からコードページ M に書き直します。M にない文字がある
+ファイルは、--replace で &apos;?&apos; にしない限り、文字を示して断ります。M でフィールドに入るより多くの
+バイトが必要な文があるファイルは、--cut で切らない限り、文を示して断ります。
+
+オプション:
+  --from, --to FORMAT   gift, aiken, csv, moodlexml のどれか。なければ拡張子 .gift, .aiken,
+                        .csv, .xml で決めます
+  -o, --output FILE     書き込むファイル。export は、これがないか - なら標準出力に書きます
+  --title TEXT          テストのタイトル (指定がなければ入力ファイルの名前)
+  --font-size N         問題の文字の大きさ (ポイント)、10 から 60 (指定がなければ 20)
+  --intro TEXT          紹介の文 (指定がなければなし)
+  --help-text TEXT      ヘルプの文 (指定がなければなし)
+  --delimiter D         CSV の列の区切り: 1文字か tab, comma, semicolon (指定がなければ ,)
+  --codepage N          テストファイルのコードページ: 874, 1250～1258, 932, 936, 949, 950
+                        (指定がなければ quorrel.ini の codepage=、それもなければ 1252)。
+                        import, export, check, dump で使います
+  --replace             transcode: コードページ M にない文字を &apos;?&apos; にします
+  --cut                 transcode: コードページ M でフィールドに入らない文を切ります
+  --force               出力ファイルが入力ファイルと同じでも書きます
+
+終了コード: 0 完了 (check: テストのプログラムがどのファイルも使える)、1 テストのプログラムが
+使えないファイルがある、問題を1つも取り込めなかった、コードページに文のほとんどが入らない、
+または transcode がファイルを断った、2 コマンドかオプションがまちがっている、3 入力ファイルを
+読めない、4 出力ファイルを書き込めない。
+</translation>
     </message>
 </context>
 <context>
@@ -573,94 +613,89 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+56"/>
-        <source>Moodle XML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+46"/>
+        <location filename="../convert/convert.cpp" line="+102"/>
         <source>%1: cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 書き込めません: %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1: the output is the input file; give another output file, or --force to replace the input</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 出力が入力ファイルと同じです。別の出力ファイルを指定するか、入力を置き換えるなら --force を付けてください</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1: %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2。何も書き込んでいません</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: no question fits a test; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: テストに使える問題がありません。何も書き込んでいません</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 何も書き込んでいません</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 is empty, and is exported so</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は空のまま書き出します</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 読めません: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %2 bytes: too short for a test file, which holds records of %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 バイト: %3 バイトのレコードでできたテストファイルには短すぎます</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>最後の %1 バイトはレコード1つ分にならないので除きます</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1: holds bytes that are no character in code page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: コードページ %2 の文字ではないバイトがあります</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>。それぞれ &apos;?&apos; にします</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はコードページ %3 で %2 バイトあります。最初の %4 バイト (&apos;...%5&apos; まで) だけを残します</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 is %2 bytes long in code page %3, and its field holds %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はコードページ %3 で %2 バイトありますが、フィールドには %4 バイトしか入りません</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: nothing was written; is the file in code page %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 何も書き込んでいません。ファイルはコードページ %2 ですか?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--replace writes &apos;?&apos; for each character that code page %1 cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>--replace はコードページ %1 にない文字を &apos;?&apos; にします</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--cut keeps of each text that is too long as much as its field holds</source>
-        <translation type="unfinished"></translation>
+        <translation>--cut は長すぎる文をフィールドに入る分だけ残します</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: nothing was written; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 何も書き込んでいません。%2</translation>
     </message>
 </context>
 <context>
@@ -668,57 +703,57 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
     <message>
         <location filename="../convert/csv.cpp" line="+65"/>
         <source>the quote opened on line %1 is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目で始まった引用符が閉じていません</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>text after a closing quote on line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目の閉じ引用符のあとに文があります</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>only the columns after the sixth hold text</source>
-        <translation type="unfinished"></translation>
+        <translation>7列目より後にしか文がありません</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>taken as the row of column names, not as a question: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>問題ではなく列名の行として扱います: &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>1 column</source>
-        <translation type="unfinished"></translation>
+        <translation>1 列</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 列</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>; a question needs five: question, correct answer and three wrong answers (a sound file may follow)</source>
-        <translation type="unfinished"></translation>
+        <translation>。問題には5列が必要です: 問題、正しい答え、まちがった答え3つ (そのあとにサウンドファイルも置けます)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>; are the columns separated by %1? Then give --delimiter %2</source>
-        <translation type="unfinished"></translation>
+        <translation>。列の区切りは %1 ですか? それなら --delimiter %2 を指定してください</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>タブ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the columns after the sixth (sound file) are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>6列目 (サウンドファイル) より後の列は除きます</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the introduction and help texts have no place in CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV には紹介とヘルプの文を入れる場所がありません</translation>
     </message>
 </context>
 <context>
@@ -726,53 +761,59 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
     <message>
         <location filename="../convert/dump.cpp" line="+46"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 バイト、%3、コードページ %4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 whole record</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード 1 つ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 whole records</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード %1 つ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (the header and 1 question)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ヘッダーと問題 1 つ)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> (the header and %1 questions)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ヘッダーと問題 %1 つ)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>record %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード %1 を読めません: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 record 1, header
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+レコード 1、ヘッダー
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 record %1, question %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+レコード %1、問題 %2
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>
 %1 bytes after the last whole record
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+最後のレコードのあとに %1 バイト
+</translation>
     </message>
 </context>
 <context>
@@ -873,82 +914,82 @@ record %1, question %2
     <message>
         <location filename="../convert/gift.cpp" line="+140"/>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>作文の問題</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a numeric question</source>
-        <translation type="unfinished"></translation>
+        <translation>数値の問題</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a true/false question</source>
-        <translation type="unfinished"></translation>
+        <translation>○×の問題</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>組み合わせの問題</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>a category line is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリーの行は無視します</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the question title is not closed with ::</source>
-        <translation type="unfinished"></translation>
+        <translation>問題のタイトルが :: で閉じていません</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>no answers in { }: a description, not a question</source>
-        <translation type="unfinished"></translation>
+        <translation>{ } の中に答えがありません: 問題ではなく説明です</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the answers&apos; { is not closed with }</source>
-        <translation type="unfinished"></translation>
+        <translation>答えの { が } で閉じていません</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>more than one set of answers in { }</source>
-        <translation type="unfinished"></translation>
+        <translation>{ } の答えの組が2つ以上あります</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation> はテストに使えません</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
-        <translation type="unfinished"></translation>
+        <translation>{ } の最初の答えの前に文があります。答えは = か ~ で始めます</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a short-answer question (only = answers) does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>短答の問題 (= の答えだけ) はテストに使えません</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>answers with weights (%n%) do not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>重み (%n%) のある答えはテストに使えません</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)</source>
-        <translation type="unfinished"></translation>
+        <translation>正しい答えが %1 つ、まちがった答えが %2 つです。テストの問題は正しい答え (=) 1つと、まちがった答え (~) 3つです</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>answer feedback (#) is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>答えへのフィードバック (#) は除きます</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>general feedback (####) is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>全体のフィードバック (####) は除きます</translation>
     </message>
 </context>
 <context>
@@ -956,12 +997,12 @@ record %1, question %2
     <message>
         <location filename="../convert/giftwriter.cpp" line="+42"/>
         <source>the introduction and help texts have no place in GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>GIFT には紹介とヘルプの文を入れる場所がありません</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the sound file &apos;%1&apos; has no place in GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>GIFT にはサウンドファイル &apos;%1&apos; を入れる場所がありません</translation>
     </message>
 </context>
 <context>
@@ -1032,37 +1073,37 @@ record %1, question %2
     <message>
         <location filename="../convert/htmltext.cpp" line="+75"/>
         <source>(embedded data)</source>
-        <translation type="unfinished"></translation>
+        <translation>(埋め込みデータ)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>音</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>動画</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>embedded content</source>
-        <translation type="unfinished"></translation>
+        <translation>埋め込みの内容</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the %1 &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -1315,132 +1356,132 @@ record %1, question %2
     <message>
         <location filename="../convert/moodlexml.cpp" line="+20"/>
         <source>a true/false question</source>
-        <translation type="unfinished"></translation>
+        <translation>○×の問題</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>短答の問題</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>作文の問題</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>組み合わせの問題</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an embedded-answers question</source>
-        <translation type="unfinished"></translation>
+        <translation>穴うめの問題</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>数値の問題</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a description, not a question,</source>
-        <translation type="unfinished"></translation>
+        <translation>問題ではなく説明</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a question</source>
-        <translation type="unfinished"></translation>
+        <translation>問題</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (type &quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (種類 &quot;%2&quot;)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>文書はエンティティ &apos;%1&apos; をファイル &apos;%2&apos; としています。外部のエンティティは読みません</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>the document is &lt;%1&gt;, where a Moodle XML export is &lt;quiz&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>文書は &lt;%1&gt; ですが、Moodle XML の書き出しは &lt;quiz&gt; です</translation>
     </message>
     <message>
         <location line="+13"/>
         <source> (the XML is broken)</source>
-        <translation type="unfinished"></translation>
+        <translation> (XML が壊れています)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目、%2 列目: %3</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>the elements in a &lt;text&gt; are nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;text&gt; の中の要素が %1 段より深く入れ子になっています</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>the text format &quot;%1&quot; is unknown; the text is read as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>文の形式 &quot;%1&quot; は知りません。HTML として読みます</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>categories are ignored; the test&apos;s title comes from --title or the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリーは無視します。テストのタイトルは --title かファイル名から取ります</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a question without a type does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>種類のない問題はテストに使えません</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation> はテストに使えません</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>答えが複数の問題 (&lt;single&gt;%1&lt;/single&gt;) はテストに使えません</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1; a test question has four, one right and three wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1。テストの問題には4つ (正しい答え1つ、まちがった答え3つ) が必要です</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 answer</source>
-        <translation type="unfinished"></translation>
+        <translation>答え 1 つ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 answers</source>
-        <translation type="unfinished"></translation>
+        <translation>答え %1 つ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>an answer at fraction %1: partial marks do not fit a test, where one answer is right (100) and three are wrong (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>割合 %1 の答えがあります: 部分点はテストに使えません。テストでは正しい答え (100) が1つ、まちがった答え (0) が3つです</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 answers at fraction 100; a test question has one right answer and three at 0</source>
-        <translation type="unfinished"></translation>
+        <translation>割合 100 の答えが %1 つあります。テストの問題は正しい答えが1つ、0 の答えが3つです</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the embedded file &apos;%1&apos; is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>埋め込みファイル &apos;%1&apos; は除きます</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>answer feedback is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>答えへのフィードバックは除きます</translation>
     </message>
 </context>
 <context>
@@ -1448,17 +1489,17 @@ record %1, question %2
     <message>
         <location filename="../convert/moodlexmlwriter.cpp" line="+51"/>
         <source>the sound file &apos;%1&apos; has no place in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodle XML にはサウンドファイル &apos;%1&apos; を入れる場所がありません</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>XML cannot hold control characters; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>XML には制御文字を入れられません。それぞれ &apos;?&apos; にします</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the introduction and help texts have no place in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>Moodle XML には紹介とヘルプの文を入れる場所がありません</translation>
     </message>
 </context>
 <context>
@@ -1495,107 +1536,107 @@ record %1, question %2
     <message>
         <location filename="../convert/records.cpp" line="+43"/>
         <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: コードページ %2 には文のほとんどが入りません (&apos;%3&apos;%4)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: %2; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2。それぞれ &apos;?&apos; にします</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はコードページ %3 で %2 バイトあります。最初の %4 バイト (&apos;...%5&apos; まで) だけを残します</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is %2 characters long; only the first %3 are kept, up to &apos;...%4&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 文字あります。最初の %3 文字 (&apos;...%4&apos; まで) だけを残します</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 is the same as %2: &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 と同じです: &apos;%3&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> is empty</source>
-        <translation type="unfinished"></translation>
+        <translation> が空です</translation>
     </message>
     <message>
         <location line="+40"/>
         <source> of the header</source>
-        <translation type="unfinished"></translation>
+        <translation> (ヘッダー)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>code page %1 cannot hold %2</source>
-        <translation type="unfinished"></translation>
+        <translation>コードページ %1 には %2 が入りません</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 questions: a test file that the runner loads holds at most %2; split the questions into several files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 問: テストのプログラムが読み込めるのは %2 問までです。問題をいくつかのファイルに分けてください</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>, nor of %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>、ほかに %1 個も</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; the texts are most likely written for code page %1: give --codepage %2</source>
-        <translation type="unfinished"></translation>
+        <translation>。文はたぶんコードページ %1 用です: --codepage %2 を指定してください</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>; no code page of a test file holds them</source>
-        <translation type="unfinished"></translation>
+        <translation>。どのテストファイルのコードページにも入りません</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 bytes: too short for a test file, which holds records of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイト: %2 バイトのレコードでできたテストファイルには短すぎます</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>最後の %1 バイトはレコード1つ分にならないので除きます</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: コードページ %2 の文字ではないバイトがあります。ファイルは別のコードページですか? それなら --codepage を指定してください</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: most of its letters are accented (&apos;%2&apos;), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 文字のほとんどがアクセント付き (&apos;%2&apos;) です。別のコードページのテストをコードページ %3 で読むとこうなります。それなら --codepage を指定してください</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>record %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード %1 を読めません: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the record is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードが空です</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 more texts hold bytes that are no character in code page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかに %1 個の文に、コードページ %2 の文字ではないバイトがあります</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 more texts are mostly accented letters</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかに %1 個の文がほとんどアクセント付きの文字です</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file holds no questions</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに問題がありません</translation>
     </message>
 </context>
 <context>
@@ -1755,42 +1796,42 @@ record %1, question %2
     <message>
         <location filename="../convert/textformat.cpp" line="+152"/>
         <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML タグがあるので HTML として読みます。このあとの同じような文も同じです。文の一部の &lt; は &amp;lt;、&amp; は &amp;amp; と書いてください</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is HTML nested too deeply to be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は入れ子が深すぎて読めない HTML です</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 バイトの HTML です。最初の %3 バイトだけを読みます</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>, and they hold no text</source>
-        <translation type="unfinished"></translation>
+        <translation>。その中に文がありません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is only HTML markup, without text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は HTML のタグだけで、文がありません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には %2 しかありません。テストには文しか表示できません</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 in %2 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の %1 は除きます</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の &apos;%1&apos; へのリンクは除きます。リンクの文は残します</translation>
     </message>
 </context>
 <context>
@@ -1798,12 +1839,12 @@ record %1, question %2
     <message>
         <location filename="../convert/textinput.cpp" line="+37"/>
         <source>line %1 is not UTF-8 text; save the file as UTF-8 and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目は UTF-8 の文ではありません。ファイルを UTF-8 で保存して、もう一度やってください</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 読めません: %2</translation>
     </message>
 </context>
 <context>

@@ -71,83 +71,83 @@
     <message>
         <location filename="../convert/aiken.cpp" line="+54"/>
         <source>%1; a test question has four, A to D</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; у вопроса теста их четыре, от A до D</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 option</source>
-        <translation type="unfinished"></translation>
+        <translation>вариантов: 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 options</source>
-        <translation type="unfinished"></translation>
+        <translation>вариантов: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the ANSWER: line names no option</source>
-        <translation type="unfinished"></translation>
+        <translation>в строке ANSWER: не указан вариант</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the options are lettered %1, not A, B, C, D</source>
-        <translation type="unfinished"></translation>
+        <translation>варианты обозначены %1, а не A, B, C, D</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the answer &apos;%1&apos; is not one of A, B, C, D</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ &apos;%1&apos; — не A, B, C или D</translation>
     </message>
     <message>
         <location line="+28"/>
         <location line="+45"/>
         <source>no ANSWER: line after the options</source>
-        <translation type="unfinished"></translation>
+        <translation>после вариантов нет строки ANSWER:</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>an ANSWER: line without a question</source>
-        <translation type="unfinished"></translation>
+        <translation>строка ANSWER: без вопроса</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>no ANSWER: line before the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>перед следующим вопросом нет строки ANSWER:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the options are lettered %1, not A, B, C, D; no ANSWER: line before the next question</source>
-        <translation type="unfinished"></translation>
+        <translation>варианты обозначены %1, а не A, B, C, D; перед следующим вопросом нет строки ANSWER:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>line %1 is neither an option (&quot;B. ...&quot;) nor an ANSWER: line</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1 — не вариант (&quot;B. ...&quot;) и не строка ANSWER:</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>the introduction and help texts have no place in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>во вводном тексте и справке нет места в Aiken</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>line breaks become spaces in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>в Aiken переносы строк становятся пробелами</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the sound file &apos;%1&apos; has no place in Aiken</source>
-        <translation type="unfinished"></translation>
+        <translation>для звукового файла &apos;%1&apos; нет места в Aiken</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>an Aiken question cannot be without text</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос Aiken не может быть без текста</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>an Aiken question cannot start with ANSWER:</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос Aiken не может начинаться с ANSWER:</translation>
     </message>
 </context>
 <context>
@@ -226,79 +226,79 @@ Do you want to save it as a PDF file instead?</source>
     <message>
         <location filename="../convert/check.cpp" line="+37"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
-        <translation type="unfinished"></translation>
+        <translation>содержит байты, которые не являются знаками в кодовой странице %1; может быть, файл в другой кодовой странице?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>fills all %1 bytes; the text was likely cut: &apos;...%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>занимает все %1 байт; текст, видимо, обрезан: &apos;...%2&apos;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 is outside %2 to %3; the runner shows the questions at %4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 вне диапазона от %2 до %3; программа теста покажет вопросы размером %4 пунктов</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the same as %1: &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>то же, что %1: &apos;%2&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>пусто</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; (%2) длиной %3 байт — слишком мало для звука; редактор уберёт имя при сохранении записи</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>does not exist</source>
-        <translation type="unfinished">не существует</translation>
+        <translation>не существует</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>нет ни в папке файла теста, ни в текущей папке (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>нет ни в папке файла теста (%1), ни в текущей папке (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; %2; редактор уберёт имя при сохранении записи</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>длина файла %1 байт — не целое число записей по %2 байт; последние %3 байт не учитываются</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+9"/>
         <source>error: </source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка: </translation>
     </message>
     <message>
         <location line="-8"/>
         <location line="+9"/>
         <source>warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>предупреждение: </translation>
     </message>
     <message>
         <location line="-6"/>
         <source>record %1</source>
-        <translation type="unfinished"></translation>
+        <translation>запись %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>record %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>запись %1, %2</translation>
     </message>
 </context>
 <context>
@@ -306,146 +306,148 @@ Do you want to save it as a PDF file instead?</source>
     <message>
         <location filename="../convert/cli.cpp" line="+77"/>
         <source>%1 %2: unknown option</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: неизвестный параметр</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--%1 is given twice</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 указан дважды</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>warning</source>
-        <translation type="unfinished"></translation>
+        <translation>предупреждение</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>пропущено</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+См. &apos;quorrel-convert --help&apos;.
+</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>%1 %2: the code pages are %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: кодовые страницы: %3</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>quorrel-convert: warning: </source>
-        <translation type="unfinished"></translation>
+        <translation>quorrel-convert: предупреждение: </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 takes one input file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 принимает один входной файл</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>import needs an output file: -o FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>для import нужен выходной файл: -o ФАЙЛ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 %2: форматы: moodlexml, gift, aiken и csv</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
-        <translation type="unfinished"></translation>
+        <translation>укажите формат: --%1 moodlexml, gift, aiken или csv</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>--font-size %1: give a whole number from 10 to 60</source>
-        <translation type="unfinished"></translation>
+        <translation>--font-size %1: укажите целое число от 10 до 60</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--delimiter %1: give one character, or tab, comma or semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>--delimiter %1: укажите один знак или tab, comma, semicolon</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+91"/>
         <source>record</source>
-        <translation type="unfinished"></translation>
+        <translation>запись</translation>
     </message>
     <message>
         <location line="-85"/>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартный вывод</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+88"/>
         <source> written to </source>
-        <translation type="unfinished"></translation>
+        <translation> записано в </translation>
     </message>
     <message>
         <location line="-85"/>
         <source> skipped</source>
-        <translation type="unfinished"></translation>
+        <translation> пропущено</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>check takes one or more test files</source>
-        <translation type="unfinished"></translation>
+        <translation>check принимает один или несколько файлов тестов</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>: the runner accepts it: </source>
-        <translation type="unfinished"></translation>
+        <translation>: программа теста его принимает: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>: the runner refuses it: </source>
-        <translation type="unfinished"></translation>
+        <translation>: программа теста его не принимает: </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>dump takes one or more test files</source>
-        <translation type="unfinished"></translation>
+        <translation>dump принимает один или несколько файлов тестов</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>transcode takes one test file</source>
-        <translation type="unfinished"></translation>
+        <translation>transcode принимает один файл теста</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>transcode needs an output file: -o FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>для transcode нужен выходной файл: -o ФАЙЛ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>transcode needs --from N and --to M, the code pages: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>для transcode нужны --from N и --to M, кодовые страницы: %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> in code page </source>
-        <translation type="unfinished"></translation>
+        <translation> в кодовой странице </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный параметр %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная команда &apos;%1&apos;</translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+11"/>
@@ -487,7 +489,50 @@ question could be imported or the code page cannot hold most of a text, or trans
 file, 2 bad command or option, 3 an input file cannot be read, 4 the output file cannot be written.
 </source>
         <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование:
+  quorrel-convert import [--from gift|aiken|csv|moodlexml] [параметры] INPUT -o TESTFILE
+  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+                         [-o OUTPUT]
+  quorrel-convert check [--codepage N] TESTFILE...
+  quorrel-convert dump [--codepage N] TESTFILE...
+  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert --help | --version
+
+import читает вопросы из текстового файла UTF-8 или файла Moodle XML и записывает файл теста для
+quorrel1 и pennick; HTML в вопросах становится простым текстом, который читает ученик.
+export записывает вопросы файла теста как текст (без -o — в стандартный вывод).
+check называет каждую причину, по которой quorrel1 не примет файл теста, и что ещё выглядит неверно.
+dump показывает записи файла теста как текст.
+transcode переписывает файл теста из кодовой страницы N в кодовую страницу M; он не принимает файл
+со знаками, которых нет в M, называя каждый, если только --replace не запишет их как &apos;?&apos;, и файл
+с текстами, которые в M занимают больше байт, чем вмещает их поле, называя каждый, если только
+--cut их не обрежет.
+
+Параметры:
+  --from, --to FORMAT   gift, aiken, csv или moodlexml; без него решает расширение .gift, .aiken,
+                        .csv или .xml
+  -o, --output FILE     файл, который записывается; export без него или с - пишет в стандартный
+                        вывод
+  --title TEXT          заголовок теста (по умолчанию: имя входного файла)
+  --font-size N         размер вопросов в пунктах, от 10 до 60 (по умолчанию: 20)
+  --intro TEXT          вводный текст (по умолчанию: нет)
+  --help-text TEXT      текст справки (по умолчанию: нет)
+  --delimiter D         разделитель столбцов CSV: один знак, tab, comma или semicolon
+                        (по умолчанию: ,)
+  --codepage N          кодовая страница файла теста: 874, 1250–1258, 932, 936, 949 или 950
+                        (по умолчанию: codepage= в quorrel.ini, иначе 1252); для import, export,
+                        check, dump
+  --replace             transcode: писать &apos;?&apos; вместо каждого знака, которого нет в кодовой
+                        странице M
+  --cut                 transcode: обрезать каждый текст, слишком длинный для своего поля в
+                        кодовой странице M
+  --force               разрешить, чтобы выходной файл был входным
+
+Код возврата: 0 готово (check: программа теста принимает каждый файл), 1 программа теста не
+принимает файл, не удалось импортировать ни одного вопроса или в кодовой странице нет большей части
+текста, или transcode не принял файл, 2 неверная команда или параметр, 3 входной файл не читается,
+4 выходной файл не записывается.
+</translation>
     </message>
 </context>
 <context>
@@ -573,94 +618,89 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+56"/>
-        <source>Moodle XML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+46"/>
+        <location filename="../convert/convert.cpp" line="+102"/>
         <source>%1: cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся записать: %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1: the output is the input file; give another output file, or --force to replace the input</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: выходной файл совпадает с входным; укажите другой выходной файл или --force, чтобы заменить входной</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1: %2; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; ничего не записано</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: no question fits a test; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ни один вопрос не подходит для теста; ничего не записано</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ничего не записано</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 is empty, and is exported so</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 пусто и экспортируется пустым</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся прочитать: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %2 bytes: too short for a test file, which holds records of %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 байт: слишком мало для файла теста из записей по %3 байт</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>последние %1 байт — не целая запись и отбрасываются</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1: holds bytes that are no character in code page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: содержит байты, которые не являются знаками в кодовой странице %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>; каждый становится &apos;?&apos;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в кодовой странице %3 занимает %2 байт; остаются только первые %4 байт, до &apos;...%5&apos;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 is %2 bytes long in code page %3, and its field holds %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в кодовой странице %3 занимает %2 байт, а его поле вмещает %4</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: nothing was written; is the file in code page %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ничего не записано; файл точно в кодовой странице %2?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--replace writes &apos;?&apos; for each character that code page %1 cannot hold</source>
-        <translation type="unfinished"></translation>
+        <translation>--replace пишет &apos;?&apos; вместо каждого знака, которого нет в кодовой странице %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--cut keeps of each text that is too long as much as its field holds</source>
-        <translation type="unfinished"></translation>
+        <translation>--cut оставляет от слишком длинного текста столько, сколько вмещает поле</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: nothing was written; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ничего не записано; %2</translation>
     </message>
 </context>
 <context>
@@ -668,57 +708,57 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
     <message>
         <location filename="../convert/csv.cpp" line="+65"/>
         <source>the quote opened on line %1 is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>кавычка, открытая в строке %1, не закрыта</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>text after a closing quote on line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>текст после закрывающей кавычки в строке %1</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>only the columns after the sixth hold text</source>
-        <translation type="unfinished"></translation>
+        <translation>текст есть только в столбцах после шестого</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>taken as the row of column names, not as a question: &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>принято за строку названий столбцов, а не за вопрос: &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>1 column</source>
-        <translation type="unfinished"></translation>
+        <translation>столбцов: 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 columns</source>
-        <translation type="unfinished"></translation>
+        <translation>столбцов: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>; a question needs five: question, correct answer and three wrong answers (a sound file may follow)</source>
-        <translation type="unfinished"></translation>
+        <translation>; для вопроса нужно пять: вопрос, правильный ответ и три неправильных (дальше может быть звуковой файл)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>; are the columns separated by %1? Then give --delimiter %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; столбцы разделены знаком %1? Тогда укажите --delimiter %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>табуляцией</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the columns after the sixth (sound file) are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>столбцы после шестого (звуковой файл) отбрасываются</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the introduction and help texts have no place in CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>во вводном тексте и справке нет места в CSV</translation>
     </message>
 </context>
 <context>
@@ -726,53 +766,59 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
     <message>
         <location filename="../convert/dump.cpp" line="+46"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 байт, %3 в кодовой странице %4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 whole record</source>
-        <translation type="unfinished"></translation>
+        <translation>целых записей: 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 whole records</source>
-        <translation type="unfinished"></translation>
+        <translation>целых записей: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> (the header and 1 question)</source>
-        <translation type="unfinished"></translation>
+        <translation> (заголовок и 1 вопрос)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source> (the header and %1 questions)</source>
-        <translation type="unfinished"></translation>
+        <translation> (заголовок и вопросов: %1)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>record %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>запись %1 не читается: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 record 1, header
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+запись 1, заголовок
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>
 record %1, question %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+запись %1, вопрос %2
+</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>
 %1 bytes after the last whole record
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1 байт после последней целой записи
+</translation>
     </message>
 </context>
 <context>
@@ -873,82 +919,82 @@ record %1, question %2
     <message>
         <location filename="../convert/gift.cpp" line="+140"/>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос-эссе</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a numeric question</source>
-        <translation type="unfinished"></translation>
+        <translation>числовой вопрос</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a true/false question</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос «верно/неверно»</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос на сопоставление</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>a category line is ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>строка категории не учитывается</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the question title is not closed with ::</source>
-        <translation type="unfinished"></translation>
+        <translation>заголовок вопроса не закрыт знаком ::</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>no answers in { }: a description, not a question</source>
-        <translation type="unfinished"></translation>
+        <translation>нет ответов в { }: это описание, а не вопрос</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the answers&apos; { is not closed with }</source>
-        <translation type="unfinished"></translation>
+        <translation>{ ответов не закрыта знаком }</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>more than one set of answers in { }</source>
-        <translation type="unfinished"></translation>
+        <translation>больше одного набора ответов в { }</translation>
     </message>
     <message>
         <location line="+11"/>
         <source> does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation> не подходит для теста</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
-        <translation type="unfinished"></translation>
+        <translation>текст перед первым ответом в { }; ответы начинаются с = или ~</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>a short-answer question (only = answers) does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос с кратким ответом (только ответы =) не подходит для теста</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>answers with weights (%n%) do not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>ответы с весами (%n%) не подходят для теста</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)</source>
-        <translation type="unfinished"></translation>
+        <translation>правильных ответов: %1, неправильных: %2; у вопроса теста один правильный (=) и три неправильных (~)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>answer feedback (#) is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>отзывы к ответам (#) отбрасываются</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>general feedback (####) is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>общий отзыв (####) отбрасывается</translation>
     </message>
 </context>
 <context>
@@ -956,12 +1002,12 @@ record %1, question %2
     <message>
         <location filename="../convert/giftwriter.cpp" line="+42"/>
         <source>the introduction and help texts have no place in GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>во вводном тексте и справке нет места в GIFT</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the sound file &apos;%1&apos; has no place in GIFT</source>
-        <translation type="unfinished"></translation>
+        <translation>для звукового файла &apos;%1&apos; нет места в GIFT</translation>
     </message>
 </context>
 <context>
@@ -1032,37 +1078,37 @@ record %1, question %2
     <message>
         <location filename="../convert/htmltext.cpp" line="+75"/>
         <source>(embedded data)</source>
-        <translation type="unfinished"></translation>
+        <translation>(встроенные данные)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>image</source>
-        <translation type="unfinished"></translation>
+        <translation>изображение</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>звук</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>video</source>
-        <translation type="unfinished"></translation>
+        <translation>видео</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>embedded content</source>
-        <translation type="unfinished"></translation>
+        <translation>встроенное содержимое</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the %1 &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -1315,132 +1361,132 @@ record %1, question %2
     <message>
         <location filename="../convert/moodlexml.cpp" line="+20"/>
         <source>a true/false question</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос «верно/неверно»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a short-answer question</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос с кратким ответом</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an essay question</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос-эссе</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a matching question</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос на сопоставление</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>an embedded-answers question</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос со вложенными ответами</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a numerical question</source>
-        <translation type="unfinished"></translation>
+        <translation>числовой вопрос</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>a description, not a question,</source>
-        <translation type="unfinished"></translation>
+        <translation>описание, а не вопрос,</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a question</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 (type &quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (тип &quot;%2&quot;)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
-        <translation type="unfinished"></translation>
+        <translation>документ объявляет сущность &apos;%1&apos; как файл &apos;%2&apos;; внешняя сущность не читается</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>the document is &lt;%1&gt;, where a Moodle XML export is &lt;quiz&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>документ — &lt;%1&gt;, а экспорт Moodle XML — &lt;quiz&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source> (the XML is broken)</source>
-        <translation type="unfinished"></translation>
+        <translation> (XML повреждён)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1, столбец %2: %3</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>the elements in a &lt;text&gt; are nested more than %1 deep</source>
-        <translation type="unfinished"></translation>
+        <translation>элементы в &lt;text&gt; вложены глубже %1 уровней</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>the text format &quot;%1&quot; is unknown; the text is read as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>формат текста &quot;%1&quot; неизвестен; текст читается как HTML</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>categories are ignored; the test&apos;s title comes from --title or the file name</source>
-        <translation type="unfinished"></translation>
+        <translation>категории не учитываются; заголовок теста берётся из --title или имени файла</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a question without a type does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос без типа не подходит для теста</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation> не подходит для теста</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
-        <translation type="unfinished"></translation>
+        <translation>вопрос с несколькими ответами (&lt;single&gt;%1&lt;/single&gt;) не подходит для теста</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1; a test question has four, one right and three wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; у вопроса теста их четыре: один правильный и три неправильных</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 answer</source>
-        <translation type="unfinished"></translation>
+        <translation>ответов: 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 answers</source>
-        <translation type="unfinished"></translation>
+        <translation>ответов: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>an answer at fraction %1: partial marks do not fit a test, where one answer is right (100) and three are wrong (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>ответ с долей %1: частичные баллы не подходят для теста, где один ответ правильный (100) и три неправильных (0)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 answers at fraction 100; a test question has one right answer and three at 0</source>
-        <translation type="unfinished"></translation>
+        <translation>ответов с долей 100: %1; у вопроса теста один правильный ответ и три с долей 0</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>the embedded file &apos;%1&apos; is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>встроенный файл &apos;%1&apos; отбрасывается</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>answer feedback is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>отзывы к ответам отбрасываются</translation>
     </message>
 </context>
 <context>
@@ -1448,17 +1494,17 @@ record %1, question %2
     <message>
         <location filename="../convert/moodlexmlwriter.cpp" line="+51"/>
         <source>the sound file &apos;%1&apos; has no place in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>для звукового файла &apos;%1&apos; нет места в Moodle XML</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>XML cannot hold control characters; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>XML не может содержать управляющие знаки; каждый становится &apos;?&apos;</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the introduction and help texts have no place in Moodle XML</source>
-        <translation type="unfinished"></translation>
+        <translation>во вводном тексте и справке нет места в Moodle XML</translation>
     </message>
 </context>
 <context>
@@ -1495,107 +1541,107 @@ record %1, question %2
     <message>
         <location filename="../convert/records.cpp" line="+43"/>
         <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: в кодовой странице %2 нет большей части текста (&apos;%3&apos;%4)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: %2; each becomes &apos;?&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; каждый становится &apos;?&apos;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в кодовой странице %3 занимает %2 байт; остаются только первые %4 байт, до &apos;...%5&apos;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is %2 characters long; only the first %3 are kept, up to &apos;...%4&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 длиной %2 знаков; остаются только первые %3, до &apos;...%4&apos;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 is the same as %2: &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 совпадает с %2: &apos;%3&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> is empty</source>
-        <translation type="unfinished"></translation>
+        <translation> — пусто</translation>
     </message>
     <message>
         <location line="+40"/>
         <source> of the header</source>
-        <translation type="unfinished"></translation>
+        <translation> заголовка</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>code page %1 cannot hold %2</source>
-        <translation type="unfinished"></translation>
+        <translation>в кодовой странице %1 нет %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 questions: a test file that the runner loads holds at most %2; split the questions into several files</source>
-        <translation type="unfinished"></translation>
+        <translation>вопросов: %1; файл теста, который загружает программа теста, содержит не больше %2; разделите вопросы на несколько файлов</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>, nor of %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>, и ещё %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; the texts are most likely written for code page %1: give --codepage %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; тексты, скорее всего, написаны для кодовой страницы %1: укажите --codepage %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>; no code page of a test file holds them</source>
-        <translation type="unfinished"></translation>
+        <translation>; их нет ни в одной кодовой странице файла теста</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>%1 bytes: too short for a test file, which holds records of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 байт: слишком мало для файла теста из записей по %2 байт</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>последние %1 байт — не целая запись и отбрасываются</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: содержит байты, которые не являются знаками в кодовой странице %2; может быть, файл в другой кодовой странице? Тогда укажите --codepage</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: most of its letters are accented (&apos;%2&apos;), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: большинство букв с диакритикой (&apos;%2&apos;), как у теста из другой кодовой страницы, прочитанного в кодовой странице %3; тогда укажите --codepage</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>record %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>запись %1 не читается: %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the record is blank</source>
-        <translation type="unfinished"></translation>
+        <translation>запись пустая</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1 more texts hold bytes that are no character in code page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ещё текстов с байтами, которые не являются знаками в кодовой странице %2: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 more texts are mostly accented letters</source>
-        <translation type="unfinished"></translation>
+        <translation>ещё текстов в основном из букв с диакритикой: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file holds no questions</source>
-        <translation type="unfinished"></translation>
+        <translation>в файле нет вопросов</translation>
     </message>
 </context>
 <context>
@@ -1755,42 +1801,42 @@ record %1, question %2
     <message>
         <location filename="../convert/textformat.cpp" line="+152"/>
         <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation type="unfinished"></translation>
+        <translation>прочитан как HTML, потому что в нём есть теги HTML, как и каждый такой текст после него; пишите в тексте &amp;lt; вместо &lt; и &amp;amp; вместо &amp; самого</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is HTML nested too deeply to be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — HTML со слишком глубокой вложенностью, его нельзя прочитать</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — это %2 байт HTML; читаются только первые %3</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>, and they hold no text</source>
-        <translation type="unfinished"></translation>
+        <translation>, и в них нет текста</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is only HTML markup, without text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — только разметка HTML, без текста</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation type="unfinished"></translation>
+        <translation>в %1 только %2; тест показывает только текст</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 in %2 is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в %2 отбрасывается</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>ссылка на &apos;%1&apos; в %2 отбрасывается; её текст остаётся</translation>
     </message>
 </context>
 <context>
@@ -1798,12 +1844,12 @@ record %1, question %2
     <message>
         <location filename="../convert/textinput.cpp" line="+37"/>
         <source>line %1 is not UTF-8 text; save the file as UTF-8 and try again</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1 — не текст UTF-8; сохраните файл в UTF-8 и попробуйте снова</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1: cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся прочитать: %2</translation>
     </message>
 </context>
 <context>
