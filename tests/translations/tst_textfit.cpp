@@ -91,8 +91,8 @@ QList<Fit> measure(QWidget* window)
             fits.append({name, label->text(), need, room.size()});
         } else if (auto* panel = qobject_cast<ThreeDPanel*>(w)) {
             if (!panel->caption().isEmpty())
-                fits.append({name, panel->caption(), lineNeed(panel->font(), panel->caption()),
-                             panel->size() - QSize(4, 0)});
+                fits.append(
+                    {name, panel->caption(), lineNeed(panel->font(), panel->caption()), panel->size() - QSize(4, 0)});
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             if (button->text().isEmpty())
                 continue;
@@ -144,9 +144,9 @@ QList<Fit> measureAllWindows()
     run.questionCount = 3;
     std::vector<TestRecord> records;
     for (int r = 0; r < 3; ++r)
-        records.push_back(questionRecord({QStringLiteral("Question %1").arg(r), QStringLiteral("Right"),
-                                          QStringLiteral("Wrong 1"), QStringLiteral("Wrong 2"),
-                                          QStringLiteral("Wrong 3"), QString::number(r + 1), QString()}));
+        records.push_back(
+            questionRecord({QStringLiteral("Question %1").arg(r), QStringLiteral("Right"), QStringLiteral("Wrong 1"),
+                            QStringLiteral("Wrong 2"), QStringLiteral("Wrong 3"), QString::number(r + 1), QString()}));
     run.questionTable = QuestionTable::fromRecords(records, run.codePage);
     run.questionsChosen = 3;
     {
