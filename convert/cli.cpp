@@ -177,6 +177,7 @@ std::optional<CodePage> codePageFor(const Parsed& p, const InstallSettings::Code
         return named;
     }
     if (!installed.problem.isEmpty())
+        //: Before a problem with the installation settings.
         err << QCoreApplication::translate("Cli", "quorrel-convert: warning: ") << installed.problem << '\n';
     return installed.codePage;
 }
@@ -273,6 +274,7 @@ int check(const QStringList& files, const CodePage& codePage, QTextStream& out, 
         }
         const qsizetype warnings = qsizetype(report.findings.size()) - refusals;
         if (report.accepted) {
+            //: After a file name, before the number of questions and warnings, which stay in English.
             out << file << QCoreApplication::translate("Cli", ": the runner accepts it: ")
                 << counted(report.questions, "question") << ", " << counted(warnings, "warning") << '\n';
         } else {

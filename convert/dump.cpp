@@ -46,6 +46,7 @@ std::optional<QString> run(const QString& path, const CodePage& codePage, QStrin
     QString out = QCoreApplication::translate("Dump", "%1: %2 bytes, %3 in code page %4")
                       .arg(path)
                       .arg(length)
+                      //: In "sample.txt: 4146 bytes, 3 whole records in code page 1252".
                       .arg(records == 1 ? QCoreApplication::translate("Dump", "1 whole record")
                                         : QCoreApplication::translate("Dump", "%1 whole records").arg(records))
                       .arg(codePage.title());

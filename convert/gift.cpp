@@ -227,6 +227,7 @@ std::vector<Question> read(QStringView text, Notes& notes)
             inside = inside.first(hashes).trimmed();
         }
         if (const QString kindName = kindOf(inside); !kindName.isEmpty()) {
+            //: After the kind of a question, as in "an essay question does not fit a test".
             skip(kindName + QCoreApplication::translate("Gift", " does not fit a test"));
             continue;
         }

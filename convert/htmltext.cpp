@@ -97,6 +97,7 @@ QString mediaPhrase(xmlNode* node, const QString& name)
         source = attribute(node, "alt");
     if (source.isEmpty())
         return QCoreApplication::translate("HtmlText", "the %1").arg(what);
+    //: %1 is image, sound, video or embedded content; %2 the name of its file, as in "the image 'map.png'".
     return QCoreApplication::translate("HtmlText", "the %1 '%2'").arg(what, shown(source));
 }
 

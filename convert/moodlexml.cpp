@@ -187,6 +187,8 @@ private:
                      QCoreApplication::translate("MoodleXml", "a question without a type does not fit a test"));
             else if (type != u"category")
                 note(Note::Skipped, line,
+                     //: After the kind of a question with its type, as in "an essay question (type \"essay\") does not
+                     //: fit a test".
                      describeType(type) + QCoreApplication::translate("MoodleXml", " does not fit a test"));
             m_categoryNoted = m_categoryNoted || type == u"category";
             m_xml.skipCurrentElement();

@@ -81,6 +81,7 @@ void noteAnswers(const Question& q, qint64 k, Notes& notes)
         const QString name = TestFile::fieldName(k, f.field);
         const QString text = f.sameAs ? QCoreApplication::translate("Records", "%1 is the same as %2: '%3'")
                                             .arg(name, TestFile::fieldName(k, f.sameAs), f.text)
+                                      //: After the name of a field, as in "Wrong Ans2. is empty".
                                       : name + QCoreApplication::translate("Records", " is empty");
         notes.push_back({Note::Warning, q.origin, text});
     }
@@ -121,6 +122,7 @@ std::optional<CodePage> likelyCodePage(QStringView characters)
 
 QString fieldWhere(qint64 record, int field)
 {
+    //: After the name of a field of the first record, as in "Title of the header".
     return record == 1 ? TestFile::fieldName(record, field) + QCoreApplication::translate("Records", " of the header")
                        : TestFile::fieldName(record, field);
 }

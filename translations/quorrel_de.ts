@@ -343,8 +343,9 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>%1 %2: die Codepages sind %3</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>quorrel-convert: warning: </source>
+        <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert: Warnung: </translation>
     </message>
     <message>
@@ -379,23 +380,23 @@ Siehe &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+8"/>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>record</source>
         <translation>Datensatz</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>standard output</source>
         <translation>Standardausgabe</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source> written to </source>
         <translation> geschrieben nach </translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source> skipped</source>
         <translation> übersprungen</translation>
     </message>
@@ -405,8 +406,9 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>check nimmt eine oder mehrere Testdateien</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>: the runner accepts it: </source>
+        <extracomment>After a file name, before the number of questions and warnings, which stay in English.</extracomment>
         <translation>: das Testprogramm nimmt sie an: </translation>
     </message>
     <message>
@@ -768,8 +770,9 @@ Textes nicht fassen, oder transcode hat die Datei abgelehnt, 2 falscher Befehl o
         <translation>%1: %2 Byte, %3 in der Codepage %4</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>1 whole record</source>
+        <extracomment>In &quot;sample.txt: 4146 bytes, 3 whole records in code page 1252&quot;.</extracomment>
         <translation>1 ganzer Datensatz</translation>
     </message>
     <message>
@@ -961,8 +964,9 @@ Datensatz %1, Frage %2
         <translation>mehr als eine Gruppe von Antworten in { }</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source> does not fit a test</source>
+        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
         <translation> passt nicht in einen Test</translation>
     </message>
     <message>
@@ -1105,8 +1109,9 @@ Datensatz %1, Frage %2
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the %1 &apos;%2&apos;</source>
+        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in &quot;the image &apos;map.png&apos;&quot;.</extracomment>
         <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
@@ -1443,8 +1448,9 @@ Datensatz %1, Frage %2
         <translation>eine Frage ohne Typ passt nicht in einen Test</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source> does not fit a test</source>
+        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
         <translation> passt nicht in einen Test</translation>
     </message>
     <message>
@@ -1563,13 +1569,15 @@ Datensatz %1, Frage %2
         <translation>%1 ist dasselbe wie %2: &apos;%3&apos;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> is empty</source>
+        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
         <translation> ist leer</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source> of the header</source>
+        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
         <translation> des Kopfes</translation>
     </message>
     <message>

@@ -343,8 +343,9 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>%1 %2: las páginas de códigos son %3</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>quorrel-convert: warning: </source>
+        <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert: aviso: </translation>
     </message>
     <message>
@@ -379,23 +380,23 @@ Prueba &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+8"/>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>record</source>
         <translation>registro</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>standard output</source>
         <translation>la salida estándar</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source> written to </source>
         <translation> escritas en </translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source> skipped</source>
         <translation> omitidas</translation>
     </message>
@@ -405,8 +406,9 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>check lleva uno o más archivos de prueba</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>: the runner accepts it: </source>
+        <extracomment>After a file name, before the number of questions and warnings, which stay in English.</extracomment>
         <translation>: el programa de pruebas lo acepta: </translation>
     </message>
     <message>
@@ -769,8 +771,9 @@ puede leer un archivo de entrada, 4 no se puede escribir el archivo de salida.
         <translation>%1: %2 bytes, %3 en la página de códigos %4</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>1 whole record</source>
+        <extracomment>In &quot;sample.txt: 4146 bytes, 3 whole records in code page 1252&quot;.</extracomment>
         <translation>1 registro entero</translation>
     </message>
     <message>
@@ -962,8 +965,9 @@ registro %1, pregunta %2
         <translation>más de un grupo de respuestas en { }</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source> does not fit a test</source>
+        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
         <translation> no sirve para una prueba</translation>
     </message>
     <message>
@@ -1106,8 +1110,9 @@ registro %1, pregunta %2
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the %1 &apos;%2&apos;</source>
+        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in &quot;the image &apos;map.png&apos;&quot;.</extracomment>
         <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
@@ -1444,8 +1449,9 @@ registro %1, pregunta %2
         <translation>una pregunta sin tipo no sirve para una prueba</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source> does not fit a test</source>
+        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
         <translation> no sirve para una prueba</translation>
     </message>
     <message>
@@ -1564,13 +1570,15 @@ registro %1, pregunta %2
         <translation>%1 es igual que %2: &apos;%3&apos;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> is empty</source>
+        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
         <translation> está vacío</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source> of the header</source>
+        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
         <translation> de la cabecera</translation>
     </message>
     <message>

@@ -343,8 +343,9 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation>%1 %2 : les pages de code sont %3</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>quorrel-convert: warning: </source>
+        <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert : avertissement : </translation>
     </message>
     <message>
@@ -379,23 +380,23 @@ Essaie &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+8"/>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>record</source>
         <translation>enregistrement</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>standard output</source>
         <translation>la sortie standard</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source> written to </source>
         <translation> écrites dans </translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source> skipped</source>
         <translation> ignorées</translation>
     </message>
@@ -405,8 +406,9 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation>check prend un ou plusieurs fichiers de test</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>: the runner accepts it: </source>
+        <extracomment>After a file name, before the number of questions and warnings, which stay in English.</extracomment>
         <translation> : le programme de test l&apos;accepte : </translation>
     </message>
     <message>
@@ -770,8 +772,9 @@ la plus grande partie d&apos;un texte, ou transcode a refusé le fichier, 2 comm
         <translation>%1 : %2 octets, %3 dans la page de code %4</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>1 whole record</source>
+        <extracomment>In &quot;sample.txt: 4146 bytes, 3 whole records in code page 1252&quot;.</extracomment>
         <translation>1 enregistrement entier</translation>
     </message>
     <message>
@@ -963,8 +966,9 @@ enregistrement %1, question %2
         <translation>plus d&apos;un groupe de réponses dans { }</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source> does not fit a test</source>
+        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
         <translation> ne convient pas à un test</translation>
     </message>
     <message>
@@ -1107,8 +1111,9 @@ enregistrement %1, question %2
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the %1 &apos;%2&apos;</source>
+        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in &quot;the image &apos;map.png&apos;&quot;.</extracomment>
         <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
@@ -1445,8 +1450,9 @@ enregistrement %1, question %2
         <translation>une question sans type ne convient pas à un test</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source> does not fit a test</source>
+        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
         <translation> ne convient pas à un test</translation>
     </message>
     <message>
@@ -1565,13 +1571,15 @@ enregistrement %1, question %2
         <translation>%1 est identique à %2 : &apos;%3&apos;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> is empty</source>
+        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
         <translation> est vide</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source> of the header</source>
+        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
         <translation> de l&apos;en-tête</translation>
     </message>
     <message>

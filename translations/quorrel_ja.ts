@@ -343,8 +343,9 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>%1 %2: コードページは %3 です</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>quorrel-convert: warning: </source>
+        <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert: 警告: </translation>
     </message>
     <message>
@@ -379,23 +380,23 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+8"/>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>record</source>
         <translation>レコード</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>standard output</source>
         <translation>標準出力</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source> written to </source>
         <translation> を書き込みました: </translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source> skipped</source>
         <translation> をスキップ</translation>
     </message>
@@ -405,8 +406,9 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>check には1つ以上のテストファイルを指定します</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>: the runner accepts it: </source>
+        <extracomment>After a file name, before the number of questions and warnings, which stay in English.</extracomment>
         <translation>: テストのプログラムで使えます: </translation>
     </message>
     <message>
@@ -764,8 +766,9 @@ transcode はテストファイルをコードページ N からコードペー�
         <translation>%1: %2 バイト、%3、コードページ %4</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>1 whole record</source>
+        <extracomment>In &quot;sample.txt: 4146 bytes, 3 whole records in code page 1252&quot;.</extracomment>
         <translation>レコード 1 つ</translation>
     </message>
     <message>
@@ -957,8 +960,9 @@ record %1, question %2
         <translation>{ } の答えの組が2つ以上あります</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source> does not fit a test</source>
+        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
         <translation> はテストに使えません</translation>
     </message>
     <message>
@@ -1101,8 +1105,9 @@ record %1, question %2
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the %1 &apos;%2&apos;</source>
+        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in &quot;the image &apos;map.png&apos;&quot;.</extracomment>
         <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
@@ -1439,8 +1444,9 @@ record %1, question %2
         <translation>種類のない問題はテストに使えません</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source> does not fit a test</source>
+        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
         <translation> はテストに使えません</translation>
     </message>
     <message>
@@ -1559,13 +1565,15 @@ record %1, question %2
         <translation>%1 は %2 と同じです: &apos;%3&apos;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> is empty</source>
+        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
         <translation> が空です</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source> of the header</source>
+        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
         <translation> (ヘッダー)</translation>
     </message>
     <message>

@@ -343,8 +343,9 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>%1 %2: кодовые страницы: %3</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>quorrel-convert: warning: </source>
+        <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert: предупреждение: </translation>
     </message>
     <message>
@@ -379,23 +380,23 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+8"/>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>record</source>
         <translation>запись</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+88"/>
+        <location line="+89"/>
         <source> written to </source>
         <translation> записано в </translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-86"/>
         <source> skipped</source>
         <translation> пропущено</translation>
     </message>
@@ -405,8 +406,9 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>check принимает один или несколько файлов тестов</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>: the runner accepts it: </source>
+        <extracomment>After a file name, before the number of questions and warnings, which stay in English.</extracomment>
         <translation>: программа теста его принимает: </translation>
     </message>
     <message>
@@ -769,8 +771,9 @@ transcode переписывает файл теста из кодовой ст�
         <translation>%1: %2 байт, %3 в кодовой странице %4</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>1 whole record</source>
+        <extracomment>In &quot;sample.txt: 4146 bytes, 3 whole records in code page 1252&quot;.</extracomment>
         <translation>целых записей: 1</translation>
     </message>
     <message>
@@ -962,8 +965,9 @@ record %1, question %2
         <translation>больше одного набора ответов в { }</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source> does not fit a test</source>
+        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
         <translation> не подходит для теста</translation>
     </message>
     <message>
@@ -1106,8 +1110,9 @@ record %1, question %2
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>the %1 &apos;%2&apos;</source>
+        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in &quot;the image &apos;map.png&apos;&quot;.</extracomment>
         <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
@@ -1444,8 +1449,9 @@ record %1, question %2
         <translation>вопрос без типа не подходит для теста</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source> does not fit a test</source>
+        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
         <translation> не подходит для теста</translation>
     </message>
     <message>
@@ -1564,13 +1570,15 @@ record %1, question %2
         <translation>%1 совпадает с %2: &apos;%3&apos;</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> is empty</source>
+        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
         <translation> — пусто</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source> of the header</source>
+        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
         <translation> заголовка</translation>
     </message>
     <message>
