@@ -2,7 +2,8 @@
 """A whole run on a Russian and on a Japanese desktop: the menus, the Open dialog (Qt's own
 texts too), the count box, the question screen and the result screen in the desktop's
 language, the test's own texts as they were written, the answer keys the same physical keys
-on a Russian keyboard layout, and the date in the desktop's short form."""
+on a Russian keyboard layout, and the date in the desktop's short form; then English on a
+German desktop when quorrel.ini says language=en."""
 
 import os
 import re
@@ -121,9 +122,27 @@ def one_run(s, language):
         set_layout("us")
 
 
+def english_forced(s):
+    """[ui] language=en in quorrel.ini keeps English on a German desktop."""
+    path = s.program_file("quorrel.ini")
+    with open(path, "rb") as f:
+        text = f.read().decode("utf-8")
+    text, found = re.subn(r"(?m)^language=.*$", "language=en", text)
+    check(found == 1, f"no language= line in the shipped {path}")
+    s.write(path, text.encode("utf-8"))
+    s.language = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de"}
+    runner, main = flows.start_runner(s)
+    driver.find_one(main, {"menu item", "menu"}, "Continue")
+    check(not driver.find_all(main, {"menu item", "menu"}, "Weiter"), "a German menu under language=en")
+    s.shot("de-desktop-english-forced")
+    driver.menu(main, "File", "Exit")
+    runner.wait_exit(15)
+
+
 def body(s):
     one_run(s, "ru")
     one_run(s, "ja")
+    english_forced(s)
 
 
 if __name__ == "__main__":
