@@ -892,7 +892,7 @@ record %1, question %2
         <location line="+6"/>
         <source>TOTAL TIME ELAPSED : </source>
         <extracomment>Result screen, before the time the run took, as 0:05:12.</extracomment>
-        <translation>ВСЕГО ВРЕМЕНИ : </translation>
+        <translation>ЗАТРАЧЕНО ВРЕМЕНИ : </translation>
     </message>
     <message>
         <location line="+2"/>
