@@ -2,14 +2,30 @@
 
 #include "recordstore.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Captions of Label1..Label11 per view; nullptr: label and box hidden.
 constexpr std::array<const char*, RecordLayout::Boxes> HeaderCaptions = {
-    "Title", "Font Size", "Introduction #1", nullptr, nullptr, nullptr, "Help #1 Text", nullptr, nullptr, nullptr, ""};
+    QT_TRANSLATE_NOOP("RecordLayout", "Title"),
+    QT_TRANSLATE_NOOP("RecordLayout", "Font Size"),
+    QT_TRANSLATE_NOOP("RecordLayout", "Introduction #1"),
+    nullptr,
+    nullptr,
+    nullptr,
+    QT_TRANSLATE_NOOP("RecordLayout", "Help #1 Text"),
+    nullptr,
+    nullptr,
+    nullptr,
+    ""};
 constexpr std::array<const char*, RecordLayout::Boxes> QuestionCaptions = {
-    "Question",    nullptr, "Correct Ans.", nullptr, "Wrong Ans1.",    nullptr,
-    "Wrong Ans2.", nullptr, "Wrong Ans3.",  nullptr, "Question Number"};
+    QT_TRANSLATE_NOOP("RecordLayout", "Question"),       nullptr,
+    QT_TRANSLATE_NOOP("RecordLayout", "Correct Ans."),   nullptr,
+    QT_TRANSLATE_NOOP("RecordLayout", "Wrong Ans1."),    nullptr,
+    QT_TRANSLATE_NOOP("RecordLayout", "Wrong Ans2."),    nullptr,
+    QT_TRANSLATE_NOOP("RecordLayout", "Wrong Ans3."),    nullptr,
+    QT_TRANSLATE_NOOP("RecordLayout", "Question Number")};
 // The header's texts, and a question's whose Font Size is no positive whole number.
 constexpr int PlainPoints = 12;
 constexpr int NumberBox = 10;
@@ -20,15 +36,18 @@ RecordLayout RecordLayout::of(const QString& dataFileName, qint64 curRecord, qin
                               const QString& questionFontSize)
 {
     RecordLayout layout;
-    layout.title = dataFileName + QStringLiteral(": Question ") + RecordStore::withLeadingBlank(curRecord - 1) +
-                   QStringLiteral(" of ") + RecordStore::withLeadingBlank(lastRecord - 1);
+    //: The editor's caption: the test file's name, then ": Question  2 of  5" (the numbers follow with a blank before
+    //: each).
+    layout.title = dataFileName + QCoreApplication::translate("RecordLayout", ": Question ") +
+                   RecordStore::withLeadingBlank(curRecord - 1) + QCoreApplication::translate("RecordLayout", " of ") +
+                   RecordStore::withLeadingBlank(lastRecord - 1);
     layout.question = curRecord != 1;
     const auto& captions = layout.question ? QuestionCaptions : HeaderCaptions;
     for (int i = 0; i < Boxes; ++i) {
         // The header has no question number: its box goes, its label stays, emptied.
         layout.shown[i] = captions[i] != nullptr && (layout.question || i != NumberBox);
         if (captions[i])
-            layout.captions[i] = QString::fromLatin1(captions[i]);
+            layout.captions[i] = QCoreApplication::translate("RecordLayout", captions[i]);
     }
     if (layout.question) {
         bool ok = false;

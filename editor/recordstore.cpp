@@ -7,6 +7,7 @@
 #include "safereplace.h"
 #include "soundname.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,7 +20,8 @@ constexpr int L = TestRecord::RecordLength;
 
 FileDialogRequest openRequest()
 {
-    return {QStringLiteral("Open File"), QStringLiteral("Text File  (*.txt)| *.txt| All Files (*.*)| *.*"),
+    return {QCoreApplication::translate("RecordStore", "Open File"),
+            QCoreApplication::translate("RecordStore", "Text File  (*.txt)| *.txt| All Files (*.*)| *.*"),
             QStringLiteral("c:\\"), FileDialogRequest::Mode::OpenOrNew};
 }
 
@@ -68,7 +70,8 @@ void RecordStore::OpenFile_Click()
         m_view.accessCheck();
     } catch (const FileFailure& failure) {
         m_dataFile.reset();
-        m_dialogs.message(m_view.dialogParent(), QStringLiteral("Can't open that file!  ") + failure.text);
+        m_dialogs.message(m_view.dialogParent(),
+                          QCoreApplication::translate("RecordStore", "Can't open that file!  ") + failure.text);
         m_view.endProgram();
     }
 }
@@ -160,10 +163,12 @@ bool RecordStore::SaveRecord()
 
 QString RecordStore::unstorableQuestion(const QStringList& characters, const CodePage& codePage)
 {
-    return QStringLiteral("These characters cannot be stored in this test's code page: ") +
+    return QCoreApplication::translate("RecordStore", "These characters cannot be stored in this test's code page: ") +
            characters.join(QStringLiteral(" ")) +
-           QStringLiteral("\n\nThe test's code page is %1. OK stores each of them as \"?\"; Cancel keeps the record "
-                          "as it is, so that you can change them.")
+           QCoreApplication::translate(
+               "RecordStore",
+               "\n\nThe test's code page is %1. OK stores each of them as \"?\"; Cancel keeps the record "
+               "as it is, so that you can change them.")
                .arg(codePage.title());
 }
 
@@ -241,9 +246,11 @@ void RecordStore::Delete()
     if (m_lastRecord == 1) {
         const MsgAnswer answer = m_dialogs.message(
             m_view.dialogParent(),
-            QStringLiteral("This is the last record in the file. Deleting it will delete the entire file. Record "
-                           "Editor will also be closed. Choose OK to delete the file."),
-            QStringLiteral("About to delete file!"), MsgButtons::OkCancel, MsgIcon::Information);
+            QCoreApplication::translate(
+                "RecordStore", "This is the last record in the file. Deleting it will delete the entire file. Record "
+                               "Editor will also be closed. Choose OK to delete the file."),
+            QCoreApplication::translate("RecordStore", "About to delete file!"), MsgButtons::OkCancel,
+            MsgIcon::Information);
         if (answer == MsgAnswer::Ok) {
             m_dataFile.reset();
             FileSystem& files = m_opening.files();
@@ -270,7 +277,8 @@ void RecordStore::Previous()
         if (!SaveRecord())
             return;
         if (m_curRecord == 1)
-            m_dialogs.message(m_view.dialogParent(), QStringLiteral("There are no records less than 1."));
+            m_dialogs.message(m_view.dialogParent(),
+                              QCoreApplication::translate("RecordStore", "There are no records less than 1."));
         else
             --m_curRecord;
         ShowRecord();
@@ -283,8 +291,9 @@ void RecordStore::Next()
         if (!SaveRecord())
             return;
         if (m_curRecord == m_lastRecord)
-            m_dialogs.message(m_view.dialogParent(), QStringLiteral("There are no records greater than ") +
-                                                         withLeadingBlank(m_lastRecord) + u'.');
+            m_dialogs.message(m_view.dialogParent(),
+                              QCoreApplication::translate("RecordStore", "There are no records greater than ") +
+                                  withLeadingBlank(m_lastRecord) + u'.');
         else
             ++m_curRecord;
         ShowRecord();
@@ -307,7 +316,8 @@ void RecordStore::rewrite(qint64 skip)
         temporaryName += u'~';
     auto temporary = m_opening.OpenTemporaryFile(temporaryName);
     if (!temporary)
-        throw FileFailure{0, QStringLiteral("The temporary file %1 can't be opened, so %2 was not rewritten.")
+        throw FileFailure{0, QCoreApplication::translate(
+                                 "RecordStore", "The temporary file %1 can't be opened, so %2 was not rewritten.")
                                  .arg(QDir::current().absoluteFilePath(temporaryName), m_dataFileName)};
     SafeReplace::replace(files, *m_dataFile, *temporary, m_dataFileName, m_lastRecord, skip);
     temporary.reset();
@@ -342,6 +352,7 @@ bool RecordStore::guarded(const std::function<void()>& step)
 void RecordStore::endAfterError(const FileFailure& failure)
 {
     m_dataFile.reset();
-    m_dialogs.message(m_view.dialogParent(), failure.text + QStringLiteral("\n\nRecord Editor will be closed."));
+    m_dialogs.message(m_view.dialogParent(),
+                      failure.text + QCoreApplication::translate("RecordStore", "\n\nRecord Editor will be closed."));
     m_view.endProgram();
 }

@@ -84,7 +84,7 @@ QList<Fit> measure(QWidget* window)
             if (label->wordWrap()) {
                 const QRect r = QFontMetrics(label->font())
                                     .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text());
-                need = QSize(std::min(r.width(), room.width()), r.height());
+                need = QSize(0, r.height()); // the lines break within the room: only the height counts
             } else {
                 need = lineNeed(label->font(), label->text());
             }
