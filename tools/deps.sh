@@ -30,6 +30,8 @@ TEST=(
     pulseaudio pulseaudio-utils cups cups-bsd printer-driver-cups-pdf poppler-utils
     # a headless desktop for the end-to-end tests
     xvfb xauth x11-utils openbox xdotool dbus dbus-x11 at-spi2-core python3-pyatspi imagemagick
+    # setxkbmap: a run on a Russian keyboard layout
+    x11-xkb-utils
     # fuzzing and sanitizers
     clang-14 libclang-rt-14-dev
 )
