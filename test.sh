@@ -29,6 +29,8 @@ python3 tools/check-design.py
 
 echo "== every file says its licence (reuse lint)"
 reuse lint >/dev/null || reuse lint
+echo "== catalogues complete and up to date with the sources"
+tools/check-translations.py
 
 export JOBS=${JOBS:-$(nproc)}
 

@@ -9,6 +9,7 @@
 #include "localfile.h"
 #include "programfolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cerrno>
 
@@ -87,9 +88,11 @@ AuthorizeCodeFile::LoadReport AuthorizeCodeFile::load(const QString& folder, con
         // there all the same, so this is a file that cannot be read, never a missing one.
         m_kind = Kind::Refused;
         report.locked = true;
-        report.error = QStringLiteral("The authorize-code file %1 cannot be read, so no authorize code can be "
-                                      "accepted now. %2")
-                           .arg(QDir::toNativeSeparators(m_path), file.problem);
+        report.error =
+            QCoreApplication::translate("AuthorizeCodeFile",
+                                        "The authorize-code file %1 cannot be read, so no authorize code can be "
+                                        "accepted now. %2")
+                .arg(QDir::toNativeSeparators(m_path), file.problem);
         return report;
     }
     const LocalFile::Contents read = LocalFile::readRegular(m_path, MaxRead, Links::Refuse);
@@ -98,8 +101,10 @@ AuthorizeCodeFile::LoadReport AuthorizeCodeFile::load(const QString& folder, con
         // initial code over it, or accepting that code, would open the lock for anyone.
         m_kind = Kind::Refused;
         report.locked = true;
-        report.error = QStringLiteral("The authorize-code file %1 cannot be read (%2), so no authorize code can be "
-                                      "accepted now. Ask your teacher or administrator to make it readable.")
+        report.error = QCoreApplication::translate(
+                           "AuthorizeCodeFile",
+                           "The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. "
+                           "Ask your teacher or administrator to make it readable.")
                            .arg(QDir::toNativeSeparators(m_path), read.reason);
         return report;
     }
@@ -125,8 +130,10 @@ AuthorizeCodeFile::LoadReport AuthorizeCodeFile::load(const QString& folder, con
         // Without a digest the initial code still has to open the lock; it is stored once it has.
         m_kind = Kind::Plain;
         m_plainCode = initialCode;
-        report.error = QStringLiteral("The authorize-code file %1 could not be written: the code could not be hashed.")
-                           .arg(QDir::toNativeSeparators(m_path));
+        report.error =
+            QCoreApplication::translate(
+                "AuthorizeCodeFile", "The authorize-code file %1 could not be written: the code could not be hashed.")
+                .arg(QDir::toNativeSeparators(m_path));
         return report;
     }
     m_kind = Kind::Digest;
@@ -142,9 +149,11 @@ AuthorizeCodeFile::LoadReport AuthorizeCodeFile::load(const QString& folder, con
 
 QString AuthorizeCodeFile::damagedMessage(const QString& path)
 {
-    return QStringLiteral("The authorize-code file %1 is damaged, so no authorize code can be accepted. An "
-                          "administrator can reset it by deleting the file: the initial authorize code is then in "
-                          "force again.")
+    return QCoreApplication::translate(
+               "AuthorizeCodeFile",
+               "The authorize-code file %1 is damaged, so no authorize code can be accepted. An "
+               "administrator can reset it by deleting the file: the initial authorize code is then in "
+               "force again.")
         .arg(QDir::toNativeSeparators(path));
 }
 
@@ -210,7 +219,7 @@ bool AuthorizeCodeFile::store(const QString& code, QString* error)
 {
     if (m_path.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The authorize-code file has not been read yet.");
+            *error = QCoreApplication::translate("AuthorizeCodeFile", "The authorize-code file has not been read yet.");
         return false;
     }
     if (!m_stateProblem.isEmpty()) {
@@ -221,7 +230,9 @@ bool AuthorizeCodeFile::store(const QString& code, QString* error)
     const QByteArray digest = digestOf(code);
     if (digest.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The authorize-code file %1 could not be written: the code could not be hashed.")
+            *error = QCoreApplication::translate(
+                         "AuthorizeCodeFile",
+                         "The authorize-code file %1 could not be written: the code could not be hashed.")
                          .arg(QDir::toNativeSeparators(m_path));
         return false;
     }
@@ -239,8 +250,9 @@ int AuthorizeCodeFile::write(const QByteArray& digest, QString* error)
     // the new one, and when both programs write at once the last one wins whole.
     const int err = m_files->replaceSmallFile(m_path, digest + "\r\n", ReplaceRule::StateFile);
     if (err && error) {
-        *error = QStringLiteral("The authorize-code file %1 could not be written: %2. Ask your teacher or "
-                                "administrator.")
+        *error = QCoreApplication::translate("AuthorizeCodeFile",
+                                             "The authorize-code file %1 could not be written: %2. Ask your "
+                                             "teacher or administrator.")
                      .arg(QDir::toNativeSeparators(m_path), fileErrorText(err));
     }
     return err;

@@ -7,6 +7,7 @@
 #include "filesystem.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -81,7 +82,7 @@ public:
     // What both dialogs tell the user while the initial code is in force.
     static QString temporaryCodeMessage(const QString& initialCode)
     {
-        return QStringLiteral("Your temporary password is:  ") + initialCode + u' ';
+        return QCoreApplication::translate("AuthorizeCodeFile", "Your temporary password is:  ") + initialCode + u' ';
     }
 
 private:

@@ -4,6 +4,7 @@
 
 #include "codepage.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTextBoundaryFinder>
@@ -33,20 +34,21 @@ using Script = CodePage::Script;
 // ICU knows Microsoft's code page 932 as windows-31j, 936 as GBK (with the euro at 0x80) and
 // 949 as windows-949, the unified Hangul code with all 11 172 syllables.
 constexpr std::array<CodePageDefinition, 14> Definitions = {{
-    {874, "windows-874", "Thai", Script::Thai, false, false},
-    {1250, "windows-1250", "Central European", Script::Latin, false, false},
-    {1251, "windows-1251", "Cyrillic", Script::Cyrillic, false, false},
-    {1252, "windows-1252", "Western European", Script::Latin, false, false},
-    {1253, "windows-1253", "Greek", Script::Greek, false, false},
-    {1254, "windows-1254", "Turkish", Script::Latin, false, false},
-    {1255, "windows-1255", "Hebrew", Script::Hebrew, false, true},
-    {1256, "windows-1256", "Arabic", Script::Arabic, false, true},
-    {1257, "windows-1257", "Baltic", Script::Latin, false, false},
-    {1258, "windows-1258", "Vietnamese", Script::Vietnamese, false, false},
-    {932, "windows-31j", "Japanese", Script::Japanese, true, false},
-    {936, "GBK", "Simplified Chinese", Script::SimplifiedChinese, true, false},
-    {949, "windows-949", "Korean", Script::Korean, true, false},
-    {950, "windows-950", "Traditional Chinese", Script::TraditionalChinese, true, false},
+    //: The script or region of a Windows code page, as in "874 (Thai)".
+    {874, "windows-874", QT_TRANSLATE_NOOP("CodePage", "Thai"), Script::Thai, false, false},
+    {1250, "windows-1250", QT_TRANSLATE_NOOP("CodePage", "Central European"), Script::Latin, false, false},
+    {1251, "windows-1251", QT_TRANSLATE_NOOP("CodePage", "Cyrillic"), Script::Cyrillic, false, false},
+    {1252, "windows-1252", QT_TRANSLATE_NOOP("CodePage", "Western European"), Script::Latin, false, false},
+    {1253, "windows-1253", QT_TRANSLATE_NOOP("CodePage", "Greek"), Script::Greek, false, false},
+    {1254, "windows-1254", QT_TRANSLATE_NOOP("CodePage", "Turkish"), Script::Latin, false, false},
+    {1255, "windows-1255", QT_TRANSLATE_NOOP("CodePage", "Hebrew"), Script::Hebrew, false, true},
+    {1256, "windows-1256", QT_TRANSLATE_NOOP("CodePage", "Arabic"), Script::Arabic, false, true},
+    {1257, "windows-1257", QT_TRANSLATE_NOOP("CodePage", "Baltic"), Script::Latin, false, false},
+    {1258, "windows-1258", QT_TRANSLATE_NOOP("CodePage", "Vietnamese"), Script::Vietnamese, false, false},
+    {932, "windows-31j", QT_TRANSLATE_NOOP("CodePage", "Japanese"), Script::Japanese, true, false},
+    {936, "GBK", QT_TRANSLATE_NOOP("CodePage", "Simplified Chinese"), Script::SimplifiedChinese, true, false},
+    {949, "windows-949", QT_TRANSLATE_NOOP("CodePage", "Korean"), Script::Korean, true, false},
+    {950, "windows-950", QT_TRANSLATE_NOOP("CodePage", "Traditional Chinese"), Script::TraditionalChinese, true, false},
 }};
 
 const CodePageDefinition* definitionOf(int number)
@@ -386,7 +388,10 @@ QString CodePage::supportedList()
         size_t j = i;
         while (j + 1 < Definitions.size() && Definitions[j + 1].number == Definitions[j].number + 1)
             ++j;
-        parts.append(j - i >= 2 ? QStringLiteral("%1 to %2").arg(Definitions[i].number).arg(Definitions[j].number)
+        //: A range of code page numbers, as in "1250 to 1258".
+        parts.append(j - i >= 2 ? QCoreApplication::translate("CodePage", "%1 to %2")
+                                      .arg(Definitions[i].number)
+                                      .arg(Definitions[j].number)
                                 : QString::number(Definitions[i].number));
         if (j - i == 1)
             parts.append(QString::number(Definitions[j].number));
@@ -402,7 +407,7 @@ int CodePage::number() const
 
 QString CodePage::description() const
 {
-    return QString::fromLatin1(m_definition->description);
+    return QCoreApplication::translate("CodePage", m_definition->description);
 }
 
 QString CodePage::title() const

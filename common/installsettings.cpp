@@ -8,6 +8,7 @@
 #include "localfile.h"
 #include "programfolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -21,7 +22,7 @@ namespace {
 // Far more than any settings file needs; a huge one is not read whole.
 constexpr qint64 SettingsReadLimit = 64 * 1024;
 
-const QString AskSomeone = QStringLiteral("Ask your teacher or administrator.");
+const char* const AskSomeone = QT_TRANSLATE_NOOP("InstallSettings", "Ask your teacher or administrator.");
 
 QString settingsPath(const QString& programFolder)
 {
@@ -48,7 +49,7 @@ LocalFile::Contents readFollowingLinks(const QString& path)
             // A link to nothing, or a loop of links.
             LocalFile::presenceOf(path, &contents.reason);
             if (contents.reason.isEmpty())
-                contents.reason = QStringLiteral("it is a link that leads to no file");
+                contents.reason = QCoreApplication::translate("InstallSettings", "it is a link that leads to no file");
             contents.outcome = LocalFile::Contents::Outcome::Unreadable;
             return contents;
         }
@@ -56,7 +57,8 @@ LocalFile::Contents readFollowingLinks(const QString& path)
     contents = LocalFile::readRegular(target, SettingsReadLimit);
     if (contents.outcome == LocalFile::Contents::Outcome::Absent && target != path) {
         contents.outcome = LocalFile::Contents::Outcome::Unreadable;
-        contents.reason = QStringLiteral("it is a link to something that does not exist");
+        contents.reason =
+            QCoreApplication::translate("InstallSettings", "it is a link to something that does not exist");
     }
     return contents;
 }
@@ -120,15 +122,15 @@ std::optional<QString> folderUnusable(const QString& folder)
         std::error_code ec;
         if (std::filesystem::is_directory(std::filesystem::status(nativePath(folder) / ".", ec)))
             return std::nullopt;
-        return QStringLiteral("cannot be opened by this account");
+        return QCoreApplication::translate("InstallSettings", "cannot be opened by this account");
     }
     if (info.exists())
-        return QStringLiteral("is not a folder");
+        return QCoreApplication::translate("InstallSettings", "is not a folder");
     if (info.isSymLink())
-        return QStringLiteral("is a link to something that does not exist");
+        return QCoreApplication::translate("InstallSettings", "is a link to something that does not exist");
     if (LocalFile::presenceOf(folder) == LocalFile::Presence::Absent)
-        return QStringLiteral("does not exist");
-    return QStringLiteral("cannot be reached by this account");
+        return QCoreApplication::translate("InstallSettings", "does not exist");
+    return QCoreApplication::translate("InstallSettings", "cannot be reached by this account");
 }
 
 } // namespace
@@ -147,9 +149,11 @@ StateFolder stateFolder(const QString& programFolder)
     const SettingsFileRead read = readSettings(programFolder);
     const QString ini = QDir::toNativeSeparators(settingsPath(programFolder));
     if (read.unreadable) {
-        state.problem = QStringLiteral("The installation settings file %1 cannot be read (%2), so the state folder "
-                                       "that holds the authorize code and the choice of test file is not known. %3")
-                            .arg(ini, read.reason, AskSomeone);
+        state.problem =
+            QCoreApplication::translate("InstallSettings",
+                                        "The installation settings file %1 cannot be read (%2), so the state folder "
+                                        "that holds the authorize code and the choice of test file is not known. %3")
+                .arg(ini, read.reason, QCoreApplication::translate("InstallSettings", AskSomeone));
         return state;
     }
     const QString written = valueOf(read, StateFolderKey).value_or(QString());
@@ -161,12 +165,15 @@ StateFolder stateFolder(const QString& programFolder)
     const QString absolute = QDir::isRelativePath(native) ? ProgramFolder::file(programFolder, native) : native;
     state.folder = ProgramFolder::trimmed(QDir::cleanPath(absolute));
     if (const auto why = folderUnusable(state.folder)) {
-        state.problem = QStringLiteral("The state folder %1, which state= in the [folders] section of %2 names, %3, "
-                                       "so the authorize code and the choice of test file cannot be read.")
-                            .arg(QDir::toNativeSeparators(state.folder), ini, *why);
+        state.problem =
+            QCoreApplication::translate("InstallSettings",
+                                        "The state folder %1, which state= in the [folders] section of %2 names, %3, "
+                                        "so the authorize code and the choice of test file cannot be read.")
+                .arg(QDir::toNativeSeparators(state.folder), ini, *why);
         if (written.contains(u';') || written.contains(u'#'))
-            state.problem += QStringLiteral(" (A ; or # starts a comment only at the start of a line.)");
-        state.problem += u' ' + AskSomeone;
+            state.problem += QCoreApplication::translate("InstallSettings",
+                                                         " (A ; or # starts a comment only at the start of a line.)");
+        state.problem += u' ' + QCoreApplication::translate("InstallSettings", AskSomeone);
     }
     return state;
 }
@@ -206,20 +213,25 @@ CodePageSetting codePageFromValue(const std::optional<QString>& value)
     if (!value)
         return setting;
     const std::optional<CodePage> named = CodePage::fromText(*value);
-    const QString fallback = QStringLiteral(" Test files are read and written in code page %1 until it is changed.")
-                                 .arg(setting.codePage.title());
+    const QString fallback =
+        QCoreApplication::translate("InstallSettings",
+                                    " Test files are read and written in code page %1 until it is changed.")
+            .arg(setting.codePage.title());
     if (!named) {
         setting.problem =
-            QStringLiteral("The setting codepage= in the [files] section of %1 is \"%2\", which is not "
-                           "a code page these programs know: %3.")
+            QCoreApplication::translate("InstallSettings",
+                                        "The setting codepage= in the [files] section of %1 is \"%2\", which is not "
+                                        "a code page these programs know: %3.")
                 .arg(QString::fromLatin1(ProgramFolder::InstallSettingsFileName), *value, CodePage::supportedList()) +
             fallback;
     } else if (!named->isAvailable()) {
-        setting.problem = QStringLiteral("The setting codepage= in the [files] section of %1 names code page %2, "
-                                         "which this build cannot convert: its Unicode library has no converter "
-                                         "for it.")
-                              .arg(QString::fromLatin1(ProgramFolder::InstallSettingsFileName), named->title()) +
-                          fallback;
+        setting.problem =
+            QCoreApplication::translate("InstallSettings",
+                                        "The setting codepage= in the [files] section of %1 names code page %2, "
+                                        "which this build cannot convert: its Unicode library has no converter "
+                                        "for it.")
+                .arg(QString::fromLatin1(ProgramFolder::InstallSettingsFileName), named->title()) +
+            fallback;
     } else {
         setting.codePage = *named;
     }
@@ -229,6 +241,21 @@ CodePageSetting codePageFromValue(const std::optional<QString>& value)
 CodePageSetting codePage(const QString& programFolder)
 {
     return codePageFromValue(valueOf(readSettings(programFolder), CodePageKey));
+}
+
+std::optional<QString> languageFromValue(const std::optional<QString>& value)
+{
+    if (!value || value->trimmed().isEmpty())
+        return std::nullopt;
+    // A language tag has no blanks; quotes around one keep none worth keeping.
+    QString tag = value->trimmed();
+    tag.replace(u'-', u'_');
+    return tag;
+}
+
+std::optional<QString> language(const QString& programFolder)
+{
+    return languageFromValue(valueOf(readSettings(programFolder), LanguageKey));
 }
 
 QStringList startProblems(const QString& programFolder, const CodePageSetting& codePage)

@@ -34,6 +34,8 @@ inline constexpr auto TestsFolderKey = "folders/tests";
 // [results] folder=... and record=...
 inline constexpr auto ResultsFolderKey = "results/folder";
 inline constexpr auto ResultsRecordKey = "results/record";
+// [ui] language=...
+inline constexpr auto LanguageKey = "ui/language";
 
 // The authorize code in force until somebody changes it, read anew at every use. Without the
 // settings file, or without the key in it, the shipped value applies; a value that is there is
@@ -84,6 +86,13 @@ struct CodePageSetting
 CodePageSetting codePage(const QString& programFolder);
 // The same rule for a value as written (nothing: no setting).
 CodePageSetting codePageFromValue(const std::optional<QString>& value);
+
+// The language the programs speak, read once at a program's start: a language tag such as
+// "de" or "pt_BR", or "en" for English whatever the system's language. Without the file, the
+// key or a value: nothing, and the system's language applies.
+std::optional<QString> language(const QString& programFolder);
+// The same rule for a value as written (nothing: no setting).
+std::optional<QString> languageFromValue(const std::optional<QString>& value);
 
 // What a program says at its start about its installation settings (the code page refused,
 // the state folder unusable), one message each, in that order.

@@ -6,6 +6,7 @@
 
 #include "filesystem.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,7 +37,7 @@ Presence presenceOf(const QString& path, QString* reason)
         if (link.type() == std::filesystem::file_type::not_found)
             return Presence::Absent;
         if (reason)
-            *reason = QStringLiteral("it is a link to something that does not exist");
+            *reason = QCoreApplication::translate("LocalFile", "it is a link to something that does not exist");
         return Presence::Other;
     }
     if (ec) {
@@ -47,8 +48,9 @@ Presence presenceOf(const QString& path, QString* reason)
     if (status.type() == std::filesystem::file_type::regular)
         return Presence::RegularFile;
     if (reason) {
-        *reason = status.type() == std::filesystem::file_type::directory ? QStringLiteral("it is a folder")
-                                                                         : QStringLiteral("it is not a file");
+        *reason = status.type() == std::filesystem::file_type::directory
+                      ? QCoreApplication::translate("LocalFile", "it is a folder")
+                      : QCoreApplication::translate("LocalFile", "it is not a file");
     }
     return Presence::Other;
 }
@@ -75,13 +77,14 @@ bool openRegular(QFile& file, const QString& path, QString* reason, Links links)
         return true;
     if (reason) {
         if (absent)
-            *reason = QStringLiteral("the file does not exist");
+            *reason = QCoreApplication::translate("LocalFile", "the file does not exist");
         else if (err == FileSystem::LinkRefused)
-            *reason = QStringLiteral("the file is a symbolic link, and it is never read through one");
+            *reason = QCoreApplication::translate("LocalFile",
+                                                  "the file is a symbolic link, and it is never read through one");
         else if (err == EISDIR || err == FileSystem::NotRegularFile || err == ENOENT)
-            *reason = QStringLiteral("the file is not a regular file");
+            *reason = QCoreApplication::translate("LocalFile", "the file is not a regular file");
         else
-            *reason = QStringLiteral("the file cannot be opened: %1").arg(fileErrorText(err));
+            *reason = QCoreApplication::translate("LocalFile", "the file cannot be opened: %1").arg(fileErrorText(err));
     }
     return false;
 }
@@ -98,13 +101,14 @@ Contents readRegular(const QString& path, qint64 maxBytes, Links links)
             return contents;
         switch (err) {
         case EISDIR:
-            contents.reason = QStringLiteral("it is a folder");
+            contents.reason = QCoreApplication::translate("LocalFile", "it is a folder");
             break;
         case FileSystem::NotRegularFile:
-            contents.reason = QStringLiteral("it is not a file");
+            contents.reason = QCoreApplication::translate("LocalFile", "it is not a file");
             break;
         case FileSystem::LinkRefused:
-            contents.reason = QStringLiteral("it is a symbolic link, and it is never read through one");
+            contents.reason =
+                QCoreApplication::translate("LocalFile", "it is a symbolic link, and it is never read through one");
             break;
         case ENOENT:
         case ENOTDIR:

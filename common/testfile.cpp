@@ -8,6 +8,7 @@
 #include "numbers.h"
 #include "recordjournal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -75,12 +76,15 @@ LoadResult loadWith(const RecordReader& reader, ReadUpTo&& readUpTo, const CodeP
         return result;
     }
     const qint64 n = records - 1;
-    if (n < 1 && fail(0, 0, QStringLiteral("the file holds only the header record, no question records")))
+    if (n < 1 &&
+        fail(0, 0,
+             QCoreApplication::translate("TestFile", "the file holds only the header record, no question records")))
         return result;
     if (n > MaxQuestions &&
-        fail(
-            0, 0,
-            QStringLiteral("the file holds %1 question records; the runner loads at most %2").arg(n).arg(MaxQuestions)))
+        fail(0, 0,
+             QCoreApplication::translate("TestFile", "the file holds %1 question records; the runner loads at most %2")
+                 .arg(n)
+                 .arg(MaxQuestions)))
         return result;
 
     const qint64 toRead = std::min<qint64>(records, MaxQuestions + 1);
@@ -98,9 +102,10 @@ LoadResult loadWith(const RecordReader& reader, ReadUpTo&& readUpTo, const CodeP
             if (const auto points = fontSizeOf(size)) {
                 content.fontSize = *points;
             } else if (fail(1, F::FontSize,
-                            size.isEmpty()
-                                ? QStringLiteral("blank, not a number")
-                                : QStringLiteral("'%1' is not a whole number from -32768 to 32767").arg(size))) {
+                            size.isEmpty() ? QCoreApplication::translate("TestFile", "blank, not a number")
+                                           : QCoreApplication::translate(
+                                                 "TestFile", "'%1' is not a whole number from -32768 to 32767")
+                                                 .arg(size))) {
                 return result;
             }
             content.introText = TestRecord::fieldOf(record, F::Intro, codePage);
@@ -109,8 +114,8 @@ LoadResult loadWith(const RecordReader& reader, ReadUpTo&& readUpTo, const CodeP
         if (!isNumber(record, F::RecordMark, codePage)) {
             const QString mark = TestRecord::fieldOf(record, F::RecordMark, codePage);
             if (fail(k, F::RecordMark,
-                     mark.isEmpty() ? QStringLiteral("blank, not a number")
-                                    : QStringLiteral("'%1' is not a number").arg(mark)))
+                     mark.isEmpty() ? QCoreApplication::translate("TestFile", "blank, not a number")
+                                    : QCoreApplication::translate("TestFile", "'%1' is not a number").arg(mark)))
                 return result;
         }
     }

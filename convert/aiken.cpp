@@ -7,6 +7,7 @@
 #include "textformat.h"
 #include "textinput.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace Aiken {
@@ -54,16 +55,18 @@ std::vector<Question> read(QStringView text, Notes& notes)
             return;
         }
         if (p.options.size() != 4) {
-            skip(QStringLiteral("%1; a test question has four, A to D")
-                     .arg(p.options.size() == 1 ? QStringLiteral("1 option")
-                                                : QStringLiteral("%1 options").arg(p.options.size())));
+            skip(QCoreApplication::translate("Aiken", "%1; a test question has four, A to D")
+                     .arg(p.options.size() == 1
+                              ? QCoreApplication::translate("Aiken", "1 option")
+                              : QCoreApplication::translate("Aiken", "%1 options").arg(p.options.size())));
         } else if (letter.isEmpty()) {
-            skip(QStringLiteral("the ANSWER: line names no option"));
+            skip(QCoreApplication::translate("Aiken", "the ANSWER: line names no option"));
         } else if (p.letters !=
                    QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}) {
-            skip(QStringLiteral("the options are lettered %1, not A, B, C, D").arg(p.letters.join(u", ")));
+            skip(QCoreApplication::translate("Aiken", "the options are lettered %1, not A, B, C, D")
+                     .arg(p.letters.join(u", ")));
         } else if (!p.letters.contains(letter.toUpper())) {
-            skip(QStringLiteral("the answer '%1' is not one of A, B, C, D").arg(letter));
+            skip(QCoreApplication::translate("Aiken", "the answer '%1' is not one of A, B, C, D").arg(letter));
         } else {
             Question q;
             q.origin = p.line;
@@ -91,13 +94,14 @@ std::vector<Question> read(QStringView text, Notes& notes)
         const QString line = raw.trimmed();
         if (line.isEmpty()) {
             if (p.line != 0 && !p.broken)
-                skip(QStringLiteral("no ANSWER: line after the options"));
+                skip(QCoreApplication::translate("Aiken", "no ANSWER: line after the options"));
             p = {};
             continue;
         }
         if (const auto m = answerLine().match(line); m.hasMatch()) {
             if (p.line == 0)
-                notes.push_back({Note::Skipped, number, QStringLiteral("an ANSWER: line without a question")});
+                notes.push_back({Note::Skipped, number,
+                                 QCoreApplication::translate("Aiken", "an ANSWER: line without a question")});
             else
                 finish(m.captured(1));
             continue;
@@ -114,9 +118,10 @@ std::vector<Question> read(QStringView text, Notes& notes)
             // Four options and then text: the next question has begun.
             const QString letters = p.letters.join(u", ");
             skip(letters == u"A, B, C, D"
-                     ? QStringLiteral("no ANSWER: line before the next question")
-                     : QStringLiteral("the options are lettered %1, not A, B, C, D; no ANSWER: line before the next "
-                                      "question")
+                     ? QCoreApplication::translate("Aiken", "no ANSWER: line before the next question")
+                     : QCoreApplication::translate(
+                           "Aiken", "the options are lettered %1, not A, B, C, D; no ANSWER: line before the next "
+                                    "question")
                            .arg(letters));
             p = {};
             p.line = number;
@@ -129,11 +134,12 @@ std::vector<Question> read(QStringView text, Notes& notes)
         } else if (p.options.isEmpty()) {
             p.text += u' ' + line; // a question written over several lines
         } else {
-            skip(QStringLiteral("line %1 is neither an option (\"B. ...\") nor an ANSWER: line").arg(number));
+            skip(QCoreApplication::translate("Aiken", "line %1 is neither an option (\"B. ...\") nor an ANSWER: line")
+                     .arg(number));
         }
     }
     if (p.line != 0 && !p.broken)
-        skip(QStringLiteral("no ANSWER: line after the options"));
+        skip(QCoreApplication::translate("Aiken", "no ANSWER: line after the options"));
     return questions;
 }
 
@@ -141,13 +147,16 @@ QString write(const Quiz& quiz, Notes& notes)
 {
     QString out;
     if (!quiz.intro.isEmpty() || !quiz.help.isEmpty())
-        notes.push_back({Note::Warning, 1, QStringLiteral("the introduction and help texts have no place in Aiken")});
+        notes.push_back(
+            {Note::Warning, 1,
+             QCoreApplication::translate("Aiken", "the introduction and help texts have no place in Aiken")});
     qint64 noted = -1; // one note a question
     auto oneLine = [&](const QString& text, qint64 origin) {
         QString line = text;
         line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\n', u' ').replace(u'\r', u' ');
         if (line != text && noted != origin) {
-            notes.push_back({Note::Warning, origin, QStringLiteral("line breaks become spaces in Aiken")});
+            notes.push_back(
+                {Note::Warning, origin, QCoreApplication::translate("Aiken", "line breaks become spaces in Aiken")});
             noted = origin;
         }
         // Plain text, as the platform reads it: an entity written here would be shown as one.
@@ -157,14 +166,17 @@ QString write(const Quiz& quiz, Notes& notes)
         const Question& q = quiz.questions[i];
         if (!q.sound.isEmpty())
             notes.push_back(
-                {Note::Warning, q.origin, QStringLiteral("the sound file '%1' has no place in Aiken").arg(q.sound)});
+                {Note::Warning, q.origin,
+                 QCoreApplication::translate("Aiken", "the sound file '%1' has no place in Aiken").arg(q.sound)});
         if (q.text.trimmed().isEmpty()) {
-            notes.push_back({Note::Skipped, q.origin, QStringLiteral("an Aiken question cannot be without text")});
+            notes.push_back({Note::Skipped, q.origin,
+                             QCoreApplication::translate("Aiken", "an Aiken question cannot be without text")});
             continue;
         }
         // Aiken has no escapes: such a line is always read as the answer of a question before it.
         if (q.text.trimmed().startsWith(QStringLiteral("ANSWER:"), Qt::CaseInsensitive)) {
-            notes.push_back({Note::Skipped, q.origin, QStringLiteral("an Aiken question cannot start with ANSWER:")});
+            notes.push_back({Note::Skipped, q.origin,
+                             QCoreApplication::translate("Aiken", "an Aiken question cannot start with ANSWER:")});
             continue;
         }
         const int right = int(i % 4);

@@ -11,6 +11,7 @@
 #include "testfile.h"
 #include "testrecord.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -37,15 +38,16 @@ public:
             const QString text = m_codePage.decode(stripSpaces(r.rawField(f)), &broken);
             if (broken)
                 warn(k, f,
-                     QStringLiteral("holds bytes that are no character in code page %1; is the file in another "
-                                    "code page?")
+                     QCoreApplication::translate(
+                         "Check", "holds bytes that are no character in code page %1; is the file in another "
+                                  "code page?")
                          .arg(m_codePage.title()));
             if (f == F::RecordMark || (k == 1 && f == F::FontSize))
                 continue;
             // A text that reaches the last byte most likely went on beyond it.
             if (r.rawField(f).back() != ' ')
                 warn(k, f,
-                     QStringLiteral("fills all %1 bytes; the text was likely cut: '...%2'")
+                     QCoreApplication::translate("Check", "fills all %1 bytes; the text was likely cut: '...%2'")
                          .arg(width)
                          .arg(text.right(20)));
             if (width == 20 && !text.isEmpty())
@@ -56,7 +58,7 @@ public:
             const auto size = Numbers::toInt16(field2);
             if (size && (*size < TestFile::MinFontSize || *size > TestFile::MaxFontSize))
                 warn(1, 2,
-                     QStringLiteral("%1 is outside %2 to %3; the runner shows the questions at %4 points")
+                     QCoreApplication::translate("Check", "%1 is outside %2 to %3; the runner shows the questions at %4 points")
                          .arg(field2)
                          .arg(TestFile::MinFontSize)
                          .arg(TestFile::MaxFontSize)
@@ -67,8 +69,9 @@ public:
                  r.field(F::Question, m_codePage), {r.field(F::Correct, m_codePage), r.field(F::Wrong1, m_codePage),
                                                     r.field(F::Wrong2, m_codePage), r.field(F::Wrong3, m_codePage)}))
             warn(k, f.field,
-                 f.sameAs ? QStringLiteral("the same as %1: '%2'").arg(TestFile::fieldName(k, f.sameAs), f.text)
-                          : QStringLiteral("empty"));
+                 f.sameAs ? QCoreApplication::translate("Check", "the same as %1: '%2'")
+                                .arg(TestFile::fieldName(k, f.sameAs), f.text)
+                          : QCoreApplication::translate("Check", "empty"));
     }
 
 private:
@@ -79,21 +82,24 @@ private:
         if (const auto found = SoundName::find(name, {m_testFolder, m_currentFolder})) {
             if (!found->playable())
                 warn(k, f,
-                     QStringLiteral("'%1' (%2) is %3 bytes long, too short for a sound; the editor removes "
+                     QCoreApplication::translate("Check", "'%1' (%2) is %3 bytes long, too short for a sound; the editor removes "
                                     "the name when it saves the record")
                          .arg(name, found->path, QString::number(found->size)));
             return;
         }
         QString where;
         if (QFileInfo(SoundName::localPath(name)).isAbsolute())
-            where = QStringLiteral("does not exist");
+            where = QCoreApplication::translate("Check", "does not exist");
         else if (m_currentFolder == m_testFolder)
             where =
-                QStringLiteral("is neither in the test file's folder nor in the current folder (%1)").arg(m_testFolder);
+                QCoreApplication::translate("Check", "is neither in the test file's folder nor in the current folder (%1)").arg(m_testFolder);
         else
-            where = QStringLiteral("is neither in the test file's folder (%1) nor in the current folder (%2)")
+            where = QCoreApplication::translate(
+                        "Check", "is neither in the test file's folder (%1) nor in the current folder (%2)")
                         .arg(m_testFolder, m_currentFolder);
-        warn(k, f, QStringLiteral("'%1' %2; the editor removes the name when it saves the record").arg(name, where));
+        warn(k, f,
+             QCoreApplication::translate("Check", "'%1' %2; the editor removes the name when it saves the record")
+                 .arg(name, where));
     }
 
     CodePage m_codePage;
@@ -133,13 +139,18 @@ QString describe(const Finding& f)
 {
     QString where;
     if (f.record == 0)
-        return (f.refusal ? QStringLiteral("error: ") : QStringLiteral("warning: ")) + f.text;
+        return (f.refusal ? QCoreApplication::translate("Check", "error: ")
+                          : QCoreApplication::translate("Check", "warning: ")) +
+               f.text;
     if (f.field == 0)
-        where = QStringLiteral("record %1").arg(f.record);
+        where = QCoreApplication::translate("Check", "record %1").arg(f.record);
     else
-        where = QStringLiteral("record %1, %2").arg(f.record).arg(TestFile::fieldName(f.record, f.field));
-    return (f.refusal ? QStringLiteral("error: ") : QStringLiteral("warning: ")) + where + QStringLiteral(": ") +
-           f.text;
+        where = QCoreApplication::translate("Check", "record %1, %2")
+                    .arg(f.record)
+                    .arg(TestFile::fieldName(f.record, f.field));
+    return (f.refusal ? QCoreApplication::translate("Check", "error: ")
+                      : QCoreApplication::translate("Check", "warning: ")) +
+           where + QStringLiteral(": ") + f.text;
 }
 
 } // namespace Check

@@ -11,6 +11,7 @@
 #include "resultscommand.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -78,7 +79,8 @@ Parsed parse(const QString& command, const QStringList& args)
     const bool ok = parser.parse(QStringList{QStringLiteral("quorrel-convert")} + args);
     p.help = parser.isSet(QStringLiteral("help"));
     if (!parser.unknownOptionNames().isEmpty()) {
-        p.error = QStringLiteral("%1 %2: unknown option").arg(command, dashed(parser.unknownOptionNames().front()));
+        p.error = QCoreApplication::translate("Cli", "%1 %2: unknown option")
+                      .arg(command, dashed(parser.unknownOptionNames().front()));
         return p;
     }
     if (!ok) {
@@ -90,7 +92,7 @@ Parsed parse(const QString& command, const QStringList& args)
     for (const QString& name : takesValue) {
         const QStringList given = parser.values(name);
         if (given.size() > 1) {
-            p.error = QStringLiteral("--%1 is given twice").arg(name);
+            p.error = QCoreApplication::translate("Cli", "--%1 is given twice").arg(name);
             return p;
         }
         if (!given.isEmpty())
@@ -122,9 +124,9 @@ void printNotes(QTextStream& err, const QString& file, const QString& unit, Note
     // Reading and record building note in two passes; the reader of the messages goes down the file once.
     std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.origin < b.origin; });
     for (const Note& n : notes) {
-        const QString kind = n.kind == Note::Warning   ? QStringLiteral("warning")
-                             : n.kind == Note::Skipped ? QStringLiteral("skipped")
-                                                       : QStringLiteral("error");
+        const QString kind = n.kind == Note::Warning   ? QCoreApplication::translate("Cli", "warning")
+                             : n.kind == Note::Skipped ? QCoreApplication::translate("Cli", "skipped")
+                                                       : QCoreApplication::translate("Cli", "error");
         if (n.origin == 0)
             err << file << ": " << kind << ": " << n.text << '\n';
         else if (unit.isEmpty())
@@ -146,7 +148,7 @@ QString counted(qsizetype n, const char* what)
 
 int usageError(QTextStream& err, const QString& message)
 {
-    err << "quorrel-convert: " << message << "\nTry 'quorrel-convert --help'.\n";
+    err << "quorrel-convert: " << message << QCoreApplication::translate("Cli", "\nTry 'quorrel-convert --help'.\n");
     return Convert::Usage;
 }
 
@@ -165,7 +167,8 @@ std::optional<CodePage> codePageNamed(const QString& value)
 
 QString unknownCodePage(const QString& option, const QString& value)
 {
-    return QStringLiteral("%1 %2: the code pages are %3").arg(option, value, CodePage::supportedList());
+    return QCoreApplication::translate("Cli", "%1 %2: the code pages are %3")
+        .arg(option, value, CodePage::supportedList());
 }
 
 // --codepage, else the installation's setting (said when it was refused), else 1252.
@@ -179,7 +182,8 @@ std::optional<CodePage> codePageFor(const Parsed& p, const InstallSettings::Code
         return named;
     }
     if (!installed.problem.isEmpty())
-        err << "quorrel-convert: warning: " << installed.problem << '\n';
+        //: Before a problem with the installation settings.
+        err << QCoreApplication::translate("Cli", "quorrel-convert: warning: ") << installed.problem << '\n';
     return installed.codePage;
 }
 
@@ -188,12 +192,12 @@ int convert(const QString& command, const Parsed& p, const CodePage& codePage, Q
 {
     const bool importing = command == u"import";
     if (p.files.size() != 1)
-        return usageError(err, QStringLiteral("%1 takes one input file").arg(command));
+        return usageError(err, QCoreApplication::translate("Cli", "%1 takes one input file").arg(command));
     const QString input = p.files.front();
     auto value = [&](const char* name) { return valueOf(p, name); };
     const QString output = value("output").value_or(QString());
     if (importing && (output.isEmpty() || output == u"-"))
-        return usageError(err, QStringLiteral("import needs an output file: -o FILE"));
+        return usageError(err, QCoreApplication::translate("Cli", "import needs an output file: -o FILE"));
 
     const char* formatOption = importing ? "from" : "to";
     const QString formatFile = importing ? input : output;
@@ -202,13 +206,14 @@ int convert(const QString& command, const Parsed& p, const CodePage& codePage, Q
         format = Convert::formatNamed(*named);
         if (!format)
             return usageError(
-                err,
-                QStringLiteral("--%1 %2: the formats are moodlexml, gift, aiken and csv").arg(formatOption, *named));
+                err, QCoreApplication::translate("Cli", "--%1 %2: the formats are moodlexml, gift, aiken and csv")
+                         .arg(formatOption, *named));
     } else {
         format = Convert::formatOfFile(formatFile);
         if (!format)
             return usageError(
-                err, QStringLiteral("say which format with --%1 moodlexml, gift, aiken or csv").arg(formatOption));
+                err, QCoreApplication::translate("Cli", "say which format with --%1 moodlexml, gift, aiken or csv")
+                         .arg(formatOption));
     }
 
     Convert::Options options;
@@ -221,7 +226,7 @@ int convert(const QString& command, const Parsed& p, const CodePage& codePage, Q
         bool ok = false;
         const int points = size->trimmed().toInt(&ok);
         if (!ok || points < TestFile::MinFontSize || points > TestFile::MaxFontSize)
-            return usageError(err, QStringLiteral("--font-size %1: give a whole number from %2 to %3")
+            return usageError(err, QCoreApplication::translate("Cli", "--font-size %1: give a whole number from %2 to %3")
                                        .arg(*size)
                                        .arg(TestFile::MinFontSize)
                                        .arg(TestFile::MaxFontSize));
@@ -230,23 +235,26 @@ int convert(const QString& command, const Parsed& p, const CodePage& codePage, Q
     if (const auto d = value("delimiter")) {
         const auto c = delimiterNamed(*d);
         if (!c)
-            return usageError(err,
-                              QStringLiteral("--delimiter %1: give one character, or tab, comma or semicolon").arg(*d));
+            return usageError(err, QCoreApplication::translate(
+                                       "Cli", "--delimiter %1: give one character, or tab, comma or semicolon")
+                                       .arg(*d));
         options.delimiter = *c;
     }
 
     const Convert::Outcome o = importing ? Convert::importFile(input, *format, options, output, files)
                                          : Convert::exportFile(input, *format, options, output, files);
-    printNotes(err, input, importing ? QString() : QStringLiteral("record"), o.notes);
+    printNotes(err, input, importing ? QString() : QCoreApplication::translate("Cli", "record"), o.notes);
     if (o.status != Convert::Done) {
         err << "quorrel-convert: " << o.error << '\n';
         return o.status;
     }
-    const QString to = output.isEmpty() || output == u"-" ? QStringLiteral("standard output") : output;
+    const QString to =
+        output.isEmpty() || output == u"-" ? QCoreApplication::translate("Cli", "standard output") : output;
     const qsizetype skipped = countOf(o.notes, Note::Skipped);
-    err << input << ": " << counted(o.questions, "question") << " written to " << to;
+    err << input << ": " << counted(o.questions, "question") << QCoreApplication::translate("Cli", " written to ")
+        << to;
     if (skipped)
-        err << ", " << skipped << " skipped";
+        err << ", " << skipped << QCoreApplication::translate("Cli", " skipped");
     if (const qsizetype warnings = countOf(o.notes, Note::Warning))
         err << ", " << counted(warnings, "warning");
     err << '\n';
@@ -261,7 +269,7 @@ int check(const QStringList& files, const CodePage& codePage, QTextStream& out, 
           const QString& currentFolder)
 {
     if (files.isEmpty())
-        return usageError(err, QStringLiteral("check takes one or more test files"));
+        return usageError(err, QCoreApplication::translate("Cli", "check takes one or more test files"));
     int status = Convert::Done;
     for (const QString& file : files) {
         const Check::Report report = Check::run(file, codePage, currentFolder);
@@ -272,11 +280,12 @@ int check(const QStringList& files, const CodePage& codePage, QTextStream& out, 
         }
         const qsizetype warnings = qsizetype(report.findings.size()) - refusals;
         if (report.accepted) {
-            out << file << ": the runner accepts it: " << counted(report.questions, "question") << ", "
-                << counted(warnings, "warning") << '\n';
+            //: After a file name, before the number of questions and warnings, which stay in English.
+            out << file << QCoreApplication::translate("Cli", ": the runner accepts it: ")
+                << counted(report.questions, "question") << ", " << counted(warnings, "warning") << '\n';
         } else {
-            out << file << ": the runner refuses it: " << counted(refusals, "error") << ", "
-                << counted(warnings, "warning") << '\n';
+            out << file << QCoreApplication::translate("Cli", ": the runner refuses it: ") << counted(refusals, "error")
+                << ", " << counted(warnings, "warning") << '\n';
             QFile opened;
             const bool unreadable = !LocalFile::openRegular(opened, file);
             status = std::max(status, int(unreadable ? Convert::InputFailed : Convert::Refused));
@@ -288,7 +297,7 @@ int check(const QStringList& files, const CodePage& codePage, QTextStream& out, 
 int dump(const QStringList& files, const CodePage& codePage, QTextStream& out, QTextStream& err)
 {
     if (files.isEmpty())
-        return usageError(err, QStringLiteral("dump takes one or more test files"));
+        return usageError(err, QCoreApplication::translate("Cli", "dump takes one or more test files"));
     int status = Convert::Done;
     for (const QString& file : files) {
         QString error;
@@ -305,18 +314,19 @@ int dump(const QStringList& files, const CodePage& codePage, QTextStream& out, Q
 int transcode(const Parsed& p, QTextStream& err, FileSystem& files)
 {
     if (p.files.size() != 1)
-        return usageError(err, QStringLiteral("transcode takes one test file"));
+        return usageError(err, QCoreApplication::translate("Cli", "transcode takes one test file"));
     const QString input = p.files.front();
     const QString output = valueOf(p, "output").value_or(QString());
     if (output.isEmpty() || output == u"-")
-        return usageError(err, QStringLiteral("transcode needs an output file: -o FILE"));
+        return usageError(err, QCoreApplication::translate("Cli", "transcode needs an output file: -o FILE"));
     std::optional<CodePage> pages[2];
     const char* names[2] = {"from", "to"};
     for (int i = 0; i < 2; ++i) {
         const auto given = valueOf(p, names[i]);
         if (!given)
-            return usageError(err, QStringLiteral("transcode needs --from N and --to M, the code pages: %1")
-                                       .arg(CodePage::supportedList()));
+            return usageError(
+                err, QCoreApplication::translate("Cli", "transcode needs --from N and --to M, the code pages: %1")
+                         .arg(CodePage::supportedList()));
         pages[i] = codePageNamed(*given);
         if (!pages[i])
             return usageError(err, unknownCodePage(QStringLiteral("--") + QString::fromLatin1(names[i]), *given));
@@ -325,13 +335,13 @@ int transcode(const Parsed& p, QTextStream& err, FileSystem& files)
     options.force = p.force;
     options.cut = p.cut;
     const Convert::Outcome o = Convert::transcodeFile(input, *pages[0], *pages[1], p.replace, options, output, files);
-    printNotes(err, input, QStringLiteral("record"), o.notes);
+    printNotes(err, input, QCoreApplication::translate("Cli", "record"), o.notes);
     if (o.status != Convert::Done) {
         err << "quorrel-convert: " << o.error << '\n';
         return o.status;
     }
-    err << input << ": " << counted(o.questions, "question") << " written to " << output << " in code page "
-        << pages[1]->title();
+    err << input << ": " << counted(o.questions, "question") << QCoreApplication::translate("Cli", " written to ")
+        << output << QCoreApplication::translate("Cli", " in code page ") << pages[1]->title();
     if (const qsizetype warnings = countOf(o.notes, Note::Warning))
         err << ", " << counted(warnings, "warning");
     err << '\n';
@@ -356,7 +366,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, const QStri
         return Convert::Done;
     }
     if (!top.unknownOptionNames().isEmpty())
-        return usageError(err, QStringLiteral("unknown option %1").arg(dashed(top.unknownOptionNames().front())));
+        return usageError(
+            err, QCoreApplication::translate("Cli", "unknown option %1").arg(dashed(top.unknownOptionNames().front())));
     if (!ok)
         return usageError(err, top.errorText());
     if (top.isSet(version)) {
@@ -377,7 +388,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, const QStri
         return ResultsCommand::run(words.mid(1), out, err);
     if (command != u"import" && command != u"export" && command != u"check" && command != u"dump" &&
         command != u"transcode")
-        return usageError(err, QStringLiteral("unknown command '%1'").arg(command));
+        return usageError(err, QCoreApplication::translate("Cli", "unknown command '%1'").arg(command));
     const Parsed p = parse(command, words.mid(1));
     if (p.help) {
         out << usage();

@@ -4,11 +4,16 @@
 
 #include "cli.h"
 
+#include <QCoreApplication>
+
 namespace Cli {
 
 QString usage()
 {
-    return QStringLiteral(
+    //: The converter's --help text: translate the explanations, keep the command, option and format
+    //: names and the exit status numbers exactly, and keep each line under 100 characters.
+    return QCoreApplication::translate(
+        "Cli",
         "Usage:\n"
         "  quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE\n"
         "  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE\n"

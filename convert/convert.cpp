@@ -15,6 +15,7 @@
 #include "testrecord.h"
 #include "textinput.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -95,7 +96,7 @@ bool writeSafely(FileSystem& files, const QString& path, QByteArrayView bytes, Q
 {
     if (const int err = files.replaceSmallFile(path, bytes, ReplaceRule::UserFile)) {
         if (error)
-            *error = QStringLiteral("%1: cannot be written: %2").arg(path, fileErrorText(err));
+            *error = QCoreApplication::translate("Convert", "%1: cannot be written: %2").arg(path, fileErrorText(err));
         return false;
     }
     return true;
@@ -117,9 +118,11 @@ bool overwritesInput(FileSystem& files, const QString& input, const QString& out
 {
     if (options.force || !files.sameFile(input, output))
         return false;
-    outcome = failure(OutputFailed, QStringLiteral("%1: the output is the input file; give another output file, "
-                                                   "or --force to replace the input")
-                                        .arg(output));
+    outcome =
+        failure(OutputFailed,
+                QCoreApplication::translate("Convert", "%1: the output is the input file; give another output file, "
+                                                       "or --force to replace the input")
+                    .arg(output));
     return true;
 }
 
@@ -145,15 +148,19 @@ Outcome importFile(const QString& input, Format format, const Options& options, 
     // A document that cannot be read is the input's failure; what was noted before it no longer matters.
     for (const Note& n : outcome.notes) {
         if (n.kind == Note::Error)
-            return failure(InputFailed, QStringLiteral("%1: %2; nothing was written").arg(input, n.text));
+            return failure(InputFailed,
+                           QCoreApplication::translate("Convert", "%1: %2; nothing was written").arg(input, n.text));
     }
     outcome.questions = qint64(quiz.questions.size());
     if (quiz.questions.empty())
-        return failure(Refused, QStringLiteral("%1: no question fits a test; nothing was written").arg(input),
-                       std::move(outcome.notes));
+        return failure(
+            Refused,
+            QCoreApplication::translate("Convert", "%1: no question fits a test; nothing was written").arg(input),
+            std::move(outcome.notes));
     const auto records = Records::fromQuiz(quiz, options.codePage, outcome.notes);
     if (!records)
-        return failure(Refused, QStringLiteral("%1: nothing was written").arg(input), std::move(outcome.notes));
+        return failure(Refused, QCoreApplication::translate("Convert", "%1: nothing was written").arg(input),
+                       std::move(outcome.notes));
     QByteArray bytes;
     bytes.reserve(qsizetype(records->size()) * TestRecord::RecordLength);
     for (const TestRecord& r : *records)
@@ -187,7 +194,7 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
             if (text->isEmpty() && !(field == F::Question && format == Format::Aiken))
                 outcome.notes.push_back(
                     {Note::Warning, q.origin,
-                     QStringLiteral("%1 is empty, and is exported so").arg(TestFile::fieldName(q.origin, field))});
+                     QCoreApplication::translate("Convert", "%1 is empty, and is exported so").arg(TestFile::fieldName(q.origin, field))});
         }
     }
     const std::size_t before = outcome.notes.size();
@@ -221,7 +228,7 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
         return failure(InputFailed, input + QStringLiteral(": ") + reader.tooShort());
     const RecordBytes read = reader.read();
     if (read.count() < records)
-        return failure(InputFailed, QStringLiteral("%1: cannot be read: %2").arg(input, read.problem));
+        return failure(InputFailed, QCoreApplication::translate("Convert", "%1: cannot be read: %2").arg(input, read.problem));
     if (reader.trailingBytes())
         outcome.notes.push_back({Note::Warning, 0, reader.notWhole()});
 
@@ -244,32 +251,36 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
             if (broken) {
                 outcome.notes.push_back(
                     {Note::Error, k,
-                     QStringLiteral("%1: holds bytes that are no character in code page %2").arg(name, from.title())});
+                     QCoreApplication::translate("Convert", "%1: holds bytes that are no character in code page %2")
+                         .arg(name, from.title())});
                 brokenOne = true;
                 continue;
             }
             QStringList lost;
             const QByteArray encoded = to.encode(text, -1, &lost);
             if (!lost.isEmpty()) {
-                outcome.notes.push_back({replace ? Note::Warning : Note::Error, k,
-                                         QStringLiteral("%1: %2%3")
-                                             .arg(name, Records::cannotHold(to, lost),
-                                                  replace ? QStringLiteral("; each becomes '?'") : QString())});
+                outcome.notes.push_back(
+                    {replace ? Note::Warning : Note::Error, k,
+                     QStringLiteral("%1: %2%3")
+                         .arg(name, Records::cannotHold(to, lost),
+                              replace ? QCoreApplication::translate("Convert", "; each becomes '?'") : QString())});
                 lostOne = lostOne || !replace;
             }
             const int width = TestRecord::fieldWidth(f);
             if (encoded.size() > width && options.cut)
-                outcome.notes.push_back({Note::Warning, k,
-                                         QStringLiteral("%1 is %2 bytes long in code page %3; only the first %4 "
-                                                        "bytes are kept, up to '...%5'")
-                                             .arg(name)
-                                             .arg(encoded.size())
-                                             .arg(to.number())
-                                             .arg(width)
-                                             .arg(to.decode(to.encode(text, width)).right(20))});
+                outcome.notes.push_back(
+                    {Note::Warning, k,
+                     QCoreApplication::translate("Convert", "%1 is %2 bytes long in code page %3; only the first %4 "
+                                                            "bytes are kept, up to '...%5'")
+                         .arg(name)
+                         .arg(encoded.size())
+                         .arg(to.number())
+                         .arg(width)
+                         .arg(to.decode(to.encode(text, width)).right(20))});
             if (encoded.size() > width && !options.cut) {
                 outcome.notes.push_back({Note::Error, k,
-                                         QStringLiteral("%1 is %2 bytes long in code page %3, and its field holds %4")
+                                         QCoreApplication::translate(
+                                             "Convert", "%1 is %2 bytes long in code page %3, and its field holds %4")
                                              .arg(name)
                                              .arg(encoded.size())
                                              .arg(to.title())
@@ -283,16 +294,21 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
     outcome.questions = records - 1;
     if (brokenOne)
         return failure(Refused,
-                       QStringLiteral("%1: nothing was written; is the file in code page %2?").arg(input, from.title()),
+                       QCoreApplication::translate("Convert", "%1: nothing was written; is the file in code page %2?")
+                           .arg(input, from.title()),
                        std::move(outcome.notes));
     QStringList ways;
     if (lostOne)
-        ways << QStringLiteral("--replace writes '?' for each character that code page %1 cannot hold").arg(to.title());
+        ways << QCoreApplication::translate("Convert",
+                                            "--replace writes '?' for each character that code page %1 cannot hold")
+                    .arg(to.title());
     if (tooLong)
-        ways << QStringLiteral("--cut keeps of each text that is too long as much as its field holds");
+        ways << QCoreApplication::translate("Convert",
+                                            "--cut keeps of each text that is too long as much as its field holds");
     if (!ways.isEmpty())
         return failure(Refused,
-                       QStringLiteral("%1: nothing was written; %2").arg(input, ways.join(QStringLiteral("; "))),
+                       QCoreApplication::translate("Convert", "%1: nothing was written; %2")
+                           .arg(input, ways.join(QStringLiteral("; "))),
                        std::move(outcome.notes));
     QString error;
     if (!writeSafely(files, output, rewritten, &error))

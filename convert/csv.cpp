@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace Csv {
 
 namespace {
@@ -63,14 +65,16 @@ std::vector<Row> parse(QStringView text, QChar delimiter)
                     cell += text[i++];
                 }
                 if (!closed) {
-                    row.error = QStringLiteral("the quote opened on line %1 is never closed").arg(openedOn);
+                    row.error =
+                        QCoreApplication::translate("Csv", "the quote opened on line %1 is never closed").arg(openedOn);
                     row.cells.append(cell);
                     rows.push_back(std::move(row));
                     return rows;
                 }
                 if (i < n && text[i] != delimiter && !isLineEnd(text[i])) {
                     if (row.error.isEmpty())
-                        row.error = QStringLiteral("text after a closing quote on line %1").arg(line);
+                        row.error =
+                            QCoreApplication::translate("Csv", "text after a closing quote on line %1").arg(line);
                     while (i < n && text[i] != delimiter && !isLineEnd(text[i]))
                         cell += text[i++];
                 }
@@ -106,8 +110,8 @@ std::vector<Question> read(QStringView text, Notes& notes, QChar delimiter)
         const auto used = row.cells.begin() + std::min<qsizetype>(row.cells.size(), 6);
         if (std::all_of(row.cells.begin(), used, empty) && row.error.isEmpty()) {
             if (!std::all_of(used, row.cells.end(), empty))
-                notes.push_back(
-                    {Note::Skipped, row.line, QStringLiteral("only the columns after the sixth hold text")});
+                notes.push_back({Note::Skipped, row.line,
+                                 QCoreApplication::translate("Csv", "only the columns after the sixth hold text")});
             continue;
         }
         if (header) {
@@ -115,9 +119,10 @@ std::vector<Question> read(QStringView text, Notes& notes, QChar delimiter)
             if (!row.error.isEmpty())
                 notes.push_back({Note::Skipped, row.line, row.error});
             if (!row.cells.front().trimmed().startsWith(QStringLiteral("question"), Qt::CaseInsensitive))
-                notes.push_back({Note::Warning, row.line,
-                                 QStringLiteral("taken as the row of column names, not as a question: '%1'")
-                                     .arg(row.cells.front().trimmed())});
+                notes.push_back(
+                    {Note::Warning, row.line,
+                     QCoreApplication::translate("Csv", "taken as the row of column names, not as a question: '%1'")
+                         .arg(row.cells.front().trimmed())});
             continue;
         }
         if (!row.error.isEmpty()) {
@@ -125,16 +130,20 @@ std::vector<Question> read(QStringView text, Notes& notes, QChar delimiter)
             continue;
         }
         if (row.cells.size() < 5) {
-            QString text =
-                row.cells.size() == 1 ? QStringLiteral("1 column") : QStringLiteral("%1 columns").arg(row.cells.size());
-            text += QStringLiteral("; a question needs five: question, correct answer and three wrong answers (a "
-                                   "sound file may follow)");
+            QString text = row.cells.size() == 1
+                               ? QCoreApplication::translate("Csv", "1 column")
+                               : QCoreApplication::translate("Csv", "%1 columns").arg(row.cells.size());
+            text += QCoreApplication::translate(
+                "Csv", "; a question needs five: question, correct answer and three wrong answers (a "
+                       "sound file may follow)");
             // A spreadsheet set to another language may well have used another separator.
             for (QChar other : {QChar(u';'), QChar(u'\t')}) {
                 if (other != delimiter && row.cells.join(delimiter).count(other) >= 4)
-                    text += QStringLiteral("; are the columns separated by %1? Then give --delimiter %2")
-                                .arg(other == u'\t' ? QStringLiteral("tabs") : QStringLiteral("';'"),
-                                     other == u'\t' ? QStringLiteral("tab") : QStringLiteral("';'"));
+                    text +=
+                        QCoreApplication::translate("Csv",
+                                                    "; are the columns separated by %1? Then give --delimiter %2")
+                            .arg(other == u'\t' ? QCoreApplication::translate("Csv", "tabs") : QStringLiteral("';'"),
+                                 other == u'\t' ? QStringLiteral("tab") : QStringLiteral("';'"));
             }
             notes.push_back({Note::Skipped, row.line, text});
             continue;
@@ -142,7 +151,8 @@ std::vector<Question> read(QStringView text, Notes& notes, QChar delimiter)
         for (qsizetype c = 6; c < row.cells.size(); ++c) {
             if (!row.cells[c].trimmed().isEmpty()) {
                 notes.push_back(
-                    {Note::Warning, row.line, QStringLiteral("the columns after the sixth (sound file) are left out")});
+                    {Note::Warning, row.line,
+                     QCoreApplication::translate("Csv", "the columns after the sixth (sound file) are left out")});
                 break;
             }
         }
@@ -165,7 +175,8 @@ std::vector<Question> read(QStringView text, Notes& notes, QChar delimiter)
 QString write(const Quiz& quiz, Notes& notes, QChar delimiter)
 {
     if (!quiz.intro.isEmpty() || !quiz.help.isEmpty())
-        notes.push_back({Note::Warning, 1, QStringLiteral("the introduction and help texts have no place in CSV")});
+        notes.push_back({Note::Warning, 1,
+                         QCoreApplication::translate("Csv", "the introduction and help texts have no place in CSV")});
     const QStringList names = {QStringLiteral("Question"),       QStringLiteral("Correct answer"),
                                QStringLiteral("Wrong answer 1"), QStringLiteral("Wrong answer 2"),
                                QStringLiteral("Wrong answer 3"), QStringLiteral("Sound file")};

@@ -8,6 +8,8 @@
 #include "testfile.h"
 #include "testrecord.h"
 
+#include <QCoreApplication>
+
 namespace Dump {
 
 QString quoted(QStringView text)
@@ -45,28 +47,28 @@ std::optional<QString> run(const QString& path, const CodePage& codePage, QStrin
     const qint64 length = reader.length();
     const qint64 records = reader.records();
     QString out =
-        QStringLiteral("%1: %2 bytes, %3 in code page %4")
+        QCoreApplication::translate("Dump", "%1: %2 bytes, %3 in code page %4")
             .arg(path)
             .arg(length)
-            .arg(records == 1 ? QStringLiteral("1 whole record") : QStringLiteral("%1 whole records").arg(records))
+            .arg(records == 1 ? QCoreApplication::translate("Dump", "1 whole record") : QCoreApplication::translate("Dump", "%1 whole records").arg(records))
             .arg(codePage.title());
     if (records > 0)
-        out += records == 2 ? QStringLiteral(" (the header and 1 question)")
-                            : QStringLiteral(" (the header and %1 questions)").arg(records - 1);
+        out += records == 2 ? QCoreApplication::translate("Dump", " (the header and 1 question)")
+                            : QCoreApplication::translate("Dump", " (the header and %1 questions)").arg(records - 1);
     out += u'\n';
     for (qint64 k = 1; k <= records; ++k) {
         if (k > read.count())
-            return failed(QStringLiteral("record %1 cannot be read: %2").arg(k).arg(read.problem));
+            return failed(QCoreApplication::translate("Dump", "record %1 cannot be read: %2").arg(k).arg(read.problem));
         const TestRecord r = read.record(k);
-        out += k == 1 ? QStringLiteral("\nrecord 1, header\n")
-                      : QStringLiteral("\nrecord %1, question %2\n").arg(k).arg(k - 1);
+        out += k == 1 ? QCoreApplication::translate("Dump", "\nrecord 1, header\n")
+                      : QCoreApplication::translate("Dump", "\nrecord %1, question %2\n").arg(k).arg(k - 1);
         for (int f = 1; f <= TestRecord::FieldCount; ++f)
             out +=
                 QStringLiteral("  %1 %2: %3\n").arg(f, 2).arg(TestFile::fieldName(k, f), quoted(r.field(f, codePage)));
     }
     // The dump's own line for what the reader leaves after the records.
     if (const qint64 rest = reader.trailingBytes())
-        out += QStringLiteral("\n%1 bytes after the last whole record\n").arg(rest);
+        out += QCoreApplication::translate("Dump", "\n%1 bytes after the last whole record\n").arg(rest);
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "textformat.h"
 #include "textinput.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace Gift {
@@ -140,14 +141,14 @@ QString kindOf(QStringView inside)
     static const QRegularExpression trueFalse(QStringLiteral("^(T|F|TRUE|FALSE)\\s*(#.*)?$"),
                                               QRegularExpression::CaseInsensitiveOption);
     if (inside.isEmpty())
-        return QStringLiteral("an essay question");
+        return QCoreApplication::translate("Gift", "an essay question");
     if (inside.startsWith(u'#'))
-        return QStringLiteral("a numeric question");
+        return QCoreApplication::translate("Gift", "a numeric question");
     if (trueFalse.match(inside).hasMatch())
-        return QStringLiteral("a true/false question");
+        return QCoreApplication::translate("Gift", "a true/false question");
     // Matching pairs are all = answers; a ~ answer may well hold an arrow.
     if (findUnescaped(inside, QStringView(u"->")) >= 0 && findUnescaped(inside, u'~') < 0)
-        return QStringLiteral("a matching question");
+        return QCoreApplication::translate("Gift", "a matching question");
     return {};
 }
 
@@ -189,13 +190,14 @@ std::vector<Question> read(QStringView text, Notes& notes)
         auto skip = [&](const QString& why) { notes.push_back({Note::Skipped, block.line, why}); };
         QStringView rest = block.text;
         if (rest.startsWith(QStringLiteral("$CATEGORY:"))) {
-            notes.push_back({Note::Warning, block.line, QStringLiteral("a category line is ignored")});
+            notes.push_back(
+                {Note::Warning, block.line, QCoreApplication::translate("Gift", "a category line is ignored")});
             continue;
         }
         if (rest.startsWith(QStringLiteral("::"))) {
             const qsizetype close = findUnescaped(rest, QStringView(u"::"), 2);
             if (close < 0) {
-                skip(QStringLiteral("the question title is not closed with ::"));
+                skip(QCoreApplication::translate("Gift", "the question title is not closed with ::"));
                 continue;
             }
             rest = rest.sliced(close + 2).trimmed();
@@ -208,17 +210,17 @@ std::vector<Question> read(QStringView text, Notes& notes)
         }
         const qsizetype open = findUnescaped(rest, u'{');
         if (open < 0) {
-            skip(QStringLiteral("no answers in { }: a description, not a question"));
+            skip(QCoreApplication::translate("Gift", "no answers in { }: a description, not a question"));
             continue;
         }
         const qsizetype close = findUnescaped(rest, u'}', open + 1);
         if (close < 0) {
-            skip(QStringLiteral("the answers' { is not closed with }"));
+            skip(QCoreApplication::translate("Gift", "the answers' { is not closed with }"));
             continue;
         }
         const QStringView after = rest.sliced(close + 1).trimmed();
         if (findUnescaped(after, u'{') >= 0) {
-            skip(QStringLiteral("more than one set of answers in { }"));
+            skip(QCoreApplication::translate("Gift", "more than one set of answers in { }"));
             continue;
         }
         QStringView inside = rest.sliced(open + 1, close - open - 1).trimmed();
@@ -229,12 +231,13 @@ std::vector<Question> read(QStringView text, Notes& notes)
             inside = inside.first(hashes).trimmed();
         }
         if (const QString kindName = kindOf(inside); !kindName.isEmpty()) {
-            skip(kindName + QStringLiteral(" does not fit a test"));
+            //: After the kind of a question, as in "an essay question does not fit a test".
+            skip(kindName + QCoreApplication::translate("Gift", " does not fit a test"));
             continue;
         }
         std::vector<Answer> answers;
         if (!splitAnswers(inside, answers)) {
-            skip(QStringLiteral("text before the first answer in { }; answers start with = or ~"));
+            skip(QCoreApplication::translate("Gift", "text before the first answer in { }; answers start with = or ~"));
             continue;
         }
         int signs = 0;
@@ -252,23 +255,26 @@ std::vector<Question> read(QStringView text, Notes& notes)
         const int wrongs = int(answers.size()) - rights;
         // Weights in a short-answer question rate the answers a learner may type.
         if (signs == int(answers.size())) {
-            skip(QStringLiteral("a short-answer question (only = answers) does not fit a test"));
+            skip(QCoreApplication::translate("Gift", "a short-answer question (only = answers) does not fit a test"));
             continue;
         }
         if (partial) {
-            skip(QStringLiteral("answers with weights (%n%) do not fit a test"));
+            skip(QCoreApplication::translate("Gift", "answers with weights (%n%) do not fit a test"));
             continue;
         }
         if (rights != 1 || wrongs != 3) {
-            skip(QStringLiteral("%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)")
+            skip(QCoreApplication::translate(
+                     "Gift", "%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)")
                      .arg(rights)
                      .arg(wrongs));
             continue;
         }
         if (feedback)
-            notes.push_back({Note::Warning, block.line, QStringLiteral("answer feedback (#) is left out")});
+            notes.push_back(
+                {Note::Warning, block.line, QCoreApplication::translate("Gift", "answer feedback (#) is left out")});
         if (general)
-            notes.push_back({Note::Warning, block.line, QStringLiteral("general feedback (####) is left out")});
+            notes.push_back({Note::Warning, block.line,
+                             QCoreApplication::translate("Gift", "general feedback (####) is left out")});
 
         Question q;
         q.origin = block.line;

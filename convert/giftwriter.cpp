@@ -4,6 +4,8 @@
 
 #include "gift.h"
 
+#include <QCoreApplication>
+
 namespace Gift {
 
 namespace {
@@ -39,11 +41,14 @@ QString write(const Quiz& quiz, Notes& notes)
     QString out;
     out += QStringLiteral("// ") + QString(quiz.title).replace(u'\n', u' ').replace(u'\r', u' ') + u'\n';
     if (!quiz.intro.isEmpty() || !quiz.help.isEmpty())
-        notes.push_back({Note::Warning, 1, QStringLiteral("the introduction and help texts have no place in GIFT")});
+        notes.push_back(
+            {Note::Warning, 1,
+             QCoreApplication::translate("GiftWriter", "the introduction and help texts have no place in GIFT")});
     for (const Question& q : quiz.questions) {
         if (!q.sound.isEmpty())
             notes.push_back(
-                {Note::Warning, q.origin, QStringLiteral("the sound file '%1' has no place in GIFT").arg(q.sound)});
+                {Note::Warning, q.origin,
+                 QCoreApplication::translate("GiftWriter", "the sound file '%1' has no place in GIFT").arg(q.sound)});
         // A line that starts with // is a comment, one that starts with [html] names a format, and the
         // platform reads a text without a marker as HTML, where "List<String>" loses its "<String>" and
         // "&amp;" becomes "&": [plain] keeps each as it is, for the answers too.

@@ -4,6 +4,7 @@
 
 #include "htmltext.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <libxml/HTMLparser.h>
@@ -75,7 +76,7 @@ bool isKnown(const QString& name, const xmlChar* raw)
 QString shown(const QString& link)
 {
     if (link.startsWith(QLatin1String("data:")))
-        return QStringLiteral("(embedded data)");
+        return QCoreApplication::translate("HtmlText", "(embedded data)");
     QString name = link;
     name.remove(QStringLiteral("@@PLUGINFILE@@/"));
     name = QUrl::fromPercentEncoding(name.toUtf8());
@@ -92,15 +93,16 @@ QString mediaPhrase(xmlNode* node, const QString& name)
             source = attribute(c, "src");
     }
     const QString what = name == u"img" || name == u"picture" || name == u"svg" || name == u"canvas"
-                             ? QStringLiteral("image")
-                         : name == u"audio" ? QStringLiteral("sound")
-                         : name == u"video" ? QStringLiteral("video")
-                                            : QStringLiteral("embedded content");
+                             ? QCoreApplication::translate("HtmlText", "image")
+                         : name == u"audio" ? QCoreApplication::translate("HtmlText", "sound")
+                         : name == u"video" ? QCoreApplication::translate("HtmlText", "video")
+                                            : QCoreApplication::translate("HtmlText", "embedded content");
     if (source.isEmpty())
         source = attribute(node, "alt");
     if (source.isEmpty())
-        return QStringLiteral("the %1").arg(what);
-    return QStringLiteral("the %1 '%2'").arg(what, shown(source));
+        return QCoreApplication::translate("HtmlText", "the %1").arg(what);
+    //: %1 is image, sound, video or embedded content; %2 the name of its file, as in "the image 'map.png'".
+    return QCoreApplication::translate("HtmlText", "the %1 '%2'").arg(what, shown(source));
 }
 
 struct ParseErrors

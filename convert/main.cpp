@@ -6,6 +6,7 @@
 #include "filesystem.h"
 #include "installsettings.h"
 #include "programfolder.h"
+#include "translators.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    Translators::installForProgram(ProgramFolder::ofRunningProgram());
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments();

@@ -6,6 +6,7 @@
 
 #include "textformat.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -20,17 +21,18 @@ constexpr int MaxTextDepth = 256;
 QString describeType(const QString& type)
 {
     static const std::map<QString, const char*> names = {
-        {QStringLiteral("truefalse"), "a true/false question"},
-        {QStringLiteral("shortanswer"), "a short-answer question"},
-        {QStringLiteral("essay"), "an essay question"},
-        {QStringLiteral("matching"), "a matching question"},
-        {QStringLiteral("cloze"), "an embedded-answers question"},
-        {QStringLiteral("numerical"), "a numerical question"},
-        {QStringLiteral("description"), "a description, not a question,"},
+        {QStringLiteral("truefalse"), QT_TRANSLATE_NOOP("MoodleXml", "a true/false question")},
+        {QStringLiteral("shortanswer"), QT_TRANSLATE_NOOP("MoodleXml", "a short-answer question")},
+        {QStringLiteral("essay"), QT_TRANSLATE_NOOP("MoodleXml", "an essay question")},
+        {QStringLiteral("matching"), QT_TRANSLATE_NOOP("MoodleXml", "a matching question")},
+        {QStringLiteral("cloze"), QT_TRANSLATE_NOOP("MoodleXml", "an embedded-answers question")},
+        {QStringLiteral("numerical"), QT_TRANSLATE_NOOP("MoodleXml", "a numerical question")},
+        {QStringLiteral("description"), QT_TRANSLATE_NOOP("MoodleXml", "a description, not a question,")},
     };
     const auto it = names.find(type);
-    const QString what = it == names.end() ? QStringLiteral("a question") : QString::fromLatin1(it->second);
-    return QStringLiteral("%1 (type \"%2\")").arg(what, type);
+    const QString what = it == names.end() ? QCoreApplication::translate("MoodleXml", "a question")
+                                           : QCoreApplication::translate("MoodleXml", it->second);
+    return QCoreApplication::translate("MoodleXml", "%1 (type \"%2\")").arg(what, type);
 }
 
 struct Answer
@@ -56,8 +58,9 @@ public:
                 continue;
             for (const QXmlStreamEntityDeclaration& e : m_xml.entityDeclarations()) {
                 if (!e.systemId().isEmpty() || !e.publicId().isEmpty()) {
-                    refuse(QStringLiteral("the document declares the entity '%1' as the file '%2'; an external "
-                                          "entity is not read")
+                    refuse(QCoreApplication::translate(
+                               "MoodleXml", "the document declares the entity '%1' as the file '%2'; an external "
+                                            "entity is not read")
                                .arg(e.name(), e.systemId().isEmpty() ? e.publicId() : e.systemId()));
                     return false;
                 }
@@ -77,8 +80,9 @@ public:
                         m_xml.skipCurrentElement();
                 }
             } else {
-                m_xml.raiseError(
-                    QStringLiteral("the document is <%1>, where a Moodle XML export is <quiz>").arg(m_xml.name()));
+                m_xml.raiseError(QCoreApplication::translate(
+                                     "MoodleXml", "the document is <%1>, where a Moodle XML export is <quiz>")
+                                     .arg(m_xml.name()));
             }
         }
         // What follows the end of <quiz> must be well-formed too.
@@ -89,10 +93,12 @@ public:
             if (why.endsWith(u'.'))
                 why.chop(1);
             if (!m_refusal)
-                why += QStringLiteral(" (the XML is broken)");
-            m_notes.push_back(
-                {Note::Error, m_xml.lineNumber(),
-                 QStringLiteral("line %1, column %2: %3").arg(m_xml.lineNumber()).arg(m_xml.columnNumber()).arg(why)});
+                why += QCoreApplication::translate("MoodleXml", " (the XML is broken)");
+            m_notes.push_back({Note::Error, m_xml.lineNumber(),
+                               QCoreApplication::translate("MoodleXml", "line %1, column %2: %3")
+                                   .arg(m_xml.lineNumber())
+                                   .arg(m_xml.columnNumber())
+                                   .arg(why)});
             return {};
         }
         return std::move(m_questions);
@@ -118,7 +124,9 @@ private:
             switch (m_xml.readNext()) {
             case QXmlStreamReader::StartElement:
                 if (++depth > MaxTextDepth) {
-                    refuse(QStringLiteral("the elements in a <text> are nested more than %1 deep").arg(MaxTextDepth));
+                    refuse(QCoreApplication::translate("MoodleXml",
+                                                       "the elements in a <text> are nested more than %1 deep")
+                               .arg(MaxTextDepth));
                     return {};
                 }
                 break;
@@ -144,7 +152,8 @@ private:
         if (const auto kind = TextFormat::ofMoodleXml(format))
             return *kind;
         note(Note::Warning, line,
-             QStringLiteral("the text format \"%1\" is unknown; the text is read as HTML").arg(format));
+             QCoreApplication::translate("MoodleXml", "the text format \"%1\" is unknown; the text is read as HTML")
+                 .arg(format));
         return TextFormat::Kind::Html;
     }
 
@@ -175,11 +184,16 @@ private:
         if (type != u"multichoice") {
             if (type == u"category" && !m_categoryNoted)
                 note(Note::Warning, line,
-                     QStringLiteral("categories are ignored; the test's title comes from --title or the file name"));
+                     QCoreApplication::translate(
+                         "MoodleXml", "categories are ignored; the test's title comes from --title or the file name"));
             else if (type.isEmpty())
-                note(Note::Skipped, line, QStringLiteral("a question without a type does not fit a test"));
+                note(Note::Skipped, line,
+                     QCoreApplication::translate("MoodleXml", "a question without a type does not fit a test"));
             else if (type != u"category")
-                note(Note::Skipped, line, describeType(type) + QStringLiteral(" does not fit a test"));
+                note(Note::Skipped, line,
+                     //: After the kind of a question with its type, as in "an essay question (type \"essay\") does not
+                     //: fit a test".
+                     describeType(type) + QCoreApplication::translate("MoodleXml", " does not fit a test"));
             m_categoryNoted = m_categoryNoted || type == u"category";
             m_xml.skipCurrentElement();
             return;
@@ -207,14 +221,17 @@ private:
             return;
         if (single == u"false" || single == u"0") {
             note(Note::Skipped, line,
-                 QStringLiteral("a multiple-response question (<single>%1</single>) does not fit a test").arg(single));
+                 QCoreApplication::translate("MoodleXml",
+                                             "a multiple-response question (<single>%1</single>) does not fit a test")
+                     .arg(single));
             return;
         }
         if (answers.size() != 4) {
             note(Note::Skipped, line,
-                 QStringLiteral("%1; a test question has four, one right and three wrong")
-                     .arg(answers.size() == 1 ? QStringLiteral("1 answer")
-                                              : QStringLiteral("%1 answers").arg(answers.size())));
+                 QCoreApplication::translate("MoodleXml", "%1; a test question has four, one right and three wrong")
+                     .arg(answers.size() == 1
+                              ? QCoreApplication::translate("MoodleXml", "1 answer")
+                              : QCoreApplication::translate("MoodleXml", "%1 answers").arg(answers.size())));
             return;
         }
         int right = -1;
@@ -224,8 +241,9 @@ private:
             const double fraction = answers[i].fraction.isEmpty() ? 0.0 : answers[i].fraction.toDouble(&ok);
             if (!answers[i].fraction.isEmpty() && (!ok || (fraction != 100.0 && fraction != 0.0))) {
                 note(Note::Skipped, line,
-                     QStringLiteral("an answer at fraction %1: partial marks do not fit a test, where one answer is "
-                                    "right (100) and three are wrong (0)")
+                     QCoreApplication::translate(
+                         "MoodleXml", "an answer at fraction %1: partial marks do not fit a test, where one answer is "
+                                      "right (100) and three are wrong (0)")
                          .arg(answers[i].fraction));
                 return;
             }
@@ -236,7 +254,8 @@ private:
         }
         if (rights != 1) {
             note(Note::Skipped, line,
-                 QStringLiteral("%1 answers at fraction 100; a test question has one right answer and three at 0")
+                 QCoreApplication::translate(
+                     "MoodleXml", "%1 answers at fraction 100; a test question has one right answer and three at 0")
                      .arg(rights));
             return;
         }
@@ -255,9 +274,10 @@ private:
             return;
         }
         for (const QString& file : m_files)
-            note(Note::Warning, line, QStringLiteral("the embedded file '%1' is left out").arg(file));
+            note(Note::Warning, line,
+                 QCoreApplication::translate("MoodleXml", "the embedded file '%1' is left out").arg(file));
         if (feedback)
-            note(Note::Warning, line, QStringLiteral("answer feedback is left out"));
+            note(Note::Warning, line, QCoreApplication::translate("MoodleXml", "answer feedback is left out"));
         m_questions.push_back(std::move(q));
     }
 

@@ -4,6 +4,7 @@
 
 #include "moodlexml.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamWriter>
 
 namespace MoodleXml {
@@ -49,8 +50,10 @@ private:
     void question(const Question& q, int right)
     {
         if (!q.sound.isEmpty())
-            m_notes.push_back({Note::Warning, q.origin,
-                               QStringLiteral("the sound file '%1' has no place in Moodle XML").arg(q.sound)});
+            m_notes.push_back(
+                {Note::Warning, q.origin,
+                 QCoreApplication::translate("MoodleXmlWriter", "the sound file '%1' has no place in Moodle XML")
+                     .arg(q.sound)});
         m_xml.writeStartElement(QStringLiteral("question"));
         m_xml.writeAttribute(QStringLiteral("type"), QStringLiteral("multichoice"));
         m_xml.writeStartElement(QStringLiteral("name"));
@@ -106,8 +109,9 @@ private:
         m_xml.writeCharacters(run);
         m_xml.writeEndElement();
         if (replaced && m_notedControl != origin) {
-            m_notes.push_back(
-                {Note::Warning, origin, QStringLiteral("XML cannot hold control characters; each becomes '?'")});
+            m_notes.push_back({Note::Warning, origin,
+                               QCoreApplication::translate("MoodleXmlWriter",
+                                                           "XML cannot hold control characters; each becomes '?'")});
             m_notedControl = origin;
         }
     }
@@ -122,8 +126,9 @@ private:
 QString write(const Quiz& quiz, Notes& notes)
 {
     if (!quiz.intro.isEmpty() || !quiz.help.isEmpty())
-        notes.push_back(
-            {Note::Warning, 1, QStringLiteral("the introduction and help texts have no place in Moodle XML")});
+        notes.push_back({Note::Warning, 1,
+                         QCoreApplication::translate("MoodleXmlWriter",
+                                                     "the introduction and help texts have no place in Moodle XML")});
     QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     Writer(out, notes).write(quiz);
     out += u'\n';

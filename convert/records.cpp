@@ -8,6 +8,7 @@
 #include "recordreader.h"
 #include "testfile.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace Records {
@@ -43,29 +44,33 @@ void put(TestRecord& record, qint64 k, int field, const QString& text, qint64 or
     if (visible >= 4 && lostCount * 2 > visible) {
         if (unstorable.texts++ == 0) {
             unstorable.origin = origin;
-            unstorable.first = QStringLiteral("%1: code page %2 cannot hold most of the text ('%3'%4)")
-                                   .arg(where, codePage.title(), lost.mid(0, 10).join(QStringLiteral("', '")),
-                                        lost.size() > 10 ? QStringLiteral(", ...") : QString());
+            unstorable.first =
+                QCoreApplication::translate("Records", "%1: code page %2 cannot hold most of the text ('%3'%4)")
+                    .arg(where, codePage.title(), lost.mid(0, 10).join(QStringLiteral("', '")),
+                         lost.size() > 10 ? QStringLiteral(", ...") : QString());
         }
         unstorable.characters += lost.join(QString());
     }
     if (!lost.isEmpty())
-        notes.push_back(
-            {Note::Warning, origin, QStringLiteral("%1: %2; each becomes '?'").arg(where, cannotHold(codePage, lost))});
+        notes.push_back({Note::Warning, origin,
+                         QCoreApplication::translate("Records", "%1: %2; each becomes '?'")
+                             .arg(where, cannotHold(codePage, lost))});
     const qsizetype width = TestRecord::fieldWidth(field);
     if (bytes.size() > width) {
         const QString kept = codePage.decode(codePage.encode(text, width)).right(20);
         // One byte a character in the one-byte code pages; the others count bytes.
         notes.push_back({Note::Warning, origin,
                          codePage.isDoubleByte()
-                             ? QStringLiteral("%1 is %2 bytes long in code page %3; only the first %4 bytes are "
+                             ? QCoreApplication::translate(
+                                   "Records", "%1 is %2 bytes long in code page %3; only the first %4 bytes are "
                                               "kept, up to '...%5'")
                                    .arg(where)
                                    .arg(bytes.size())
                                    .arg(codePage.number())
                                    .arg(width)
                                    .arg(kept)
-                             : QStringLiteral("%1 is %2 characters long; only the first %3 are kept, up to '...%4'")
+                             : QCoreApplication::translate(
+                                   "Records", "%1 is %2 characters long; only the first %3 are kept, up to '...%4'")
                                    .arg(where)
                                    .arg(bytes.size())
                                    .arg(width)
@@ -79,9 +84,10 @@ void noteAnswers(const Question& q, qint64 k, Notes& notes)
     for (const AnswerCheck::Finding& f :
          AnswerCheck::findings(q.text, {q.correct, q.wrong[0], q.wrong[1], q.wrong[2]})) {
         const QString name = TestFile::fieldName(k, f.field);
-        const QString text =
-            f.sameAs ? QStringLiteral("%1 is the same as %2: '%3'").arg(name, TestFile::fieldName(k, f.sameAs), f.text)
-                     : name + QStringLiteral(" is empty");
+        const QString text = f.sameAs ? QCoreApplication::translate("Records", "%1 is the same as %2: '%3'")
+                                            .arg(name, TestFile::fieldName(k, f.sameAs), f.text)
+                                      //: After the name of a field, as in "Wrong Ans2. is empty".
+                                      : name + QCoreApplication::translate("Records", " is empty");
         notes.push_back({Note::Warning, q.origin, text});
     }
 }
@@ -121,13 +127,14 @@ std::optional<CodePage> likelyCodePage(QStringView characters)
 
 QString fieldWhere(qint64 record, int field)
 {
-    return record == 1 ? TestFile::fieldName(record, field) + QStringLiteral(" of the header")
+    //: After the name of a field of the first record, as in "Title of the header".
+    return record == 1 ? TestFile::fieldName(record, field) + QCoreApplication::translate("Records", " of the header")
                        : TestFile::fieldName(record, field);
 }
 
 QString cannotHold(const CodePage& codePage, const QStringList& characters)
 {
-    return QStringLiteral("code page %1 cannot hold %2")
+    return QCoreApplication::translate("Records", "code page %1 cannot hold %2")
         .arg(codePage.title(), u'\'' + characters.join(QStringLiteral("', '")) + u'\'');
 }
 
@@ -139,11 +146,12 @@ QString questionNumber(qint64 record)
 std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, const CodePage& codePage, Notes& notes)
 {
     if (quiz.questions.size() > std::size_t(TestFile::MaxQuestions)) {
-        notes.push_back({Note::Error, 0,
-                         QStringLiteral("%1 questions: a test file that the runner loads holds at most %2; "
-                                        "split the questions into several files")
-                             .arg(quiz.questions.size())
-                             .arg(TestFile::MaxQuestions)});
+        notes.push_back(
+            {Note::Error, 0,
+             QCoreApplication::translate("Records", "%1 questions: a test file that the runner loads holds at most %2; "
+                                                    "split the questions into several files")
+                 .arg(quiz.questions.size())
+                 .arg(TestFile::MaxQuestions)});
         return std::nullopt;
     }
     std::vector<TestRecord> records;
@@ -173,12 +181,13 @@ std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, const CodePage
     if (unstorable.texts > 0) {
         QString text = unstorable.first;
         if (unstorable.texts > 1)
-            text += QStringLiteral(", nor of %1 more").arg(unstorable.texts - 1);
+            text += QCoreApplication::translate("Records", ", nor of %1 more").arg(unstorable.texts - 1);
         const auto likely = likelyCodePage(unstorable.characters);
-        text += likely ? QStringLiteral("; the texts are most likely written for code page %1: give --codepage %2")
+        text += likely ? QCoreApplication::translate(
+                             "Records", "; the texts are most likely written for code page %1: give --codepage %2")
                              .arg(likely->title())
                              .arg(likely->number())
-                       : QStringLiteral("; no code page of a test file holds them");
+                       : QCoreApplication::translate("Records", "; no code page of a test file holds them");
         notes.push_back({Note::Error, unstorable.origin, text});
         return std::nullopt;
     }
@@ -214,7 +223,8 @@ std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes&
         const QString text = codePage.decode(r.rawField(f), &bad);
         if (bad && broken++ == 0)
             notes.push_back({Note::Warning, k,
-                             QStringLiteral("%1: holds bytes that are no character in code page %2; is the file in "
+                             QCoreApplication::translate(
+                                 "Records", "%1: holds bytes that are no character in code page %2; is the file in "
                                             "another code page? Then give --codepage")
                                  .arg(TestFile::fieldName(k, f), codePage.title())});
         if (bad || codePage.script() != CodePage::Script::Latin)
@@ -228,14 +238,15 @@ std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes&
         // Short words can be mostly accented in their own language ("Łódź", "Işık"); sentences are not.
         if (letters >= 8 && accented * 2 > letters && foreign++ == 0)
             notes.push_back({Note::Warning, k,
-                             QStringLiteral("%1: most of its letters are accented ('%2'), as the letters of a test "
+                             QCoreApplication::translate(
+                                 "Records", "%1: most of its letters are accented ('%2'), as the letters of a test "
                                             "written in another code page are when read in code page %3; then give "
                                             "--codepage")
                                  .arg(TestFile::fieldName(k, f), text.trimmed().left(20), codePage.title())});
     };
     for (qint64 k = 1; k <= records; ++k) {
         if (k > read.count())
-            return failed(QStringLiteral("record %1 cannot be read: %2").arg(k).arg(read.problem));
+            return failed(QCoreApplication::translate("Records", "record %1 cannot be read: %2").arg(k).arg(read.problem));
         r = read.record(k);
         for (int f = 1; f < TestRecord::FieldCount; ++f)
             look(k, f);
@@ -247,7 +258,7 @@ std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes&
             continue;
         }
         if (r == TestRecord()) {
-            notes.push_back({Note::Skipped, k, QStringLiteral("the record is blank")});
+            notes.push_back({Note::Skipped, k, QCoreApplication::translate("Records", "the record is blank")});
             continue;
         }
         Question q;
@@ -259,15 +270,17 @@ std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes&
         quiz.questions.push_back(std::move(q));
     }
     if (broken > 1)
-        notes.push_back({Note::Warning, 0,
-                         QStringLiteral("%1 more texts hold bytes that are no character in code page %2")
-                             .arg(broken - 1)
-                             .arg(codePage.title())});
+        notes.push_back(
+            {Note::Warning, 0,
+             QCoreApplication::translate("Records", "%1 more texts hold bytes that are no character in code page %2")
+                 .arg(broken - 1)
+                 .arg(codePage.title())});
     if (foreign > 1)
         notes.push_back(
-            {Note::Warning, 0, QStringLiteral("%1 more texts are mostly accented letters").arg(foreign - 1)});
+            {Note::Warning, 0,
+             QCoreApplication::translate("Records", "%1 more texts are mostly accented letters").arg(foreign - 1)});
     if (quiz.questions.empty())
-        notes.push_back({Note::Warning, 0, QStringLiteral("the file holds no questions")});
+        notes.push_back({Note::Warning, 0, QCoreApplication::translate("Records", "the file holds no questions")});
     return quiz;
 }
 

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include <QCoreApplication>
+
 namespace TextFormat {
 
 std::optional<Kind> ofGiftMarker(QStringView name)
@@ -149,10 +151,12 @@ QString Reader::fill(Question& q, const std::array<Source, 5>& sources)
                 p = HtmlText::toPlain(s.text, HtmlText::Breaks::Written);
                 // Entities lose nothing; tags taken away may have meant something.
                 if (!m_autoNoted && p.tags)
-                    m_notes.push_back({Note::Warning, q.origin,
-                                       QStringLiteral("read as HTML, since it holds HTML tags, as is every such text "
-                                                      "after it; write &lt; for a < and &amp; for a & that belong to "
-                                                      "the text")});
+                    m_notes.push_back(
+                        {Note::Warning, q.origin,
+                         QCoreApplication::translate("TextFormat",
+                                                     "read as HTML, since it holds HTML tags, as is every such text "
+                                                     "after it; write &lt; for a < and &amp; for a & that belong to "
+                                                     "the text")});
                 m_autoNoted = m_autoNoted || p.tags;
             } else {
                 p.text = s.text;
@@ -160,27 +164,32 @@ QString Reader::fill(Question& q, const std::array<Source, 5>& sources)
             break;
         }
         if (p.tooDeep)
-            return QStringLiteral("%1 is HTML nested too deeply to be read").arg(name);
-        const QString cut = p.cutFrom ? QStringLiteral("%1 is %2 bytes of HTML; only its first %3 are read")
-                                            .arg(name)
-                                            .arg(p.cutFrom)
-                                            .arg(HtmlText::MaxSourceBytes)
-                                      : QString();
+            return QCoreApplication::translate("TextFormat", "%1 is HTML nested too deeply to be read").arg(name);
+        const QString cut =
+            p.cutFrom ? QCoreApplication::translate("TextFormat", "%1 is %2 bytes of HTML; only its first %3 are read")
+                            .arg(name)
+                            .arg(p.cutFrom)
+                            .arg(HtmlText::MaxSourceBytes)
+                      : QString();
         if (!cut.isEmpty())
             left.push_back({Note::Warning, q.origin, cut});
         // What held something and now holds nothing gives the learner nothing to read.
         if (!s.text.trimmed().isEmpty() && p.text.trimmed().isEmpty()) {
             if (!cut.isEmpty())
-                return cut + QStringLiteral(", and they hold no text");
+                return cut + QCoreApplication::translate("TextFormat", ", and they hold no text");
             if (p.media.isEmpty())
-                return QStringLiteral("%1 is only HTML markup, without text").arg(name);
-            return QStringLiteral("%1 holds nothing but %2; a test shows only text").arg(name, p.media.join(u", "));
+                return QCoreApplication::translate("TextFormat", "%1 is only HTML markup, without text").arg(name);
+            return QCoreApplication::translate("TextFormat", "%1 holds nothing but %2; a test shows only text")
+                .arg(name, p.media.join(u", "));
         }
         for (const QString& m : p.media)
-            left.push_back({Note::Warning, q.origin, QStringLiteral("%1 in %2 is left out").arg(m, name)});
-        for (const QString& l : p.links)
             left.push_back({Note::Warning, q.origin,
-                            QStringLiteral("the link to '%1' in %2 is left out; its text is kept").arg(l, name)});
+                            QCoreApplication::translate("TextFormat", "%1 in %2 is left out").arg(m, name)});
+        for (const QString& l : p.links)
+            left.push_back(
+                {Note::Warning, q.origin,
+                 QCoreApplication::translate("TextFormat", "the link to '%1' in %2 is left out; its text is kept")
+                     .arg(l, name)});
         texts[i] = p.text;
     }
     q.text = texts[0];

@@ -6,6 +6,7 @@
 
 #include "localfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -36,7 +37,9 @@ std::optional<QString> decodeUtf8(QByteArrayView bytes, QString* error)
         start = end + 1;
     }
     if (error)
-        *error = QStringLiteral("line %1 is not UTF-8 text; save the file as UTF-8 and try again").arg(line);
+        *error =
+            QCoreApplication::translate("TextInput", "line %1 is not UTF-8 text; save the file as UTF-8 and try again")
+                .arg(line);
     return std::nullopt;
 }
 
@@ -70,7 +73,7 @@ std::optional<QString> readFile(const QString& path, QString* error)
         return failed(QStringLiteral("%1: %2").arg(path, why));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return failed(QStringLiteral("%1: cannot be read: %2").arg(path, file.errorString()));
+        return failed(QCoreApplication::translate("TextInput", "%1: cannot be read: %2").arg(path, file.errorString()));
     auto text = decodeUtf8(bytes, &why);
     if (!text)
         return failed(QStringLiteral("%1: %2").arg(path, why));

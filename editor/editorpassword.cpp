@@ -19,30 +19,31 @@ EditorPassword::EditorPassword(QWidget* editorWindow, Platform& platform, QStrin
       m_codeAccepted(codeAccepted), m_endProgram(std::move(endProgram)), m_codeFile(platform.files)
 {
     setObjectName(QStringLiteral("password"));
-    setWindowTitle(QStringLiteral("Password"));
+    setWindowTitle(tr("Password"));
     setFixedSize(twips(4170), twips(3810));
     // Not bold: in bold, "Type in your authorize number" is wider than its label.
     setFont(platformFont(QStringLiteral("MS Sans Serif"), 8.25, false));
     // Moving over the dialog brings it back to the centre, not only dragging over it.
     setMouseTracking(true);
 
-    m_Label1 = label(QStringLiteral("Label1"), QStringLiteral("Type in your authorize number"),
-                     twipsRect(120, 120, 2295, 255));
+    m_Label1 = label(QStringLiteral("Label1"), tr("Type in your authorize number"), twipsRect(120, 120, 2295, 255));
     m_Text1 = codeBox(QStringLiteral("Text1"), twipsRect(120, 360, 2895, 375));
-    m_Command1 = new QPushButton(QStringLiteral("Changing your authorize number "), this);
+    m_Command1 = new QPushButton(tr("Changing your authorize number "), this);
     m_Command1->setObjectName(QStringLiteral("Command1"));
     m_Command1->setGeometry(twipsRect(120, 840, 3975, 495));
-    m_Label2 = label(QStringLiteral("Label2"), QStringLiteral("Old #"), twipsRect(120, 1560, 735, 255));
+    //: Label before the box for the authorize code now in force.
+    m_Label2 = label(QStringLiteral("Label2"), tr("Old #"), twipsRect(120, 1560, 735, 255));
     m_Text2 = codeBox(QStringLiteral("Text2"), twipsRect(840, 1440, 2895, 375));
-    m_Label3 = label(QStringLiteral("Label3"), QStringLiteral("New #"), twipsRect(120, 2040, 735, 255));
+    m_Label3 = label(QStringLiteral("Label3"), tr("New #"), twipsRect(120, 2040, 735, 255));
     m_Text3 = codeBox(QStringLiteral("Text3"), twipsRect(840, 1920, 2895, 375));
-    m_Label4 = label(QStringLiteral("Label4"), QStringLiteral("Verify New #"), twipsRect(120, 2640, 735, 375));
+    //: Label before the box where the new authorize code is typed a second time.
+    m_Label4 = label(QStringLiteral("Label4"), tr("Verify New #"), twipsRect(120, 2640, 735, 375));
     m_Label4->setWordWrap(true);
     m_Text4 = codeBox(QStringLiteral("Text4"), twipsRect(840, 2640, 2895, 375));
-    m_Command3 = new QPushButton(QStringLiteral("Enter"), this);
+    m_Command3 = new QPushButton(tr("Enter"), this);
     m_Command3->setObjectName(QStringLiteral("Command3"));
     m_Command3->setGeometry(twipsRect(840, 3240, 1215, 375));
-    m_Command2 = new QPushButton(QStringLiteral("Exit"), this);
+    m_Command2 = new QPushButton(tr("Exit"), this);
     m_Command2->setObjectName(QStringLiteral("Command2"));
     m_Command2->setGeometry(twipsRect(2520, 3240, 1215, 375));
 
@@ -124,8 +125,7 @@ void EditorPassword::Command3_Click()
             return;
         }
         m_platform.dialogs.message(
-            this, QStringLiteral("Your new password is updated, please keep it in a safe place for future use."),
-            EditorTitle);
+            this, tr("Your new password is updated, please keep it in a safe place for future use."), EditorTitle);
         unlock();
         return;
     }

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include <QCoreApplication>
+
 namespace FileError {
 
 // Which system errors mean what to the user:
@@ -59,23 +61,24 @@ QString message(int number)
 {
     switch (number) {
     case DeviceUnavailable:
-        return QStringLiteral("That device appears to be unavailable.");
+        return QCoreApplication::translate("FileError", "That device appears to be unavailable.");
     case DiskNotReady:
-        return QStringLiteral("The disk is not ready.");
+        return QCoreApplication::translate("FileError", "The disk is not ready.");
     case DiskFull:
-        return QStringLiteral("The disk is full.");
+        return QCoreApplication::translate("FileError", "The disk is full.");
     case BadFileName:
     case BadFileNameOrNumber:
-        return QStringLiteral("That filename is illegal.");
+        return QCoreApplication::translate("FileError", "That filename is illegal.");
     case PathNotFound:
-        return QStringLiteral("That path doesn't exist.");
+        return QCoreApplication::translate("FileError", "That path doesn't exist.");
     case PathFileAccess:
-        return QStringLiteral("Can't open your file for that type of access.");
+        return QCoreApplication::translate("FileError", "Can't open your file for that type of access.");
     case FileAlreadyOpen:
-        return QStringLiteral("That file is already open.");
+        return QCoreApplication::translate("FileError", "That file is already open.");
     case PastEndOfFile:
-        return QStringLiteral("This file has a nonstandard end-of-file marker,"
-                              "or an attempt was made to read beyond the end-of-file marker.");
+        return QCoreApplication::translate("FileError",
+                                           "This file has a nonstandard end-of-file marker,"
+                                           "or an attempt was made to read beyond the end-of-file marker.");
     default:
         return {};
     }

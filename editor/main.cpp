@@ -6,6 +6,7 @@
 #include "platform.h"
 #include "programfolder.h"
 #include "startfor.h"
+#include "translators.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -13,6 +14,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    Translators::installForProgram(ProgramFolder::ofRunningProgram());
     app.setApplicationName(QStringLiteral("pennick"));
     // Lets the desktop match the windows with the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorrel.pennick"));

@@ -81,7 +81,7 @@ mnuedit::mnuedit(Platform& platform, QString programFolder, std::function<void()
       m_store(std::make_unique<RecordStore>(platform.dialogs, m_opening, *this, m_codePageSetting.codePage))
 {
     setObjectName(QStringLiteral("mnuedit"));
-    setWindowTitle(QStringLiteral("Record Editor"));
+    setWindowTitle(tr("Record Editor"));
     setFont(platformFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     setFixedSize(twips(9585), twips(6915));
     m_opening.setDialogParent(this);
@@ -122,7 +122,7 @@ void mnuedit::buildControls()
         setCaption(i, QString::fromLatin1(LabelPlaces[i].caption));
     }
 
-    auto* records = new QLabel(QStringLiteral("RECORDS"), this);
+    auto* records = new QLabel(tr("RECORDS"), this);
     records->setObjectName(QStringLiteral("Label12"));
     records->setGeometry(twipsRect(8280, 60, 975, 255));
     records->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -131,21 +131,22 @@ void mnuedit::buildControls()
     m_FileIOFrame = new QGroupBox(this);
     m_FileIOFrame->setObjectName(QStringLiteral("FileIOFrame"));
     m_FileIOFrame->setGeometry(twipsRect(8040, 240, 1515, 4035));
-    m_FileIOFrame->setAccessibleName(QStringLiteral("RECORDS"));
+    m_FileIOFrame->setAccessibleName(tr("RECORDS"));
     m_FileIOFrame->setEnabled(false);
 
-    connect(button("AddRecord", QStringLiteral("Add"), m_FileIOFrame, twipsRect(240, 300, 1095, 675)),
-            &QPushButton::clicked, this, [this] { m_store->Add(); });
-    connect(button("DeleteRecord", QStringLiteral("Delete"), m_FileIOFrame, twipsRect(240, 1200, 1095, 735)),
-            &QPushButton::clicked, this, [this] { m_store->Delete(); });
-    connect(button("PreviousRecord", QStringLiteral("Previous"), m_FileIOFrame, twipsRect(240, 2160, 1095, 735)),
+    //: Button: adds a new question record at the end of the test file.
+    connect(button("AddRecord", tr("Add"), m_FileIOFrame, twipsRect(240, 300, 1095, 675)), &QPushButton::clicked, this,
+            [this] { m_store->Add(); });
+    connect(button("DeleteRecord", tr("Delete"), m_FileIOFrame, twipsRect(240, 1200, 1095, 735)), &QPushButton::clicked,
+            this, [this] { m_store->Delete(); });
+    connect(button("PreviousRecord", tr("Previous"), m_FileIOFrame, twipsRect(240, 2160, 1095, 735)),
             &QPushButton::clicked, this, [this] { m_store->Previous(); });
-    connect(button("NextRecord", QStringLiteral("Next"), m_FileIOFrame, twipsRect(240, 3120, 1095, 675)),
-            &QPushButton::clicked, this, [this] { m_store->Next(); });
-    connect(button("OpenFile", QStringLiteral("Open File"), this, twipsRect(8040, 5400, 1515, 495)),
-            &QPushButton::clicked, this, [this] { m_store->OpenFile_Click(); });
-    connect(button("ExitButton", QStringLiteral("Exit"), this, twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked,
-            this, &mnuedit::ExitButton_Click);
+    connect(button("NextRecord", tr("Next"), m_FileIOFrame, twipsRect(240, 3120, 1095, 675)), &QPushButton::clicked,
+            this, [this] { m_store->Next(); });
+    connect(button("OpenFile", tr("Open File"), this, twipsRect(8040, 5400, 1515, 495)), &QPushButton::clicked, this,
+            [this] { m_store->OpenFile_Click(); });
+    connect(button("ExitButton", tr("Exit"), this, twipsRect(8040, 6000, 1515, 495)), &QPushButton::clicked, this,
+            &mnuedit::ExitButton_Click);
 }
 
 QPushButton* mnuedit::button(const char* name, const QString& caption, QWidget* parent, QRect geometry)

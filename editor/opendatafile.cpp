@@ -10,6 +10,8 @@
 
 #include <cerrno>
 
+#include <QCoreApplication>
+
 namespace {
 
 inline constexpr int Retry = 0;
@@ -33,11 +35,13 @@ std::unique_ptr<RecordFile> FileOpening::OpenDataFile(const QString& name, int r
             if (found == Lookup::Present) {
                 m_existingFileOpened = true;
             } else {
-                const MsgAnswer answer =
-                    m_dialogs.message(m_parent,
-                                      QStringLiteral("The file ") + name + QStringLiteral(" does not exist. ") +
-                                          QStringLiteral("Do you want to create it?"),
-                                      QStringLiteral("Create File?"), MsgButtons::OkCancel, MsgIcon::None);
+                const MsgAnswer answer = m_dialogs.message(
+                    m_parent,
+                    //: "The file " + name + " does not exist. " + "Do you want to create it?"
+                    QCoreApplication::translate("OpenDataFile", "The file ") + name +
+                        QCoreApplication::translate("OpenDataFile", " does not exist. ") +
+                        QCoreApplication::translate("OpenDataFile", "Do you want to create it?"),
+                    QCoreApplication::translate("OpenDataFile", "Create File?"), MsgButtons::OkCancel, MsgIcon::None);
                 if (answer != MsgAnswer::Ok)
                     return nullptr;
             }
@@ -72,8 +76,9 @@ int FileOpening::FileErrorChoice(int number)
     if (text.isEmpty())
         return Unlisted;
     const bool retry = number == FileError::DeviceUnavailable;
-    const MsgAnswer answer = m_dialogs.message(m_parent, text, QStringLiteral("File Error"),
-                                               retry ? MsgButtons::RetryCancel : MsgButtons::Ok, MsgIcon::Exclamation);
+    const MsgAnswer answer =
+        m_dialogs.message(m_parent, text, QCoreApplication::translate("OpenDataFile", "File Error"),
+                          retry ? MsgButtons::RetryCancel : MsgButtons::Ok, MsgIcon::Exclamation);
     return answer == MsgAnswer::Retry ? Retry : GaveUp;
 }
 

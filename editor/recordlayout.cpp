@@ -8,6 +8,8 @@
 #include "testfile.h"
 #include "testrecord.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Whether the view shows field f (its Label and box); the sound file names are not shown.
@@ -30,11 +32,14 @@ RecordLayout RecordLayout::of(const QString& dataFileName, qint64 curRecord, qin
                               const QString& questionFontSize, bool readOnly)
 {
     RecordLayout layout;
-    layout.title = dataFileName + QStringLiteral(": Question ") + RecordStore::withLeadingBlank(curRecord - 1) +
-                   QStringLiteral(" of ") + RecordStore::withLeadingBlank(lastRecord - 1);
+    //: The editor's caption: the test file's name, then ": Question  2 of  5" (the numbers follow with a blank before
+    //: each).
+    layout.title = dataFileName + QCoreApplication::translate("RecordLayout", ": Question ") +
+                   RecordStore::withLeadingBlank(curRecord - 1) + QCoreApplication::translate("RecordLayout", " of ") +
+                   RecordStore::withLeadingBlank(lastRecord - 1);
     layout.readOnly = readOnly;
     if (readOnly)
-        layout.title += QStringLiteral(" (read-only)");
+        layout.title += QCoreApplication::translate("RecordLayout", " (read-only)");
     layout.question = curRecord != 1;
     for (int i = 0; i < Boxes; ++i) {
         const int f = i + 1;

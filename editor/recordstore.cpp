@@ -14,6 +14,7 @@
 #include "soundname.h"
 #include "testfiledialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,8 +28,8 @@ constexpr int L = TestRecord::RecordLength;
 FileDialogRequest openRequest(const QString& programFolder)
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Open File");
-    request.filter = QStringLiteral("Text File  (*.txt)| *.txt| All Files (*.*)| *.*");
+    request.title = QCoreApplication::translate("RecordStore", "Open File");
+    request.filter = QCoreApplication::translate("RecordStore", "Text File  (*.txt)| *.txt| All Files (*.*)| *.*");
     request.mode = FileDialogRequest::Mode::OpenOrNew;
     return TestFileDialog::placed(request, programFolder);
 }
@@ -79,7 +80,7 @@ void RecordStore::OpenFile_Click()
     } catch (const FileFailure& failure) {
         m_dataFile.reset();
         releaseLockFile();
-        m_dialogs.message(m_view.dialogParent(), QStringLiteral("Can't open that file!  ") + failure.text);
+        m_dialogs.message(m_view.dialogParent(), QCoreApplication::translate("RecordStore", "Can't open that file!  ") + failure.text);
         m_view.endProgram();
     }
 }
@@ -209,10 +210,12 @@ bool RecordStore::recoverNote()
 
 QString RecordStore::unstorableQuestion(const QStringList& characters, const CodePage& codePage)
 {
-    return QStringLiteral("These characters cannot be stored in this test's code page: ") +
+    return QCoreApplication::translate("RecordStore", "These characters cannot be stored in this test's code page: ") +
            characters.join(QStringLiteral(" ")) +
-           QStringLiteral("\n\nThe test's code page is %1. OK stores each of them as \"?\"; Cancel keeps the record "
-                          "as it is, so that you can change them.")
+           QCoreApplication::translate(
+               "RecordStore",
+               "\n\nThe test's code page is %1. OK stores each of them as \"?\"; Cancel keeps the record "
+               "as it is, so that you can change them.")
                .arg(codePage.title());
 }
 
@@ -295,9 +298,11 @@ void RecordStore::Delete()
     if (m_lastRecord == 1) {
         const MsgAnswer answer = m_dialogs.message(
             m_view.dialogParent(),
-            QStringLiteral("This is the last record in the file. Deleting it will delete the entire file. Record "
-                           "Editor will also be closed. Choose OK to delete the file."),
-            QStringLiteral("About to delete file!"), MsgButtons::OkCancel, MsgIcon::Information);
+            QCoreApplication::translate(
+                "RecordStore", "This is the last record in the file. Deleting it will delete the entire file. Record "
+                               "Editor will also be closed. Choose OK to delete the file."),
+            QCoreApplication::translate("RecordStore", "About to delete file!"), MsgButtons::OkCancel,
+            MsgIcon::Information);
         if (answer == MsgAnswer::Ok) {
             m_dataFile.reset();
             FileSystem& files = m_opening.files();
@@ -326,7 +331,8 @@ void RecordStore::Previous()
         if (!SaveRecord())
             return;
         if (m_curRecord == 1)
-            m_dialogs.message(m_view.dialogParent(), QStringLiteral("There are no records less than 1."));
+            m_dialogs.message(m_view.dialogParent(),
+                              QCoreApplication::translate("RecordStore", "There are no records less than 1."));
         else
             --m_curRecord;
         ShowRecord();
@@ -339,8 +345,9 @@ void RecordStore::Next()
         if (!SaveRecord())
             return;
         if (m_curRecord == m_lastRecord)
-            m_dialogs.message(m_view.dialogParent(), QStringLiteral("There are no records greater than ") +
-                                                         withLeadingBlank(m_lastRecord) + u'.');
+            m_dialogs.message(m_view.dialogParent(),
+                              QCoreApplication::translate("RecordStore", "There are no records greater than ") +
+                                  withLeadingBlank(m_lastRecord) + u'.');
         else
             ++m_curRecord;
         ShowRecord();
@@ -369,7 +376,8 @@ bool RecordStore::rewrite(qint64 skip)
         temporaryName += u'~';
     auto temporary = m_opening.OpenTemporaryFile(temporaryName);
     if (!temporary)
-        throw FileFailure{0, QStringLiteral("The temporary file %1 can't be opened, so %2 was not rewritten.")
+        throw FileFailure{0, QCoreApplication::translate(
+                                 "RecordStore", "The temporary file %1 can't be opened, so %2 was not rewritten.")
                                  .arg(QDir::current().absoluteFilePath(temporaryName), m_dataFileName)};
     SafeReplace::replace(files, *m_dataFile, *temporary, m_dataFileName, m_lastRecord, skip);
     temporary.reset();
@@ -407,7 +415,7 @@ void RecordStore::endAfterError(const FileFailure& failure)
 {
     m_dataFile.reset();
     releaseLockFile();
-    m_dialogs.message(m_view.dialogParent(), failure.text + QStringLiteral("\n\nRecord Editor will be closed."));
+    m_dialogs.message(m_view.dialogParent(), failure.text + QCoreApplication::translate("RecordStore", "\n\nRecord Editor will be closed."));
     m_view.endProgram();
 }
 

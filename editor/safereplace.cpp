@@ -9,6 +9,7 @@
 #include "recordfile.h"
 #include "testrecord.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -63,9 +64,11 @@ void replace(FileSystem& files, RecordFile& source, RecordFile& temporary, const
         const int err = files.syncFolder(QFileInfo(place).absolutePath());
         if (err && !folderFlushUnsupported(err)) {
             const FileFailure failure = FileFailure::fromErrno(err);
-            throw FileFailure{failure.number, failure.text + QStringLiteral(" The test file was rewritten, but its "
-                                                                            "folder could not be saved to the disk, "
-                                                                            "so a power cut may yet undo it.")};
+            throw FileFailure{failure.number,
+                              failure.text + QCoreApplication::translate("SafeReplace",
+                                                                         " The test file was rewritten, but its "
+                                                                         "folder could not be saved to the disk, "
+                                                                         "so a power cut may yet undo it.")};
         }
         return;
     }
@@ -77,8 +80,10 @@ void replace(FileSystem& files, RecordFile& source, RecordFile& temporary, const
         source.resize(newLength);
         source.sync();
     } catch (const FileFailure& failure) {
-        throw FileFailure{failure.number, failure.text + QStringLiteral(" The complete test file is kept in ") +
-                                              QFileInfo(temporary.name()).absoluteFilePath() + QStringLiteral(".")};
+        throw FileFailure{failure.number,
+                          failure.text +
+                              QCoreApplication::translate("SafeReplace", " The complete test file is kept in ") +
+                              QFileInfo(temporary.name()).absoluteFilePath() + QStringLiteral(".")};
     }
 }
 

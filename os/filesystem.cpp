@@ -4,6 +4,7 @@
 
 #include "filesystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -291,11 +292,12 @@ QString fileErrorText(int err)
 {
     switch (err) {
     case FileSystem::LinkRefused:
-        return QStringLiteral("a symbolic link stands under that name, and this file is never reached through one");
+        return QCoreApplication::translate(
+            "FileSystem", "a symbolic link stands under that name, and this file is never reached through one");
     case FileSystem::NotRegularFile:
-        return QStringLiteral("something that is not a regular file stands under that name");
+        return QCoreApplication::translate("FileSystem", "something that is not a regular file stands under that name");
     case FileSystem::LockHeld:
-        return QStringLiteral("another program is using the file right now");
+        return QCoreApplication::translate("FileSystem", "another program is using the file right now");
     default:
         return qt_error_string(err);
     }

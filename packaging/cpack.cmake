@@ -34,11 +34,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORREL_PACKAGE_MAINTAINER}")
 # The libraries (Qt 6 with its sound and print plugins, libsodium) are found by
 # dpkg-shlibdeps; what the programs need without linking it is named here: the fonts they
-# are drawn in, lp for the certificate, groupadd for the postinst.
+# are drawn in, lp for the certificate, groupadd for the postinst, and Qt's own catalogues for
+# the Open dialog and the standard buttons in the learner's language. Liberation draws the
+# Latin and Cyrillic of the programs' languages, Noto CJK their Japanese.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, cups-client, passwd")
-# Noto draws the Arabic, Thai and CJK of tests in those code pages; Liberation the others.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, fonts-noto-core, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-noto-cjk, qt6-translations-l10n, cups-client, passwd")
+# Noto draws the Arabic and Thai of tests in those code pages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, fonts-noto-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
     ${CMAKE_CURRENT_SOURCE_DIR}/debian/postinst
     ${CMAKE_CURRENT_SOURCE_DIR}/debian/postrm

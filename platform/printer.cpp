@@ -6,6 +6,8 @@
 
 #include "module.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Loads the print module at the first print.
@@ -31,7 +33,9 @@ private:
         QString reason;
         m_printer = Module::make<WindowPrinter>(m_folder, Module::Print, "quorrelMakePrinter", &reason);
         if (!m_printer && error)
-            *error = QStringLiteral("The printing part of the program is missing or damaged: %1").arg(reason);
+            *error =
+                QCoreApplication::translate("Printer", "The printing part of the program is missing or damaged: %1")
+                    .arg(reason);
         return bool(m_printer);
     }
 

@@ -6,6 +6,7 @@
 
 #include "windowactivation.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -19,7 +20,8 @@ public:
         const QFileInfo info(programFile);
         if (!info.isFile() || !info.isExecutable()) {
             if (error)
-                *error = info.exists() ? QStringLiteral("it is not a program") : QStringLiteral("it does not exist");
+                *error = info.exists() ? QCoreApplication::translate("ProcessLauncher", "it is not a program")
+                                       : QCoreApplication::translate("ProcessLauncher", "it does not exist");
             return false;
         }
         QProcess process;

@@ -7,6 +7,7 @@
 #include "filesystem.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QPageLayout>
@@ -60,14 +61,14 @@ bool drawPage(QPdfWriter& pdf, const QPixmap& image, const QPageSize& pageSize, 
         QPageLayout(pageSize, orientation, QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&pdf))
-        return fail(error, QStringLiteral("The page could not be started."));
+        return fail(error, QCoreApplication::translate("SystemPrinter", "The page could not be started."));
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF area = pdf.pageLayout().paintRectPixels(pdf.resolution()).size();
     const QSizeF fitted = imageSize.scaled(area, Qt::KeepAspectRatio);
     const QRectF target(QPointF((area.width() - fitted.width()) / 2, (area.height() - fitted.height()) / 2), fitted);
     painter.drawPixmap(target, image, QRectF(image.rect()));
     if (!painter.end())
-        return fail(error, QStringLiteral("The page could not be finished."));
+        return fail(error, QCoreApplication::translate("SystemPrinter", "The page could not be finished."));
     return true;
 }
 
@@ -85,7 +86,7 @@ bool pdfOf(QWidget* window, const QPageSize& pageSize, QByteArray& bytes, QStrin
             return false;
     }
     if (bytes.isEmpty())
-        return fail(error, QStringLiteral("Nothing was written to the file."));
+        return fail(error, QCoreApplication::translate("SystemPrinter", "Nothing was written to the file."));
     return true;
 }
 
@@ -97,28 +98,32 @@ public:
         // Qt may miss the default printer when the spooler answers slowly; lp then still finds
         // it, and says so when there really is none.
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-        const QString noPrinter = QStringLiteral("No printer is installed, or none is set as the default printer.");
+        const QString noPrinter = QCoreApplication::translate(
+            "SystemPrinter", "No printer is installed, or none is set as the default printer.");
         // Qt hands its finished page to the spooler without saying whether the spooler took
         // it; lp says, so the page goes to lp as a PDF file.
         const QString lp = QStandardPaths::findExecutable(QStringLiteral("lp"));
         if (lp.isEmpty())
-            return fail(error,
-                        printer.isNull() ? noPrinter : QStringLiteral("The print command \"lp\" was not found."));
+            return fail(error, printer.isNull() ? noPrinter
+                                                : QCoreApplication::translate(
+                                                      "SystemPrinter", "The print command \"lp\" was not found."));
         QTemporaryFile file(QDir::tempPath() + QStringLiteral("/quorrel-certificate-XXXXXX.pdf"));
         if (!file.open())
             return fail(error,
-                        QStringLiteral("No temporary file could be made for the page: %1").arg(file.errorString()));
+                        QCoreApplication::translate("SystemPrinter", "No temporary file could be made for the page: %1")
+                            .arg(file.errorString()));
         const QPageSize pageSize = printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
         QByteArray page;
         if (!pdfOf(window, pageSize, page, error))
             return false;
         if (file.write(page) != page.size() || !file.flush())
-            return fail(error,
-                        QStringLiteral("The page could not be written for the printer: %1").arg(file.errorString()));
+            return fail(
+                error, QCoreApplication::translate("SystemPrinter", "The page could not be written for the printer: %1")
+                           .arg(file.errorString()));
 
         QString title = window->windowTitle().trimmed();
         if (title.isEmpty())
-            title = QStringLiteral("Certificate");
+            title = QCoreApplication::translate("SystemPrinter", "Certificate");
         QProcess job;
         job.setProcessChannelMode(QProcess::MergedChannels);
         QStringList arguments;
@@ -127,13 +132,16 @@ public:
         arguments << QStringLiteral("-t") << title << QStringLiteral("--") << file.fileName();
         job.start(lp, arguments);
         if (!job.waitForStarted())
-            return fail(error, QStringLiteral("The print command could not be started: %1").arg(job.errorString()));
+            return fail(error,
+                        QCoreApplication::translate("SystemPrinter", "The print command could not be started: %1")
+                            .arg(job.errorString()));
         if (!job.waitForFinished(SpoolerTimeoutMs)) {
             job.kill();
             job.waitForFinished();
             return fail(error, printer.isNull()
-                                   ? QStringLiteral("The printer did not answer.")
-                                   : QStringLiteral("The printer \"%1\" did not answer.").arg(printer.printerName()));
+                                   ? QCoreApplication::translate("SystemPrinter", "The printer did not answer.")
+                                   : QCoreApplication::translate("SystemPrinter", "The printer \"%1\" did not answer.")
+                                         .arg(printer.printerName()));
         }
         if (job.exitStatus() != QProcess::NormalExit || job.exitCode() != 0) {
             // lp names itself first ("/usr/bin/lp: ..."); the learner needs only what follows.
@@ -141,9 +149,10 @@ public:
             said.remove(QRegularExpression(QStringLiteral("^\\S*lp:\\s*")));
             if (printer.isNull())
                 return fail(error, (noPrinter + u' ' + said).trimmed());
-            return fail(error, QStringLiteral("The printer \"%1\" did not take the page. %2")
-                                   .arg(printer.printerName(), said)
-                                   .trimmed());
+            return fail(error,
+                        QCoreApplication::translate("SystemPrinter", "The printer \"%1\" did not take the page. %2")
+                            .arg(printer.printerName(), said)
+                            .trimmed());
         }
         return true;
     }
@@ -151,7 +160,7 @@ public:
     bool saveWindowAsPdf(QWidget* window, const QString& path, QString* error) override
     {
         if (path.isEmpty())
-            return fail(error, QStringLiteral("No file name was given."));
+            return fail(error, QCoreApplication::translate("SystemPrinter", "No file name was given."));
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
         const QPageSize pageSize =
             !printer.isNull() && printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
@@ -161,7 +170,8 @@ public:
         QString reason;
         if (!pdfOf(window, pageSize, page, &reason) ||
             systemFileSystem().replaceSmallFile(QDir::fromNativeSeparators(path), page, ReplaceRule::UserFile) != 0)
-            return fail(error, QStringLiteral(
+            return fail(error, QCoreApplication::translate(
+                                   "SystemPrinter",
                                    "The file could not be written. Check the folder exists and you may write in it."));
         return true;
     }

@@ -30,7 +30,7 @@ AboutBox::AboutBox(const RunState& state, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowIcon(Pictures::windowIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(6930), twips(5040));
@@ -41,9 +41,10 @@ AboutBox::AboutBox(const RunState& state, QWidget* parent)
     m_Pic_ApplicationIcon->setObjectName(QStringLiteral("Pic_ApplicationIcon"));
     m_Pic_ApplicationIcon->setGeometry(twipsRect(315, 375, 480, 480));
     m_Pic_ApplicationIcon->setPixmap(QPixmap::fromImage(Pictures::iconImage(devicePixelRatioF())));
-    m_Pic_ApplicationIcon->setAccessibleName(QStringLiteral("Application icon"));
+    m_Pic_ApplicationIcon->setAccessibleName(tr("Application icon"));
 
-    m_Cmd_OK = new QPushButton(QStringLiteral("OK"), this);
+    //: Button that closes the About box.
+    m_Cmd_OK = new QPushButton(tr("OK"), this);
     m_Cmd_OK->setObjectName(QStringLiteral("Cmd_OK"));
     m_Cmd_OK->setGeometry(twipsRect(240, 960, 615, 360));
     m_Cmd_OK->setPalette(withColour(m_Cmd_OK->palette(), QPalette::Button, QColor(0, 255, 0)));
@@ -72,7 +73,8 @@ AboutBox::AboutBox(const RunState& state, QWidget* parent)
     m_Lbl_Version->setAutoFillBackground(true);
 
     // Below the line, where the box has room.
-    m_Lbl_CodePage = new QLabel(QStringLiteral("Test files: code page ") + state.codePage.title(), this);
+    //: About box, before a code page such as "1251 (Cyrillic)".
+    m_Lbl_CodePage = new QLabel(tr("Test files: code page ") + state.codePage.title(), this);
     m_Lbl_CodePage->setObjectName(QStringLiteral("Lbl_CodePage"));
     m_Lbl_CodePage->setGeometry(twipsRect(240, 3360, 6450, 375));
     m_Lbl_CodePage->setTextFormat(Qt::PlainText);

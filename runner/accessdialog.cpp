@@ -24,11 +24,12 @@ AccessDialog::AccessDialog(QWidget* mainWindow, RunState& state, Platform& platf
       m_codeFile(platform.files)
 {
     setObjectName(QStringLiteral("password"));
-    setWindowTitle(QStringLiteral("Password"));
+    //: Title of the box that asks for the authorize code.
+    setWindowTitle(tr("Password"));
     setFixedSize(twips(3210), twips(1395));
     setFont(platformFont(QStringLiteral("MS Sans Serif"), 8.25, true));
 
-    m_Label1 = new QLabel(QStringLiteral("Type in your authorize number"), this);
+    m_Label1 = new QLabel(tr("Type in your authorize number"), this);
     m_Label1->setObjectName(QStringLiteral("Label1"));
     m_Label1->setGeometry(twipsRect(120, 120, 2970, 255));
 
@@ -39,11 +40,12 @@ AccessDialog::AccessDialog(QWidget* mainWindow, RunState& state, Platform& platf
     m_Text1->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     m_Text1->setAccessibleName(m_Label1->text());
 
-    m_Command3 = new QPushButton(QStringLiteral("Enter"), this);
+    //: Button: accepts the typed authorize code (to enter, not the key).
+    m_Command3 = new QPushButton(tr("Enter"), this);
     m_Command3->setObjectName(QStringLiteral("Command3"));
     m_Command3->setGeometry(twipsRect(120, 870, 1215, 375));
 
-    m_Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    m_Command2 = new QPushButton(tr("Cancel"), this);
     m_Command2->setObjectName(QStringLiteral("Command2"));
     m_Command2->setGeometry(twipsRect(1875, 870, 1215, 375));
 
@@ -108,8 +110,8 @@ bool AccessDialog::enableSelecting()
     // An absent file is what enabled means already; one that stays would keep selection disabled.
     QString reason;
     if (!LocalFile::removeUnlessAbsent(m_platform.files, settingsFile(), &reason)) {
-        m_platform.dialogs.message(this, QStringLiteral("Selecting the test file stays disabled: the settings file %1 "
-                                                        "could not be deleted (%2).")
+        m_platform.dialogs.message(this, tr("Selecting the test file stays disabled: the settings file %1 "
+                                            "could not be deleted (%2).")
                                              .arg(QDir::toNativeSeparators(settingsFile()), reason));
         return false;
     }

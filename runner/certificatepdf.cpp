@@ -7,14 +7,15 @@
 #include "dialogs.h"
 #include "printer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 bool CertificatePdf::offer(QWidget* window, const QString& reason)
 {
-    const QString text = QStringLiteral("The certificate could not be printed.\n%1\n\n"
-                                        "Do you want to save it as a PDF file instead?")
+    const QString text = QCoreApplication::translate("CertificatePdf", "The certificate could not be printed.\n%1\n\n"
+                                                                       "Do you want to save it as a PDF file instead?")
                              .arg(reason);
     if (m_dialogs.message(window, text, m_title, MsgButtons::YesNo, MsgIcon::Exclamation) != MsgAnswer::Yes)
         return false;
@@ -22,16 +23,19 @@ bool CertificatePdf::offer(QWidget* window, const QString& reason)
     if (folder.isEmpty())
         folder = QDir::homePath();
     for (;;) {
-        const QString path = m_dialogs.openFile(window, FileDialogRequest{QStringLiteral("Save Certificate as PDF"),
-                                                                          QStringLiteral("PDF files (*.pdf)|*.pdf"),
-                                                                          QDir::toNativeSeparators(folder),
-                                                                          FileDialogRequest::Mode::Save});
+        const QString path = m_dialogs.openFile(
+            window, FileDialogRequest{QCoreApplication::translate("CertificatePdf", "Save Certificate as PDF"),
+                                      //: A file type of the Save dialog: keep the | and the pattern *.pdf exactly.
+                                      QCoreApplication::translate("CertificatePdf", "PDF files (*.pdf)|*.pdf"),
+                                      QDir::toNativeSeparators(folder), FileDialogRequest::Mode::Save});
         if (path.isEmpty())
             return false;
         QString error;
         if (m_printer.saveWindowAsPdf(window, path, &error))
             return true;
-        const QString failed = QStringLiteral("The certificate could not be saved as \"%1\".\n%2").arg(path, error);
+        const QString failed =
+            QCoreApplication::translate("CertificatePdf", "The certificate could not be saved as \"%1\".\n%2")
+                .arg(path, error);
         if (m_dialogs.message(window, failed, m_title, MsgButtons::RetryCancel, MsgIcon::Exclamation) !=
             MsgAnswer::Retry)
             return false;

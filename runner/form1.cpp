@@ -6,6 +6,7 @@
 
 #include "faces.h"
 #include "geometry.h"
+#include "latinkey.h"
 #include "markerbox.h"
 #include "platform.h"
 #include "runnerflow.h"
@@ -131,11 +132,15 @@ void Form1::buildControls()
         connect(marker, &MarkerBox::clicked, this, [this, p] { pick(p); });
     }
     m_Command3D5 = makeButton(this, QStringLiteral("Command3D5"), twipsRect(1320, 6240, 2715, 495),
-                              QStringLiteral("&NEXT QUESTION"), platformFont(QuestionFace, 12.75, true));
+                              //: Button of the question screen. The key N moves on in every language and keyboard
+                              //: layout: keep N as the access letter, as "(&N)" after the words if they have no N.
+                              tr("&NEXT QUESTION"), platformFont(QuestionFace, 12.75, true));
     m_Command3D7 = makeButton(this, QStringLiteral("Command3D7"), twipsRect(4320, 6240, 1815, 495), QString(),
                               platformFont(QStringLiteral("MS Serif"), 12, true));
-    m_Command3D6 = makeButton(this, QStringLiteral("Command3D6"), twipsRect(6480, 6240, 2355, 495),
-                              QStringLiteral("&EXIT"), platformFont(QuestionFace, 15.75, true));
+    //: Button of the question screen that ends the program. The key E works in every language: keep E as the access
+    //: letter, as "(&E)" after the word if it has no E.
+    m_Command3D6 = makeButton(this, QStringLiteral("Command3D6"), twipsRect(6480, 6240, 2355, 495), tr("&EXIT"),
+                              platformFont(QuestionFace, 15.75, true));
     connect(m_Command3D5, &ThreeDButton::clicked, this, [this] { Command3D5_Click(); });
     connect(m_Command3D6, &ThreeDButton::clicked, this, [this] { Command3D6_Click(); });
 }
@@ -167,7 +172,8 @@ void Form1::Form_Load()
     m_Label1->setFont(labelFont);
     for (QLabel* label : m_answerLabels)
         label->setFont(labelFont);
-    m_Command3D7->setCaption(QStringLiteral("Question # %1").arg(m_state.questionOrdinal));
+    //: Caption over the question: %1 is the number of the question being asked.
+    m_Command3D7->setCaption(tr("Question # %1").arg(m_state.questionOrdinal));
     m_run.drawQuestion();
     m_state.runLog.questionShown(m_run, m_platform.clock.steadyMilliseconds());
     showQuestion();
@@ -291,7 +297,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     // the key press that follows comes here like any other key.
     event->accept();
     if (type == QEvent::KeyPress)
-        Form_KeyDown(static_cast<QKeyEvent*>(event)->key()); // this window may be gone afterwards
+        Form_KeyDown(latinLetterKey(*static_cast<QKeyEvent*>(event))); // this window may be gone afterwards
     return true;
 }
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString NamePrompt = QStringLiteral("PLEASE ENTER YOUR NAME FOR THE CERTIFICATE");
+const char* const NamePrompt = QT_TRANSLATE_NOOP("Form3", "PLEASE ENTER YOUR NAME FOR THE CERTIFICATE");
 
 struct PanelLayout
 {
@@ -76,9 +76,11 @@ void Form3::createPanels()
         p->setFocusPolicy(Qt::NoFocus);
         m_panels[i] = p;
     }
-    panel(3)->setCaption(QStringLiteral("PRINT"));
+    //: Result screen: prints the certificate and ends the program. Capitals, as the other captions of this screen.
+    panel(3)->setCaption(tr("PRINT"));
     panel(3)->setClickable(true);
-    panel(1)->setCaption(QStringLiteral("EXIT"));
+    //: Result screen: ends the program.
+    panel(1)->setCaption(tr("EXIT"));
     panel(1)->setClickable(true);
     connect(panel(3), &ThreeDPanel::clicked, this, &Form3::printClicked);
     connect(panel(1), &ThreeDPanel::clicked, this, [this] { m_flow.endProgram(); });
@@ -90,14 +92,19 @@ void Form3::setUp()
     centreOnScreen(this);
 
     const Grade::Outcome outcome = Grade::outcome(m_state.score, m_state.questionsChosen, m_state.questionOrdinal);
-    panel(9)->setCaption(QStringLiteral("YOU MADE ") + outcome.mark.percent + QStringLiteral(", YOUR GRADE IS:"));
+    //: Result screen, before the percentage: "YOU MADE 80%, YOUR GRADE IS:", then the grade letter A to F.
+    //: Result screen, after the percentage; the grade letter follows in a panel of its own.
+    panel(9)->setCaption(tr("YOU MADE ") + outcome.mark.percent + tr(", YOUR GRADE IS:"));
     panel(2)->setCaption(outcome.mark.letter);
     panel(7)->setCaption(QString());
     // A steady clock, so that a run across midnight or a clock change still shows its length.
     const qint64 elapsed = m_platform.clock.steadyMilliseconds() - m_state.startSteadyMs;
-    panel(8)->setCaption(QStringLiteral("TOTAL TIME ELAPSED : ") + Grade::elapsedText(elapsed));
-    panel(6)->setCaption(QStringLiteral("TOTAL NUMBER OF QUESTION : ") + QString::number(outcome.questionsShown));
-    panel(4)->setCaption(QStringLiteral("TODAY'S DATE : ") +
+    //: Result screen, before the time the run took, as 0:05:12.
+    panel(8)->setCaption(tr("TOTAL TIME ELAPSED : ") + Grade::elapsedText(elapsed));
+    //: Result screen, before the number of questions asked.
+    panel(6)->setCaption(tr("TOTAL NUMBER OF QUESTION : ") + QString::number(outcome.questionsShown));
+    //: Result screen, before the date in the system's short date format.
+    panel(4)->setCaption(tr("TODAY'S DATE : ") +
                          QLocale::system().toString(m_platform.clock.today(), QLocale::ShortFormat));
     panel(5)->setLayoutDirection(textDirection(m_state.appTitle, m_state.codePage));
     panel(5)->setCaption(m_state.appTitle);
@@ -131,13 +138,14 @@ void Form3::showEvent(QShowEvent* event)
 
 void Form3::certificateWithName()
 {
-    const QString name = m_platform.dialogs.input(this, NamePrompt, QStringLiteral("ENTER YOUR NAME"));
+    //: Title of the box that asks for the learner's name for the certificate.
+    const QString name = m_platform.dialogs.input(this, tr(NamePrompt), tr("ENTER YOUR NAME"));
     if (name.isEmpty())
         return;
     showName(name);
     printCertificate();
     m_flow.certificatePrinted(name);
-    const MsgAnswer again = m_platform.dialogs.message(this, QStringLiteral("Do you want to run another session?"),
+    const MsgAnswer again = m_platform.dialogs.message(this, tr("Do you want to run another session?"),
                                                        m_state.appTitle, MsgButtons::YesNo);
     if (again == MsgAnswer::Yes)
         m_flow.reloadMainWindow();
@@ -147,7 +155,7 @@ void Form3::certificateWithName()
 
 void Form3::printClicked()
 {
-    const QString name = m_platform.dialogs.input(this, NamePrompt, m_state.appTitle);
+    const QString name = m_platform.dialogs.input(this, tr(NamePrompt), m_state.appTitle);
     showName(name);
     printCertificate();
     m_flow.certificatePrinted(name);

@@ -15,11 +15,14 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace LoadTestText {
 
 QString countPrompt(int questions)
 {
-    return QStringLiteral("HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO ") + QString::number(questions);
+    return QCoreApplication::translate("LoadTest", "HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO ") +
+           QString::number(questions);
 }
 
 } // namespace LoadTestText
@@ -27,8 +30,11 @@ QString countPrompt(int questions)
 FileDialogRequest openDataFileRequest(const QString& programFolder)
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Open Data File");
-    request.filter = QStringLiteral("Text Files (*.txt) | *.txt|All Files (*.*)|*.* ");
+    //: Title of the Open dialog that picks the test file.
+    request.title = QCoreApplication::translate("LoadTest", "Open Data File");
+    //: The file types of the Open dialog: keep the | separators and the patterns (*.txt), (*.*) exactly; translate only
+    //: the names.
+    request.filter = QCoreApplication::translate("LoadTest", "Text Files (*.txt) | *.txt|All Files (*.*)|*.* ");
     return TestFileDialog::placed(request, programFolder);
 }
 
@@ -59,7 +65,7 @@ LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent)
     state.questionCount = 0;
     state.testDigest.clear();
     auto fail = [&] {
-        platform.dialogs.message(parent, LoadTestText::Failure);
+        platform.dialogs.message(parent, QCoreApplication::translate("LoadTest", LoadTestText::Failure));
         return LoadOutcome::Failed;
     };
 

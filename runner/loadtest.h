@@ -6,6 +6,7 @@
 
 #include "dialogs.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -19,7 +20,9 @@ enum class LoadOutcome { Loaded, Cancelled, Failed };
 
 namespace LoadTestText {
 // The one message for every way a load can fail.
-inline const QString Failure = QStringLiteral("There is no data file or there is a problem in data file!");
+// Translated where it is shown, so that the translator installed at start is the one used.
+inline constexpr const char* Failure =
+    QT_TRANSLATE_NOOP("LoadTest", "There is no data file or there is a problem in data file!");
 QString countPrompt(int questions);
 } // namespace LoadTestText
 

@@ -7,12 +7,14 @@
 #include "programfolder.h"
 #include "runnerapp.h"
 #include "runstate.h"
+#include "translators.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    Translators::installForProgram(ProgramFolder::ofRunningProgram());
     QApplication::setApplicationName(QStringLiteral("quorrel1"));
     // Lets the desktop match the windows with the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorrel.quorrel1"));

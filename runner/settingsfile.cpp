@@ -9,6 +9,7 @@
 #include "localfile.h"
 #include "programfolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -44,7 +45,8 @@ Predefined predefinedTestFile(const QString& programFolder)
     Predefined predefined;
     predefined.outcome = Predefined::Outcome::Unreadable;
     if (!file.usable()) {
-        predefined.message = QStringLiteral("The settings file %1 cannot be read, so no test can be started. %2")
+        predefined.message = QCoreApplication::translate(
+                                 "SettingsFile", "The settings file %1 cannot be read, so no test can be started. %2")
                                  .arg(name, file.problem);
         return predefined;
     }
@@ -54,17 +56,21 @@ Predefined predefinedTestFile(const QString& programFolder)
         return predefined;
     }
     if (contents.outcome == LocalFile::Contents::Outcome::Unreadable) {
-        predefined.message = QStringLiteral("The settings file %1 cannot be read (%2), so no test can be started. Ask "
-                                            "your teacher or administrator to make it readable.")
-                                 .arg(name, contents.reason);
+        predefined.message =
+            QCoreApplication::translate("SettingsFile",
+                                        "The settings file %1 cannot be read (%2), so no test can be started. Ask "
+                                        "your teacher or administrator to make it readable.")
+                .arg(name, contents.reason);
         return predefined;
     }
     // Written in the file system's encoding by the disable flow.
     const std::optional<QString> named = LineField::firstField(QFile::decodeName(contents.bytes));
     if (!named) {
-        predefined.message = QStringLiteral("The settings file %1 names no test file, so no test can be started. Ask "
-                                            "your teacher or administrator to choose the test file again.")
-                                 .arg(name);
+        predefined.message =
+            QCoreApplication::translate("SettingsFile",
+                                        "The settings file %1 names no test file, so no test can be started. Ask "
+                                        "your teacher or administrator to choose the test file again.")
+                .arg(name);
         return predefined;
     }
     predefined.outcome = Predefined::Outcome::Named;

@@ -6,7 +6,11 @@
 
 #include "dialogs.h"
 
+#include <QCoreApplication>
+
 void ShowShortHelp(Dialogs& dialogs, QWidget* parent)
 {
-    dialogs.message(parent, QStringLiteral("help"));
+    //: The whole text of the short help box (key F1 on the question screen), before the test's own introduction and
+    //: help.
+    dialogs.message(parent, QCoreApplication::translate("ShowShortHelp", "help"));
 }

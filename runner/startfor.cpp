@@ -13,7 +13,7 @@ startfor::startfor(QWidget* parent)
                   parent)
 {
     setObjectName(QStringLiteral("startfor"));
-    setAccessibleName(QStringLiteral("Backdrop"));
+    setAccessibleName(tr("Backdrop"));
     setEnabled(false);
     setWindowState(Qt::WindowMaximized);
 }

@@ -70,13 +70,14 @@ startfrm::startfrm(RunState& state, Platform& platform, RunnerFlow& flow, QWidge
     m_Picture1->setAutoFillBackground(true);
     // The label shows the picture from its top-left corner and cuts off what it cannot hold.
     m_Picture1->setPixmap(QPixmap::fromImage(Pictures::titlePicture(m_Picture1->devicePixelRatioF())));
-    m_Picture1->setAccessibleName(QStringLiteral("Quorrel system #1 title picture"));
+    m_Picture1->setAccessibleName(tr("Quorrel system #1 title picture"));
 
     m_Command3D1 = new ThreeDButton(client);
     m_Command3D1->setObjectName(QStringLiteral("Command3D1"));
     m_Command3D1->setGeometry(twipsRect(0, 5760, 9525, 735));
     m_Command3D1->setFont(platformFont(QStringLiteral("Times New Roman"), 20.25, true));
-    m_Command3D1->setCaption(QStringLiteral("WELCOME "));
+    //: Caption of the big button of the main window, a greeting; it does nothing when clicked.
+    m_Command3D1->setCaption(tr("WELCOME "));
 
     buildMenus();
     // The menu bar keeps the desktop's look, not the window's dark blue.
@@ -100,26 +101,27 @@ void startfrm::buildMenus()
         return action;
     };
 
-    m_mfile = menuBar()->addMenu(QStringLiteral("&File"));
+    m_mfile = menuBar()->addMenu(tr("&File"));
     m_mfile->setObjectName(QStringLiteral("mfile"));
     named(m_mfile->menuAction(), "mfile");
-    m_editfile = named(m_mfile->addAction(QStringLiteral("Edit test file")), "editfile");
-    m_sel = named(m_mfile->addAction(QStringLiteral("Enable selecting test file")), "sel");
-    m_dissel = named(m_mfile->addAction(QStringLiteral("Disable selecting test file")), "dissel");
-    m_mexit = named(m_mfile->addAction(QStringLiteral("E&xit")), "mexit");
+    m_editfile = named(m_mfile->addAction(tr("Edit test file")), "editfile");
+    m_sel = named(m_mfile->addAction(tr("Enable selecting test file")), "sel");
+    m_dissel = named(m_mfile->addAction(tr("Disable selecting test file")), "dissel");
+    m_mexit = named(m_mfile->addAction(tr("E&xit")), "mexit");
     m_sel->setCheckable(true);
     m_dissel->setCheckable(true);
 
-    m_mhelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    m_mhelp = menuBar()->addMenu(tr("&Help"));
     m_mhelp->setObjectName(QStringLiteral("mhelp"));
     named(m_mhelp->menuAction(), "mhelp");
-    m_mhelps = named(m_mhelp->addAction(QStringLiteral("&Help")), "mhelps");
-    m_autohelp = named(m_mhelp->addAction(QStringLiteral("Auto help")), "autohelp");
+    m_mhelps = named(m_mhelp->addAction(tr("&Help")), "mhelps");
+    //: Menu item with a check mark: show the help when the program starts.
+    m_autohelp = named(m_mhelp->addAction(tr("Auto help")), "autohelp");
     m_autohelp->setCheckable(true);
     m_mline1 = named(m_mhelp->addSeparator(), "mline1");
-    m_mabout = named(m_mhelp->addAction(QStringLiteral("&About")), "mabout");
+    m_mabout = named(m_mhelp->addAction(tr("&About")), "mabout");
 
-    m_mcontinue = named(menuBar()->addAction(QStringLiteral("&Continue")), "mcontinue");
+    m_mcontinue = named(menuBar()->addAction(tr("&Continue")), "mcontinue");
 
     connect(m_mfile, &QMenu::aboutToShow, this, &startfrm::refreshMarks);
     connect(m_editfile, &QAction::triggered, this, &startfrm::editTestFile);
@@ -166,8 +168,9 @@ void startfrm::editTestFile()
     QString error;
     qint64 pid = 0;
     if (!m_platform.launcher.start(program, &error, &pid)) {
-        m_platform.dialogs.message(this, QStringLiteral("The test file editor %1 could not be started: %2.")
-                                             .arg(QDir::toNativeSeparators(program), error));
+        m_platform.dialogs.message(
+            this,
+            tr("The test file editor %1 could not be started: %2.").arg(QDir::toNativeSeparators(program), error));
         return;
     }
     bringToFront(pid);
@@ -221,8 +224,7 @@ void startfrm::autoHelpChosen()
         return;
     }
     const QString marker = QDir::toNativeSeparators(AutoHelp::markerFile(m_state.programFolder));
-    const QString text = wasOn ? QStringLiteral("Auto help stays on: the file %1 could not be created (%2).")
-                               : QStringLiteral("Auto help stays off: the file %1 could not be deleted (%2).");
-    m_platform.dialogs.message(this, text.arg(marker, error) +
-                                         QStringLiteral(" Ask your teacher or administrator to change it."));
+    const QString text = wasOn ? tr("Auto help stays on: the file %1 could not be created (%2).")
+                               : tr("Auto help stays off: the file %1 could not be deleted (%2).");
+    m_platform.dialogs.message(this, text.arg(marker, error) + u' ' + tr("Ask your teacher or administrator to change it."));
 }

@@ -6,6 +6,8 @@
 
 #include "mci.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString Success = QStringLiteral(" ");
@@ -20,7 +22,7 @@ QString sendmmstring(MediaControl& media, const QString& cmdstring)
     if (code == 0)
         return Success;
     const QString text = media.errorText(code);
-    return text.isEmpty() ? QStringLiteral("Unknown error") : text.left(MaxErrorText);
+    return text.isEmpty() ? QCoreApplication::translate("PlayWav", "Unknown error") : text.left(MaxErrorText);
 }
 
 QString PlayWav(MediaControl& media, const QString& wavename)

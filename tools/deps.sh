@@ -19,10 +19,14 @@ RUN=(
     qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev qt6-svg-dev libsodium-dev libxcb1-dev libxml2-dev
     # the digest of a test's bytes in its results (XXH3-128); the results window's charts
     libxxhash-dev qt6-charts-dev
+    # the catalogues: lupdate and lrelease, and Qt's CMake functions for them
+    qt6-l10n-tools qt6-tools-dev
     # runtime: fonts, the X11 platform, sound, printing. Liberation draws Latin, Greek, Cyrillic,
     # Hebrew and Vietnamese; Noto the Arabic, Thai and CJK of tests in those code pages.
     fonts-liberation2 fonts-noto-core fonts-noto-cjk fontconfig
     qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base cups-client
+    # Qt's own texts (the Open dialog, the standard buttons) in the programs' languages
+    qt6-translations-l10n
 )
 TEST=(
     git
@@ -33,6 +37,8 @@ TEST=(
     pulseaudio pulseaudio-utils cups cups-bsd printer-driver-cups-pdf poppler-utils
     # a headless desktop for the end-to-end tests
     xvfb xauth x11-utils openbox xdotool dbus dbus-x11 at-spi2-core python3-pyatspi imagemagick
+    # setxkbmap: a run on a Russian keyboard layout
+    x11-xkb-utils
     # fuzzing and sanitizers
     clang-14 libclang-rt-14-dev
     # the licence of every file

@@ -28,6 +28,8 @@ private slots:
     void resultsWithUnreadableSettings();
     void codePage_data();
     void codePage();
+    void language_data();
+    void language();
     void usableStateFolder_data();
     void usableStateFolder();
     void unusableStateFolder_data();
@@ -257,6 +259,40 @@ void tst_InstallSettings::codePage()
     const InstallSettings::CodePageSetting setting = InstallSettings::codePage(dir.path());
     QCOMPARE(setting.codePage.number(), number ? number : 1252);
     QCOMPARE(setting.problem.isEmpty(), number != 0);
+}
+
+void tst_InstallSettings::language_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("language"); // empty: the system's language
+
+    QTest::newRow("no settings file") << false << QByteArray() << "";
+    QTest::newRow("no key") << true << QByteArray("[files]\ncodepage=1252\n") << "";
+    QTest::newRow("empty value") << true << QByteArray("[ui]\nlanguage=\n") << "";
+    QTest::newRow("quoted blanks") << true << QByteArray("[ui]\nlanguage=\"  \"\n") << "";
+    QTest::newRow("German") << true << QByteArray("[ui]\r\nlanguage=de\r\n") << "de";
+    QTest::newRow("English forced") << true << QByteArray("[ui]\nlanguage = en \n") << "en";
+    QTest::newRow("quoted, blanks inside") << true << QByteArray("[ui]\nlanguage=\" ru \"\n") << "ru";
+    QTest::newRow("hyphen as in BCP 47") << true << QByteArray("[ui]\nlanguage=pt-BR\n") << "pt_BR";
+    QTest::newRow("comment line") << true << QByteArray("[ui]\n; language=fr\n") << "";
+    QTest::newRow("other section") << true << QByteArray("[files]\nlanguage=ja\n") << "";
+    QTest::newRow("last one counts") << true << QByteArray("[ui]\nlanguage=es\nlanguage=ja\n") << "ja";
+}
+
+// The language the settings force, read by the same line reader as every other key.
+void tst_InstallSettings::language()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (present)
+        QVERIFY(writeSettings(dir.path(), content));
+    const std::optional<QString> forced = InstallSettings::language(dir.path());
+    QCOMPARE(forced.value_or(QString()), language);
+    QCOMPARE(forced.has_value(), !language.isEmpty());
 }
 
 void tst_InstallSettings::usableStateFolder_data()

@@ -502,6 +502,7 @@ class Scenario:
         self.runtime = os.path.join(self.root, "xdg")
         os.makedirs(self.runtime, mode=0o700)
         self.programs = []
+        self.language = {}  # the locale variables of the desktop the programs start on
         self.cleanups = []  # undone in reverse order once the programs have ended
         self.shots = 0
         self.deadline = deadline
@@ -544,6 +545,12 @@ class Scenario:
         env.pop("AT_SPI_BUS_ADDRESS", None)
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["XDG_RUNTIME_DIR"] = self.runtime
+        # The programs speak the desktop's language: English here, whatever the developer's
+        # desktop says, unless the scenario chose another (self.language).
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            env.pop(name, None)
+        env["LANG"] = "C.UTF-8"
+        env.update(self.language)
         return env
 
     def start(self, program, label=None):

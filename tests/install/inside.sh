@@ -49,6 +49,10 @@ for module in quorrel-sound quorrel-print; do
     missing=$(ldd "/usr/lib/quorrel/$module.so" | grep 'not found' || true)
     [ -z "$missing" ] || fail "$module lacks libraries the package does not depend on: $missing"
 done
+for language in de es fr ja ru; do
+    [ -f "/usr/lib/quorrel/translations/quorrel_$language.qm" ] || fail "the $language catalogue is not installed"
+    [ -f "/usr/share/qt6/translations/qtbase_$language.qm" ] || fail "Qt's own $language catalogue is missing"
+done
 quorrel-convert --version
 getent group quorrel >/dev/null || fail "the group quorrel was not made"
 expect_stat "$STATE" '%U:%G %a' 'root:quorrel 2775'
