@@ -58,7 +58,8 @@ public:
             const auto size = Numbers::toInt16(field2);
             if (size && (*size < TestFile::MinFontSize || *size > TestFile::MaxFontSize))
                 warn(1, 2,
-                     QCoreApplication::translate("Check", "%1 is outside %2 to %3; the runner shows the questions at %4 points")
+                     QCoreApplication::translate("Check",
+                                                 "%1 is outside %2 to %3; the runner shows the questions at %4 points")
                          .arg(field2)
                          .arg(TestFile::MinFontSize)
                          .arg(TestFile::MaxFontSize)
@@ -82,8 +83,9 @@ private:
         if (const auto found = SoundName::find(name, {m_testFolder, m_currentFolder})) {
             if (!found->playable())
                 warn(k, f,
-                     QCoreApplication::translate("Check", "'%1' (%2) is %3 bytes long, too short for a sound; the editor removes "
-                                    "the name when it saves the record")
+                     QCoreApplication::translate(
+                         "Check", "'%1' (%2) is %3 bytes long, too short for a sound; the editor removes "
+                                  "the name when it saves the record")
                          .arg(name, found->path, QString::number(found->size)));
             return;
         }
@@ -91,8 +93,9 @@ private:
         if (QFileInfo(SoundName::localPath(name)).isAbsolute())
             where = QCoreApplication::translate("Check", "does not exist");
         else if (m_currentFolder == m_testFolder)
-            where =
-                QCoreApplication::translate("Check", "is neither in the test file's folder nor in the current folder (%1)").arg(m_testFolder);
+            where = QCoreApplication::translate("Check",
+                                                "is neither in the test file's folder nor in the current folder (%1)")
+                        .arg(m_testFolder);
         else
             where = QCoreApplication::translate(
                         "Check", "is neither in the test file's folder (%1) nor in the current folder (%2)")

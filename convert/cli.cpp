@@ -226,10 +226,11 @@ int convert(const QString& command, const Parsed& p, const CodePage& codePage, Q
         bool ok = false;
         const int points = size->trimmed().toInt(&ok);
         if (!ok || points < TestFile::MinFontSize || points > TestFile::MaxFontSize)
-            return usageError(err, QCoreApplication::translate("Cli", "--font-size %1: give a whole number from %2 to %3")
-                                       .arg(*size)
-                                       .arg(TestFile::MinFontSize)
-                                       .arg(TestFile::MaxFontSize));
+            return usageError(err,
+                              QCoreApplication::translate("Cli", "--font-size %1: give a whole number from %2 to %3")
+                                  .arg(*size)
+                                  .arg(TestFile::MinFontSize)
+                                  .arg(TestFile::MaxFontSize));
         options.fontSize = QString::number(points);
     }
     if (const auto d = value("delimiter")) {

@@ -192,9 +192,9 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
         for (const auto& [field, text] : texts) {
             // Aiken leaves out a question without text, and says so.
             if (text->isEmpty() && !(field == F::Question && format == Format::Aiken))
-                outcome.notes.push_back(
-                    {Note::Warning, q.origin,
-                     QCoreApplication::translate("Convert", "%1 is empty, and is exported so").arg(TestFile::fieldName(q.origin, field))});
+                outcome.notes.push_back({Note::Warning, q.origin,
+                                         QCoreApplication::translate("Convert", "%1 is empty, and is exported so")
+                                             .arg(TestFile::fieldName(q.origin, field))});
         }
     }
     const std::size_t before = outcome.notes.size();
@@ -228,7 +228,8 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
         return failure(InputFailed, input + QStringLiteral(": ") + reader.tooShort());
     const RecordBytes read = reader.read();
     if (read.count() < records)
-        return failure(InputFailed, QCoreApplication::translate("Convert", "%1: cannot be read: %2").arg(input, read.problem));
+        return failure(InputFailed,
+                       QCoreApplication::translate("Convert", "%1: cannot be read: %2").arg(input, read.problem));
     if (reader.trailingBytes())
         outcome.notes.push_back({Note::Warning, 0, reader.notWhole()});
 

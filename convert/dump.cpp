@@ -46,12 +46,12 @@ std::optional<QString> run(const QString& path, const CodePage& codePage, QStrin
 
     const qint64 length = reader.length();
     const qint64 records = reader.records();
-    QString out =
-        QCoreApplication::translate("Dump", "%1: %2 bytes, %3 in code page %4")
-            .arg(path)
-            .arg(length)
-            .arg(records == 1 ? QCoreApplication::translate("Dump", "1 whole record") : QCoreApplication::translate("Dump", "%1 whole records").arg(records))
-            .arg(codePage.title());
+    QString out = QCoreApplication::translate("Dump", "%1: %2 bytes, %3 in code page %4")
+                      .arg(path)
+                      .arg(length)
+                      .arg(records == 1 ? QCoreApplication::translate("Dump", "1 whole record")
+                                        : QCoreApplication::translate("Dump", "%1 whole records").arg(records))
+                      .arg(codePage.title());
     if (records > 0)
         out += records == 2 ? QCoreApplication::translate("Dump", " (the header and 1 question)")
                             : QCoreApplication::translate("Dump", " (the header and %1 questions)").arg(records - 1);

@@ -246,7 +246,8 @@ std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes&
     };
     for (qint64 k = 1; k <= records; ++k) {
         if (k > read.count())
-            return failed(QCoreApplication::translate("Records", "record %1 cannot be read: %2").arg(k).arg(read.problem));
+            return failed(
+                QCoreApplication::translate("Records", "record %1 cannot be read: %2").arg(k).arg(read.problem));
         r = read.record(k);
         for (int f = 1; f < TestRecord::FieldCount; ++f)
             look(k, f);

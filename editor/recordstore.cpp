@@ -80,7 +80,8 @@ void RecordStore::OpenFile_Click()
     } catch (const FileFailure& failure) {
         m_dataFile.reset();
         releaseLockFile();
-        m_dialogs.message(m_view.dialogParent(), QCoreApplication::translate("RecordStore", "Can't open that file!  ") + failure.text);
+        m_dialogs.message(m_view.dialogParent(),
+                          QCoreApplication::translate("RecordStore", "Can't open that file!  ") + failure.text);
         m_view.endProgram();
     }
 }
@@ -415,7 +416,8 @@ void RecordStore::endAfterError(const FileFailure& failure)
 {
     m_dataFile.reset();
     releaseLockFile();
-    m_dialogs.message(m_view.dialogParent(), failure.text + QCoreApplication::translate("RecordStore", "\n\nRecord Editor will be closed."));
+    m_dialogs.message(m_view.dialogParent(),
+                      failure.text + QCoreApplication::translate("RecordStore", "\n\nRecord Editor will be closed."));
     m_view.endProgram();
 }
 

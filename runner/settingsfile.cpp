@@ -83,8 +83,8 @@ bool writePredefined(FileSystem& files, const QString& programFolder, const QStr
     const QString name = QDir::toNativeSeparators(testFile);
     // The line holds the name between double quotes; one inside it would cut the name short.
     if (name.contains(u'"') || name.contains(u'\r') || name.contains(u'\n')) {
-        *error = QStringLiteral("The test file %1 can't be made the predefined test file: "
-                                "its name holds a double quote or a line break.")
+        *error = QCoreApplication::translate("AccessDialog", "The test file %1 can't be made the predefined test file: "
+                                                             "its name holds a double quote or a line break.")
                      .arg(name);
         return false;
     }
@@ -95,7 +95,7 @@ bool writePredefined(FileSystem& files, const QString& programFolder, const QStr
     const int err = files.replaceSmallFile(file, line, ReplaceRule::StateFile);
     if (err == 0)
         return true;
-    *error = QStringLiteral("The settings file %1 could not be written: %2")
+    *error = QCoreApplication::translate("AccessDialog", "The settings file %1 could not be written: %2")
                  .arg(QDir::toNativeSeparators(file), fileErrorText(err));
     return false;
 }

@@ -226,5 +226,6 @@ void startfrm::autoHelpChosen()
     const QString marker = QDir::toNativeSeparators(AutoHelp::markerFile(m_state.programFolder));
     const QString text = wasOn ? tr("Auto help stays on: the file %1 could not be created (%2).")
                                : tr("Auto help stays off: the file %1 could not be deleted (%2).");
-    m_platform.dialogs.message(this, text.arg(marker, error) + u' ' + tr("Ask your teacher or administrator to change it."));
+    m_platform.dialogs.message(this,
+                               text.arg(marker, error) + u' ' + tr("Ask your teacher or administrator to change it."));
 }

@@ -1,67 +1,67 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../runner/aboutbox.cpp" line="+29" />
+        <location filename="../runner/aboutbox.cpp" line="+33"/>
         <source>About</source>
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Application icon</source>
         <translation>Programmsymbol</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>OK</source>
         <extracomment>Button that closes the About box.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Test files: code page </source>
-        <extracomment>About box, before a code page such as "1251 (Cyrillic)".</extracomment>
+        <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
         <translation>Testdateien: Codepage </translation>
     </message>
 </context>
 <context>
     <name>AccessDialog</name>
     <message>
-        <location filename="../runner/accessdialog.cpp" line="+23" />
+        <location filename="../runner/accessdialog.cpp" line="+28"/>
         <source>Password</source>
         <extracomment>Title of the box that asks for the authorize code.</extracomment>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Type in your authorize number</source>
         <translation>Gib deinen Freigabecode ein</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Enter</source>
         <extracomment>Button: accepts the typed authorize code (to enter, not the key).</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+65"/>
         <source>Selecting the test file stays disabled: the settings file %1 could not be deleted (%2).</source>
         <translation>Die Auswahl der Testdatei bleibt gesperrt: Die Einstellungsdatei %1 konnte nicht gelöscht werden (%2).</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>The test file %1 can't be made the predefined test file: its name holds a double quote or a line break.</source>
+        <location filename="../runner/settingsfile.cpp" line="+86"/>
+        <source>The test file %1 can&apos;t be made the predefined test file: its name holds a double quote or a line break.</source>
         <translation>Die Testdatei %1 kann nicht die feste Testdatei werden: Ihr Name enthält ein doppeltes Anführungszeichen oder einen Zeilenumbruch.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+12"/>
         <source>The settings file %1 could not be written: %2</source>
         <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
@@ -69,83 +69,83 @@
 <context>
     <name>Aiken</name>
     <message>
-        <location filename="../convert/aiken.cpp" line="+54" />
+        <location filename="../convert/aiken.cpp" line="+58"/>
         <source>%1; a test question has four, A to D</source>
         <translation>%1; eine Testfrage hat vier, A bis D</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>1 option</source>
         <translation>1 Antwortmöglichkeit</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 options</source>
         <translation>%1 Antwortmöglichkeiten</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the ANSWER: line names no option</source>
         <translation>die Zeile ANSWER: nennt keine Antwortmöglichkeit</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>the options are lettered %1, not A, B, C, D</source>
         <translation>die Antwortmöglichkeiten heißen %1, nicht A, B, C, D</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>the answer '%1' is not one of A, B, C, D</source>
-        <translation>die Antwort '%1' ist nicht A, B, C oder D</translation>
+        <location line="+3"/>
+        <source>the answer &apos;%1&apos; is not one of A, B, C, D</source>
+        <translation>die Antwort &apos;%1&apos; ist nicht A, B, C oder D</translation>
     </message>
     <message>
-        <location line="+28" />
-        <location line="+45" />
+        <location line="+28"/>
+        <location line="+45"/>
         <source>no ANSWER: line after the options</source>
         <translation>keine Zeile ANSWER: nach den Antwortmöglichkeiten</translation>
     </message>
     <message>
-        <location line="-38" />
+        <location line="-38"/>
         <source>an ANSWER: line without a question</source>
         <translation>eine Zeile ANSWER: ohne Frage</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>no ANSWER: line before the next question</source>
         <translation>keine Zeile ANSWER: vor der nächsten Frage</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>the options are lettered %1, not A, B, C, D; no ANSWER: line before the next question</source>
         <translation>die Antwortmöglichkeiten heißen %1, nicht A, B, C, D; keine Zeile ANSWER: vor der nächsten Frage</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>line %1 is neither an option ("B. ...") nor an ANSWER: line</source>
-        <translation>Zeile %1 ist weder eine Antwortmöglichkeit ("B. ...") noch eine Zeile ANSWER:</translation>
+        <location line="+15"/>
+        <source>line %1 is neither an option (&quot;B. ...&quot;) nor an ANSWER: line</source>
+        <translation>Zeile %1 ist weder eine Antwortmöglichkeit (&quot;B. ...&quot;) noch eine Zeile ANSWER:</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>the introduction and help texts have no place in Aiken</source>
         <translation>für die Einleitung und die Hilfe gibt es in Aiken keinen Platz</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>line breaks become spaces in Aiken</source>
         <translation>Zeilenumbrüche werden in Aiken zu Leerzeichen</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>the sound file '%1' has no place in Aiken</source>
-        <translation>für die Tondatei '%1' gibt es in Aiken keinen Platz</translation>
+        <location line="+11"/>
+        <source>the sound file &apos;%1&apos; has no place in Aiken</source>
+        <translation>für die Tondatei &apos;%1&apos; gibt es in Aiken keinen Platz</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>an Aiken question cannot be without text</source>
         <translation>eine Aiken-Frage kann nicht ohne Text sein</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>an Aiken question cannot start with ANSWER:</source>
         <translation>eine Aiken-Frage kann nicht mit ANSWER: beginnen</translation>
     </message>
@@ -153,38 +153,38 @@
 <context>
     <name>AuthorizeCodeFile</name>
     <message>
-        <location filename="../common/authorizecodefile.cpp" line="+87" />
+        <location filename="../common/authorizecodefile.cpp" line="+92"/>
         <source>The authorize-code file %1 cannot be read, so no authorize code can be accepted now. %2</source>
         <translation>Die Freigabecode-Datei %1 kann nicht gelesen werden, daher kann jetzt kein Freigabecode angenommen werden. %2</translation>
     </message>
     <message>
-        <location line="+13" />
-        <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask the person who looks after this computer to make it readable.</source>
-        <translation>Die Freigabecode-Datei %1 kann nicht gelesen werden (%2), daher kann jetzt kein Freigabecode angenommen werden. Bitte die Person, die diesen Computer betreut, sie lesbar zu machen.</translation>
+        <location line="+12"/>
+        <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask your teacher or administrator to make it readable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+86" />
+        <location line="+30"/>
+        <location line="+99"/>
         <source>The authorize-code file %1 could not be written: the code could not be hashed.</source>
         <translation>Die Freigabecode-Datei %1 konnte nicht geschrieben werden: Der Code konnte nicht verschlüsselt werden.</translation>
     </message>
     <message>
-        <location line="-73" />
+        <location line="-81"/>
         <source>The authorize-code file %1 is damaged, so no authorize code can be accepted. An administrator can reset it by deleting the file: the initial authorize code is then in force again.</source>
         <translation>Die Freigabecode-Datei %1 ist beschädigt, daher kann kein Freigabecode angenommen werden. Ein Administrator kann sie zurücksetzen, indem er die Datei löscht: Dann gilt wieder der erste Freigabecode.</translation>
     </message>
     <message>
-        <location line="+62" />
+        <location line="+70"/>
         <source>The authorize-code file has not been read yet.</source>
         <translation>Die Freigabecode-Datei wurde noch nicht gelesen.</translation>
     </message>
     <message>
-        <location line="+31" />
-        <source>The authorize-code file %1 could not be written: %2</source>
-        <translation>Die Freigabecode-Datei %1 konnte nicht geschrieben werden: %2</translation>
+        <location line="+31"/>
+        <source>The authorize-code file %1 could not be written: %2. Ask your teacher or administrator.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../common/authorizecodefile.h" line="+78" />
+        <location filename="../common/authorizecodefile.h" line="+85"/>
         <source>Your temporary password is:  </source>
         <translation>Dein vorläufiges Passwort ist:  </translation>
     </message>
@@ -192,7 +192,7 @@
 <context>
     <name>CertificatePdf</name>
     <message>
-        <location filename="../runner/certificatepdf.cpp" line="+13" />
+        <location filename="../runner/certificatepdf.cpp" line="+17"/>
         <source>The certificate could not be printed.
 %1
 
@@ -203,19 +203,19 @@ Do you want to save it as a PDF file instead?</source>
 Möchtest du sie stattdessen als PDF-Datei speichern?</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Save Certificate as PDF</source>
         <translation>Urkunde als PDF speichern</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>PDF files (*.pdf)|*.pdf</source>
         <extracomment>A file type of the Save dialog: keep the | and the pattern *.pdf exactly.</extracomment>
         <translation>PDF-Dateien (*.pdf)|*.pdf</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>The certificate could not be saved as "%1".
+        <location line="+8"/>
+        <source>The certificate could not be saved as &quot;%1&quot;.
 %2</source>
         <translation>Die Urkunde konnte nicht als „%1“ gespeichert werden.
 %2</translation>
@@ -224,79 +224,74 @@ Möchtest du sie stattdessen als PDF-Datei speichern?</translation>
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+37" />
+        <location filename="../convert/check.cpp" line="+41"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>enthält Bytes, die in der Codepage %1 kein Zeichen sind; ist die Datei in einer anderen Codepage?</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>fills all %1 bytes; the text was likely cut: '...%2'</source>
-        <translation>füllt alle %1 Byte; der Text wurde wohl abgeschnitten: '...%2'</translation>
+        <location line="+9"/>
+        <source>fills all %1 bytes; the text was likely cut: &apos;...%2&apos;</source>
+        <translation>füllt alle %1 Byte; der Text wurde wohl abgeschnitten: &apos;...%2&apos;</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+11"/>
         <source>%1 is outside %2 to %3; the runner shows the questions at %4 points</source>
         <translation>%1 liegt nicht zwischen %2 und %3; das Testprogramm zeigt die Fragen in %4 Punkt</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>the same as %1: '%2'</source>
-        <translation>dasselbe wie %1: '%2'</translation>
+        <location line="+12"/>
+        <source>the same as %1: &apos;%2&apos;</source>
+        <translation>dasselbe wie %1: &apos;%2&apos;</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>empty</source>
         <translation>leer</translation>
     </message>
     <message>
-        <location line="+23" />
-        <source>'%1' (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
-        <translation>'%1' (%2) ist %3 Byte lang, zu kurz für einen Ton; der Editor entfernt den Namen, wenn er den Eintrag speichert</translation>
+        <location line="+11"/>
+        <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
+        <translation>&apos;%1&apos; (%2) ist %3 Byte lang, zu kurz für einen Ton; der Editor entfernt den Namen, wenn er den Eintrag speichert</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>does not exist</source>
         <translation>existiert nicht</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>is neither in the test file's folder nor in the current folder (%1)</source>
+        <location line="+2"/>
+        <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
         <translation>ist weder im Ordner der Testdatei noch im aktuellen Ordner (%1)</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>is neither in the test file's folder (%1) nor in the current folder (%2)</source>
+        <location line="+4"/>
+        <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
         <translation>ist weder im Ordner der Testdatei (%1) noch im aktuellen Ordner (%2)</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>'%1' %2; the editor removes the name when it saves the record</source>
-        <translation>'%1' %2; der Editor entfernt den Namen, wenn er den Eintrag speichert</translation>
+        <location line="+4"/>
+        <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
+        <translation>&apos;%1&apos; %2; der Editor entfernt den Namen, wenn er den Eintrag speichert</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation>die Datei ist %1 Byte lang, keine ganze Zahl von Einträgen zu %2 Byte; die letzten %3 Byte werden nicht beachtet</translation>
-    </message>
-    <message>
-        <location line="+17" />
-        <location line="+9" />
+        <location line="+41"/>
+        <location line="+9"/>
         <source>error: </source>
         <translation>Fehler: </translation>
     </message>
     <message>
-        <location line="-8" />
-        <location line="+9" />
+        <location line="-8"/>
+        <location line="+9"/>
         <source>warning: </source>
         <translation>Warnung: </translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>record %1</source>
         <translation>Eintrag %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>record %1, %2</source>
         <translation>Eintrag %1, %2</translation>
     </message>
@@ -304,155 +299,155 @@ Möchtest du sie stattdessen als PDF-Datei speichern?</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../convert/cli.cpp" line="+77" />
+        <location filename="../convert/cli.cpp" line="+82"/>
         <source>%1 %2: unknown option</source>
         <translation>%1 %2: unbekannte Option</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>--%1 is given twice</source>
         <translation>--%1 ist zweimal angegeben</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>warning</source>
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>skipped</source>
         <translation>übersprungen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>
-Try 'quorrel-convert --help'.
+Try &apos;quorrel-convert --help&apos;.
 </source>
         <translation>
-Siehe 'quorrel-convert --help'.
+Siehe &apos;quorrel-convert --help&apos;.
 </translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>%1 %2: the code pages are %3</source>
         <translation>%1 %2: die Codepages sind %3</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>quorrel-convert: warning: </source>
         <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert: Warnung: </translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%1 takes one input file</source>
         <translation>%1 nimmt eine Eingabedatei</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>import needs an output file: -o FILE</source>
         <translation>import braucht eine Ausgabedatei: -o DATEI</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
         <translation>--%1 %2: die Formate sind moodlexml, gift, aiken und csv</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
         <translation>gib das Format mit --%1 moodlexml, gift, aiken oder csv an</translation>
     </message>
     <message>
-        <location line="+16" />
-        <source>--font-size %1: give a whole number from 10 to 60</source>
-        <translation>--font-size %1: gib eine ganze Zahl von 10 bis 60 an</translation>
+        <location line="+15"/>
+        <source>--font-size %1: give a whole number from %2 to %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+9"/>
         <source>--delimiter %1: give one character, or tab, comma or semicolon</source>
         <translation>--delimiter %1: gib ein Zeichen an, oder tab, comma oder semicolon</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+92" />
+        <location line="+8"/>
+        <location line="+92"/>
         <source>record</source>
         <translation>Eintrag</translation>
     </message>
     <message>
-        <location line="-86" />
+        <location line="-86"/>
         <source>standard output</source>
         <translation>Standardausgabe</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+89" />
+        <location line="+2"/>
+        <location line="+89"/>
         <source> written to </source>
         <translation> geschrieben nach </translation>
     </message>
     <message>
-        <location line="-86" />
+        <location line="-86"/>
         <source> skipped</source>
         <translation> übersprungen</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>check takes one or more test files</source>
         <translation>check nimmt eine oder mehrere Testdateien</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>: the runner accepts it: </source>
         <extracomment>After a file name, before the number of questions and warnings, which stay in English.</extracomment>
         <translation>: das Testprogramm nimmt sie an: </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>: the runner refuses it: </source>
         <translation>: das Testprogramm lehnt sie ab: </translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>dump takes one or more test files</source>
         <translation>dump nimmt eine oder mehrere Testdateien</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>transcode takes one test file</source>
         <translation>transcode nimmt eine Testdatei</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>transcode needs an output file: -o FILE</source>
         <translation>transcode braucht eine Ausgabedatei: -o DATEI</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>transcode needs --from N and --to M, the code pages: %1</source>
         <translation>transcode braucht --from N und --to M, die Codepages: %1</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source> in code page </source>
         <translation> in der Codepage </translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
     <message>
-        <location line="+19" />
-        <source>unknown command '%1'</source>
-        <translation>unbekannter Befehl '%1'</translation>
+        <location line="+21"/>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/cliusage.cpp" line="+11" />
+        <location filename="../convert/cliusage.cpp" line="+15"/>
         <source>Usage:
   quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE
   quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
@@ -460,6 +455,8 @@ Siehe 'quorrel-convert --help'.
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
+                         [--identity account|certificate] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import reads questions from a UTF-8 text or Moodle XML file and writes a test file for quorrel1 and
@@ -468,238 +465,191 @@ export writes the questions of a test file as text (to standard output without -
 check tells every reason why quorrel1 would refuse a test file, and what else looks wrong.
 dump shows the records of a test file as text.
 transcode rewrites a test file from code page N into code page M; it refuses a file with characters
-that M cannot hold, naming each, unless --replace writes them as '?', and a file with texts that take
+that M cannot hold, naming each, unless --replace writes them as &apos;?&apos;, and a file with texts that take
 more bytes in M than their field holds, naming each, unless --cut cuts them.
+results writes, as CSV, the runs recorded in a results folder, the item analysis of each test, or a
+gradebook with each learner&apos;s first, last or best per cent; --test takes only the runs of that file as
+it is now; --identity certificate goes by the name typed for the certificate (a shared account).
 
 Options:
   --from, --to FORMAT   gift, aiken, csv or moodlexml; without it the extension .gift, .aiken,
                         .csv or .xml decides
   -o, --output FILE     the file to write; export writes to standard output without it or with -
-  --title TEXT          the test's title (default: the input file's name)
+  --title TEXT          the test&apos;s title (default: the input file&apos;s name)
   --font-size N         point size of the questions, 10 to 60 (default: 20)
   --intro TEXT          the introduction text (default: none)
   --help-text TEXT      the help text (default: none)
   --delimiter D         CSV column separator: one character, tab, comma or semicolon (default: ,)
   --codepage N          the code page of the test file: 874, 1250 to 1258, 932, 936, 949 or 950
                         (default: codepage= in quorrel.ini, else 1252); for import, export, check, dump
-  --replace             transcode: write '?' for each character code page M cannot hold
+  --replace             transcode: write &apos;?&apos; for each character code page M cannot hold
   --cut                 transcode: cut each text that is too long for its field in code page M
   --force               allow the output file to be the input file
 
 Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file, no
 question could be imported or the code page cannot hold most of a text, or transcode refused the
 file, 2 bad command or option, 3 an input file cannot be read, 4 the output file cannot be written.
+
+Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
-        <extracomment>The converter's --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation>Aufruf:
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [Optionen] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
-                         [-o OUTPUT]
-  quorrel-convert check [--codepage N] TESTFILE...
-  quorrel-convert dump [--codepage N] TESTFILE...
-  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
-  quorrel-convert --help | --version
-
-import liest Fragen aus einer UTF-8-Textdatei oder Moodle-XML-Datei und schreibt eine Testdatei für
-quorrel1 und pennick; HTML in den Fragen wird der reine Text, den ein Lernender liest.
-export schreibt die Fragen einer Testdatei als Text (ohne -o in die Standardausgabe).
-check nennt jeden Grund, aus dem quorrel1 eine Testdatei ablehnen würde, und was sonst falsch aussieht.
-dump zeigt die Einträge einer Testdatei als Text.
-transcode schreibt eine Testdatei aus der Codepage N in die Codepage M um; es lehnt eine Datei mit
-Zeichen ab, die M nicht fassen kann, und nennt jedes, außer --replace schreibt sie als '?', und eine
-Datei mit Texten, die in M mehr Byte brauchen, als ihr Feld fasst, und nennt jeden, außer --cut
-schneidet sie ab.
-
-Optionen:
-  --from, --to FORMAT   gift, aiken, csv oder moodlexml; ohne sie entscheidet die Endung .gift,
-                        .aiken, .csv oder .xml
-  -o, --output FILE     die zu schreibende Datei; export schreibt ohne sie oder mit - in die
-                        Standardausgabe
-  --title TEXT          der Titel des Tests (Vorgabe: der Name der Eingabedatei)
-  --font-size N         Schriftgröße der Fragen in Punkt, 10 bis 60 (Vorgabe: 20)
-  --intro TEXT          die Einleitung (Vorgabe: keine)
-  --help-text TEXT      die Hilfe (Vorgabe: keine)
-  --delimiter D         Trennzeichen der CSV-Spalten: ein Zeichen, tab, comma oder semicolon
-                        (Vorgabe: ,)
-  --codepage N          die Codepage der Testdatei: 874, 1250 bis 1258, 932, 936, 949 oder 950
-                        (Vorgabe: codepage= in quorrel.ini, sonst 1252); für import, export, check,
-                        dump
-  --replace             transcode: '?' für jedes Zeichen schreiben, das die Codepage M nicht fasst
-  --cut                 transcode: jeden Text abschneiden, der in der Codepage M zu lang für sein
-                        Feld ist
-  --force               erlauben, dass die Ausgabedatei die Eingabedatei ist
-
-Rückgabewert: 0 fertig (check: das Testprogramm nimmt jede Datei an), 1 das Testprogramm lehnt
-eine Datei ab, keine Frage konnte importiert werden oder die Codepage kann den größten Teil eines
-Textes nicht fassen, oder transcode hat die Datei abgelehnt, 2 falscher Befehl oder falsche Option,
-3 eine Eingabedatei kann nicht gelesen werden, 4 die Ausgabedatei kann nicht geschrieben werden.
-</translation>
+        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../common/codepage.cpp" line="+34" />
+        <location filename="../common/codepage.cpp" line="+38"/>
         <source>Thai</source>
-        <extracomment>The script or region of a Windows code page, as in "874 (Thai)".</extracomment>
+        <extracomment>The script or region of a Windows code page, as in &quot;874 (Thai)&quot;.</extracomment>
         <translation>Thailändisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Central European</source>
         <translation>Mitteleuropäisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cyrillic</source>
         <translation>Kyrillisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Western European</source>
         <translation>Westeuropäisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Greek</source>
         <translation>Griechisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turkish</source>
         <translation>Türkisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hebrew</source>
         <translation>Hebräisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Arabic</source>
         <translation>Arabisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Baltic</source>
         <translation>Baltisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Vietnamese</source>
         <translation>Vietnamesisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Japanese</source>
         <translation>Japanisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Simplified Chinese</source>
         <translation>Vereinfachtes Chinesisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Korean</source>
         <translation>Koreanisch</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Traditional Chinese</source>
         <translation>Traditionelles Chinesisch</translation>
     </message>
     <message>
-        <location line="+341" />
+        <location line="+341"/>
         <source>%1 to %2</source>
-        <extracomment>A range of code page numbers, as in "1250 to 1258".</extracomment>
+        <extracomment>A range of code page numbers, as in &quot;1250 to 1258&quot;.</extracomment>
         <translation>%1 bis %2</translation>
     </message>
 </context>
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+102" />
+        <location filename="../convert/convert.cpp" line="+99"/>
         <source>%1: cannot be written: %2</source>
         <translation>%1: kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+24"/>
         <source>%1: the output is the input file; give another output file, or --force to replace the input</source>
         <translation>%1: die Ausgabe ist die Eingabedatei; gib eine andere Ausgabedatei an oder --force, um die Eingabe zu ersetzen</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>%1: %2; nothing was written</source>
         <translation>%1: %2; nichts wurde geschrieben</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1: no question fits a test; nothing was written</source>
         <translation>%1: keine Frage passt in einen Test; nichts wurde geschrieben</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1: nothing was written</source>
         <translation>%1: nichts wurde geschrieben</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+34"/>
         <source>%1 is empty, and is exported so</source>
         <translation>%1 ist leer und wird so exportiert</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+36"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>%1: %2 bytes: too short for a test file, which holds records of %3 bytes</source>
-        <translation>%1: %2 Byte: zu kurz für eine Testdatei, die Einträge zu %3 Byte enthält</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation>die letzten %1 Byte sind kein ganzer Eintrag und werden weggelassen</translation>
-    </message>
-    <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>%1: holds bytes that are no character in code page %2</source>
         <translation>%1: enthält Bytes, die in der Codepage %2 kein Zeichen sind</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>; each becomes '?'</source>
-        <translation>; jedes wird zu '?'</translation>
+        <location line="+12"/>
+        <source>; each becomes &apos;?&apos;</source>
+        <translation>; jedes wird zu &apos;?&apos;</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to '...%5'</source>
-        <translation>%1 ist in der Codepage %3 %2 Byte lang; nur die ersten %4 Byte bleiben, bis '...%5'</translation>
+        <location line="+7"/>
+        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
+        <translation>%1 ist in der Codepage %3 %2 Byte lang; nur die ersten %4 Byte bleiben, bis &apos;...%5&apos;</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%1 is %2 bytes long in code page %3, and its field holds %4</source>
         <translation>%1 ist in der Codepage %3 %2 Byte lang, und sein Feld fasst %4</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>%1: nothing was written; is the file in code page %2?</source>
         <translation>%1: nichts wurde geschrieben; ist die Datei in der Codepage %2?</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>--replace writes '?' for each character that code page %1 cannot hold</source>
-        <translation>--replace schreibt '?' für jedes Zeichen, das die Codepage %1 nicht fassen kann</translation>
+        <location line="+5"/>
+        <source>--replace writes &apos;?&apos; for each character that code page %1 cannot hold</source>
+        <translation>--replace schreibt &apos;?&apos; für jedes Zeichen, das die Codepage %1 nicht fassen kann</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>--cut keeps of each text that is too long as much as its field holds</source>
         <translation>--cut behält von jedem zu langen Text so viel, wie sein Feld fasst</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1: nothing was written; %2</source>
         <translation>%1: nichts wurde geschrieben; %2</translation>
     </message>
@@ -707,96 +657,118 @@ Textes nicht fassen, oder transcode hat die Datei abgelehnt, 2 falscher Befehl o
 <context>
     <name>Csv</name>
     <message>
-        <location filename="../convert/csv.cpp" line="+65" />
+        <location filename="../convert/csv.cpp" line="+69"/>
         <source>the quote opened on line %1 is never closed</source>
         <translation>das in Zeile %1 geöffnete Anführungszeichen wird nie geschlossen</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>text after a closing quote on line %1</source>
         <translation>Text nach einem schließenden Anführungszeichen in Zeile %1</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>only the columns after the sixth hold text</source>
         <translation>nur die Spalten nach der sechsten enthalten Text</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>taken as the row of column names, not as a question: '%1'</source>
-        <translation>als Zeile der Spaltennamen genommen, nicht als Frage: '%1'</translation>
+        <location line="+10"/>
+        <source>taken as the row of column names, not as a question: &apos;%1&apos;</source>
+        <translation>als Zeile der Spaltennamen genommen, nicht als Frage: &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>1 column</source>
         <translation>1 Spalte</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 columns</source>
         <translation>%1 Spalten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>; a question needs five: question, correct answer and three wrong answers (a sound file may follow)</source>
         <translation>; eine Frage braucht fünf: Frage, richtige Antwort und drei falsche Antworten (eine Tondatei kann folgen)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>; are the columns separated by %1? Then give --delimiter %2</source>
         <translation>; sind die Spalten durch %1 getrennt? Dann gib --delimiter %2 an</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>tabs</source>
         <translation>Tabulatoren</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>the columns after the sixth (sound file) are left out</source>
         <translation>die Spalten nach der sechsten (Tondatei) werden weggelassen</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>the introduction and help texts have no place in CSV</source>
         <translation>für die Einleitung und die Hilfe gibt es in CSV keinen Platz</translation>
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../platform/qtdialogs.cpp" line="+75"/>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save mine as a copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dump</name>
     <message>
-        <location filename="../convert/dump.cpp" line="+46" />
+        <location filename="../convert/dump.cpp" line="+49"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
         <translation>%1: %2 Byte, %3 in der Codepage %4</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3"/>
         <source>1 whole record</source>
-        <extracomment>In "sample.txt: 4146 bytes, 3 whole records in code page 1252".</extracomment>
         <translation>1 ganzer Eintrag</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 whole records</source>
         <translation>%1 ganze Einträge</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source> (the header and 1 question)</source>
         <translation> (der Kopf und 1 Frage)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> (the header and %1 questions)</source>
         <translation> (der Kopf und %1 Fragen)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+4"/>
         <source>record %1 cannot be read: %2</source>
         <translation>Eintrag %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+2"/>
         <source>
 record 1, header
 </source>
@@ -805,7 +777,7 @@ Eintrag 1, Kopf
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>
 record %1, question %2
 </source>
@@ -814,7 +786,7 @@ Eintrag %1, Frage %2
 </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+7"/>
         <source>
 %1 bytes after the last whole record
 </source>
@@ -826,49 +798,49 @@ Eintrag %1, Frage %2
 <context>
     <name>EditorPassword</name>
     <message>
-        <location filename="../editor/editorpassword.cpp" line="+18" />
+        <location filename="../editor/editorpassword.cpp" line="+22"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Type in your authorize number</source>
         <translation>Gib deinen Freigabecode ein</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Changing your authorize number </source>
         <translation>Freigabecode ändern </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Old #</source>
         <extracomment>Label before the box for the authorize code now in force.</extracomment>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>New #</source>
         <translation>Neu</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Verify New #</source>
         <extracomment>Label before the box where the new authorize code is typed a second time.</extracomment>
         <translation>Neu wiederholen</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Enter</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+82"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>Dein neues Passwort ist gespeichert. Bitte bewahre es gut auf, damit du es später noch weißt.</translation>
     </message>
@@ -876,75 +848,62 @@ Eintrag %1, Frage %2
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../editor/fileerror.cpp" line="+60" />
+        <location filename="../editor/fileerror.cpp" line="+64"/>
         <source>That device appears to be unavailable.</source>
         <translation>Dieses Gerät ist anscheinend nicht verfügbar.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The disk is not ready.</source>
         <translation>Der Datenträger ist nicht bereit.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The disk is full.</source>
         <translation>Der Datenträger ist voll.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>That filename is illegal.</source>
         <translation>Dieser Dateiname ist nicht erlaubt.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>That path doesn't exist.</source>
+        <location line="+2"/>
+        <source>That path doesn&apos;t exist.</source>
         <translation>Dieser Pfad existiert nicht.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Can't open your file for that type of access.</source>
+        <location line="+2"/>
+        <source>Can&apos;t open your file for that type of access.</source>
         <translation>Die Datei kann für diese Art von Zugriff nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>That file is already open.</source>
         <translation>Diese Datei ist schon geöffnet.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This file has a nonstandard end-of-file marker,or an attempt was made to read beyond the end-of-file marker.</source>
         <translation>Diese Datei hat eine ungewöhnliche Endemarke, oder es wurde versucht, hinter dem Dateiende zu lesen.</translation>
     </message>
 </context>
 <context>
-    <name>FileSystem</name>
-    <message>
-        <location filename="../platform/core/filesystem.cpp" line="+224" />
-        <source>a symbolic link stands under that name, and this file is never reached through one</source>
-        <translation>unter diesem Namen steht eine symbolische Verknüpfung, und diese Datei wird nie über eine solche geöffnet</translation>
-    </message>
-    <message>
-        <location line="+3" />
-        <source>something that is not a regular file stands under that name</source>
-        <translation>unter diesem Namen steht etwas, das keine normale Datei ist</translation>
-    </message>
-</context>
-<context>
     <name>Form1</name>
     <message>
-        <location filename="../runner/form1.cpp" line="+132" />
+        <location filename="../runner/form1.cpp" line="+137"/>
         <source>&amp;NEXT QUESTION</source>
-        <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as "(&amp;N)" after the words if they have no N.</extracomment>
+        <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as &quot;(&amp;N)&quot; after the words if they have no N.</extracomment>
         <translation>&amp;NÄCHSTE FRAGE</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>&amp;EXIT</source>
-        <extracomment>Button of the question screen that ends the program. The key E works in every language: keep E as the access letter, as "(&amp;E)" after the word if it has no E.</extracomment>
+        <extracomment>Button of the question screen that ends the program. The key E works in every language: keep E as the access letter, as &quot;(&amp;E)&quot; after the word if it has no E.</extracomment>
         <translation>&amp;ENDE</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Question # %1</source>
         <extracomment>Caption over the question: %1 is the number of the question being asked.</extracomment>
         <translation>Frage Nr. %1</translation>
@@ -953,58 +912,58 @@ Eintrag %1, Frage %2
 <context>
     <name>Form3</name>
     <message>
-        <location filename="../runner/form3.cpp" line="+21" />
+        <location filename="../runner/form3.cpp" line="+25"/>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
         <translation>BITTE GIB DEINEN NAMEN FÜR DIE URKUNDE EIN</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+55"/>
         <source>PRINT</source>
         <extracomment>Result screen: prints the certificate and ends the program. Capitals, as the other captions of this screen.</extracomment>
         <translation>Druck</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>EXIT</source>
         <extracomment>Result screen: ends the program.</extracomment>
         <translation>Ende</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>YOU MADE </source>
-        <extracomment>Result screen, before the percentage: "YOU MADE 80%, YOUR GRADE IS:", then the grade letter A to F. Result screen, after the percentage; the grade letter follows in a panel of its own.</extracomment>
+        <extracomment>Result screen, before the percentage: &quot;YOU MADE 80%, YOUR GRADE IS:&quot;, then the grade letter A to F. Result screen, after the percentage; the grade letter follows in a panel of its own.</extracomment>
         <translation>DU HAST </translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>, YOUR GRADE IS:</source>
         <translation>, DEINE NOTE IST:</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>TOTAL TIME ELAPSED : </source>
         <extracomment>Result screen, before the time the run took, as 0:05:12.</extracomment>
         <translation>GESAMTZEIT : </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>TOTAL NUMBER OF QUESTION : </source>
         <extracomment>Result screen, before the number of questions asked.</extracomment>
         <translation>ANZAHL DER FRAGEN : </translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>TODAY'S DATE : </source>
-        <extracomment>Result screen, before the date in the system's short date format.</extracomment>
+        <location line="+2"/>
+        <source>TODAY&apos;S DATE : </source>
+        <extracomment>Result screen, before the date in the system&apos;s short date format.</extracomment>
         <translation>HEUTE : </translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>ENTER YOUR NAME</source>
         <translation>DEIN NAME</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6"/>
         <source>Do you want to run another session?</source>
         <translation>Möchtest du noch einmal üben?</translation>
     </message>
@@ -1012,83 +971,83 @@ Eintrag %1, Frage %2
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+140" />
+        <location filename="../convert/gift.cpp" line="+144"/>
         <source>an essay question</source>
         <translation>eine Aufsatzfrage</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>a numeric question</source>
         <translation>eine Zahlenfrage</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>a true/false question</source>
         <translation>eine Wahr/Falsch-Frage</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>a matching question</source>
         <translation>eine Zuordnungsfrage</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>a category line is ignored</source>
         <translation>eine Kategoriezeile wird nicht beachtet</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>the question title is not closed with ::</source>
         <translation>der Titel der Frage wird nicht mit :: geschlossen</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>no answers in { }: a description, not a question</source>
         <translation>keine Antworten in { }: eine Beschreibung, keine Frage</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>the answers' { is not closed with }</source>
+        <location line="+5"/>
+        <source>the answers&apos; { is not closed with }</source>
         <translation>die { der Antworten wird nicht mit } geschlossen</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>more than one set of answers in { }</source>
         <translation>mehr als eine Gruppe von Antworten in { }</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in "an essay question does not fit a test".</extracomment>
+        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
         <translation> passt nicht in einen Test</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>Text vor der ersten Antwort in { }; Antworten beginnen mit = oder ~</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>a short-answer question (only = answers) does not fit a test</source>
         <translation>eine Frage mit Kurzantwort (nur Antworten mit =) passt nicht in einen Test</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>answers with weights (%n%) do not fit a test</source>
         <translation>Antworten mit Gewichten (%n%) passen nicht in einen Test</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)</source>
         <translation>%1 richtige und %2 falsche Antworten; eine Testfrage hat eine richtige (=) und drei falsche (~)</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>answer feedback (#) is left out</source>
         <translation>Rückmeldungen zu Antworten (#) werden weggelassen</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>general feedback (####) is left out</source>
         <translation>die allgemeine Rückmeldung (####) wird weggelassen</translation>
     </message>
@@ -1096,75 +1055,75 @@ Eintrag %1, Frage %2
 <context>
     <name>GiftWriter</name>
     <message>
-        <location filename="../convert/giftwriter.cpp" line="+42" />
+        <location filename="../convert/giftwriter.cpp" line="+46"/>
         <source>the introduction and help texts have no place in GIFT</source>
         <translation>für die Einleitung und die Hilfe gibt es in GIFT keinen Platz</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>the sound file '%1' has no place in GIFT</source>
-        <translation>für die Tondatei '%1' gibt es in GIFT keinen Platz</translation>
+        <location line="+5"/>
+        <source>the sound file &apos;%1&apos; has no place in GIFT</source>
+        <translation>für die Tondatei &apos;%1&apos; gibt es in GIFT keinen Platz</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
-        <location filename="../runner/helptext.cpp" line="+16" />
+        <location filename="../runner/helptext.cpp" line="+20"/>
         <source>Test files are read and written in code page %1. The administrator chooses it with codepage= in the [files] section of %2.</source>
         <translation>Testdateien werden in der Codepage %1 gelesen und geschrieben. Der Administrator wählt sie mit codepage= im Abschnitt [files] von %2.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>The easiest and fastest way to create multiple choice tests.</source>
         <translation>Der einfachste und schnellste Weg zu Tests mit Auswahlantworten.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>1- Edit test file - allows user creating test file.</source>
         <translation>1- Testdatei bearbeiten - hier erstellst du eine Testdatei.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>2- Enable selecting file - allows user selecting test file.  You need to have authorize code to change this option.  After install the software, the default authorize code is: </source>
         <translation>2- Auswahl der Testdatei erlauben - du darfst die Testdatei selbst wählen.  Um das zu ändern, brauchst du den Freigabecode.  Nach der Installation ist der Freigabecode: </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>3- Disable selecting file - allows user running from predifined test file, Also you need to have authorize code to change this option. Select the test file that you want it to be automatically loaded from the Open file dialog box.</source>
         <translation>3- Auswahl der Testdatei sperren - es wird immer dieselbe feste Testdatei geladen. Auch dafür brauchst du den Freigabecode. Wähle im Öffnen-Dialog die Testdatei, die von selbst geladen werden soll.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>4- Help - displays the help information.</source>
         <translation>4- Hilfe - zeigt diese Hilfe.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>8- Continue - Start loading the test file.  If you selected the Enable selecting file option then you have the opportunity to select test file from a dialog box file open otherwise the program automatically load the predefined test file.  If you select the number of questions to work with less than maximum number then program will randomly pick the questions from the test file but not 2 questions twice in the same session.</source>
         <translation>8- Weiter - lädt die Testdatei.  Wenn die Auswahl der Testdatei erlaubt ist, wählst du die Testdatei im Öffnen-Dialog, sonst lädt das Programm die feste Testdatei.  Wählst du weniger Fragen als die Höchstzahl, nimmt das Programm die Fragen zufällig aus der Testdatei, aber keine Frage zweimal in einer Runde.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>9- The full score is taken on the first pick.  You can continue to pick the choices to find the correct answer but the next run the answer may not be in the same order either the questions may be in the same order. They are in random orders in each run</source>
         <translation>9- Punkte gibt es nur für die erste Wahl.  Du kannst weiter wählen, bis du die richtige Antwort findest, aber beim nächsten Mal stehen die Antworten und die Fragen vielleicht in anderer Reihenfolge. Jede Runde mischt sie neu</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>10- Editing test file - It is a tool to create test files. Maximum of 255 characters for each question and answer.</source>
         <translation>10- Testdatei bearbeiten - ein Werkzeug zum Erstellen von Testdateien. Jede Frage und jede Antwort hat höchstens 255 Zeichen.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>11- Type in the information in each text boxes.  The information is automatically saved when you select the Exit button.</source>
         <translation>11- Schreibe den Text in die Textfelder.  Er wird von selbst gespeichert, wenn du auf Beenden klickst.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>12- The Quorrel System 1 automatically detect how many questions are in the test file when loading the test file.</source>
         <translation>12- Quorrel System 1 erkennt beim Laden von selbst, wie viele Fragen in der Testdatei sind.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>something that is not a file has that name</source>
         <translation>unter diesem Namen steht etwas, das keine Datei ist</translation>
     </message>
@@ -1172,111 +1131,111 @@ Eintrag %1, Frage %2
 <context>
     <name>HtmlText</name>
     <message>
-        <location filename="../convert/htmltext.cpp" line="+75" />
+        <location filename="../convert/htmltext.cpp" line="+79"/>
         <source>(embedded data)</source>
         <translation>(eingebettete Daten)</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>image</source>
         <translation>Bild</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>sound</source>
         <translation>Ton</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>video</source>
         <translation>Video</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>embedded content</source>
         <translation>eingebetteter Inhalt</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>the %1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>the %1 '%2'</source>
-        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in "the image 'map.png'".</extracomment>
-        <translation>%1 '%2'</translation>
+        <location line="+2"/>
+        <source>the %1 &apos;%2&apos;</source>
+        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in &quot;the image &apos;map.png&apos;&quot;.</extracomment>
+        <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>InstallSettings</name>
     <message>
-        <location filename="../common/installsettings.cpp" line="+21" />
+        <location filename="../common/installsettings.cpp" line="+25"/>
         <source>Ask your teacher or administrator.</source>
         <translation>Frag deine Lehrerin, deinen Lehrer oder den Administrator.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>it is a link that leads to no file</source>
         <translation>es ist eine Verknüpfung, die zu keiner Datei führt</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>it is a link to something that does not exist</source>
         <translation>es ist eine Verknüpfung zu etwas, das es nicht gibt</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+64"/>
         <source>cannot be opened by this account</source>
         <translation>kann von diesem Benutzerkonto nicht geöffnet werden</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>is not a folder</source>
         <translation>ist kein Ordner</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>is a link to something that does not exist</source>
         <translation>ist eine Verknüpfung zu etwas, das es nicht gibt</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>does not exist</source>
         <translation>existiert nicht</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>cannot be reached by this account</source>
         <translation>ist für dieses Benutzerkonto nicht erreichbar</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>The installation settings file %1 cannot be read (%2), so the state folder that holds the authorize code and the choice of test file is not known. %3</source>
         <translation>Die Datei der Installationseinstellungen %1 kann nicht gelesen werden (%2), daher ist der Statusordner mit dem Freigabecode und der Wahl der Testdatei nicht bekannt. %3</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>The state folder %1, which state= in the [folders] section of %2 names, %3, so the authorize code and the choice of test file cannot be read.</source>
         <translation>Der Statusordner %1, den state= im Abschnitt [folders] von %2 nennt, %3, daher können der Freigabecode und die Wahl der Testdatei nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source> (A ; or # starts a comment only at the start of a line.)</source>
         <translation> (Ein ; oder # beginnt nur am Zeilenanfang einen Kommentar.)</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+43"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Bis das geändert wird, werden Testdateien in der Codepage %1 gelesen und geschrieben.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>The setting codepage= in the [files] section of %1 is "%2", which is not a code page these programs know: %3.</source>
+        <location line="+5"/>
+        <source>The setting codepage= in the [files] section of %1 is &quot;%2&quot;, which is not a code page these programs know: %3.</source>
         <translation>Die Einstellung codepage= im Abschnitt [files] von %1 ist „%2“, keine Codepage, die diese Programme kennen: %3.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The setting codepage= in the [files] section of %1 names code page %2, which this build cannot convert: its Unicode library has no converter for it.</source>
         <translation>Die Einstellung codepage= im Abschnitt [files] von %1 nennt die Codepage %2, die diese Version nicht umwandeln kann: Ihre Unicode-Bibliothek hat dafür keinen Umwandler.</translation>
     </message>
@@ -1284,24 +1243,24 @@ Eintrag %1, Frage %2
 <context>
     <name>LoadTest</name>
     <message>
-        <location filename="../runner/loadtest.cpp" line="+18" />
+        <location filename="../runner/loadtest.cpp" line="+24"/>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
         <translation>WIE VIELE FRAGEN MÖCHTEST DU? HÖCHSTENS </translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Open Data File</source>
         <extracomment>Title of the Open dialog that picks the test file.</extracomment>
         <translation>Testdatei öffnen</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Text Files (*.txt) | *.txt|All Files (*.*)|*.* </source>
         <extracomment>The file types of the Open dialog: keep the | separators and the patterns (*.txt), (*.*) exactly; translate only the names.</extracomment>
         <translation>Textdateien (*.txt) | *.txt|Alle Dateien (*.*)|*.* </translation>
     </message>
     <message>
-        <location filename="../runner/loadtest.h" line="+21" />
+        <location filename="../runner/loadtest.h" line="+25"/>
         <source>There is no data file or there is a problem in data file!</source>
         <translation>Es gibt keine Testdatei, oder mit der Testdatei stimmt etwas nicht!</translation>
     </message>
@@ -1309,44 +1268,44 @@ Eintrag %1, Frage %2
 <context>
     <name>LocalFile</name>
     <message>
-        <location filename="../common/localfile.cpp" line="+36" />
+        <location filename="../common/localfile.cpp" line="+40"/>
         <source>it is a link to something that does not exist</source>
         <translation>es ist eine Verknüpfung zu etwas, das es nicht gibt</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+52" />
+        <location line="+12"/>
+        <location line="+52"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location line="-51" />
-        <location line="+54" />
+        <location line="-51"/>
+        <location line="+54"/>
         <source>it is not a file</source>
         <translation>es ist keine Datei</translation>
     </message>
     <message>
-        <location line="-27" />
+        <location line="-27"/>
         <source>the file does not exist</source>
         <translation>die Datei existiert nicht</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file is a symbolic link, and it is never read through one</source>
         <translation>die Datei ist eine symbolische Verknüpfung, und sie wird nie über eine solche gelesen</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>the file is not a regular file</source>
         <translation>die Datei ist keine normale Datei</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file cannot be opened: %1</source>
         <translation>die Datei kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>it is a symbolic link, and it is never read through one</source>
         <translation>es ist eine symbolische Verknüpfung, und sie wird nie über eine solche gelesen</translation>
     </message>
@@ -1354,12 +1313,12 @@ Eintrag %1, Frage %2
 <context>
     <name>MarkerBox</name>
     <message>
-        <location filename="../runner/markerbox.cpp" line="+23" />
+        <location filename="../runner/markerbox.cpp" line="+27"/>
         <source>Picked</source>
         <translation>Gewählt</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Right answer</source>
         <translation>Richtige Antwort</translation>
     </message>
@@ -1367,88 +1326,88 @@ Eintrag %1, Frage %2
 <context>
     <name>MciError</name>
     <message>
-        <location filename="../platform/core/mcierror.cpp" line="+11" />
+        <location filename="../platform/core/mcierror.cpp" line="+15"/>
         <source>The command names no sound file.</source>
         <translation>Der Befehl nennt keine Tondatei.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The command is not one of Open, Play or Close.</source>
-        <extracomment>Open, Play and Close are command words of the sound files' commands: keep them in English.</extracomment>
+        <extracomment>Open, Play and Close are command words of the sound files&apos; commands: keep them in English.</extracomment>
         <translation>Der Befehl ist nicht Open, Play oder Close.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The command has a word too many. A sound file name must not contain blanks.</source>
         <translation>Der Befehl hat ein Wort zu viel. Der Name einer Tondatei darf keine Leerzeichen enthalten.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Play needs the word wait: a sound can only be played to its end.</source>
         <translation>Play braucht das Wort wait: Ein Ton kann nur bis zum Ende abgespielt werden.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The sound file was not found.</source>
         <translation>Die Tondatei wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound file could not be read.</source>
         <translation>Die Tondatei konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound file is too large to be played.</source>
         <translation>Die Tondatei ist zu groß zum Abspielen.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>There is no sound device for this type of file. Only wave files (.wav) can be played.</source>
         <translation>Für diese Art von Datei gibt es kein Tongerät. Nur Wave-Dateien (.wav) können abgespielt werden.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The file is not a wave file, or it is damaged.</source>
         <translation>Die Datei ist keine Wave-Datei, oder sie ist beschädigt.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The wave file is in a format that cannot be played. Use PCM with 8 or 16 bits, mono or stereo.</source>
         <translation>Die Wave-Datei hat ein Format, das nicht abgespielt werden kann. Verwende PCM mit 8 oder 16 Bit, mono oder stereo.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>No sound device is open under this name.</source>
         <translation>Unter diesem Namen ist kein Tongerät geöffnet.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>A sound device is already open under this name.</source>
         <translation>Unter diesem Namen ist schon ein Tongerät geöffnet.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No sound output is available.</source>
         <translation>Es ist keine Tonausgabe verfügbar.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound output failed while the sound was playing.</source>
         <translation>Die Tonausgabe ist beim Abspielen ausgefallen.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound did not end in the expected time and was stopped.</source>
         <translation>Der Ton war nicht rechtzeitig zu Ende und wurde angehalten.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound output does not answer.</source>
         <translation>Die Tonausgabe antwortet nicht.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound part of the program (quorrel-sound) is missing or damaged.</source>
         <translation>Der Tonteil des Programms (quorrel-sound) fehlt oder ist beschädigt.</translation>
     </message>
@@ -1456,133 +1415,133 @@ Eintrag %1, Frage %2
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+20" />
+        <location filename="../convert/moodlexml.cpp" line="+24"/>
         <source>a true/false question</source>
         <translation>eine Wahr/Falsch-Frage</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a short-answer question</source>
         <translation>eine Frage mit Kurzantwort</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>an essay question</source>
         <translation>eine Aufsatzfrage</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a matching question</source>
         <translation>eine Zuordnungsfrage</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>an embedded-answers question</source>
         <translation>eine Lückentextfrage</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a numerical question</source>
         <translation>eine Zahlenfrage</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a description, not a question,</source>
         <translation>eine Beschreibung, keine Frage,</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>a question</source>
         <translation>eine Frage</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>%1 (type "%2")</source>
-        <translation>%1 (Typ "%2")</translation>
+        <location line="+2"/>
+        <source>%1 (type &quot;%2&quot;)</source>
+        <translation>%1 (Typ &quot;%2&quot;)</translation>
     </message>
     <message>
-        <location line="+26" />
-        <source>the document declares the entity '%1' as the file '%2'; an external entity is not read</source>
-        <translation>das Dokument erklärt die Entität '%1' als die Datei '%2'; eine externe Entität wird nicht gelesen</translation>
+        <location line="+26"/>
+        <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
+        <translation>das Dokument erklärt die Entität &apos;%1&apos; als die Datei &apos;%2&apos;; eine externe Entität wird nicht gelesen</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>the document is &lt;%1&gt;, where a Moodle XML export is &lt;quiz&gt;</source>
         <translation>das Dokument ist &lt;%1&gt;, ein Moodle-XML-Export ist aber &lt;quiz&gt;</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source> (the XML is broken)</source>
         <translation> (das XML ist fehlerhaft)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>line %1, column %2: %3</source>
         <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>the elements in a &lt;text&gt; are nested more than %1 deep</source>
         <translation>die Elemente in einem &lt;text&gt; sind mehr als %1 tief verschachtelt</translation>
     </message>
     <message>
-        <location line="+28" />
-        <source>the text format "%1" is unknown; the text is read as HTML</source>
-        <translation>das Textformat "%1" ist unbekannt; der Text wird als HTML gelesen</translation>
+        <location line="+28"/>
+        <source>the text format &quot;%1&quot; is unknown; the text is read as HTML</source>
+        <translation>das Textformat &quot;%1&quot; ist unbekannt; der Text wird als HTML gelesen</translation>
     </message>
     <message>
-        <location line="+32" />
-        <source>categories are ignored; the test's title comes from --title or the file name</source>
+        <location line="+32"/>
+        <source>categories are ignored; the test&apos;s title comes from --title or the file name</source>
         <translation>Kategorien werden nicht beachtet; der Titel des Tests kommt aus --title oder dem Dateinamen</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>a question without a type does not fit a test</source>
         <translation>eine Frage ohne Typ passt nicht in einen Test</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in "an essay question (type "essay") does not fit a test".</extracomment>
+        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
         <translation> passt nicht in einen Test</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>eine Frage mit mehreren richtigen Antworten (&lt;single&gt;%1&lt;/single&gt;) passt nicht in einen Test</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>%1; a test question has four, one right and three wrong</source>
         <translation>%1; eine Testfrage hat vier, eine richtige und drei falsche</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>1 answer</source>
         <translation>1 Antwort</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 answers</source>
         <translation>%1 Antworten</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>an answer at fraction %1: partial marks do not fit a test, where one answer is right (100) and three are wrong (0)</source>
         <translation>eine Antwort mit Anteil %1: Teilpunkte passen nicht in einen Test, wo eine Antwort richtig (100) und drei falsch (0) sind</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>%1 answers at fraction 100; a test question has one right answer and three at 0</source>
         <translation>%1 Antworten mit Anteil 100; eine Testfrage hat eine richtige Antwort und drei mit 0</translation>
     </message>
     <message>
-        <location line="+21" />
-        <source>the embedded file '%1' is left out</source>
-        <translation>die eingebettete Datei '%1' wird weggelassen</translation>
+        <location line="+21"/>
+        <source>the embedded file &apos;%1&apos; is left out</source>
+        <translation>die eingebettete Datei &apos;%1&apos; wird weggelassen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>answer feedback is left out</source>
         <translation>Rückmeldungen zu Antworten werden weggelassen</translation>
     </message>
@@ -1590,17 +1549,17 @@ Eintrag %1, Frage %2
 <context>
     <name>MoodleXmlWriter</name>
     <message>
-        <location filename="../convert/moodlexmlwriter.cpp" line="+51" />
-        <source>the sound file '%1' has no place in Moodle XML</source>
-        <translation>für die Tondatei '%1' gibt es in Moodle XML keinen Platz</translation>
+        <location filename="../convert/moodlexmlwriter.cpp" line="+55"/>
+        <source>the sound file &apos;%1&apos; has no place in Moodle XML</source>
+        <translation>für die Tondatei &apos;%1&apos; gibt es in Moodle XML keinen Platz</translation>
     </message>
     <message>
-        <location line="+58" />
-        <source>XML cannot hold control characters; each becomes '?'</source>
-        <translation>XML kann keine Steuerzeichen enthalten; jedes wird zu '?'</translation>
+        <location line="+58"/>
+        <source>XML cannot hold control characters; each becomes &apos;?&apos;</source>
+        <translation>XML kann keine Steuerzeichen enthalten; jedes wird zu &apos;?&apos;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>the introduction and help texts have no place in Moodle XML</source>
         <translation>für die Einleitung und die Hilfe gibt es in Moodle XML keinen Platz</translation>
     </message>
@@ -1608,28 +1567,28 @@ Eintrag %1, Frage %2
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+37" />
+        <location filename="../editor/opendatafile.cpp" line="+41"/>
         <source>The file </source>
-        <extracomment>"The file " + name + " does not exist. " + "Do you want to create it?"</extracomment>
+        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
         <translation>Die Datei </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> does not exist. </source>
         <translation> existiert nicht. </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Do you want to create it?</source>
         <translation>Möchtest du sie anlegen?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Create File?</source>
         <translation>Datei anlegen?</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>File Error</source>
         <translation>Dateifehler</translation>
     </message>
@@ -1637,7 +1596,7 @@ Eintrag %1, Frage %2
 <context>
     <name>PlayWav</name>
     <message>
-        <location filename="../runner/wave.cpp" line="+21" />
+        <location filename="../runner/wave.cpp" line="+25"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -1645,7 +1604,7 @@ Eintrag %1, Frage %2
 <context>
     <name>Printer</name>
     <message>
-        <location filename="../platform/printer.cpp" line="+33" />
+        <location filename="../platform/printer.cpp" line="+37"/>
         <source>The printing part of the program is missing or damaged: %1</source>
         <translation>Der Druckteil des Programms fehlt oder ist beschädigt: %1</translation>
     </message>
@@ -1653,12 +1612,12 @@ Eintrag %1, Frage %2
 <context>
     <name>ProcessLauncher</name>
     <message>
-        <location filename="../platform/process.cpp" line="+19" />
+        <location filename="../platform/process.cpp" line="+23"/>
         <source>it is not a program</source>
         <translation>es ist kein Programm</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>it does not exist</source>
         <translation>es existiert nicht</translation>
     </message>
@@ -1666,125 +1625,80 @@ Eintrag %1, Frage %2
 <context>
     <name>RecordLayout</name>
     <message>
-        <location filename="../editor/recordlayout.cpp" line="+11" />
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Font Size</source>
-        <translation>Schriftgröße</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Introduction #1</source>
-        <translation>Einleitung</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>Help #1 Text</source>
-        <translation>Hilfetext</translation>
-    </message>
-    <message>
-        <location line="+6" />
-        <source>Question</source>
-        <translation>Frage</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Correct Ans.</source>
-        <translation>Richtig</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans1.</source>
-        <translation>Falsch 1</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans2.</source>
-        <translation>Falsch 2</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans3.</source>
-        <translation>Falsch 3</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Question Number</source>
-        <translation>Fragennummer</translation>
-    </message>
-    <message>
-        <location line="+13" />
+        <location filename="../editor/recordlayout.cpp" line="+37"/>
         <source>: Question </source>
-        <extracomment>The editor's caption: the test file's name, then ": Question 2 of 5" (the numbers follow with a blank before each).</extracomment>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
         <translation>: Frage </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> of </source>
         <translation> von </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> (read-only)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+23" />
+        <location filename="../editor/recordstore.cpp" line="+31"/>
         <source>Open File</source>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Text File  (*.txt)| *.txt| All Files (*.*)| *.*</source>
         <translation>Textdatei  (*.txt)| *.txt| Alle Dateien (*.*)| *.*</translation>
     </message>
     <message>
-        <location line="+50" />
-        <source>Can't open that file!  </source>
+        <location line="+52"/>
+        <source>Can&apos;t open that file!  </source>
         <translation>Diese Datei kann nicht geöffnet werden!  </translation>
     </message>
     <message>
-        <location line="+92" />
-        <source>These characters cannot be stored in this test's code page: </source>
+        <location line="+130"/>
+        <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>Diese Zeichen können in der Codepage dieses Tests nicht gespeichert werden: </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>
 
-The test's code page is %1. OK stores each of them as "?"; Cancel keeps the record as it is, so that you can change them.</source>
+The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel keeps the record as it is, so that you can change them.</source>
         <translation>
 
-Die Codepage des Tests ist %1. OK speichert jedes davon als "?"; Abbrechen lässt den Eintrag, wie er ist, damit du sie ändern kannst.</translation>
+Die Codepage des Tests ist %1. OK speichert jedes davon als &quot;?&quot;; Abbrechen lässt den Eintrag, wie er ist, damit du sie ändern kannst.</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+86"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>Das ist der letzte Eintrag der Datei. Wenn du ihn löschst, wird die ganze Datei gelöscht und der Eintragseditor geschlossen. Wähle OK, um die Datei zu löschen.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>About to delete file!</source>
         <translation>Die Datei wird gelöscht!</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31"/>
         <source>There are no records less than 1.</source>
         <translation>Es gibt keine Einträge vor 1.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>There are no records greater than </source>
         <translation>Es gibt keine Einträge nach </translation>
     </message>
     <message>
-        <location line="+24" />
-        <source>The temporary file %1 can't be opened, so %2 was not rewritten.</source>
+        <location line="+30"/>
+        <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
         <translation>Die temporäre Datei %1 kann nicht geöffnet werden, daher wurde %2 nicht neu geschrieben.</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+40"/>
         <source>
 
 Record Editor will be closed.</source>
@@ -1796,117 +1710,165 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>Records</name>
     <message>
-        <location filename="../convert/records.cpp" line="+43" />
-        <source>%1: code page %2 cannot hold most of the text ('%3'%4)</source>
-        <translation>%1: die Codepage %2 kann den größten Teil des Textes nicht fassen ('%3'%4)</translation>
+        <location filename="../convert/records.cpp" line="+48"/>
+        <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
+        <translation>%1: die Codepage %2 kann den größten Teil des Textes nicht fassen (&apos;%3&apos;%4)</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1: %2; each becomes '?'</source>
-        <translation>%1: %2; jedes wird zu '?'</translation>
+        <location line="+8"/>
+        <source>%1: %2; each becomes &apos;?&apos;</source>
+        <translation>%1: %2; jedes wird zu &apos;?&apos;</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to '...%5'</source>
-        <translation>%1 ist in der Codepage %3 %2 Byte lang; nur die ersten %4 Byte bleiben, bis '...%5'</translation>
+        <location line="+8"/>
+        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
+        <translation>%1 ist in der Codepage %3 %2 Byte lang; nur die ersten %4 Byte bleiben, bis &apos;...%5&apos;</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1 is %2 characters long; only the first %3 are kept, up to '...%4'</source>
-        <translation>%1 ist %2 Zeichen lang; nur die ersten %3 bleiben, bis '...%4'</translation>
+        <location line="+8"/>
+        <source>%1 is %2 characters long; only the first %3 are kept, up to &apos;...%4&apos;</source>
+        <translation>%1 ist %2 Zeichen lang; nur die ersten %3 bleiben, bis &apos;...%4&apos;</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>%1 is the same as %2: '%3'</source>
-        <translation>%1 ist dasselbe wie %2: '%3'</translation>
+        <location line="+15"/>
+        <source>%1 is the same as %2: &apos;%3&apos;</source>
+        <translation>%1 ist dasselbe wie %2: &apos;%3&apos;</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source> is empty</source>
-        <extracomment>After the name of a field, as in "Wrong Ans2. is empty".</extracomment>
+        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
         <translation> ist leer</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in "Title of the header".</extracomment>
+        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
         <translation> des Kopfes</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>code page %1 cannot hold %2</source>
         <translation>die Codepage %1 kann %2 nicht fassen</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>%1 questions: a test file that the runner loads holds at most %2; split the questions into several files</source>
         <translation>%1 Fragen: eine Testdatei, die das Testprogramm lädt, hat höchstens %2; verteile die Fragen auf mehrere Dateien</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>, nor of %1 more</source>
         <translation>, und auch nicht von %1 weiteren</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>; the texts are most likely written for code page %1: give --codepage %2</source>
         <translation>; die Texte sind wohl für die Codepage %1 geschrieben: gib --codepage %2 an</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>; no code page of a test file holds them</source>
         <translation>; keine Codepage einer Testdatei kann sie fassen</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>%1 bytes: too short for a test file, which holds records of %2 bytes</source>
-        <translation>%1 Byte: zu kurz für eine Testdatei, die Einträge zu %2 Byte enthält</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation>die letzten %1 Byte sind kein ganzer Eintrag und werden weggelassen</translation>
-    </message>
-    <message>
-        <location line="+14" />
+        <location line="+36"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
         <translation>%1: enthält Bytes, die in der Codepage %2 kein Zeichen sind; ist die Datei in einer anderen Codepage? Dann gib --codepage an</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>%1: most of its letters are accented ('%2'), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
-        <translation>%1: die meisten Buchstaben haben Akzente ('%2'), wie die eines Tests aus einer anderen Codepage, wenn er in der Codepage %3 gelesen wird; dann gib --codepage an</translation>
+        <location line="+15"/>
+        <source>%1: most of its letters are accented (&apos;%2&apos;), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
+        <translation>%1: die meisten Buchstaben haben Akzente (&apos;%2&apos;), wie die eines Tests aus einer anderen Codepage, wenn er in der Codepage %3 gelesen wird; dann gib --codepage an</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>record %1 cannot be read: %2</source>
         <translation>Eintrag %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+12"/>
         <source>the record is blank</source>
         <translation>der Eintrag ist leer</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>%1 more texts hold bytes that are no character in code page %2</source>
         <translation>%1 weitere Texte enthalten Bytes, die in der Codepage %2 kein Zeichen sind</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1 more texts are mostly accented letters</source>
         <translation>%1 weitere Texte bestehen meist aus Buchstaben mit Akzent</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file holds no questions</source>
         <translation>die Datei enthält keine Fragen</translation>
     </message>
 </context>
 <context>
+    <name>ResultRecorder</name>
+    <message>
+        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <source>The result could not be recorded for your teacher:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>the results folder is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this account is not in the system&apos;s user database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the results folder %1 does not exist and cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the results folder %1 cannot be reached (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 cannot be opened (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 cannot be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 cannot be saved to the disk (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the new file %1 cannot be saved to the disk (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Runner::startfor</name>
     <message>
-        <location filename="../runner/startfor.cpp" line="+12" />
+        <location filename="../runner/startfor.cpp" line="+16"/>
         <source>Backdrop</source>
         <translation>Hintergrund</translation>
     </message>
@@ -1914,12 +1876,12 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+64" />
+        <location filename="../editor/safereplace.cpp" line="+68"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
         <translation> Die Testdatei wurde neu geschrieben, aber ihr Ordner konnte nicht auf den Datenträger gesichert werden; ein Stromausfall kann es noch rückgängig machen.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source> The complete test file is kept in </source>
         <translation> Die vollständige Testdatei liegt in </translation>
     </message>
@@ -1927,17 +1889,17 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../runner/settingsfile.cpp" line="+43" />
+        <location filename="../runner/settingsfile.cpp" line="-50"/>
         <source>The settings file %1 cannot be read, so no test can be started. %2</source>
         <translation>Die Einstellungsdatei %1 kann nicht gelesen werden, daher kann kein Test beginnen. %2</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>The settings file %1 cannot be read (%2), so no test can be started. Ask your teacher or administrator to make it readable.</source>
         <translation>Die Einstellungsdatei %1 kann nicht gelesen werden (%2), daher kann kein Test beginnen. Bitte deine Lehrerin, deinen Lehrer oder den Administrator, sie lesbar zu machen.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The settings file %1 names no test file, so no test can be started. Ask your teacher or administrator to choose the test file again.</source>
         <translation>Die Einstellungsdatei %1 nennt keine Testdatei, daher kann kein Test beginnen. Bitte deine Lehrerin, deinen Lehrer oder den Administrator, die Testdatei neu zu wählen.</translation>
     </message>
@@ -1945,81 +1907,81 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>ShowShortHelp</name>
     <message>
-        <location filename="../runner/shorthelp.cpp" line="+11" />
+        <location filename="../runner/shorthelp.cpp" line="+15"/>
         <source>help</source>
-        <extracomment>The whole text of the short help box (key F1 on the question screen), before the test's own introduction and help.</extracomment>
+        <extracomment>The whole text of the short help box (key F1 on the question screen), before the test&apos;s own introduction and help.</extracomment>
         <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>SystemPrinter</name>
     <message>
-        <location filename="../platform/systemprinter.cpp" line="+60" />
+        <location filename="../platform/systemprinter.cpp" line="+64"/>
         <source>The page could not be started.</source>
         <translation>Die Seite konnte nicht begonnen werden.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The page could not be finished.</source>
         <translation>Die Seite konnte nicht fertiggestellt werden.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Nothing was written to the file.</source>
         <translation>In die Datei wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>No printer is installed, or none is set as the default printer.</source>
         <translation>Es ist kein Drucker eingerichtet, oder keiner ist als Standarddrucker gewählt.</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>The print command "lp" was not found.</source>
+        <location line="+7"/>
+        <source>The print command &quot;lp&quot; was not found.</source>
         <translation>Der Druckbefehl „lp“ wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>No temporary file could be made for the page: %1</source>
         <translation>Für die Seite konnte keine temporäre Datei angelegt werden: %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The page could not be written for the printer: %1</source>
         <translation>Die Seite konnte nicht für den Drucker geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Certificate</source>
         <translation>Urkunde</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The print command could not be started: %1</source>
         <translation>Der Druckbefehl konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The printer did not answer.</source>
         <translation>Der Drucker hat nicht geantwortet.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>The printer "%1" did not answer.</source>
+        <location line="+1"/>
+        <source>The printer &quot;%1&quot; did not answer.</source>
         <translation>Der Drucker „%1“ hat nicht geantwortet.</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>The printer "%1" did not take the page. %2</source>
+        <location line="+10"/>
+        <source>The printer &quot;%1&quot; did not take the page. %2</source>
         <translation>Der Drucker „%1“ hat die Seite nicht angenommen. %2</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>No file name was given.</source>
         <translation>Es wurde kein Dateiname angegeben.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The file could not be written. Check the folder exists and you may write in it.</source>
         <translation>Die Datei konnte nicht geschrieben werden. Prüfe, ob der Ordner existiert und du darin schreiben darfst.</translation>
     </message>
@@ -2027,99 +1989,84 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+77" />
-        <source>the file is %1 bytes long, too short for the header record</source>
-        <translation>die Datei ist %1 Byte lang, zu kurz für den Kopfeintrag</translation>
-    </message>
-    <message>
-        <location line="+7" />
+        <location filename="../common/testfile.cpp" line="+81"/>
         <source>the file holds only the header record, no question records</source>
         <translation>die Datei enthält nur den Kopfeintrag, keine Fragen</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>the file holds %1 question records; the runner loads at most %2</source>
         <translation>die Datei enthält %1 Fragen; das Testprogramm lädt höchstens %2</translation>
     </message>
     <message>
-        <location line="+23" />
-        <location line="+12" />
+        <location line="+20"/>
+        <location line="+12"/>
         <source>blank, not a number</source>
         <translation>leer, keine Zahl</translation>
     </message>
     <message>
-        <location line="-11" />
-        <source>'%1' is not a whole number from -32768 to 32767</source>
-        <translation>'%1' ist keine ganze Zahl von -32768 bis 32767</translation>
+        <location line="-11"/>
+        <source>&apos;%1&apos; is not a whole number from -32768 to 32767</source>
+        <translation>&apos;%1&apos; ist keine ganze Zahl von -32768 bis 32767</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>'%1' is not a number</source>
-        <translation>'%1' ist keine Zahl</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>the file could not be read from here on: %1</source>
-        <translation>die Datei konnte ab hier nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>the file ended after %1 of its %2 bytes; it may have been changed while it was read</source>
-        <translation>die Datei endete nach %1 ihrer %2 Byte; vielleicht wurde sie beim Lesen geändert</translation>
+        <location line="+12"/>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; ist keine Zahl</translation>
     </message>
 </context>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+152" />
+        <location filename="../convert/textformat.cpp" line="+156"/>
         <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
         <translation>als HTML gelesen, weil er HTML-Tags enthält, wie jeder solche Text danach; schreibe im Text &amp;lt; für ein &lt; und &amp;amp; für ein &amp; selbst</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>%1 is HTML nested too deeply to be read</source>
         <translation>%1 ist zu tief verschachteltes HTML, um gelesen zu werden</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
         <translation>%1 ist %2 Byte HTML; nur die ersten %3 werden gelesen</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>, and they hold no text</source>
         <translation>, und sie enthalten keinen Text</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 is only HTML markup, without text</source>
         <translation>%1 ist nur HTML-Auszeichnung, ohne Text</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 holds nothing but %2; a test shows only text</source>
         <translation>%1 enthält nur %2; ein Test zeigt nur Text</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1 in %2 is left out</source>
         <translation>%1 in %2 wird weggelassen</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>the link to '%1' in %2 is left out; its text is kept</source>
-        <translation>der Link zu '%1' in %2 wird weggelassen; sein Text bleibt</translation>
+        <location line="+4"/>
+        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
+        <translation>der Link zu &apos;%1&apos; in %2 wird weggelassen; sein Text bleibt</translation>
     </message>
 </context>
 <context>
     <name>TextInput</name>
     <message>
-        <location filename="../convert/textinput.cpp" line="+37" />
+        <location filename="../convert/textinput.cpp" line="+41"/>
         <source>line %1 is not UTF-8 text; save the file as UTF-8 and try again</source>
         <translation>Zeile %1 ist kein UTF-8-Text; speichere die Datei als UTF-8 und versuche es noch einmal</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: kann nicht gelesen werden: %2</translation>
     </message>
@@ -2127,44 +2074,44 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+80" />
+        <location filename="../editor/mnuedit.cpp" line="+84"/>
         <source>Record Editor</source>
         <translation>Eintragseditor</translation>
     </message>
     <message>
-        <location line="+40" />
-        <location line="+9" />
+        <location line="+41"/>
+        <location line="+9"/>
         <source>RECORDS</source>
         <translation>EINTRÄGE</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Add</source>
         <extracomment>Button: adds a new question record at the end of the test file.</extracomment>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Previous</source>
         <translation>Zurück</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Next</source>
         <translation>Weiter</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Open File</source>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -2172,75 +2119,80 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>startfrm</name>
     <message>
-        <location filename="../runner/startfrm.cpp" line="+68" />
+        <location filename="../runner/startfrm.cpp" line="+73"/>
         <source>Quorrel system #1 title picture</source>
         <translation>Titelbild von Quorrel system #1</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>WELCOME </source>
         <extracomment>Caption of the big button of the main window, a greeting; it does nothing when clicked.</extracomment>
         <translation>WILLKOMMEN </translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Edit test file</source>
         <translation>Testdatei bearbeiten</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Enable selecting test file</source>
         <translation>Auswahl der Testdatei erlauben</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Disable selecting test file</source>
         <translation>Auswahl der Testdatei sperren</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+3" />
+        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Auto help</source>
         <extracomment>Menu item with a check mark: show the help when the program starts.</extracomment>
         <translation>Hilfe beim Start</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>&amp;About</source>
         <translation>Inf&amp;o</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Continue</source>
         <translation>&amp;Weiter</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>The test file editor %1 could not be started: %2.</source>
         <translation>Der Testdatei-Editor %1 konnte nicht gestartet werden: %2.</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+55"/>
         <source>Auto help stays off: the file %1 could not be deleted (%2).</source>
         <translation>Die Hilfe beim Start bleibt aus: Die Datei %1 konnte nicht gelöscht werden (%2).</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+2"/>
+        <source>Ask your teacher or administrator to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>Auto help stays on: the file %1 could not be created (%2).</source>
         <translation>Die Hilfe beim Start bleibt an: Die Datei %1 konnte nicht angelegt werden (%2).</translation>
     </message>

@@ -1,67 +1,67 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../runner/aboutbox.cpp" line="+29" />
+        <location filename="../runner/aboutbox.cpp" line="+33"/>
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Application icon</source>
         <translation>Icono del programa</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>OK</source>
         <extracomment>Button that closes the About box.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Test files: code page </source>
-        <extracomment>About box, before a code page such as "1251 (Cyrillic)".</extracomment>
+        <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
         <translation>Archivos de prueba: página de códigos </translation>
     </message>
 </context>
 <context>
     <name>AccessDialog</name>
     <message>
-        <location filename="../runner/accessdialog.cpp" line="+23" />
+        <location filename="../runner/accessdialog.cpp" line="+28"/>
         <source>Password</source>
         <extracomment>Title of the box that asks for the authorize code.</extracomment>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Type in your authorize number</source>
         <translation>Código de autorización:</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Enter</source>
         <extracomment>Button: accepts the typed authorize code (to enter, not the key).</extracomment>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+65"/>
         <source>Selecting the test file stays disabled: the settings file %1 could not be deleted (%2).</source>
         <translation>La elección del archivo de prueba sigue desactivada: no se pudo borrar el archivo de configuración %1 (%2).</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>The test file %1 can't be made the predefined test file: its name holds a double quote or a line break.</source>
+        <location filename="../runner/settingsfile.cpp" line="+86"/>
+        <source>The test file %1 can&apos;t be made the predefined test file: its name holds a double quote or a line break.</source>
         <translation>El archivo de prueba %1 no puede ser el archivo de prueba fijo: su nombre tiene comillas dobles o un salto de línea.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+12"/>
         <source>The settings file %1 could not be written: %2</source>
         <translation>No se pudo escribir el archivo de configuración %1: %2</translation>
     </message>
@@ -69,83 +69,83 @@
 <context>
     <name>Aiken</name>
     <message>
-        <location filename="../convert/aiken.cpp" line="+54" />
+        <location filename="../convert/aiken.cpp" line="+58"/>
         <source>%1; a test question has four, A to D</source>
         <translation>%1; una pregunta de prueba tiene cuatro, de la A a la D</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>1 option</source>
         <translation>1 opción</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 options</source>
         <translation>%1 opciones</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the ANSWER: line names no option</source>
         <translation>la línea ANSWER: no indica ninguna opción</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>the options are lettered %1, not A, B, C, D</source>
         <translation>las opciones tienen las letras %1, no A, B, C, D</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>the answer '%1' is not one of A, B, C, D</source>
-        <translation>la respuesta '%1' no es A, B, C ni D</translation>
+        <location line="+3"/>
+        <source>the answer &apos;%1&apos; is not one of A, B, C, D</source>
+        <translation>la respuesta &apos;%1&apos; no es A, B, C ni D</translation>
     </message>
     <message>
-        <location line="+28" />
-        <location line="+45" />
+        <location line="+28"/>
+        <location line="+45"/>
         <source>no ANSWER: line after the options</source>
         <translation>no hay línea ANSWER: después de las opciones</translation>
     </message>
     <message>
-        <location line="-38" />
+        <location line="-38"/>
         <source>an ANSWER: line without a question</source>
         <translation>una línea ANSWER: sin pregunta</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>no ANSWER: line before the next question</source>
         <translation>no hay línea ANSWER: antes de la siguiente pregunta</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>the options are lettered %1, not A, B, C, D; no ANSWER: line before the next question</source>
         <translation>las opciones tienen las letras %1, no A, B, C, D; no hay línea ANSWER: antes de la siguiente pregunta</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>line %1 is neither an option ("B. ...") nor an ANSWER: line</source>
-        <translation>la línea %1 no es una opción ("B. ...") ni una línea ANSWER:</translation>
+        <location line="+15"/>
+        <source>line %1 is neither an option (&quot;B. ...&quot;) nor an ANSWER: line</source>
+        <translation>la línea %1 no es una opción (&quot;B. ...&quot;) ni una línea ANSWER:</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>the introduction and help texts have no place in Aiken</source>
         <translation>la introducción y la ayuda no tienen sitio en Aiken</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>line breaks become spaces in Aiken</source>
         <translation>los saltos de línea se vuelven espacios en Aiken</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>the sound file '%1' has no place in Aiken</source>
-        <translation>el archivo de sonido '%1' no tiene sitio en Aiken</translation>
+        <location line="+11"/>
+        <source>the sound file &apos;%1&apos; has no place in Aiken</source>
+        <translation>el archivo de sonido &apos;%1&apos; no tiene sitio en Aiken</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>an Aiken question cannot be without text</source>
         <translation>una pregunta Aiken no puede estar sin texto</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>an Aiken question cannot start with ANSWER:</source>
         <translation>una pregunta Aiken no puede empezar por ANSWER:</translation>
     </message>
@@ -153,38 +153,38 @@
 <context>
     <name>AuthorizeCodeFile</name>
     <message>
-        <location filename="../common/authorizecodefile.cpp" line="+87" />
+        <location filename="../common/authorizecodefile.cpp" line="+92"/>
         <source>The authorize-code file %1 cannot be read, so no authorize code can be accepted now. %2</source>
         <translation>No se puede leer el archivo del código de autorización %1, así que ahora no se puede aceptar ningún código. %2</translation>
     </message>
     <message>
-        <location line="+13" />
-        <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask the person who looks after this computer to make it readable.</source>
-        <translation>No se puede leer el archivo del código de autorización %1 (%2), así que ahora no se puede aceptar ningún código. Pide a quien cuida de este ordenador que lo haga legible.</translation>
+        <location line="+12"/>
+        <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask your teacher or administrator to make it readable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+86" />
+        <location line="+30"/>
+        <location line="+99"/>
         <source>The authorize-code file %1 could not be written: the code could not be hashed.</source>
         <translation>No se pudo escribir el archivo del código de autorización %1: no se pudo cifrar el código.</translation>
     </message>
     <message>
-        <location line="-73" />
+        <location line="-81"/>
         <source>The authorize-code file %1 is damaged, so no authorize code can be accepted. An administrator can reset it by deleting the file: the initial authorize code is then in force again.</source>
         <translation>El archivo del código de autorización %1 está dañado, así que no se puede aceptar ningún código. Un administrador puede restablecerlo borrando el archivo: entonces vuelve a valer el código de autorización inicial.</translation>
     </message>
     <message>
-        <location line="+62" />
+        <location line="+70"/>
         <source>The authorize-code file has not been read yet.</source>
         <translation>El archivo del código de autorización aún no se ha leído.</translation>
     </message>
     <message>
-        <location line="+31" />
-        <source>The authorize-code file %1 could not be written: %2</source>
-        <translation>No se pudo escribir el archivo del código de autorización %1: %2</translation>
+        <location line="+31"/>
+        <source>The authorize-code file %1 could not be written: %2. Ask your teacher or administrator.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../common/authorizecodefile.h" line="+78" />
+        <location filename="../common/authorizecodefile.h" line="+85"/>
         <source>Your temporary password is:  </source>
         <translation>Tu contraseña provisional es:  </translation>
     </message>
@@ -192,7 +192,7 @@
 <context>
     <name>CertificatePdf</name>
     <message>
-        <location filename="../runner/certificatepdf.cpp" line="+13" />
+        <location filename="../runner/certificatepdf.cpp" line="+17"/>
         <source>The certificate could not be printed.
 %1
 
@@ -203,19 +203,19 @@ Do you want to save it as a PDF file instead?</source>
 ¿Quieres guardarlo como archivo PDF?</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Save Certificate as PDF</source>
         <translation>Guardar el certificado como PDF</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>PDF files (*.pdf)|*.pdf</source>
         <extracomment>A file type of the Save dialog: keep the | and the pattern *.pdf exactly.</extracomment>
         <translation>Archivos PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>The certificate could not be saved as "%1".
+        <location line="+8"/>
+        <source>The certificate could not be saved as &quot;%1&quot;.
 %2</source>
         <translation>No se pudo guardar el certificado como «%1».
 %2</translation>
@@ -224,79 +224,74 @@ Do you want to save it as a PDF file instead?</source>
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+37" />
+        <location filename="../convert/check.cpp" line="+41"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>tiene bytes que no son ningún carácter en la página de códigos %1; ¿está el archivo en otra página de códigos?</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>fills all %1 bytes; the text was likely cut: '...%2'</source>
-        <translation>llena los %1 bytes; el texto seguramente se cortó: '...%2'</translation>
+        <location line="+9"/>
+        <source>fills all %1 bytes; the text was likely cut: &apos;...%2&apos;</source>
+        <translation>llena los %1 bytes; el texto seguramente se cortó: &apos;...%2&apos;</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+11"/>
         <source>%1 is outside %2 to %3; the runner shows the questions at %4 points</source>
         <translation>%1 está fuera de %2 a %3; el programa de pruebas muestra las preguntas a %4 puntos</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>the same as %1: '%2'</source>
-        <translation>igual que %1: '%2'</translation>
+        <location line="+12"/>
+        <source>the same as %1: &apos;%2&apos;</source>
+        <translation>igual que %1: &apos;%2&apos;</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>empty</source>
         <translation>vacío</translation>
     </message>
     <message>
-        <location line="+23" />
-        <source>'%1' (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
-        <translation>'%1' (%2) mide %3 bytes, demasiado corto para un sonido; el editor quita el nombre al guardar el registro</translation>
+        <location line="+11"/>
+        <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
+        <translation>&apos;%1&apos; (%2) mide %3 bytes, demasiado corto para un sonido; el editor quita el nombre al guardar el registro</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>does not exist</source>
         <translation>no existe</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>is neither in the test file's folder nor in the current folder (%1)</source>
+        <location line="+2"/>
+        <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
         <translation>no está en la carpeta del archivo de prueba ni en la carpeta actual (%1)</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>is neither in the test file's folder (%1) nor in the current folder (%2)</source>
+        <location line="+4"/>
+        <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
         <translation>no está en la carpeta del archivo de prueba (%1) ni en la carpeta actual (%2)</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>'%1' %2; the editor removes the name when it saves the record</source>
-        <translation>'%1' %2; el editor quita el nombre al guardar el registro</translation>
+        <location line="+4"/>
+        <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
+        <translation>&apos;%1&apos; %2; el editor quita el nombre al guardar el registro</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation>el archivo mide %1 bytes, no un número entero de registros de %2 bytes; los últimos %3 bytes no se tienen en cuenta</translation>
-    </message>
-    <message>
-        <location line="+17" />
-        <location line="+9" />
+        <location line="+41"/>
+        <location line="+9"/>
         <source>error: </source>
         <translation>error: </translation>
     </message>
     <message>
-        <location line="-8" />
-        <location line="+9" />
+        <location line="-8"/>
+        <location line="+9"/>
         <source>warning: </source>
         <translation>aviso: </translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>record %1</source>
         <translation>registro %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>record %1, %2</source>
         <translation>registro %1, %2</translation>
     </message>
@@ -304,155 +299,155 @@ Do you want to save it as a PDF file instead?</source>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../convert/cli.cpp" line="+77" />
+        <location filename="../convert/cli.cpp" line="+82"/>
         <source>%1 %2: unknown option</source>
         <translation>%1 %2: opción desconocida</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>--%1 is given twice</source>
         <translation>--%1 aparece dos veces</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>warning</source>
         <translation>aviso</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>skipped</source>
         <translation>omitida</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>error</source>
         <translation>error</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>
-Try 'quorrel-convert --help'.
+Try &apos;quorrel-convert --help&apos;.
 </source>
         <translation>
-Prueba 'quorrel-convert --help'.
+Prueba &apos;quorrel-convert --help&apos;.
 </translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>%1 %2: the code pages are %3</source>
         <translation>%1 %2: las páginas de códigos son %3</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>quorrel-convert: warning: </source>
         <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert: aviso: </translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%1 takes one input file</source>
         <translation>%1 lleva un archivo de entrada</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>import needs an output file: -o FILE</source>
         <translation>import necesita un archivo de salida: -o ARCHIVO</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
         <translation>--%1 %2: los formatos son moodlexml, gift, aiken y csv</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
         <translation>indica el formato con --%1 moodlexml, gift, aiken o csv</translation>
     </message>
     <message>
-        <location line="+16" />
-        <source>--font-size %1: give a whole number from 10 to 60</source>
-        <translation>--font-size %1: indica un número entero de 10 a 60</translation>
+        <location line="+15"/>
+        <source>--font-size %1: give a whole number from %2 to %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+9"/>
         <source>--delimiter %1: give one character, or tab, comma or semicolon</source>
         <translation>--delimiter %1: indica un carácter, o tab, comma o semicolon</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+92" />
+        <location line="+8"/>
+        <location line="+92"/>
         <source>record</source>
         <translation>registro</translation>
     </message>
     <message>
-        <location line="-86" />
+        <location line="-86"/>
         <source>standard output</source>
         <translation>la salida estándar</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+89" />
+        <location line="+2"/>
+        <location line="+89"/>
         <source> written to </source>
         <translation> escritas en </translation>
     </message>
     <message>
-        <location line="-86" />
+        <location line="-86"/>
         <source> skipped</source>
         <translation> omitidas</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>check takes one or more test files</source>
         <translation>check lleva uno o más archivos de prueba</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>: the runner accepts it: </source>
         <extracomment>After a file name, before the number of questions and warnings, which stay in English.</extracomment>
         <translation>: el programa de pruebas lo acepta: </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>: the runner refuses it: </source>
         <translation>: el programa de pruebas lo rechaza: </translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>dump takes one or more test files</source>
         <translation>dump lleva uno o más archivos de prueba</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>transcode takes one test file</source>
         <translation>transcode lleva un archivo de prueba</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>transcode needs an output file: -o FILE</source>
         <translation>transcode necesita un archivo de salida: -o ARCHIVO</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>transcode needs --from N and --to M, the code pages: %1</source>
         <translation>transcode necesita --from N y --to M, las páginas de códigos: %1</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source> in code page </source>
         <translation> en la página de códigos </translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>unknown option %1</source>
         <translation>opción desconocida %1</translation>
     </message>
     <message>
-        <location line="+19" />
-        <source>unknown command '%1'</source>
-        <translation>orden desconocida '%1'</translation>
+        <location line="+21"/>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>orden desconocida &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/cliusage.cpp" line="+11" />
+        <location filename="../convert/cliusage.cpp" line="+15"/>
         <source>Usage:
   quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE
   quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
@@ -460,6 +455,8 @@ Prueba 'quorrel-convert --help'.
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
+                         [--identity account|certificate] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import reads questions from a UTF-8 text or Moodle XML file and writes a test file for quorrel1 and
@@ -468,239 +465,191 @@ export writes the questions of a test file as text (to standard output without -
 check tells every reason why quorrel1 would refuse a test file, and what else looks wrong.
 dump shows the records of a test file as text.
 transcode rewrites a test file from code page N into code page M; it refuses a file with characters
-that M cannot hold, naming each, unless --replace writes them as '?', and a file with texts that take
+that M cannot hold, naming each, unless --replace writes them as &apos;?&apos;, and a file with texts that take
 more bytes in M than their field holds, naming each, unless --cut cuts them.
+results writes, as CSV, the runs recorded in a results folder, the item analysis of each test, or a
+gradebook with each learner&apos;s first, last or best per cent; --test takes only the runs of that file as
+it is now; --identity certificate goes by the name typed for the certificate (a shared account).
 
 Options:
   --from, --to FORMAT   gift, aiken, csv or moodlexml; without it the extension .gift, .aiken,
                         .csv or .xml decides
   -o, --output FILE     the file to write; export writes to standard output without it or with -
-  --title TEXT          the test's title (default: the input file's name)
+  --title TEXT          the test&apos;s title (default: the input file&apos;s name)
   --font-size N         point size of the questions, 10 to 60 (default: 20)
   --intro TEXT          the introduction text (default: none)
   --help-text TEXT      the help text (default: none)
   --delimiter D         CSV column separator: one character, tab, comma or semicolon (default: ,)
   --codepage N          the code page of the test file: 874, 1250 to 1258, 932, 936, 949 or 950
                         (default: codepage= in quorrel.ini, else 1252); for import, export, check, dump
-  --replace             transcode: write '?' for each character code page M cannot hold
+  --replace             transcode: write &apos;?&apos; for each character code page M cannot hold
   --cut                 transcode: cut each text that is too long for its field in code page M
   --force               allow the output file to be the input file
 
 Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file, no
 question could be imported or the code page cannot hold most of a text, or transcode refused the
 file, 2 bad command or option, 3 an input file cannot be read, 4 the output file cannot be written.
+
+Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
-        <extracomment>The converter's --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation>Uso:
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [opciones] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
-                         [-o OUTPUT]
-  quorrel-convert check [--codepage N] TESTFILE...
-  quorrel-convert dump [--codepage N] TESTFILE...
-  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
-  quorrel-convert --help | --version
-
-import lee preguntas de un archivo de texto UTF-8 o Moodle XML y escribe un archivo de prueba para
-quorrel1 y pennick; el HTML de las preguntas se vuelve el texto simple que lee un alumno.
-export escribe las preguntas de un archivo de prueba como texto (en la salida estándar sin -o).
-check dice cada motivo por el que quorrel1 rechazaría un archivo de prueba, y qué más parece mal.
-dump muestra los registros de un archivo de prueba como texto.
-transcode reescribe un archivo de prueba de la página de códigos N a la M; rechaza un archivo con
-caracteres que M no admite, nombrando cada uno, salvo que --replace los escriba como '?', y un
-archivo con textos que en M ocupan más bytes de los que admite su campo, nombrando cada uno, salvo
-que --cut los corte.
-
-Opciones:
-  --from, --to FORMAT   gift, aiken, csv o moodlexml; sin ella decide la extensión .gift, .aiken,
-                        .csv o .xml
-  -o, --output FILE     el archivo que se escribe; export escribe en la salida estándar sin ella o
-                        con -
-  --title TEXT          el título de la prueba (por defecto: el nombre del archivo de entrada)
-  --font-size N         tamaño en puntos de las preguntas, de 10 a 60 (por defecto: 20)
-  --intro TEXT          el texto de introducción (por defecto: ninguno)
-  --help-text TEXT      el texto de ayuda (por defecto: ninguno)
-  --delimiter D         separador de columnas CSV: un carácter, tab, comma o semicolon
-                        (por defecto: ,)
-  --codepage N          la página de códigos del archivo de prueba: 874, 1250 a 1258, 932, 936, 949
-                        o 950 (por defecto: codepage= en quorrel.ini, si no 1252); para import,
-                        export, check, dump
-  --replace             transcode: escribir '?' por cada carácter que la página de códigos M no
-                        admite
-  --cut                 transcode: cortar cada texto demasiado largo para su campo en la página de
-                        códigos M
-  --force               permitir que el archivo de salida sea el de entrada
-
-Estado de salida: 0 hecho (check: el programa de pruebas acepta todos los archivos), 1 el programa
-de pruebas rechaza un archivo, no se pudo importar ninguna pregunta o la página de códigos no admite
-la mayor parte de un texto, o transcode rechazó el archivo, 2 orden u opción incorrecta, 3 no se
-puede leer un archivo de entrada, 4 no se puede escribir el archivo de salida.
-</translation>
+        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../common/codepage.cpp" line="+34" />
+        <location filename="../common/codepage.cpp" line="+38"/>
         <source>Thai</source>
-        <extracomment>The script or region of a Windows code page, as in "874 (Thai)".</extracomment>
+        <extracomment>The script or region of a Windows code page, as in &quot;874 (Thai)&quot;.</extracomment>
         <translation>Tailandés</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Central European</source>
         <translation>Centroeuropeo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cyrillic</source>
         <translation>Cirílico</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Western European</source>
         <translation>Europeo occidental</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Greek</source>
         <translation>Griego</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turkish</source>
         <translation>Turco</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hebrew</source>
         <translation>Hebreo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Arabic</source>
         <translation>Árabe</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Baltic</source>
         <translation>Báltico</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Vietnamese</source>
         <translation>Vietnamita</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Japanese</source>
         <translation>Japonés</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Simplified Chinese</source>
         <translation>Chino simplificado</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Korean</source>
         <translation>Coreano</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Traditional Chinese</source>
         <translation>Chino tradicional</translation>
     </message>
     <message>
-        <location line="+341" />
+        <location line="+341"/>
         <source>%1 to %2</source>
-        <extracomment>A range of code page numbers, as in "1250 to 1258".</extracomment>
+        <extracomment>A range of code page numbers, as in &quot;1250 to 1258&quot;.</extracomment>
         <translation>%1 a %2</translation>
     </message>
 </context>
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+102" />
+        <location filename="../convert/convert.cpp" line="+99"/>
         <source>%1: cannot be written: %2</source>
         <translation>%1: no se puede escribir: %2</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+24"/>
         <source>%1: the output is the input file; give another output file, or --force to replace the input</source>
         <translation>%1: la salida es el archivo de entrada; indica otro archivo de salida, o --force para sustituir la entrada</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>%1: %2; nothing was written</source>
         <translation>%1: %2; no se escribió nada</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1: no question fits a test; nothing was written</source>
         <translation>%1: ninguna pregunta sirve para una prueba; no se escribió nada</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1: nothing was written</source>
         <translation>%1: no se escribió nada</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+34"/>
         <source>%1 is empty, and is exported so</source>
         <translation>%1 está vacío, y se exporta así</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+36"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: no se puede leer: %2</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>%1: %2 bytes: too short for a test file, which holds records of %3 bytes</source>
-        <translation>%1: %2 bytes: demasiado corto para un archivo de prueba, que tiene registros de %3 bytes</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation>los últimos %1 bytes no son un registro entero y se dejan fuera</translation>
-    </message>
-    <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>%1: holds bytes that are no character in code page %2</source>
         <translation>%1: tiene bytes que no son ningún carácter en la página de códigos %2</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>; each becomes '?'</source>
-        <translation>; cada uno se vuelve '?'</translation>
+        <location line="+12"/>
+        <source>; each becomes &apos;?&apos;</source>
+        <translation>; cada uno se vuelve &apos;?&apos;</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to '...%5'</source>
-        <translation>%1 mide %2 bytes en la página de códigos %3; solo se guardan los primeros %4 bytes, hasta '...%5'</translation>
+        <location line="+7"/>
+        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
+        <translation>%1 mide %2 bytes en la página de códigos %3; solo se guardan los primeros %4 bytes, hasta &apos;...%5&apos;</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%1 is %2 bytes long in code page %3, and its field holds %4</source>
         <translation>%1 mide %2 bytes en la página de códigos %3, y su campo admite %4</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>%1: nothing was written; is the file in code page %2?</source>
         <translation>%1: no se escribió nada; ¿está el archivo en la página de códigos %2?</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>--replace writes '?' for each character that code page %1 cannot hold</source>
-        <translation>--replace escribe '?' por cada carácter que la página de códigos %1 no admite</translation>
+        <location line="+5"/>
+        <source>--replace writes &apos;?&apos; for each character that code page %1 cannot hold</source>
+        <translation>--replace escribe &apos;?&apos; por cada carácter que la página de códigos %1 no admite</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>--cut keeps of each text that is too long as much as its field holds</source>
         <translation>--cut guarda de cada texto demasiado largo lo que cabe en su campo</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1: nothing was written; %2</source>
         <translation>%1: no se escribió nada; %2</translation>
     </message>
@@ -708,96 +657,118 @@ puede leer un archivo de entrada, 4 no se puede escribir el archivo de salida.
 <context>
     <name>Csv</name>
     <message>
-        <location filename="../convert/csv.cpp" line="+65" />
+        <location filename="../convert/csv.cpp" line="+69"/>
         <source>the quote opened on line %1 is never closed</source>
         <translation>las comillas abiertas en la línea %1 nunca se cierran</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>text after a closing quote on line %1</source>
         <translation>texto después de unas comillas de cierre en la línea %1</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>only the columns after the sixth hold text</source>
         <translation>solo las columnas después de la sexta tienen texto</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>taken as the row of column names, not as a question: '%1'</source>
-        <translation>tomada como fila de nombres de columna, no como pregunta: '%1'</translation>
+        <location line="+10"/>
+        <source>taken as the row of column names, not as a question: &apos;%1&apos;</source>
+        <translation>tomada como fila de nombres de columna, no como pregunta: &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>1 column</source>
         <translation>1 columna</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 columns</source>
         <translation>%1 columnas</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>; a question needs five: question, correct answer and three wrong answers (a sound file may follow)</source>
         <translation>; una pregunta necesita cinco: pregunta, respuesta correcta y tres respuestas falsas (puede seguir un archivo de sonido)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>; are the columns separated by %1? Then give --delimiter %2</source>
         <translation>; ¿están las columnas separadas por %1? Entonces indica --delimiter %2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>tabs</source>
         <translation>tabuladores</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>the columns after the sixth (sound file) are left out</source>
         <translation>las columnas después de la sexta (archivo de sonido) se dejan fuera</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>the introduction and help texts have no place in CSV</source>
         <translation>la introducción y la ayuda no tienen sitio en CSV</translation>
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../platform/qtdialogs.cpp" line="+75"/>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save mine as a copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dump</name>
     <message>
-        <location filename="../convert/dump.cpp" line="+46" />
+        <location filename="../convert/dump.cpp" line="+49"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
         <translation>%1: %2 bytes, %3 en la página de códigos %4</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3"/>
         <source>1 whole record</source>
-        <extracomment>In "sample.txt: 4146 bytes, 3 whole records in code page 1252".</extracomment>
         <translation>1 registro entero</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 whole records</source>
         <translation>%1 registros enteros</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source> (the header and 1 question)</source>
         <translation> (la cabecera y 1 pregunta)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> (the header and %1 questions)</source>
         <translation> (la cabecera y %1 preguntas)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+4"/>
         <source>record %1 cannot be read: %2</source>
         <translation>el registro %1 no se puede leer: %2</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+2"/>
         <source>
 record 1, header
 </source>
@@ -806,7 +777,7 @@ registro 1, cabecera
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>
 record %1, question %2
 </source>
@@ -815,7 +786,7 @@ registro %1, pregunta %2
 </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+7"/>
         <source>
 %1 bytes after the last whole record
 </source>
@@ -827,49 +798,49 @@ registro %1, pregunta %2
 <context>
     <name>EditorPassword</name>
     <message>
-        <location filename="../editor/editorpassword.cpp" line="+18" />
+        <location filename="../editor/editorpassword.cpp" line="+22"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Type in your authorize number</source>
         <translation>Código de autorización:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Changing your authorize number </source>
         <translation>Cambiar el código de autorización </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Old #</source>
         <extracomment>Label before the box for the authorize code now in force.</extracomment>
         <translation>Actual</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>New #</source>
         <translation>Nuevo</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Verify New #</source>
         <extracomment>Label before the box where the new authorize code is typed a second time.</extracomment>
         <translation>Repite el nuevo</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Enter</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+82"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>Tu nueva contraseña está guardada. Guárdala en un lugar seguro para usarla más adelante.</translation>
     </message>
@@ -877,75 +848,62 @@ registro %1, pregunta %2
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../editor/fileerror.cpp" line="+60" />
+        <location filename="../editor/fileerror.cpp" line="+64"/>
         <source>That device appears to be unavailable.</source>
         <translation>Parece que ese dispositivo no está disponible.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The disk is not ready.</source>
         <translation>El disco no está listo.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The disk is full.</source>
         <translation>El disco está lleno.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>That filename is illegal.</source>
         <translation>Ese nombre de archivo no es válido.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>That path doesn't exist.</source>
+        <location line="+2"/>
+        <source>That path doesn&apos;t exist.</source>
         <translation>Esa ruta no existe.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Can't open your file for that type of access.</source>
+        <location line="+2"/>
+        <source>Can&apos;t open your file for that type of access.</source>
         <translation>No se puede abrir el archivo para ese tipo de acceso.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>That file is already open.</source>
         <translation>Ese archivo ya está abierto.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This file has a nonstandard end-of-file marker,or an attempt was made to read beyond the end-of-file marker.</source>
         <translation>Este archivo tiene una marca de fin de archivo no estándar, o se intentó leer más allá del final del archivo.</translation>
     </message>
 </context>
 <context>
-    <name>FileSystem</name>
-    <message>
-        <location filename="../platform/core/filesystem.cpp" line="+224" />
-        <source>a symbolic link stands under that name, and this file is never reached through one</source>
-        <translation>con ese nombre hay un enlace simbólico, y este archivo nunca se abre a través de uno</translation>
-    </message>
-    <message>
-        <location line="+3" />
-        <source>something that is not a regular file stands under that name</source>
-        <translation>con ese nombre hay algo que no es un archivo normal</translation>
-    </message>
-</context>
-<context>
     <name>Form1</name>
     <message>
-        <location filename="../runner/form1.cpp" line="+132" />
+        <location filename="../runner/form1.cpp" line="+137"/>
         <source>&amp;NEXT QUESTION</source>
-        <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as "(&amp;N)" after the words if they have no N.</extracomment>
+        <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as &quot;(&amp;N)&quot; after the words if they have no N.</extracomment>
         <translation>SIGUIE&amp;NTE</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>&amp;EXIT</source>
-        <extracomment>Button of the question screen that ends the program. The key E works in every language: keep E as the access letter, as "(&amp;E)" after the word if it has no E.</extracomment>
+        <extracomment>Button of the question screen that ends the program. The key E works in every language: keep E as the access letter, as &quot;(&amp;E)&quot; after the word if it has no E.</extracomment>
         <translation>SALIR (&amp;E)</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Question # %1</source>
         <extracomment>Caption over the question: %1 is the number of the question being asked.</extracomment>
         <translation>Pregunta n.º %1</translation>
@@ -954,58 +912,58 @@ registro %1, pregunta %2
 <context>
     <name>Form3</name>
     <message>
-        <location filename="../runner/form3.cpp" line="+21" />
+        <location filename="../runner/form3.cpp" line="+25"/>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
         <translation>ESCRIBE TU NOMBRE PARA EL CERTIFICADO</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+55"/>
         <source>PRINT</source>
         <extracomment>Result screen: prints the certificate and ends the program. Capitals, as the other captions of this screen.</extracomment>
         <translation>IMPR.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>EXIT</source>
         <extracomment>Result screen: ends the program.</extracomment>
         <translation>SALIR</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>YOU MADE </source>
-        <extracomment>Result screen, before the percentage: "YOU MADE 80%, YOUR GRADE IS:", then the grade letter A to F. Result screen, after the percentage; the grade letter follows in a panel of its own.</extracomment>
+        <extracomment>Result screen, before the percentage: &quot;YOU MADE 80%, YOUR GRADE IS:&quot;, then the grade letter A to F. Result screen, after the percentage; the grade letter follows in a panel of its own.</extracomment>
         <translation>HAS LOGRADO UN </translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>, YOUR GRADE IS:</source>
         <translation>, TU NOTA ES:</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>TOTAL TIME ELAPSED : </source>
         <extracomment>Result screen, before the time the run took, as 0:05:12.</extracomment>
         <translation>TIEMPO TOTAL : </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>TOTAL NUMBER OF QUESTION : </source>
         <extracomment>Result screen, before the number of questions asked.</extracomment>
         <translation>NÚMERO DE PREGUNTAS : </translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>TODAY'S DATE : </source>
-        <extracomment>Result screen, before the date in the system's short date format.</extracomment>
+        <location line="+2"/>
+        <source>TODAY&apos;S DATE : </source>
+        <extracomment>Result screen, before the date in the system&apos;s short date format.</extracomment>
         <translation>FECHA DE HOY : </translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>ENTER YOUR NAME</source>
         <translation>TU NOMBRE</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6"/>
         <source>Do you want to run another session?</source>
         <translation>¿Quieres hacer otra sesión?</translation>
     </message>
@@ -1013,83 +971,83 @@ registro %1, pregunta %2
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+140" />
+        <location filename="../convert/gift.cpp" line="+144"/>
         <source>an essay question</source>
         <translation>una pregunta de redacción</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>a numeric question</source>
         <translation>una pregunta numérica</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>a true/false question</source>
         <translation>una pregunta de verdadero/falso</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>a matching question</source>
         <translation>una pregunta de emparejar</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>a category line is ignored</source>
         <translation>una línea de categoría no se tiene en cuenta</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>the question title is not closed with ::</source>
         <translation>el título de la pregunta no se cierra con ::</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>no answers in { }: a description, not a question</source>
         <translation>no hay respuestas en { }: una descripción, no una pregunta</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>the answers' { is not closed with }</source>
+        <location line="+5"/>
+        <source>the answers&apos; { is not closed with }</source>
         <translation>la { de las respuestas no se cierra con }</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>more than one set of answers in { }</source>
         <translation>más de un grupo de respuestas en { }</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in "an essay question does not fit a test".</extracomment>
+        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
         <translation> no sirve para una prueba</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>texto antes de la primera respuesta en { }; las respuestas empiezan por = o ~</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>a short-answer question (only = answers) does not fit a test</source>
         <translation>una pregunta de respuesta corta (solo respuestas =) no sirve para una prueba</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>answers with weights (%n%) do not fit a test</source>
         <translation>las respuestas con pesos (%n%) no sirven para una prueba</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)</source>
         <translation>%1 respuestas correctas y %2 falsas; una pregunta de prueba tiene una correcta (=) y tres falsas (~)</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>answer feedback (#) is left out</source>
         <translation>los comentarios de las respuestas (#) se dejan fuera</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>general feedback (####) is left out</source>
         <translation>el comentario general (####) se deja fuera</translation>
     </message>
@@ -1097,75 +1055,75 @@ registro %1, pregunta %2
 <context>
     <name>GiftWriter</name>
     <message>
-        <location filename="../convert/giftwriter.cpp" line="+42" />
+        <location filename="../convert/giftwriter.cpp" line="+46"/>
         <source>the introduction and help texts have no place in GIFT</source>
         <translation>la introducción y la ayuda no tienen sitio en GIFT</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>the sound file '%1' has no place in GIFT</source>
-        <translation>el archivo de sonido '%1' no tiene sitio en GIFT</translation>
+        <location line="+5"/>
+        <source>the sound file &apos;%1&apos; has no place in GIFT</source>
+        <translation>el archivo de sonido &apos;%1&apos; no tiene sitio en GIFT</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
-        <location filename="../runner/helptext.cpp" line="+16" />
+        <location filename="../runner/helptext.cpp" line="+20"/>
         <source>Test files are read and written in code page %1. The administrator chooses it with codepage= in the [files] section of %2.</source>
         <translation>Los archivos de prueba se leen y escriben en la página de códigos %1. El administrador la elige con codepage= en la sección [files] de %2.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>The easiest and fastest way to create multiple choice tests.</source>
         <translation>La forma más fácil y rápida de crear pruebas de opción múltiple.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>1- Edit test file - allows user creating test file.</source>
         <translation>1- Editar archivo de prueba - para crear un archivo de prueba.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>2- Enable selecting file - allows user selecting test file.  You need to have authorize code to change this option.  After install the software, the default authorize code is: </source>
         <translation>2- Permitir elegir el archivo de prueba - puedes elegir tú el archivo de prueba.  Para cambiar esta opción necesitas el código de autorización.  Después de instalar el programa, el código de autorización es: </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>3- Disable selecting file - allows user running from predifined test file, Also you need to have authorize code to change this option. Select the test file that you want it to be automatically loaded from the Open file dialog box.</source>
         <translation>3- No permitir elegir el archivo de prueba - siempre se carga el mismo archivo de prueba fijo. También para esto necesitas el código de autorización. Elige en la ventana Abrir el archivo de prueba que se cargará solo.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>4- Help - displays the help information.</source>
         <translation>4- Ayuda - muestra esta ayuda.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>8- Continue - Start loading the test file.  If you selected the Enable selecting file option then you have the opportunity to select test file from a dialog box file open otherwise the program automatically load the predefined test file.  If you select the number of questions to work with less than maximum number then program will randomly pick the questions from the test file but not 2 questions twice in the same session.</source>
         <translation>8- Continuar - carga el archivo de prueba.  Si está permitido elegir el archivo de prueba, lo eliges en la ventana Abrir; si no, el programa carga solo el archivo de prueba fijo.  Si eliges menos preguntas que el máximo, el programa toma las preguntas al azar del archivo de prueba, pero nunca la misma pregunta dos veces en una sesión.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>9- The full score is taken on the first pick.  You can continue to pick the choices to find the correct answer but the next run the answer may not be in the same order either the questions may be in the same order. They are in random orders in each run</source>
         <translation>9- Solo cuenta la primera elección.  Puedes seguir eligiendo hasta encontrar la respuesta correcta, pero la próxima vez las respuestas y las preguntas pueden salir en otro orden. En cada sesión se mezclan de nuevo</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>10- Editing test file - It is a tool to create test files. Maximum of 255 characters for each question and answer.</source>
         <translation>10- Editar archivo de prueba - una herramienta para crear archivos de prueba. Cada pregunta y cada respuesta tiene como máximo 255 caracteres.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>11- Type in the information in each text boxes.  The information is automatically saved when you select the Exit button.</source>
         <translation>11- Escribe el texto en cada cuadro de texto.  Se guarda solo cuando pulsas el botón Salir.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>12- The Quorrel System 1 automatically detect how many questions are in the test file when loading the test file.</source>
         <translation>12- Quorrel System 1 sabe solo, al cargar el archivo de prueba, cuántas preguntas tiene.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>something that is not a file has that name</source>
         <translation>con ese nombre hay algo que no es un archivo</translation>
     </message>
@@ -1173,111 +1131,111 @@ registro %1, pregunta %2
 <context>
     <name>HtmlText</name>
     <message>
-        <location filename="../convert/htmltext.cpp" line="+75" />
+        <location filename="../convert/htmltext.cpp" line="+79"/>
         <source>(embedded data)</source>
         <translation>(datos incrustados)</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>image</source>
         <translation>imagen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>sound</source>
         <translation>sonido</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>video</source>
         <translation>vídeo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>embedded content</source>
         <translation>contenido incrustado</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>the %1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>the %1 '%2'</source>
-        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in "the image 'map.png'".</extracomment>
-        <translation>%1 '%2'</translation>
+        <location line="+2"/>
+        <source>the %1 &apos;%2&apos;</source>
+        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in &quot;the image &apos;map.png&apos;&quot;.</extracomment>
+        <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>InstallSettings</name>
     <message>
-        <location filename="../common/installsettings.cpp" line="+21" />
+        <location filename="../common/installsettings.cpp" line="+25"/>
         <source>Ask your teacher or administrator.</source>
         <translation>Pregunta a tu profesor o al administrador.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>it is a link that leads to no file</source>
         <translation>es un enlace que no lleva a ningún archivo</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>it is a link to something that does not exist</source>
         <translation>es un enlace a algo que no existe</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+64"/>
         <source>cannot be opened by this account</source>
         <translation>no se puede abrir con esta cuenta</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>is not a folder</source>
         <translation>no es una carpeta</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>is a link to something that does not exist</source>
         <translation>es un enlace a algo que no existe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>does not exist</source>
         <translation>no existe</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>cannot be reached by this account</source>
         <translation>no es accesible con esta cuenta</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>The installation settings file %1 cannot be read (%2), so the state folder that holds the authorize code and the choice of test file is not known. %3</source>
         <translation>No se puede leer el archivo de configuración de la instalación %1 (%2), así que no se sabe cuál es la carpeta de estado con el código de autorización y la elección del archivo de prueba. %3</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>The state folder %1, which state= in the [folders] section of %2 names, %3, so the authorize code and the choice of test file cannot be read.</source>
         <translation>La carpeta de estado %1, que indica state= en la sección [folders] de %2, %3, así que no se pueden leer el código de autorización ni la elección del archivo de prueba.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source> (A ; or # starts a comment only at the start of a line.)</source>
         <translation> (Un ; o un # solo empieza un comentario al principio de una línea.)</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+43"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Hasta que se cambie, los archivos de prueba se leen y escriben en la página de códigos %1.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>The setting codepage= in the [files] section of %1 is "%2", which is not a code page these programs know: %3.</source>
+        <location line="+5"/>
+        <source>The setting codepage= in the [files] section of %1 is &quot;%2&quot;, which is not a code page these programs know: %3.</source>
         <translation>El ajuste codepage= de la sección [files] de %1 es «%2», que no es una página de códigos que estos programas conozcan: %3.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The setting codepage= in the [files] section of %1 names code page %2, which this build cannot convert: its Unicode library has no converter for it.</source>
         <translation>El ajuste codepage= de la sección [files] de %1 indica la página de códigos %2, que esta versión no puede convertir: su biblioteca Unicode no tiene conversor para ella.</translation>
     </message>
@@ -1285,24 +1243,24 @@ registro %1, pregunta %2
 <context>
     <name>LoadTest</name>
     <message>
-        <location filename="../runner/loadtest.cpp" line="+18" />
+        <location filename="../runner/loadtest.cpp" line="+24"/>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
         <translation>¿CUÁNTAS PREGUNTAS QUIERES HACER? HASTA </translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Open Data File</source>
         <extracomment>Title of the Open dialog that picks the test file.</extracomment>
         <translation>Abrir archivo de prueba</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Text Files (*.txt) | *.txt|All Files (*.*)|*.* </source>
         <extracomment>The file types of the Open dialog: keep the | separators and the patterns (*.txt), (*.*) exactly; translate only the names.</extracomment>
         <translation>Archivos de texto (*.txt) | *.txt|Todos los archivos (*.*)|*.* </translation>
     </message>
     <message>
-        <location filename="../runner/loadtest.h" line="+21" />
+        <location filename="../runner/loadtest.h" line="+25"/>
         <source>There is no data file or there is a problem in data file!</source>
         <translation>¡No hay archivo de prueba o el archivo de prueba tiene un problema!</translation>
     </message>
@@ -1310,44 +1268,44 @@ registro %1, pregunta %2
 <context>
     <name>LocalFile</name>
     <message>
-        <location filename="../common/localfile.cpp" line="+36" />
+        <location filename="../common/localfile.cpp" line="+40"/>
         <source>it is a link to something that does not exist</source>
         <translation>es un enlace a algo que no existe</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+52" />
+        <location line="+12"/>
+        <location line="+52"/>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
     </message>
     <message>
-        <location line="-51" />
-        <location line="+54" />
+        <location line="-51"/>
+        <location line="+54"/>
         <source>it is not a file</source>
         <translation>no es un archivo</translation>
     </message>
     <message>
-        <location line="-27" />
+        <location line="-27"/>
         <source>the file does not exist</source>
         <translation>el archivo no existe</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file is a symbolic link, and it is never read through one</source>
         <translation>el archivo es un enlace simbólico, y nunca se lee a través de uno</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>the file is not a regular file</source>
         <translation>el archivo no es un archivo normal</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file cannot be opened: %1</source>
         <translation>el archivo no se puede abrir: %1</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>it is a symbolic link, and it is never read through one</source>
         <translation>es un enlace simbólico, y nunca se lee a través de uno</translation>
     </message>
@@ -1355,12 +1313,12 @@ registro %1, pregunta %2
 <context>
     <name>MarkerBox</name>
     <message>
-        <location filename="../runner/markerbox.cpp" line="+23" />
+        <location filename="../runner/markerbox.cpp" line="+27"/>
         <source>Picked</source>
         <translation>Elegida</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Right answer</source>
         <translation>Respuesta correcta</translation>
     </message>
@@ -1368,88 +1326,88 @@ registro %1, pregunta %2
 <context>
     <name>MciError</name>
     <message>
-        <location filename="../platform/core/mcierror.cpp" line="+11" />
+        <location filename="../platform/core/mcierror.cpp" line="+15"/>
         <source>The command names no sound file.</source>
         <translation>La orden no indica ningún archivo de sonido.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The command is not one of Open, Play or Close.</source>
-        <extracomment>Open, Play and Close are command words of the sound files' commands: keep them in English.</extracomment>
+        <extracomment>Open, Play and Close are command words of the sound files&apos; commands: keep them in English.</extracomment>
         <translation>La orden no es Open, Play ni Close.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The command has a word too many. A sound file name must not contain blanks.</source>
         <translation>La orden tiene una palabra de más. El nombre de un archivo de sonido no puede tener espacios.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Play needs the word wait: a sound can only be played to its end.</source>
         <translation>Play necesita la palabra wait: un sonido solo se puede reproducir hasta el final.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The sound file was not found.</source>
         <translation>No se encontró el archivo de sonido.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound file could not be read.</source>
         <translation>No se pudo leer el archivo de sonido.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound file is too large to be played.</source>
         <translation>El archivo de sonido es demasiado grande para reproducirlo.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>There is no sound device for this type of file. Only wave files (.wav) can be played.</source>
         <translation>No hay dispositivo de sonido para este tipo de archivo. Solo se pueden reproducir archivos wave (.wav).</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The file is not a wave file, or it is damaged.</source>
         <translation>El archivo no es un archivo wave, o está dañado.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The wave file is in a format that cannot be played. Use PCM with 8 or 16 bits, mono or stereo.</source>
         <translation>El archivo wave tiene un formato que no se puede reproducir. Usa PCM de 8 o 16 bits, mono o estéreo.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>No sound device is open under this name.</source>
         <translation>No hay ningún dispositivo de sonido abierto con este nombre.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>A sound device is already open under this name.</source>
         <translation>Ya hay un dispositivo de sonido abierto con este nombre.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No sound output is available.</source>
         <translation>No hay salida de sonido disponible.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound output failed while the sound was playing.</source>
         <translation>La salida de sonido falló mientras sonaba.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound did not end in the expected time and was stopped.</source>
         <translation>El sonido no terminó a tiempo y se detuvo.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound output does not answer.</source>
         <translation>La salida de sonido no responde.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound part of the program (quorrel-sound) is missing or damaged.</source>
         <translation>Falta la parte de sonido del programa (quorrel-sound) o está dañada.</translation>
     </message>
@@ -1457,133 +1415,133 @@ registro %1, pregunta %2
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+20" />
+        <location filename="../convert/moodlexml.cpp" line="+24"/>
         <source>a true/false question</source>
         <translation>una pregunta de verdadero/falso</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a short-answer question</source>
         <translation>una pregunta de respuesta corta</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>an essay question</source>
         <translation>una pregunta de redacción</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a matching question</source>
         <translation>una pregunta de emparejar</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>an embedded-answers question</source>
         <translation>una pregunta de respuestas incrustadas</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a numerical question</source>
         <translation>una pregunta numérica</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a description, not a question,</source>
         <translation>una descripción, no una pregunta,</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>a question</source>
         <translation>una pregunta</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>%1 (type "%2")</source>
-        <translation>%1 (tipo "%2")</translation>
+        <location line="+2"/>
+        <source>%1 (type &quot;%2&quot;)</source>
+        <translation>%1 (tipo &quot;%2&quot;)</translation>
     </message>
     <message>
-        <location line="+26" />
-        <source>the document declares the entity '%1' as the file '%2'; an external entity is not read</source>
-        <translation>el documento declara la entidad '%1' como el archivo '%2'; una entidad externa no se lee</translation>
+        <location line="+26"/>
+        <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
+        <translation>el documento declara la entidad &apos;%1&apos; como el archivo &apos;%2&apos;; una entidad externa no se lee</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>the document is &lt;%1&gt;, where a Moodle XML export is &lt;quiz&gt;</source>
         <translation>el documento es &lt;%1&gt;, y una exportación Moodle XML es &lt;quiz&gt;</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source> (the XML is broken)</source>
         <translation> (el XML está roto)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>line %1, column %2: %3</source>
         <translation>línea %1, columna %2: %3</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>the elements in a &lt;text&gt; are nested more than %1 deep</source>
         <translation>los elementos de un &lt;text&gt; están anidados a más de %1 niveles</translation>
     </message>
     <message>
-        <location line="+28" />
-        <source>the text format "%1" is unknown; the text is read as HTML</source>
-        <translation>el formato de texto "%1" es desconocido; el texto se lee como HTML</translation>
+        <location line="+28"/>
+        <source>the text format &quot;%1&quot; is unknown; the text is read as HTML</source>
+        <translation>el formato de texto &quot;%1&quot; es desconocido; el texto se lee como HTML</translation>
     </message>
     <message>
-        <location line="+32" />
-        <source>categories are ignored; the test's title comes from --title or the file name</source>
+        <location line="+32"/>
+        <source>categories are ignored; the test&apos;s title comes from --title or the file name</source>
         <translation>las categorías no se tienen en cuenta; el título de la prueba sale de --title o del nombre del archivo</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>a question without a type does not fit a test</source>
         <translation>una pregunta sin tipo no sirve para una prueba</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in "an essay question (type "essay") does not fit a test".</extracomment>
+        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
         <translation> no sirve para una prueba</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>una pregunta de varias respuestas (&lt;single&gt;%1&lt;/single&gt;) no sirve para una prueba</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>%1; a test question has four, one right and three wrong</source>
         <translation>%1; una pregunta de prueba tiene cuatro, una correcta y tres falsas</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>1 answer</source>
         <translation>1 respuesta</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 answers</source>
         <translation>%1 respuestas</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>an answer at fraction %1: partial marks do not fit a test, where one answer is right (100) and three are wrong (0)</source>
         <translation>una respuesta con fracción %1: las notas parciales no sirven para una prueba, donde una respuesta es correcta (100) y tres son falsas (0)</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>%1 answers at fraction 100; a test question has one right answer and three at 0</source>
         <translation>%1 respuestas con fracción 100; una pregunta de prueba tiene una respuesta correcta y tres con 0</translation>
     </message>
     <message>
-        <location line="+21" />
-        <source>the embedded file '%1' is left out</source>
-        <translation>el archivo incrustado '%1' se deja fuera</translation>
+        <location line="+21"/>
+        <source>the embedded file &apos;%1&apos; is left out</source>
+        <translation>el archivo incrustado &apos;%1&apos; se deja fuera</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>answer feedback is left out</source>
         <translation>los comentarios de las respuestas se dejan fuera</translation>
     </message>
@@ -1591,17 +1549,17 @@ registro %1, pregunta %2
 <context>
     <name>MoodleXmlWriter</name>
     <message>
-        <location filename="../convert/moodlexmlwriter.cpp" line="+51" />
-        <source>the sound file '%1' has no place in Moodle XML</source>
-        <translation>el archivo de sonido '%1' no tiene sitio en Moodle XML</translation>
+        <location filename="../convert/moodlexmlwriter.cpp" line="+55"/>
+        <source>the sound file &apos;%1&apos; has no place in Moodle XML</source>
+        <translation>el archivo de sonido &apos;%1&apos; no tiene sitio en Moodle XML</translation>
     </message>
     <message>
-        <location line="+58" />
-        <source>XML cannot hold control characters; each becomes '?'</source>
-        <translation>XML no admite caracteres de control; cada uno se vuelve '?'</translation>
+        <location line="+58"/>
+        <source>XML cannot hold control characters; each becomes &apos;?&apos;</source>
+        <translation>XML no admite caracteres de control; cada uno se vuelve &apos;?&apos;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>the introduction and help texts have no place in Moodle XML</source>
         <translation>la introducción y la ayuda no tienen sitio en Moodle XML</translation>
     </message>
@@ -1609,28 +1567,28 @@ registro %1, pregunta %2
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+37" />
+        <location filename="../editor/opendatafile.cpp" line="+41"/>
         <source>The file </source>
-        <extracomment>"The file " + name + " does not exist. " + "Do you want to create it?"</extracomment>
+        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
         <translation>El archivo </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> does not exist. </source>
         <translation> no existe. </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Do you want to create it?</source>
         <translation>¿Quieres crearlo?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Create File?</source>
         <translation>¿Crear archivo?</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>File Error</source>
         <translation>Error de archivo</translation>
     </message>
@@ -1638,7 +1596,7 @@ registro %1, pregunta %2
 <context>
     <name>PlayWav</name>
     <message>
-        <location filename="../runner/wave.cpp" line="+21" />
+        <location filename="../runner/wave.cpp" line="+25"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
@@ -1646,7 +1604,7 @@ registro %1, pregunta %2
 <context>
     <name>Printer</name>
     <message>
-        <location filename="../platform/printer.cpp" line="+33" />
+        <location filename="../platform/printer.cpp" line="+37"/>
         <source>The printing part of the program is missing or damaged: %1</source>
         <translation>Falta la parte de impresión del programa o está dañada: %1</translation>
     </message>
@@ -1654,12 +1612,12 @@ registro %1, pregunta %2
 <context>
     <name>ProcessLauncher</name>
     <message>
-        <location filename="../platform/process.cpp" line="+19" />
+        <location filename="../platform/process.cpp" line="+23"/>
         <source>it is not a program</source>
         <translation>no es un programa</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>it does not exist</source>
         <translation>no existe</translation>
     </message>
@@ -1667,125 +1625,80 @@ registro %1, pregunta %2
 <context>
     <name>RecordLayout</name>
     <message>
-        <location filename="../editor/recordlayout.cpp" line="+11" />
-        <source>Title</source>
-        <translation>Título</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Font Size</source>
-        <translation>Tamaño de letra</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Introduction #1</source>
-        <translation>Introducción</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>Help #1 Text</source>
-        <translation>Texto de ayuda</translation>
-    </message>
-    <message>
-        <location line="+6" />
-        <source>Question</source>
-        <translation>Pregunta</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Correct Ans.</source>
-        <translation>Correcta</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans1.</source>
-        <translation>Falsa 1</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans2.</source>
-        <translation>Falsa 2</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans3.</source>
-        <translation>Falsa 3</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Question Number</source>
-        <translation>Número de pregunta</translation>
-    </message>
-    <message>
-        <location line="+13" />
+        <location filename="../editor/recordlayout.cpp" line="+37"/>
         <source>: Question </source>
-        <extracomment>The editor's caption: the test file's name, then ": Question 2 of 5" (the numbers follow with a blank before each).</extracomment>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
         <translation>: pregunta </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> of </source>
         <translation> de </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> (read-only)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+23" />
+        <location filename="../editor/recordstore.cpp" line="+31"/>
         <source>Open File</source>
         <translation>Abrir archivo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Text File  (*.txt)| *.txt| All Files (*.*)| *.*</source>
         <translation>Archivo de texto  (*.txt)| *.txt| Todos los archivos (*.*)| *.*</translation>
     </message>
     <message>
-        <location line="+50" />
-        <source>Can't open that file!  </source>
+        <location line="+52"/>
+        <source>Can&apos;t open that file!  </source>
         <translation>¡No se puede abrir ese archivo!  </translation>
     </message>
     <message>
-        <location line="+92" />
-        <source>These characters cannot be stored in this test's code page: </source>
+        <location line="+130"/>
+        <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>Estos caracteres no se pueden guardar en la página de códigos de esta prueba: </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>
 
-The test's code page is %1. OK stores each of them as "?"; Cancel keeps the record as it is, so that you can change them.</source>
+The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel keeps the record as it is, so that you can change them.</source>
         <translation>
 
-La página de códigos de la prueba es %1. Aceptar guarda cada uno como "?"; Cancelar deja el registro como está, para que puedas cambiarlos.</translation>
+La página de códigos de la prueba es %1. Aceptar guarda cada uno como &quot;?&quot;; Cancelar deja el registro como está, para que puedas cambiarlos.</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+86"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>Este es el último registro del archivo. Si lo borras, se borrará el archivo entero y el Editor de registros también se cerrará. Elige Aceptar para borrar el archivo.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>About to delete file!</source>
         <translation>¡Se va a borrar el archivo!</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31"/>
         <source>There are no records less than 1.</source>
         <translation>No hay registros antes del 1.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>There are no records greater than </source>
         <translation>No hay registros después del </translation>
     </message>
     <message>
-        <location line="+24" />
-        <source>The temporary file %1 can't be opened, so %2 was not rewritten.</source>
+        <location line="+30"/>
+        <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
         <translation>No se puede abrir el archivo temporal %1, así que %2 no se ha reescrito.</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+40"/>
         <source>
 
 Record Editor will be closed.</source>
@@ -1797,117 +1710,165 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>Records</name>
     <message>
-        <location filename="../convert/records.cpp" line="+43" />
-        <source>%1: code page %2 cannot hold most of the text ('%3'%4)</source>
-        <translation>%1: la página de códigos %2 no admite la mayor parte del texto ('%3'%4)</translation>
+        <location filename="../convert/records.cpp" line="+48"/>
+        <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
+        <translation>%1: la página de códigos %2 no admite la mayor parte del texto (&apos;%3&apos;%4)</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1: %2; each becomes '?'</source>
-        <translation>%1: %2; cada uno se vuelve '?'</translation>
+        <location line="+8"/>
+        <source>%1: %2; each becomes &apos;?&apos;</source>
+        <translation>%1: %2; cada uno se vuelve &apos;?&apos;</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to '...%5'</source>
-        <translation>%1 mide %2 bytes en la página de códigos %3; solo se guardan los primeros %4 bytes, hasta '...%5'</translation>
+        <location line="+8"/>
+        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
+        <translation>%1 mide %2 bytes en la página de códigos %3; solo se guardan los primeros %4 bytes, hasta &apos;...%5&apos;</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1 is %2 characters long; only the first %3 are kept, up to '...%4'</source>
-        <translation>%1 tiene %2 caracteres; solo se guardan los primeros %3, hasta '...%4'</translation>
+        <location line="+8"/>
+        <source>%1 is %2 characters long; only the first %3 are kept, up to &apos;...%4&apos;</source>
+        <translation>%1 tiene %2 caracteres; solo se guardan los primeros %3, hasta &apos;...%4&apos;</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>%1 is the same as %2: '%3'</source>
-        <translation>%1 es igual que %2: '%3'</translation>
+        <location line="+15"/>
+        <source>%1 is the same as %2: &apos;%3&apos;</source>
+        <translation>%1 es igual que %2: &apos;%3&apos;</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source> is empty</source>
-        <extracomment>After the name of a field, as in "Wrong Ans2. is empty".</extracomment>
+        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
         <translation> está vacío</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in "Title of the header".</extracomment>
+        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
         <translation> de la cabecera</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>code page %1 cannot hold %2</source>
         <translation>la página de códigos %1 no admite %2</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>%1 questions: a test file that the runner loads holds at most %2; split the questions into several files</source>
         <translation>%1 preguntas: un archivo de prueba que carga el programa de pruebas tiene como máximo %2; reparte las preguntas en varios archivos</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>, nor of %1 more</source>
         <translation>, ni de %1 más</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>; the texts are most likely written for code page %1: give --codepage %2</source>
         <translation>; los textos seguramente están escritos para la página de códigos %1: indica --codepage %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>; no code page of a test file holds them</source>
         <translation>; ninguna página de códigos de un archivo de prueba los admite</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>%1 bytes: too short for a test file, which holds records of %2 bytes</source>
-        <translation>%1 bytes: demasiado corto para un archivo de prueba, que tiene registros de %2 bytes</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation>los últimos %1 bytes no son un registro entero y se dejan fuera</translation>
-    </message>
-    <message>
-        <location line="+14" />
+        <location line="+36"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
         <translation>%1: tiene bytes que no son ningún carácter en la página de códigos %2; ¿está el archivo en otra página de códigos? Entonces indica --codepage</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>%1: most of its letters are accented ('%2'), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
-        <translation>%1: la mayoría de sus letras llevan acento ('%2'), como las de una prueba escrita en otra página de códigos leída en la página de códigos %3; entonces indica --codepage</translation>
+        <location line="+15"/>
+        <source>%1: most of its letters are accented (&apos;%2&apos;), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
+        <translation>%1: la mayoría de sus letras llevan acento (&apos;%2&apos;), como las de una prueba escrita en otra página de códigos leída en la página de códigos %3; entonces indica --codepage</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>record %1 cannot be read: %2</source>
         <translation>el registro %1 no se puede leer: %2</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+12"/>
         <source>the record is blank</source>
         <translation>el registro está en blanco</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>%1 more texts hold bytes that are no character in code page %2</source>
         <translation>%1 textos más tienen bytes que no son ningún carácter en la página de códigos %2</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1 more texts are mostly accented letters</source>
         <translation>%1 textos más son sobre todo letras con acento</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file holds no questions</source>
         <translation>el archivo no tiene preguntas</translation>
     </message>
 </context>
 <context>
+    <name>ResultRecorder</name>
+    <message>
+        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <source>The result could not be recorded for your teacher:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>the results folder is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this account is not in the system&apos;s user database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the results folder %1 does not exist and cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the results folder %1 cannot be reached (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 cannot be opened (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 cannot be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 cannot be saved to the disk (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the new file %1 cannot be saved to the disk (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Runner::startfor</name>
     <message>
-        <location filename="../runner/startfor.cpp" line="+12" />
+        <location filename="../runner/startfor.cpp" line="+16"/>
         <source>Backdrop</source>
         <translation>Fondo</translation>
     </message>
@@ -1915,12 +1876,12 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+64" />
+        <location filename="../editor/safereplace.cpp" line="+68"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
         <translation> El archivo de prueba se reescribió, pero su carpeta no se pudo guardar en el disco, así que un corte de luz aún podría deshacerlo.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source> The complete test file is kept in </source>
         <translation> El archivo de prueba completo está en </translation>
     </message>
@@ -1928,17 +1889,17 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../runner/settingsfile.cpp" line="+43" />
+        <location filename="../runner/settingsfile.cpp" line="-50"/>
         <source>The settings file %1 cannot be read, so no test can be started. %2</source>
         <translation>No se puede leer el archivo de configuración %1, así que no se puede empezar ninguna prueba. %2</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>The settings file %1 cannot be read (%2), so no test can be started. Ask your teacher or administrator to make it readable.</source>
         <translation>No se puede leer el archivo de configuración %1 (%2), así que no se puede empezar ninguna prueba. Pide a tu profesor o al administrador que lo haga legible.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The settings file %1 names no test file, so no test can be started. Ask your teacher or administrator to choose the test file again.</source>
         <translation>El archivo de configuración %1 no indica ningún archivo de prueba, así que no se puede empezar ninguna prueba. Pide a tu profesor o al administrador que vuelva a elegir el archivo de prueba.</translation>
     </message>
@@ -1946,81 +1907,81 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>ShowShortHelp</name>
     <message>
-        <location filename="../runner/shorthelp.cpp" line="+11" />
+        <location filename="../runner/shorthelp.cpp" line="+15"/>
         <source>help</source>
-        <extracomment>The whole text of the short help box (key F1 on the question screen), before the test's own introduction and help.</extracomment>
+        <extracomment>The whole text of the short help box (key F1 on the question screen), before the test&apos;s own introduction and help.</extracomment>
         <translation>ayuda</translation>
     </message>
 </context>
 <context>
     <name>SystemPrinter</name>
     <message>
-        <location filename="../platform/systemprinter.cpp" line="+60" />
+        <location filename="../platform/systemprinter.cpp" line="+64"/>
         <source>The page could not be started.</source>
         <translation>No se pudo empezar la página.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The page could not be finished.</source>
         <translation>No se pudo terminar la página.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Nothing was written to the file.</source>
         <translation>No se escribió nada en el archivo.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>No printer is installed, or none is set as the default printer.</source>
         <translation>No hay ninguna impresora instalada, o ninguna es la impresora predeterminada.</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>The print command "lp" was not found.</source>
+        <location line="+7"/>
+        <source>The print command &quot;lp&quot; was not found.</source>
         <translation>No se encontró la orden de impresión «lp».</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>No temporary file could be made for the page: %1</source>
         <translation>No se pudo crear un archivo temporal para la página: %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The page could not be written for the printer: %1</source>
         <translation>No se pudo escribir la página para la impresora: %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Certificate</source>
         <translation>Certificado</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The print command could not be started: %1</source>
         <translation>No se pudo iniciar la orden de impresión: %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The printer did not answer.</source>
         <translation>La impresora no respondió.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>The printer "%1" did not answer.</source>
+        <location line="+1"/>
+        <source>The printer &quot;%1&quot; did not answer.</source>
         <translation>La impresora «%1» no respondió.</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>The printer "%1" did not take the page. %2</source>
+        <location line="+10"/>
+        <source>The printer &quot;%1&quot; did not take the page. %2</source>
         <translation>La impresora «%1» no aceptó la página. %2</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>No file name was given.</source>
         <translation>No se indicó ningún nombre de archivo.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The file could not be written. Check the folder exists and you may write in it.</source>
         <translation>No se pudo escribir el archivo. Comprueba que la carpeta existe y que puedes escribir en ella.</translation>
     </message>
@@ -2028,99 +1989,84 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+77" />
-        <source>the file is %1 bytes long, too short for the header record</source>
-        <translation>el archivo mide %1 bytes, demasiado corto para el registro de cabecera</translation>
-    </message>
-    <message>
-        <location line="+7" />
+        <location filename="../common/testfile.cpp" line="+81"/>
         <source>the file holds only the header record, no question records</source>
         <translation>el archivo solo tiene el registro de cabecera, ninguna pregunta</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>the file holds %1 question records; the runner loads at most %2</source>
         <translation>el archivo tiene %1 preguntas; el programa de pruebas carga como máximo %2</translation>
     </message>
     <message>
-        <location line="+23" />
-        <location line="+12" />
+        <location line="+20"/>
+        <location line="+12"/>
         <source>blank, not a number</source>
         <translation>vacío, no es un número</translation>
     </message>
     <message>
-        <location line="-11" />
-        <source>'%1' is not a whole number from -32768 to 32767</source>
-        <translation>'%1' no es un número entero de -32768 a 32767</translation>
+        <location line="-11"/>
+        <source>&apos;%1&apos; is not a whole number from -32768 to 32767</source>
+        <translation>&apos;%1&apos; no es un número entero de -32768 a 32767</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>'%1' is not a number</source>
-        <translation>'%1' no es un número</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>the file could not be read from here on: %1</source>
-        <translation>el archivo no se pudo leer a partir de aquí: %1</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>the file ended after %1 of its %2 bytes; it may have been changed while it was read</source>
-        <translation>el archivo terminó tras %1 de sus %2 bytes; quizá se cambió mientras se leía</translation>
+        <location line="+12"/>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; no es un número</translation>
     </message>
 </context>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+152" />
+        <location filename="../convert/textformat.cpp" line="+156"/>
         <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
         <translation>leído como HTML, porque tiene etiquetas HTML, como todo texto así que le siga; escribe &amp;lt; para un &lt; y &amp;amp; para un &amp; que sean del texto</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>%1 is HTML nested too deeply to be read</source>
         <translation>%1 es HTML anidado demasiado hondo para leerlo</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
         <translation>%1 son %2 bytes de HTML; solo se leen los primeros %3</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>, and they hold no text</source>
         <translation>, y no tienen texto</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 is only HTML markup, without text</source>
         <translation>%1 es solo marcado HTML, sin texto</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 holds nothing but %2; a test shows only text</source>
         <translation>%1 solo tiene %2; una prueba solo muestra texto</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1 in %2 is left out</source>
         <translation>%1 en %2 se deja fuera</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>the link to '%1' in %2 is left out; its text is kept</source>
-        <translation>el enlace a '%1' en %2 se deja fuera; su texto se guarda</translation>
+        <location line="+4"/>
+        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
+        <translation>el enlace a &apos;%1&apos; en %2 se deja fuera; su texto se guarda</translation>
     </message>
 </context>
 <context>
     <name>TextInput</name>
     <message>
-        <location filename="../convert/textinput.cpp" line="+37" />
+        <location filename="../convert/textinput.cpp" line="+41"/>
         <source>line %1 is not UTF-8 text; save the file as UTF-8 and try again</source>
         <translation>la línea %1 no es texto UTF-8; guarda el archivo como UTF-8 y vuelve a intentarlo</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: no se puede leer: %2</translation>
     </message>
@@ -2128,44 +2074,44 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+80" />
+        <location filename="../editor/mnuedit.cpp" line="+84"/>
         <source>Record Editor</source>
         <translation>Editor de registros</translation>
     </message>
     <message>
-        <location line="+40" />
-        <location line="+9" />
+        <location line="+41"/>
+        <location line="+9"/>
         <source>RECORDS</source>
         <translation>REGISTROS</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Add</source>
         <extracomment>Button: adds a new question record at the end of the test file.</extracomment>
         <translation>Añadir</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Delete</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Previous</source>
         <translation>Anterior</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Next</source>
         <translation>Siguiente</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Open File</source>
         <translation>Abrir archivo</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -2173,75 +2119,80 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>startfrm</name>
     <message>
-        <location filename="../runner/startfrm.cpp" line="+68" />
+        <location filename="../runner/startfrm.cpp" line="+73"/>
         <source>Quorrel system #1 title picture</source>
         <translation>Imagen del título de Quorrel system #1</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>WELCOME </source>
         <extracomment>Caption of the big button of the main window, a greeting; it does nothing when clicked.</extracomment>
         <translation>BIENVENIDO </translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Edit test file</source>
         <translation>Editar archivo de prueba</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Enable selecting test file</source>
         <translation>Permitir elegir el archivo de prueba</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Disable selecting test file</source>
         <translation>No permitir elegir el archivo de prueba</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+3" />
+        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Auto help</source>
         <extracomment>Menu item with a check mark: show the help when the program starts.</extracomment>
         <translation>Ayuda al empezar</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>&amp;About</source>
         <translation>Acerca &amp;de</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Continue</source>
         <translation>&amp;Continuar</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>The test file editor %1 could not be started: %2.</source>
         <translation>No se pudo iniciar el editor de archivos de prueba %1: %2.</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+55"/>
         <source>Auto help stays off: the file %1 could not be deleted (%2).</source>
         <translation>La ayuda al empezar sigue desactivada: no se pudo borrar el archivo %1 (%2).</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+2"/>
+        <source>Ask your teacher or administrator to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>Auto help stays on: the file %1 could not be created (%2).</source>
         <translation>La ayuda al empezar sigue activada: no se pudo crear el archivo %1 (%2).</translation>
     </message>

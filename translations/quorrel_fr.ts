@@ -1,151 +1,151 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../runner/aboutbox.cpp" line="+29" />
+        <location filename="../runner/aboutbox.cpp" line="+33"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Application icon</source>
         <translation>Icône du programme</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>OK</source>
         <extracomment>Button that closes the About box.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Test files: code page </source>
-        <extracomment>About box, before a code page such as "1251 (Cyrillic)".</extracomment>
+        <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
         <translation>Fichiers de test : page de code </translation>
     </message>
 </context>
 <context>
     <name>AccessDialog</name>
     <message>
-        <location filename="../runner/accessdialog.cpp" line="+23" />
+        <location filename="../runner/accessdialog.cpp" line="+28"/>
         <source>Password</source>
         <extracomment>Title of the box that asks for the authorize code.</extracomment>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Type in your authorize number</source>
-        <translation>Tape ton code d'autorisation</translation>
+        <translation>Tape ton code d&apos;autorisation</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Enter</source>
         <extracomment>Button: accepts the typed authorize code (to enter, not the key).</extracomment>
         <translation>Valider</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+65"/>
         <source>Selecting the test file stays disabled: the settings file %1 could not be deleted (%2).</source>
-        <translation>Le choix du fichier de test reste désactivé : le fichier de réglages %1 n'a pas pu être supprimé (%2).</translation>
+        <translation>Le choix du fichier de test reste désactivé : le fichier de réglages %1 n&apos;a pas pu être supprimé (%2).</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>The test file %1 can't be made the predefined test file: its name holds a double quote or a line break.</source>
+        <location filename="../runner/settingsfile.cpp" line="+86"/>
+        <source>The test file %1 can&apos;t be made the predefined test file: its name holds a double quote or a line break.</source>
         <translation>Le fichier de test %1 ne peut pas devenir le fichier de test fixe : son nom contient un guillemet double ou un saut de ligne.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+12"/>
         <source>The settings file %1 could not be written: %2</source>
-        <translation>Le fichier de réglages %1 n'a pas pu être écrit : %2</translation>
+        <translation>Le fichier de réglages %1 n&apos;a pas pu être écrit : %2</translation>
     </message>
 </context>
 <context>
     <name>Aiken</name>
     <message>
-        <location filename="../convert/aiken.cpp" line="+54" />
+        <location filename="../convert/aiken.cpp" line="+58"/>
         <source>%1; a test question has four, A to D</source>
         <translation>%1 ; une question de test en a quatre, de A à D</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>1 option</source>
         <translation>1 option</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 options</source>
         <translation>%1 options</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the ANSWER: line names no option</source>
         <translation>la ligne ANSWER: ne nomme aucune option</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>the options are lettered %1, not A, B, C, D</source>
         <translation>les options portent les lettres %1, pas A, B, C, D</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>the answer '%1' is not one of A, B, C, D</source>
-        <translation>la réponse '%1' n'est ni A, ni B, ni C, ni D</translation>
+        <location line="+3"/>
+        <source>the answer &apos;%1&apos; is not one of A, B, C, D</source>
+        <translation>la réponse &apos;%1&apos; n&apos;est ni A, ni B, ni C, ni D</translation>
     </message>
     <message>
-        <location line="+28" />
-        <location line="+45" />
+        <location line="+28"/>
+        <location line="+45"/>
         <source>no ANSWER: line after the options</source>
         <translation>pas de ligne ANSWER: après les options</translation>
     </message>
     <message>
-        <location line="-38" />
+        <location line="-38"/>
         <source>an ANSWER: line without a question</source>
         <translation>une ligne ANSWER: sans question</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>no ANSWER: line before the next question</source>
         <translation>pas de ligne ANSWER: avant la question suivante</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>the options are lettered %1, not A, B, C, D; no ANSWER: line before the next question</source>
         <translation>les options portent les lettres %1, pas A, B, C, D ; pas de ligne ANSWER: avant la question suivante</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>line %1 is neither an option ("B. ...") nor an ANSWER: line</source>
-        <translation>la ligne %1 n'est ni une option ("B. ...") ni une ligne ANSWER:</translation>
+        <location line="+15"/>
+        <source>line %1 is neither an option (&quot;B. ...&quot;) nor an ANSWER: line</source>
+        <translation>la ligne %1 n&apos;est ni une option (&quot;B. ...&quot;) ni une ligne ANSWER:</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>the introduction and help texts have no place in Aiken</source>
-        <translation>l'introduction et l'aide n'ont pas de place en Aiken</translation>
+        <translation>l&apos;introduction et l&apos;aide n&apos;ont pas de place en Aiken</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>line breaks become spaces in Aiken</source>
         <translation>les sauts de ligne deviennent des espaces en Aiken</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>the sound file '%1' has no place in Aiken</source>
-        <translation>le fichier son '%1' n'a pas de place en Aiken</translation>
+        <location line="+11"/>
+        <source>the sound file &apos;%1&apos; has no place in Aiken</source>
+        <translation>le fichier son &apos;%1&apos; n&apos;a pas de place en Aiken</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>an Aiken question cannot be without text</source>
         <translation>une question Aiken ne peut pas être sans texte</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>an Aiken question cannot start with ANSWER:</source>
         <translation>une question Aiken ne peut pas commencer par ANSWER:</translation>
     </message>
@@ -153,38 +153,38 @@
 <context>
     <name>AuthorizeCodeFile</name>
     <message>
-        <location filename="../common/authorizecodefile.cpp" line="+87" />
+        <location filename="../common/authorizecodefile.cpp" line="+92"/>
         <source>The authorize-code file %1 cannot be read, so no authorize code can be accepted now. %2</source>
-        <translation>Le fichier du code d'autorisation %1 ne peut pas être lu, donc aucun code ne peut être accepté pour l'instant. %2</translation>
+        <translation>Le fichier du code d&apos;autorisation %1 ne peut pas être lu, donc aucun code ne peut être accepté pour l&apos;instant. %2</translation>
     </message>
     <message>
-        <location line="+13" />
-        <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask the person who looks after this computer to make it readable.</source>
-        <translation>Le fichier du code d'autorisation %1 ne peut pas être lu (%2), donc aucun code ne peut être accepté pour l'instant. Demande à la personne qui s'occupe de cet ordinateur de le rendre lisible.</translation>
+        <location line="+12"/>
+        <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask your teacher or administrator to make it readable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+86" />
+        <location line="+30"/>
+        <location line="+99"/>
         <source>The authorize-code file %1 could not be written: the code could not be hashed.</source>
-        <translation>Le fichier du code d'autorisation %1 n'a pas pu être écrit : le code n'a pas pu être chiffré.</translation>
+        <translation>Le fichier du code d&apos;autorisation %1 n&apos;a pas pu être écrit : le code n&apos;a pas pu être chiffré.</translation>
     </message>
     <message>
-        <location line="-73" />
+        <location line="-81"/>
         <source>The authorize-code file %1 is damaged, so no authorize code can be accepted. An administrator can reset it by deleting the file: the initial authorize code is then in force again.</source>
-        <translation>Le fichier du code d'autorisation %1 est abîmé, donc aucun code ne peut être accepté. Un administrateur peut le remettre à zéro en supprimant le fichier : le code d'autorisation de départ est alors de nouveau valable.</translation>
+        <translation>Le fichier du code d&apos;autorisation %1 est abîmé, donc aucun code ne peut être accepté. Un administrateur peut le remettre à zéro en supprimant le fichier : le code d&apos;autorisation de départ est alors de nouveau valable.</translation>
     </message>
     <message>
-        <location line="+62" />
+        <location line="+70"/>
         <source>The authorize-code file has not been read yet.</source>
-        <translation>Le fichier du code d'autorisation n'a pas encore été lu.</translation>
+        <translation>Le fichier du code d&apos;autorisation n&apos;a pas encore été lu.</translation>
     </message>
     <message>
-        <location line="+31" />
-        <source>The authorize-code file %1 could not be written: %2</source>
-        <translation>Le fichier du code d'autorisation %1 n'a pas pu être écrit : %2</translation>
+        <location line="+31"/>
+        <source>The authorize-code file %1 could not be written: %2. Ask your teacher or administrator.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../common/authorizecodefile.h" line="+78" />
+        <location filename="../common/authorizecodefile.h" line="+85"/>
         <source>Your temporary password is:  </source>
         <translation>Ton mot de passe provisoire est :  </translation>
     </message>
@@ -192,111 +192,106 @@
 <context>
     <name>CertificatePdf</name>
     <message>
-        <location filename="../runner/certificatepdf.cpp" line="+13" />
+        <location filename="../runner/certificatepdf.cpp" line="+17"/>
         <source>The certificate could not be printed.
 %1
 
 Do you want to save it as a PDF file instead?</source>
-        <translation>Le certificat n'a pas pu être imprimé.
+        <translation>Le certificat n&apos;a pas pu être imprimé.
 %1
 
-Veux-tu plutôt l'enregistrer comme fichier PDF ?</translation>
+Veux-tu plutôt l&apos;enregistrer comme fichier PDF ?</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Save Certificate as PDF</source>
         <translation>Enregistrer le certificat en PDF</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>PDF files (*.pdf)|*.pdf</source>
         <extracomment>A file type of the Save dialog: keep the | and the pattern *.pdf exactly.</extracomment>
         <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>The certificate could not be saved as "%1".
+        <location line="+8"/>
+        <source>The certificate could not be saved as &quot;%1&quot;.
 %2</source>
-        <translation>Le certificat n'a pas pu être enregistré sous « %1 ».
+        <translation>Le certificat n&apos;a pas pu être enregistré sous « %1 ».
 %2</translation>
     </message>
 </context>
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+37" />
+        <location filename="../convert/check.cpp" line="+41"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>contient des octets qui ne sont aucun caractère dans la page de code %1 ; le fichier est-il dans une autre page de code ?</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>fills all %1 bytes; the text was likely cut: '...%2'</source>
-        <translation>remplit les %1 octets ; le texte a sans doute été coupé : '...%2'</translation>
+        <location line="+9"/>
+        <source>fills all %1 bytes; the text was likely cut: &apos;...%2&apos;</source>
+        <translation>remplit les %1 octets ; le texte a sans doute été coupé : &apos;...%2&apos;</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+11"/>
         <source>%1 is outside %2 to %3; the runner shows the questions at %4 points</source>
         <translation>%1 est hors de %2 à %3 ; le programme de test affiche les questions en %4 points</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>the same as %1: '%2'</source>
-        <translation>identique à %1 : '%2'</translation>
+        <location line="+12"/>
+        <source>the same as %1: &apos;%2&apos;</source>
+        <translation>identique à %1 : &apos;%2&apos;</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>empty</source>
         <translation>vide</translation>
     </message>
     <message>
-        <location line="+23" />
-        <source>'%1' (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
-        <translation>'%1' (%2) fait %3 octets, trop court pour un son ; l'éditeur enlève le nom en enregistrant l'enregistrement</translation>
+        <location line="+11"/>
+        <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
+        <translation>&apos;%1&apos; (%2) fait %3 octets, trop court pour un son ; l&apos;éditeur enlève le nom en enregistrant l&apos;enregistrement</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>does not exist</source>
-        <translation>n'existe pas</translation>
+        <translation>n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>is neither in the test file's folder nor in the current folder (%1)</source>
-        <translation>n'est ni dans le dossier du fichier de test ni dans le dossier actuel (%1)</translation>
+        <location line="+2"/>
+        <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
+        <translation>n&apos;est ni dans le dossier du fichier de test ni dans le dossier actuel (%1)</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>is neither in the test file's folder (%1) nor in the current folder (%2)</source>
-        <translation>n'est ni dans le dossier du fichier de test (%1) ni dans le dossier actuel (%2)</translation>
+        <location line="+4"/>
+        <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
+        <translation>n&apos;est ni dans le dossier du fichier de test (%1) ni dans le dossier actuel (%2)</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>'%1' %2; the editor removes the name when it saves the record</source>
-        <translation>'%1' %2 ; l'éditeur enlève le nom en enregistrant l'enregistrement</translation>
+        <location line="+4"/>
+        <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
+        <translation>&apos;%1&apos; %2 ; l&apos;éditeur enlève le nom en enregistrant l&apos;enregistrement</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation>le fichier fait %1 octets, pas un nombre entier d'enregistrements de %2 octets ; les %3 derniers octets sont ignorés</translation>
-    </message>
-    <message>
-        <location line="+17" />
-        <location line="+9" />
+        <location line="+41"/>
+        <location line="+9"/>
         <source>error: </source>
         <translation>erreur : </translation>
     </message>
     <message>
-        <location line="-8" />
-        <location line="+9" />
+        <location line="-8"/>
+        <location line="+9"/>
         <source>warning: </source>
         <translation>avertissement : </translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>record %1</source>
         <translation>enregistrement %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>record %1, %2</source>
         <translation>enregistrement %1, %2</translation>
     </message>
@@ -304,155 +299,155 @@ Veux-tu plutôt l'enregistrer comme fichier PDF ?</translation>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../convert/cli.cpp" line="+77" />
+        <location filename="../convert/cli.cpp" line="+82"/>
         <source>%1 %2: unknown option</source>
         <translation>%1 %2 : option inconnue</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>--%1 is given twice</source>
         <translation>--%1 est donné deux fois</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>warning</source>
         <translation>avertissement</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>skipped</source>
         <translation>ignorée</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>error</source>
         <translation>erreur</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>
-Try 'quorrel-convert --help'.
+Try &apos;quorrel-convert --help&apos;.
 </source>
         <translation>
-Essaie 'quorrel-convert --help'.
+Essaie &apos;quorrel-convert --help&apos;.
 </translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>%1 %2: the code pages are %3</source>
         <translation>%1 %2 : les pages de code sont %3</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>quorrel-convert: warning: </source>
         <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert : avertissement : </translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%1 takes one input file</source>
         <translation>%1 prend un fichier en entrée</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>import needs an output file: -o FILE</source>
         <translation>import demande un fichier de sortie : -o FICHIER</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
         <translation>--%1 %2 : les formats sont moodlexml, gift, aiken et csv</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
         <translation>indique le format avec --%1 moodlexml, gift, aiken ou csv</translation>
     </message>
     <message>
-        <location line="+16" />
-        <source>--font-size %1: give a whole number from 10 to 60</source>
-        <translation>--font-size %1 : donne un nombre entier de 10 à 60</translation>
+        <location line="+15"/>
+        <source>--font-size %1: give a whole number from %2 to %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+9"/>
         <source>--delimiter %1: give one character, or tab, comma or semicolon</source>
         <translation>--delimiter %1 : donne un caractère, ou tab, comma ou semicolon</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+92" />
+        <location line="+8"/>
+        <location line="+92"/>
         <source>record</source>
         <translation>enregistrement</translation>
     </message>
     <message>
-        <location line="-86" />
+        <location line="-86"/>
         <source>standard output</source>
         <translation>la sortie standard</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+89" />
+        <location line="+2"/>
+        <location line="+89"/>
         <source> written to </source>
         <translation> écrites dans </translation>
     </message>
     <message>
-        <location line="-86" />
+        <location line="-86"/>
         <source> skipped</source>
         <translation> ignorées</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>check takes one or more test files</source>
         <translation>check prend un ou plusieurs fichiers de test</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>: the runner accepts it: </source>
         <extracomment>After a file name, before the number of questions and warnings, which stay in English.</extracomment>
-        <translation> : le programme de test l'accepte : </translation>
+        <translation> : le programme de test l&apos;accepte : </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>: the runner refuses it: </source>
         <translation> : le programme de test le refuse : </translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>dump takes one or more test files</source>
         <translation>dump prend un ou plusieurs fichiers de test</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>transcode takes one test file</source>
         <translation>transcode prend un fichier de test</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>transcode needs an output file: -o FILE</source>
         <translation>transcode demande un fichier de sortie : -o FICHIER</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>transcode needs --from N and --to M, the code pages: %1</source>
         <translation>transcode demande --from N et --to M, les pages de code : %1</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source> in code page </source>
         <translation> dans la page de code </translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>unknown option %1</source>
         <translation>option inconnue %1</translation>
     </message>
     <message>
-        <location line="+19" />
-        <source>unknown command '%1'</source>
-        <translation>commande inconnue '%1'</translation>
+        <location line="+21"/>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/cliusage.cpp" line="+11" />
+        <location filename="../convert/cliusage.cpp" line="+15"/>
         <source>Usage:
   quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE
   quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
@@ -460,6 +455,8 @@ Essaie 'quorrel-convert --help'.
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
+                         [--identity account|certificate] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import reads questions from a UTF-8 text or Moodle XML file and writes a test file for quorrel1 and
@@ -468,337 +465,310 @@ export writes the questions of a test file as text (to standard output without -
 check tells every reason why quorrel1 would refuse a test file, and what else looks wrong.
 dump shows the records of a test file as text.
 transcode rewrites a test file from code page N into code page M; it refuses a file with characters
-that M cannot hold, naming each, unless --replace writes them as '?', and a file with texts that take
+that M cannot hold, naming each, unless --replace writes them as &apos;?&apos;, and a file with texts that take
 more bytes in M than their field holds, naming each, unless --cut cuts them.
+results writes, as CSV, the runs recorded in a results folder, the item analysis of each test, or a
+gradebook with each learner&apos;s first, last or best per cent; --test takes only the runs of that file as
+it is now; --identity certificate goes by the name typed for the certificate (a shared account).
 
 Options:
   --from, --to FORMAT   gift, aiken, csv or moodlexml; without it the extension .gift, .aiken,
                         .csv or .xml decides
   -o, --output FILE     the file to write; export writes to standard output without it or with -
-  --title TEXT          the test's title (default: the input file's name)
+  --title TEXT          the test&apos;s title (default: the input file&apos;s name)
   --font-size N         point size of the questions, 10 to 60 (default: 20)
   --intro TEXT          the introduction text (default: none)
   --help-text TEXT      the help text (default: none)
   --delimiter D         CSV column separator: one character, tab, comma or semicolon (default: ,)
   --codepage N          the code page of the test file: 874, 1250 to 1258, 932, 936, 949 or 950
                         (default: codepage= in quorrel.ini, else 1252); for import, export, check, dump
-  --replace             transcode: write '?' for each character code page M cannot hold
+  --replace             transcode: write &apos;?&apos; for each character code page M cannot hold
   --cut                 transcode: cut each text that is too long for its field in code page M
   --force               allow the output file to be the input file
 
 Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file, no
 question could be imported or the code page cannot hold most of a text, or transcode refused the
 file, 2 bad command or option, 3 an input file cannot be read, 4 the output file cannot be written.
+
+Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
-        <extracomment>The converter's --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation>Utilisation :
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
-                         [-o OUTPUT]
-  quorrel-convert check [--codepage N] TESTFILE...
-  quorrel-convert dump [--codepage N] TESTFILE...
-  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
-  quorrel-convert --help | --version
-
-import lit des questions dans un fichier texte UTF-8 ou Moodle XML et écrit un fichier de test pour
-quorrel1 et pennick ; le HTML des questions devient le texte simple que lit un élève.
-export écrit les questions d'un fichier de test en texte (sur la sortie standard sans -o).
-check donne chaque raison pour laquelle quorrel1 refuserait un fichier de test, et ce qui semble
-faux par ailleurs.
-dump montre les enregistrements d'un fichier de test en texte.
-transcode réécrit un fichier de test de la page de code N dans la page de code M ; il refuse un
-fichier avec des caractères que M ne peut pas contenir, en nommant chacun, sauf si --replace les
-écrit en '?', et un fichier avec des textes qui prennent dans M plus d'octets que leur champ, en
-nommant chacun, sauf si --cut les coupe.
-
-Options :
-  --from, --to FORMAT   gift, aiken, csv ou moodlexml ; sans elle, l'extension .gift, .aiken,
-                        .csv ou .xml décide
-  -o, --output FILE     le fichier à écrire ; export écrit sur la sortie standard sans elle ou
-                        avec -
-  --title TEXT          le titre du test (par défaut : le nom du fichier d'entrée)
-  --font-size N         taille en points des questions, de 10 à 60 (par défaut : 20)
-  --intro TEXT          le texte d'introduction (par défaut : aucun)
-  --help-text TEXT      le texte d'aide (par défaut : aucun)
-  --delimiter D         séparateur des colonnes CSV : un caractère, tab, comma ou semicolon
-                        (par défaut : ,)
-  --codepage N          la page de code du fichier de test : 874, 1250 à 1258, 932, 936, 949 ou
-                        950 (par défaut : codepage= dans quorrel.ini, sinon 1252) ; pour import,
-                        export, check, dump
-  --replace             transcode : écrire '?' pour chaque caractère que la page de code M ne
-                        peut pas contenir
-  --cut                 transcode : couper chaque texte trop long pour son champ dans la page de
-                        code M
-  --force               permettre que le fichier de sortie soit le fichier d'entrée
-
-Code de sortie : 0 fait (check : le programme de test accepte chaque fichier), 1 le programme de
-test refuse un fichier, aucune question n'a pu être importée ou la page de code ne peut pas contenir
-la plus grande partie d'un texte, ou transcode a refusé le fichier, 2 commande ou option fausse,
-3 un fichier d'entrée ne peut pas être lu, 4 le fichier de sortie ne peut pas être écrit.
-</translation>
+        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../common/codepage.cpp" line="+34" />
+        <location filename="../common/codepage.cpp" line="+38"/>
         <source>Thai</source>
-        <extracomment>The script or region of a Windows code page, as in "874 (Thai)".</extracomment>
+        <extracomment>The script or region of a Windows code page, as in &quot;874 (Thai)&quot;.</extracomment>
         <translation>Thaï</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Central European</source>
         <translation>Europe centrale</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cyrillic</source>
         <translation>Cyrillique</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Western European</source>
-        <translation>Europe de l'Ouest</translation>
+        <translation>Europe de l&apos;Ouest</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Greek</source>
         <translation>Grec</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turkish</source>
         <translation>Turc</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hebrew</source>
         <translation>Hébreu</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Arabic</source>
         <translation>Arabe</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Baltic</source>
         <translation>Balte</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Vietnamese</source>
         <translation>Vietnamien</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Japanese</source>
         <translation>Japonais</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Simplified Chinese</source>
         <translation>Chinois simplifié</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Korean</source>
         <translation>Coréen</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Traditional Chinese</source>
         <translation>Chinois traditionnel</translation>
     </message>
     <message>
-        <location line="+341" />
+        <location line="+341"/>
         <source>%1 to %2</source>
-        <extracomment>A range of code page numbers, as in "1250 to 1258".</extracomment>
+        <extracomment>A range of code page numbers, as in &quot;1250 to 1258&quot;.</extracomment>
         <translation>%1 à %2</translation>
     </message>
 </context>
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+102" />
+        <location filename="../convert/convert.cpp" line="+99"/>
         <source>%1: cannot be written: %2</source>
         <translation>%1 : ne peut pas être écrit : %2</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+24"/>
         <source>%1: the output is the input file; give another output file, or --force to replace the input</source>
-        <translation>%1 : la sortie est le fichier d'entrée ; donne un autre fichier de sortie, ou --force pour remplacer l'entrée</translation>
+        <translation>%1 : la sortie est le fichier d&apos;entrée ; donne un autre fichier de sortie, ou --force pour remplacer l&apos;entrée</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>%1: %2; nothing was written</source>
-        <translation>%1 : %2 ; rien n'a été écrit</translation>
+        <translation>%1 : %2 ; rien n&apos;a été écrit</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1: no question fits a test; nothing was written</source>
-        <translation>%1 : aucune question ne convient à un test ; rien n'a été écrit</translation>
+        <translation>%1 : aucune question ne convient à un test ; rien n&apos;a été écrit</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1: nothing was written</source>
-        <translation>%1 : rien n'a été écrit</translation>
+        <translation>%1 : rien n&apos;a été écrit</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+34"/>
         <source>%1 is empty, and is exported so</source>
         <translation>%1 est vide, et est exporté ainsi</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+36"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1 : ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>%1: %2 bytes: too short for a test file, which holds records of %3 bytes</source>
-        <translation>%1 : %2 octets : trop court pour un fichier de test, fait d'enregistrements de %3 octets</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation>les %1 derniers octets ne sont pas un enregistrement entier et sont laissés de côté</translation>
-    </message>
-    <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>%1: holds bytes that are no character in code page %2</source>
         <translation>%1 : contient des octets qui ne sont aucun caractère dans la page de code %2</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>; each becomes '?'</source>
-        <translation> ; chacun devient '?'</translation>
+        <location line="+12"/>
+        <source>; each becomes &apos;?&apos;</source>
+        <translation> ; chacun devient &apos;?&apos;</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to '...%5'</source>
-        <translation>%1 fait %2 octets dans la page de code %3 ; seuls les %4 premiers octets sont gardés, jusqu'à '...%5'</translation>
+        <location line="+7"/>
+        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
+        <translation>%1 fait %2 octets dans la page de code %3 ; seuls les %4 premiers octets sont gardés, jusqu&apos;à &apos;...%5&apos;</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%1 is %2 bytes long in code page %3, and its field holds %4</source>
         <translation>%1 fait %2 octets dans la page de code %3, et son champ en contient %4</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>%1: nothing was written; is the file in code page %2?</source>
-        <translation>%1 : rien n'a été écrit ; le fichier est-il dans la page de code %2 ?</translation>
+        <translation>%1 : rien n&apos;a été écrit ; le fichier est-il dans la page de code %2 ?</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>--replace writes '?' for each character that code page %1 cannot hold</source>
-        <translation>--replace écrit '?' pour chaque caractère que la page de code %1 ne peut pas contenir</translation>
+        <location line="+5"/>
+        <source>--replace writes &apos;?&apos; for each character that code page %1 cannot hold</source>
+        <translation>--replace écrit &apos;?&apos; pour chaque caractère que la page de code %1 ne peut pas contenir</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>--cut keeps of each text that is too long as much as its field holds</source>
         <translation>--cut garde de chaque texte trop long ce que son champ peut contenir</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1: nothing was written; %2</source>
-        <translation>%1 : rien n'a été écrit ; %2</translation>
+        <translation>%1 : rien n&apos;a été écrit ; %2</translation>
     </message>
 </context>
 <context>
     <name>Csv</name>
     <message>
-        <location filename="../convert/csv.cpp" line="+65" />
+        <location filename="../convert/csv.cpp" line="+69"/>
         <source>the quote opened on line %1 is never closed</source>
-        <translation>le guillemet ouvert ligne %1 n'est jamais fermé</translation>
+        <translation>le guillemet ouvert ligne %1 n&apos;est jamais fermé</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>text after a closing quote on line %1</source>
         <translation>du texte après un guillemet fermant ligne %1</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>only the columns after the sixth hold text</source>
         <translation>seules les colonnes après la sixième contiennent du texte</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>taken as the row of column names, not as a question: '%1'</source>
-        <translation>prise comme ligne des noms de colonnes, pas comme question : '%1'</translation>
+        <location line="+10"/>
+        <source>taken as the row of column names, not as a question: &apos;%1&apos;</source>
+        <translation>prise comme ligne des noms de colonnes, pas comme question : &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>1 column</source>
         <translation>1 colonne</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 columns</source>
         <translation>%1 colonnes</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>; a question needs five: question, correct answer and three wrong answers (a sound file may follow)</source>
         <translation> ; une question en demande cinq : question, bonne réponse et trois mauvaises réponses (un fichier son peut suivre)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>; are the columns separated by %1? Then give --delimiter %2</source>
         <translation> ; les colonnes sont-elles séparées par %1 ? Alors donne --delimiter %2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>tabs</source>
         <translation>des tabulations</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>the columns after the sixth (sound file) are left out</source>
         <translation>les colonnes après la sixième (fichier son) sont laissées de côté</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>the introduction and help texts have no place in CSV</source>
-        <translation>l'introduction et l'aide n'ont pas de place en CSV</translation>
+        <translation>l&apos;introduction et l&apos;aide n&apos;ont pas de place en CSV</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../platform/qtdialogs.cpp" line="+75"/>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save mine as a copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open anyway</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>Dump</name>
     <message>
-        <location filename="../convert/dump.cpp" line="+46" />
+        <location filename="../convert/dump.cpp" line="+49"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
         <translation>%1 : %2 octets, %3 dans la page de code %4</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3"/>
         <source>1 whole record</source>
-        <extracomment>In "sample.txt: 4146 bytes, 3 whole records in code page 1252".</extracomment>
         <translation>1 enregistrement entier</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 whole records</source>
         <translation>%1 enregistrements entiers</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source> (the header and 1 question)</source>
-        <translation> (l'en-tête et 1 question)</translation>
+        <translation> (l&apos;en-tête et 1 question)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> (the header and %1 questions)</source>
-        <translation> (l'en-tête et %1 questions)</translation>
+        <translation> (l&apos;en-tête et %1 questions)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+4"/>
         <source>record %1 cannot be read: %2</source>
-        <translation>l'enregistrement %1 ne peut pas être lu : %2</translation>
+        <translation>l&apos;enregistrement %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+2"/>
         <source>
 record 1, header
 </source>
@@ -807,7 +777,7 @@ enregistrement 1, en-tête
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>
 record %1, question %2
 </source>
@@ -816,7 +786,7 @@ enregistrement %1, question %2
 </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+7"/>
         <source>
 %1 bytes after the last whole record
 </source>
@@ -828,49 +798,49 @@ enregistrement %1, question %2
 <context>
     <name>EditorPassword</name>
     <message>
-        <location filename="../editor/editorpassword.cpp" line="+18" />
+        <location filename="../editor/editorpassword.cpp" line="+22"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Type in your authorize number</source>
-        <translation>Tape ton code d'autorisation</translation>
+        <translation>Tape ton code d&apos;autorisation</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Changing your authorize number </source>
-        <translation>Changer le code d'autorisation </translation>
+        <translation>Changer le code d&apos;autorisation </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Old #</source>
         <extracomment>Label before the box for the authorize code now in force.</extracomment>
         <translation>Ancien</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>New #</source>
         <translation>Nouveau</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Verify New #</source>
         <extracomment>Label before the box where the new authorize code is typed a second time.</extracomment>
         <translation>Répète le nouveau</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Enter</source>
         <translation>Valider</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+82"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>Ton nouveau mot de passe est enregistré. Garde-le dans un endroit sûr pour plus tard.</translation>
     </message>
@@ -878,75 +848,62 @@ enregistrement %1, question %2
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../editor/fileerror.cpp" line="+60" />
+        <location filename="../editor/fileerror.cpp" line="+64"/>
         <source>That device appears to be unavailable.</source>
         <translation>Ce périphérique semble indisponible.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The disk is not ready.</source>
-        <translation>Le disque n'est pas prêt.</translation>
+        <translation>Le disque n&apos;est pas prêt.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The disk is full.</source>
         <translation>Le disque est plein.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>That filename is illegal.</source>
-        <translation>Ce nom de fichier n'est pas permis.</translation>
+        <translation>Ce nom de fichier n&apos;est pas permis.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>That path doesn't exist.</source>
-        <translation>Ce chemin n'existe pas.</translation>
+        <location line="+2"/>
+        <source>That path doesn&apos;t exist.</source>
+        <translation>Ce chemin n&apos;existe pas.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Can't open your file for that type of access.</source>
-        <translation>Impossible d'ouvrir le fichier pour ce type d'accès.</translation>
+        <location line="+2"/>
+        <source>Can&apos;t open your file for that type of access.</source>
+        <translation>Impossible d&apos;ouvrir le fichier pour ce type d&apos;accès.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>That file is already open.</source>
         <translation>Ce fichier est déjà ouvert.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This file has a nonstandard end-of-file marker,or an attempt was made to read beyond the end-of-file marker.</source>
         <translation>Ce fichier a une marque de fin de fichier non standard, ou on a essayé de lire après la fin du fichier.</translation>
     </message>
 </context>
 <context>
-    <name>FileSystem</name>
-    <message>
-        <location filename="../platform/core/filesystem.cpp" line="+224" />
-        <source>a symbolic link stands under that name, and this file is never reached through one</source>
-        <translation>un lien symbolique porte ce nom, et ce fichier n'est jamais ouvert par un lien</translation>
-    </message>
-    <message>
-        <location line="+3" />
-        <source>something that is not a regular file stands under that name</source>
-        <translation>quelque chose qui n'est pas un fichier ordinaire porte ce nom</translation>
-    </message>
-</context>
-<context>
     <name>Form1</name>
     <message>
-        <location filename="../runner/form1.cpp" line="+132" />
+        <location filename="../runner/form1.cpp" line="+137"/>
         <source>&amp;NEXT QUESTION</source>
-        <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as "(&amp;N)" after the words if they have no N.</extracomment>
+        <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as &quot;(&amp;N)&quot; after the words if they have no N.</extracomment>
         <translation>SUIVA&amp;NTE</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>&amp;EXIT</source>
-        <extracomment>Button of the question screen that ends the program. The key E works in every language: keep E as the access letter, as "(&amp;E)" after the word if it has no E.</extracomment>
+        <extracomment>Button of the question screen that ends the program. The key E works in every language: keep E as the access letter, as &quot;(&amp;E)&quot; after the word if it has no E.</extracomment>
         <translation>FIN (&amp;E)</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Question # %1</source>
         <extracomment>Caption over the question: %1 is the number of the question being asked.</extracomment>
         <translation>Question n° %1</translation>
@@ -955,58 +912,58 @@ enregistrement %1, question %2
 <context>
     <name>Form3</name>
     <message>
-        <location filename="../runner/form3.cpp" line="+21" />
+        <location filename="../runner/form3.cpp" line="+25"/>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
         <translation>ÉCRIS TON NOM POUR LE CERTIFICAT</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+55"/>
         <source>PRINT</source>
         <extracomment>Result screen: prints the certificate and ends the program. Capitals, as the other captions of this screen.</extracomment>
         <translation>IMPR.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>EXIT</source>
         <extracomment>Result screen: ends the program.</extracomment>
         <translation>FIN</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>YOU MADE </source>
-        <extracomment>Result screen, before the percentage: "YOU MADE 80%, YOUR GRADE IS:", then the grade letter A to F. Result screen, after the percentage; the grade letter follows in a panel of its own.</extracomment>
+        <extracomment>Result screen, before the percentage: &quot;YOU MADE 80%, YOUR GRADE IS:&quot;, then the grade letter A to F. Result screen, after the percentage; the grade letter follows in a panel of its own.</extracomment>
         <translation>TU AS FAIT </translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>, YOUR GRADE IS:</source>
         <translation>, TA NOTE EST :</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>TOTAL TIME ELAPSED : </source>
         <extracomment>Result screen, before the time the run took, as 0:05:12.</extracomment>
         <translation>TEMPS TOTAL : </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>TOTAL NUMBER OF QUESTION : </source>
         <extracomment>Result screen, before the number of questions asked.</extracomment>
         <translation>NOMBRE DE QUESTIONS : </translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>TODAY'S DATE : </source>
-        <extracomment>Result screen, before the date in the system's short date format.</extracomment>
+        <location line="+2"/>
+        <source>TODAY&apos;S DATE : </source>
+        <extracomment>Result screen, before the date in the system&apos;s short date format.</extracomment>
         <translation>DATE : </translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>ENTER YOUR NAME</source>
         <translation>TON NOM</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6"/>
         <source>Do you want to run another session?</source>
         <translation>Veux-tu faire une autre séance ?</translation>
     </message>
@@ -1014,83 +971,83 @@ enregistrement %1, question %2
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+140" />
+        <location filename="../convert/gift.cpp" line="+144"/>
         <source>an essay question</source>
         <translation>une question de rédaction</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>a numeric question</source>
         <translation>une question numérique</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>a true/false question</source>
         <translation>une question vrai/faux</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>a matching question</source>
-        <translation>une question d'association</translation>
+        <translation>une question d&apos;association</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>a category line is ignored</source>
         <translation>une ligne de catégorie est ignorée</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>the question title is not closed with ::</source>
-        <translation>le titre de la question n'est pas fermé par ::</translation>
+        <translation>le titre de la question n&apos;est pas fermé par ::</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>no answers in { }: a description, not a question</source>
         <translation>pas de réponses dans { } : une description, pas une question</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>the answers' { is not closed with }</source>
-        <translation>l'accolade { des réponses n'est pas fermée par }</translation>
+        <location line="+5"/>
+        <source>the answers&apos; { is not closed with }</source>
+        <translation>l&apos;accolade { des réponses n&apos;est pas fermée par }</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>more than one set of answers in { }</source>
-        <translation>plus d'un groupe de réponses dans { }</translation>
+        <translation>plus d&apos;un groupe de réponses dans { }</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in "an essay question does not fit a test".</extracomment>
+        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
         <translation> ne convient pas à un test</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>du texte avant la première réponse dans { } ; les réponses commencent par = ou ~</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>a short-answer question (only = answers) does not fit a test</source>
         <translation>une question à réponse courte (seulement des réponses =) ne convient pas à un test</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>answers with weights (%n%) do not fit a test</source>
         <translation>des réponses avec des poids (%n%) ne conviennent pas à un test</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)</source>
         <translation>%1 bonnes et %2 mauvaises réponses ; une question de test a une bonne (=) et trois mauvaises (~)</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>answer feedback (#) is left out</source>
         <translation>les commentaires des réponses (#) sont laissés de côté</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>general feedback (####) is left out</source>
         <translation>le commentaire général (####) est laissé de côté</translation>
     </message>
@@ -1098,270 +1055,270 @@ enregistrement %1, question %2
 <context>
     <name>GiftWriter</name>
     <message>
-        <location filename="../convert/giftwriter.cpp" line="+42" />
+        <location filename="../convert/giftwriter.cpp" line="+46"/>
         <source>the introduction and help texts have no place in GIFT</source>
-        <translation>l'introduction et l'aide n'ont pas de place en GIFT</translation>
+        <translation>l&apos;introduction et l&apos;aide n&apos;ont pas de place en GIFT</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>the sound file '%1' has no place in GIFT</source>
-        <translation>le fichier son '%1' n'a pas de place en GIFT</translation>
+        <location line="+5"/>
+        <source>the sound file &apos;%1&apos; has no place in GIFT</source>
+        <translation>le fichier son &apos;%1&apos; n&apos;a pas de place en GIFT</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
-        <location filename="../runner/helptext.cpp" line="+16" />
+        <location filename="../runner/helptext.cpp" line="+20"/>
         <source>Test files are read and written in code page %1. The administrator chooses it with codepage= in the [files] section of %2.</source>
-        <translation>Les fichiers de test sont lus et écrits dans la page de code %1. L'administrateur la choisit avec codepage= dans la section [files] de %2.</translation>
+        <translation>Les fichiers de test sont lus et écrits dans la page de code %1. L&apos;administrateur la choisit avec codepage= dans la section [files] de %2.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>The easiest and fastest way to create multiple choice tests.</source>
         <translation>Le moyen le plus simple et le plus rapide de créer des tests à choix multiple.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>1- Edit test file - allows user creating test file.</source>
         <translation>1- Modifier le fichier de test - pour créer un fichier de test.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>2- Enable selecting file - allows user selecting test file.  You need to have authorize code to change this option.  After install the software, the default authorize code is: </source>
-        <translation>2- Autoriser le choix du fichier de test - tu peux choisir toi-même le fichier de test.  Pour changer cette option, il faut le code d'autorisation.  Après l'installation, le code d'autorisation est : </translation>
+        <translation>2- Autoriser le choix du fichier de test - tu peux choisir toi-même le fichier de test.  Pour changer cette option, il faut le code d&apos;autorisation.  Après l&apos;installation, le code d&apos;autorisation est : </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>3- Disable selecting file - allows user running from predifined test file, Also you need to have authorize code to change this option. Select the test file that you want it to be automatically loaded from the Open file dialog box.</source>
-        <translation>3- Interdire le choix du fichier de test - le même fichier de test fixe est toujours chargé. Il faut aussi le code d'autorisation pour cela. Choisis dans la fenêtre Ouvrir le fichier de test à charger tout seul.</translation>
+        <translation>3- Interdire le choix du fichier de test - le même fichier de test fixe est toujours chargé. Il faut aussi le code d&apos;autorisation pour cela. Choisis dans la fenêtre Ouvrir le fichier de test à charger tout seul.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>4- Help - displays the help information.</source>
         <translation>4- Aide - affiche cette aide.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>8- Continue - Start loading the test file.  If you selected the Enable selecting file option then you have the opportunity to select test file from a dialog box file open otherwise the program automatically load the predefined test file.  If you select the number of questions to work with less than maximum number then program will randomly pick the questions from the test file but not 2 questions twice in the same session.</source>
         <translation>8- Continuer - charge le fichier de test.  Si le choix du fichier de test est autorisé, tu le choisis dans la fenêtre Ouvrir ; sinon le programme charge tout seul le fichier de test fixe.  Si tu choisis moins de questions que le maximum, le programme prend les questions au hasard dans le fichier de test, mais jamais deux fois la même dans une séance.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>9- The full score is taken on the first pick.  You can continue to pick the choices to find the correct answer but the next run the answer may not be in the same order either the questions may be in the same order. They are in random orders in each run</source>
-        <translation>9- Seul le premier choix compte pour les points.  Tu peux continuer à choisir jusqu'à trouver la bonne réponse, mais la prochaine fois les réponses et les questions seront peut-être dans un autre ordre. Elles sont mélangées à chaque séance</translation>
+        <translation>9- Seul le premier choix compte pour les points.  Tu peux continuer à choisir jusqu&apos;à trouver la bonne réponse, mais la prochaine fois les réponses et les questions seront peut-être dans un autre ordre. Elles sont mélangées à chaque séance</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>10- Editing test file - It is a tool to create test files. Maximum of 255 characters for each question and answer.</source>
         <translation>10- Modifier le fichier de test - un outil pour créer des fichiers de test. Chaque question et chaque réponse a au plus 255 caractères.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>11- Type in the information in each text boxes.  The information is automatically saved when you select the Exit button.</source>
         <translation>11- Écris le texte dans chaque zone de texte.  Il est enregistré tout seul quand tu cliques sur le bouton Quitter.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>12- The Quorrel System 1 automatically detect how many questions are in the test file when loading the test file.</source>
         <translation>12- Quorrel System 1 compte tout seul, en chargeant le fichier de test, combien de questions il contient.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>something that is not a file has that name</source>
-        <translation>quelque chose qui n'est pas un fichier porte ce nom</translation>
+        <translation>quelque chose qui n&apos;est pas un fichier porte ce nom</translation>
     </message>
 </context>
 <context>
     <name>HtmlText</name>
     <message>
-        <location filename="../convert/htmltext.cpp" line="+75" />
+        <location filename="../convert/htmltext.cpp" line="+79"/>
         <source>(embedded data)</source>
         <translation>(données intégrées)</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>image</source>
         <translation>image</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>sound</source>
         <translation>son</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>video</source>
         <translation>vidéo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>embedded content</source>
         <translation>contenu intégré</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>the %1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>the %1 '%2'</source>
-        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in "the image 'map.png'".</extracomment>
-        <translation>%1 '%2'</translation>
+        <location line="+2"/>
+        <source>the %1 &apos;%2&apos;</source>
+        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in &quot;the image &apos;map.png&apos;&quot;.</extracomment>
+        <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>InstallSettings</name>
     <message>
-        <location filename="../common/installsettings.cpp" line="+21" />
+        <location filename="../common/installsettings.cpp" line="+25"/>
         <source>Ask your teacher or administrator.</source>
-        <translation>Demande à ton enseignant ou à l'administrateur.</translation>
+        <translation>Demande à ton enseignant ou à l&apos;administrateur.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>it is a link that leads to no file</source>
-        <translation>c'est un lien qui ne mène à aucun fichier</translation>
+        <translation>c&apos;est un lien qui ne mène à aucun fichier</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>it is a link to something that does not exist</source>
-        <translation>c'est un lien vers quelque chose qui n'existe pas</translation>
+        <translation>c&apos;est un lien vers quelque chose qui n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+64"/>
         <source>cannot be opened by this account</source>
         <translation>ne peut pas être ouvert par ce compte</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>is not a folder</source>
-        <translation>n'est pas un dossier</translation>
+        <translation>n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>is a link to something that does not exist</source>
-        <translation>est un lien vers quelque chose qui n'existe pas</translation>
+        <translation>est un lien vers quelque chose qui n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>does not exist</source>
-        <translation>n'existe pas</translation>
+        <translation>n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>cannot be reached by this account</source>
-        <translation>n'est pas accessible à ce compte</translation>
+        <translation>n&apos;est pas accessible à ce compte</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>The installation settings file %1 cannot be read (%2), so the state folder that holds the authorize code and the choice of test file is not known. %3</source>
-        <translation>Le fichier des réglages d'installation %1 ne peut pas être lu (%2), donc le dossier d'état qui garde le code d'autorisation et le choix du fichier de test n'est pas connu. %3</translation>
+        <translation>Le fichier des réglages d&apos;installation %1 ne peut pas être lu (%2), donc le dossier d&apos;état qui garde le code d&apos;autorisation et le choix du fichier de test n&apos;est pas connu. %3</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>The state folder %1, which state= in the [folders] section of %2 names, %3, so the authorize code and the choice of test file cannot be read.</source>
-        <translation>Le dossier d'état %1, que nomme state= dans la section [folders] de %2, %3, donc le code d'autorisation et le choix du fichier de test ne peuvent pas être lus.</translation>
+        <translation>Le dossier d&apos;état %1, que nomme state= dans la section [folders] de %2, %3, donc le code d&apos;autorisation et le choix du fichier de test ne peuvent pas être lus.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source> (A ; or # starts a comment only at the start of a line.)</source>
-        <translation> (Un ; ou un # ne commence un commentaire qu'en début de ligne.)</translation>
+        <translation> (Un ; ou un # ne commence un commentaire qu&apos;en début de ligne.)</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+43"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
-        <translation> Jusqu'à ce que ce soit corrigé, les fichiers de test sont lus et écrits dans la page de code %1.</translation>
+        <translation> Jusqu&apos;à ce que ce soit corrigé, les fichiers de test sont lus et écrits dans la page de code %1.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>The setting codepage= in the [files] section of %1 is "%2", which is not a code page these programs know: %3.</source>
-        <translation>Le réglage codepage= de la section [files] de %1 vaut « %2 », qui n'est pas une page de code que ces programmes connaissent : %3.</translation>
+        <location line="+5"/>
+        <source>The setting codepage= in the [files] section of %1 is &quot;%2&quot;, which is not a code page these programs know: %3.</source>
+        <translation>Le réglage codepage= de la section [files] de %1 vaut « %2 », qui n&apos;est pas une page de code que ces programmes connaissent : %3.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The setting codepage= in the [files] section of %1 names code page %2, which this build cannot convert: its Unicode library has no converter for it.</source>
-        <translation>Le réglage codepage= de la section [files] de %1 nomme la page de code %2, que cette version ne sait pas convertir : sa bibliothèque Unicode n'a pas de convertisseur pour elle.</translation>
+        <translation>Le réglage codepage= de la section [files] de %1 nomme la page de code %2, que cette version ne sait pas convertir : sa bibliothèque Unicode n&apos;a pas de convertisseur pour elle.</translation>
     </message>
 </context>
 <context>
     <name>LoadTest</name>
     <message>
-        <location filename="../runner/loadtest.cpp" line="+18" />
+        <location filename="../runner/loadtest.cpp" line="+24"/>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
-        <translation>COMBIEN DE QUESTIONS VEUX-TU FAIRE ? JUSQU'À </translation>
+        <translation>COMBIEN DE QUESTIONS VEUX-TU FAIRE ? JUSQU&apos;À </translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Open Data File</source>
         <extracomment>Title of the Open dialog that picks the test file.</extracomment>
         <translation>Ouvrir un fichier de test</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Text Files (*.txt) | *.txt|All Files (*.*)|*.* </source>
         <extracomment>The file types of the Open dialog: keep the | separators and the patterns (*.txt), (*.*) exactly; translate only the names.</extracomment>
         <translation>Fichiers texte (*.txt) | *.txt|Tous les fichiers (*.*)|*.* </translation>
     </message>
     <message>
-        <location filename="../runner/loadtest.h" line="+21" />
+        <location filename="../runner/loadtest.h" line="+25"/>
         <source>There is no data file or there is a problem in data file!</source>
-        <translation>Il n'y a pas de fichier de test, ou le fichier de test a un problème !</translation>
+        <translation>Il n&apos;y a pas de fichier de test, ou le fichier de test a un problème !</translation>
     </message>
 </context>
 <context>
     <name>LocalFile</name>
     <message>
-        <location filename="../common/localfile.cpp" line="+36" />
+        <location filename="../common/localfile.cpp" line="+40"/>
         <source>it is a link to something that does not exist</source>
-        <translation>c'est un lien vers quelque chose qui n'existe pas</translation>
+        <translation>c&apos;est un lien vers quelque chose qui n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+52" />
+        <location line="+12"/>
+        <location line="+52"/>
         <source>it is a folder</source>
-        <translation>c'est un dossier</translation>
+        <translation>c&apos;est un dossier</translation>
     </message>
     <message>
-        <location line="-51" />
-        <location line="+54" />
+        <location line="-51"/>
+        <location line="+54"/>
         <source>it is not a file</source>
-        <translation>ce n'est pas un fichier</translation>
+        <translation>ce n&apos;est pas un fichier</translation>
     </message>
     <message>
-        <location line="-27" />
+        <location line="-27"/>
         <source>the file does not exist</source>
-        <translation>le fichier n'existe pas</translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file is a symbolic link, and it is never read through one</source>
-        <translation>le fichier est un lien symbolique, et il n'est jamais lu par un lien</translation>
+        <translation>le fichier est un lien symbolique, et il n&apos;est jamais lu par un lien</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>the file is not a regular file</source>
-        <translation>le fichier n'est pas un fichier ordinaire</translation>
+        <translation>le fichier n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file cannot be opened: %1</source>
         <translation>le fichier ne peut pas être ouvert : %1</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>it is a symbolic link, and it is never read through one</source>
-        <translation>c'est un lien symbolique, et il n'est jamais lu par un lien</translation>
+        <translation>c&apos;est un lien symbolique, et il n&apos;est jamais lu par un lien</translation>
     </message>
 </context>
 <context>
     <name>MarkerBox</name>
     <message>
-        <location filename="../runner/markerbox.cpp" line="+23" />
+        <location filename="../runner/markerbox.cpp" line="+27"/>
         <source>Picked</source>
         <translation>Choisie</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Right answer</source>
         <translation>Bonne réponse</translation>
     </message>
@@ -1369,88 +1326,88 @@ enregistrement %1, question %2
 <context>
     <name>MciError</name>
     <message>
-        <location filename="../platform/core/mcierror.cpp" line="+11" />
+        <location filename="../platform/core/mcierror.cpp" line="+15"/>
         <source>The command names no sound file.</source>
         <translation>La commande ne nomme aucun fichier son.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The command is not one of Open, Play or Close.</source>
-        <extracomment>Open, Play and Close are command words of the sound files' commands: keep them in English.</extracomment>
-        <translation>La commande n'est ni Open, ni Play, ni Close.</translation>
+        <extracomment>Open, Play and Close are command words of the sound files&apos; commands: keep them in English.</extracomment>
+        <translation>La commande n&apos;est ni Open, ni Play, ni Close.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The command has a word too many. A sound file name must not contain blanks.</source>
-        <translation>La commande a un mot de trop. Le nom d'un fichier son ne doit pas contenir d'espaces.</translation>
+        <translation>La commande a un mot de trop. Le nom d&apos;un fichier son ne doit pas contenir d&apos;espaces.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Play needs the word wait: a sound can only be played to its end.</source>
-        <translation>Play demande le mot wait : un son ne peut être joué que jusqu'au bout.</translation>
+        <translation>Play demande le mot wait : un son ne peut être joué que jusqu&apos;au bout.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The sound file was not found.</source>
-        <translation>Le fichier son n'a pas été trouvé.</translation>
+        <translation>Le fichier son n&apos;a pas été trouvé.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound file could not be read.</source>
-        <translation>Le fichier son n'a pas pu être lu.</translation>
+        <translation>Le fichier son n&apos;a pas pu être lu.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound file is too large to be played.</source>
         <translation>Le fichier son est trop gros pour être joué.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>There is no sound device for this type of file. Only wave files (.wav) can be played.</source>
-        <translation>Il n'y a pas de périphérique son pour ce type de fichier. Seuls les fichiers wave (.wav) peuvent être joués.</translation>
+        <translation>Il n&apos;y a pas de périphérique son pour ce type de fichier. Seuls les fichiers wave (.wav) peuvent être joués.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The file is not a wave file, or it is damaged.</source>
-        <translation>Le fichier n'est pas un fichier wave, ou il est abîmé.</translation>
+        <translation>Le fichier n&apos;est pas un fichier wave, ou il est abîmé.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The wave file is in a format that cannot be played. Use PCM with 8 or 16 bits, mono or stereo.</source>
         <translation>Le fichier wave est dans un format qui ne peut pas être joué. Utilise du PCM 8 ou 16 bits, mono ou stéréo.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>No sound device is open under this name.</source>
-        <translation>Aucun périphérique son n'est ouvert sous ce nom.</translation>
+        <translation>Aucun périphérique son n&apos;est ouvert sous ce nom.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>A sound device is already open under this name.</source>
         <translation>Un périphérique son est déjà ouvert sous ce nom.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No sound output is available.</source>
-        <translation>Aucune sortie son n'est disponible.</translation>
+        <translation>Aucune sortie son n&apos;est disponible.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound output failed while the sound was playing.</source>
         <translation>La sortie son a échoué pendant la lecture.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound did not end in the expected time and was stopped.</source>
-        <translation>Le son ne s'est pas fini à temps et a été arrêté.</translation>
+        <translation>Le son ne s&apos;est pas fini à temps et a été arrêté.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound output does not answer.</source>
         <translation>La sortie son ne répond pas.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound part of the program (quorrel-sound) is missing or damaged.</source>
         <translation>La partie son du programme (quorrel-sound) manque ou est abîmée.</translation>
     </message>
@@ -1458,133 +1415,133 @@ enregistrement %1, question %2
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+20" />
+        <location filename="../convert/moodlexml.cpp" line="+24"/>
         <source>a true/false question</source>
         <translation>une question vrai/faux</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a short-answer question</source>
         <translation>une question à réponse courte</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>an essay question</source>
         <translation>une question de rédaction</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a matching question</source>
-        <translation>une question d'association</translation>
+        <translation>une question d&apos;association</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>an embedded-answers question</source>
         <translation>une question à réponses intégrées</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a numerical question</source>
         <translation>une question numérique</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a description, not a question,</source>
         <translation>une description, pas une question,</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>a question</source>
         <translation>une question</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>%1 (type "%2")</source>
-        <translation>%1 (type "%2")</translation>
+        <location line="+2"/>
+        <source>%1 (type &quot;%2&quot;)</source>
+        <translation>%1 (type &quot;%2&quot;)</translation>
     </message>
     <message>
-        <location line="+26" />
-        <source>the document declares the entity '%1' as the file '%2'; an external entity is not read</source>
-        <translation>le document déclare l'entité '%1' comme le fichier '%2' ; une entité externe n'est pas lue</translation>
+        <location line="+26"/>
+        <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
+        <translation>le document déclare l&apos;entité &apos;%1&apos; comme le fichier &apos;%2&apos; ; une entité externe n&apos;est pas lue</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>the document is &lt;%1&gt;, where a Moodle XML export is &lt;quiz&gt;</source>
-        <translation>le document est &lt;%1&gt;, alors qu'un export Moodle XML est &lt;quiz&gt;</translation>
+        <translation>le document est &lt;%1&gt;, alors qu&apos;un export Moodle XML est &lt;quiz&gt;</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source> (the XML is broken)</source>
         <translation> (le XML est cassé)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>line %1, column %2: %3</source>
         <translation>ligne %1, colonne %2 : %3</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>the elements in a &lt;text&gt; are nested more than %1 deep</source>
         <translation>les éléments dans un &lt;text&gt; sont imbriqués sur plus de %1 niveaux</translation>
     </message>
     <message>
-        <location line="+28" />
-        <source>the text format "%1" is unknown; the text is read as HTML</source>
-        <translation>le format de texte "%1" est inconnu ; le texte est lu comme du HTML</translation>
+        <location line="+28"/>
+        <source>the text format &quot;%1&quot; is unknown; the text is read as HTML</source>
+        <translation>le format de texte &quot;%1&quot; est inconnu ; le texte est lu comme du HTML</translation>
     </message>
     <message>
-        <location line="+32" />
-        <source>categories are ignored; the test's title comes from --title or the file name</source>
+        <location line="+32"/>
+        <source>categories are ignored; the test&apos;s title comes from --title or the file name</source>
         <translation>les catégories sont ignorées ; le titre du test vient de --title ou du nom du fichier</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>a question without a type does not fit a test</source>
         <translation>une question sans type ne convient pas à un test</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in "an essay question (type "essay") does not fit a test".</extracomment>
+        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
         <translation> ne convient pas à un test</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>une question à plusieurs réponses (&lt;single&gt;%1&lt;/single&gt;) ne convient pas à un test</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>%1; a test question has four, one right and three wrong</source>
         <translation>%1 ; une question de test en a quatre, une bonne et trois mauvaises</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>1 answer</source>
         <translation>1 réponse</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 answers</source>
         <translation>%1 réponses</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>an answer at fraction %1: partial marks do not fit a test, where one answer is right (100) and three are wrong (0)</source>
         <translation>une réponse à la fraction %1 : les points partiels ne conviennent pas à un test, où une réponse est bonne (100) et trois sont mauvaises (0)</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>%1 answers at fraction 100; a test question has one right answer and three at 0</source>
         <translation>%1 réponses à la fraction 100 ; une question de test a une bonne réponse et trois à 0</translation>
     </message>
     <message>
-        <location line="+21" />
-        <source>the embedded file '%1' is left out</source>
-        <translation>le fichier intégré '%1' est laissé de côté</translation>
+        <location line="+21"/>
+        <source>the embedded file &apos;%1&apos; is left out</source>
+        <translation>le fichier intégré &apos;%1&apos; est laissé de côté</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>answer feedback is left out</source>
         <translation>les commentaires des réponses sont laissés de côté</translation>
     </message>
@@ -1592,46 +1549,46 @@ enregistrement %1, question %2
 <context>
     <name>MoodleXmlWriter</name>
     <message>
-        <location filename="../convert/moodlexmlwriter.cpp" line="+51" />
-        <source>the sound file '%1' has no place in Moodle XML</source>
-        <translation>le fichier son '%1' n'a pas de place en Moodle XML</translation>
+        <location filename="../convert/moodlexmlwriter.cpp" line="+55"/>
+        <source>the sound file &apos;%1&apos; has no place in Moodle XML</source>
+        <translation>le fichier son &apos;%1&apos; n&apos;a pas de place en Moodle XML</translation>
     </message>
     <message>
-        <location line="+58" />
-        <source>XML cannot hold control characters; each becomes '?'</source>
-        <translation>le XML ne peut pas contenir de caractères de contrôle ; chacun devient '?'</translation>
+        <location line="+58"/>
+        <source>XML cannot hold control characters; each becomes &apos;?&apos;</source>
+        <translation>le XML ne peut pas contenir de caractères de contrôle ; chacun devient &apos;?&apos;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>the introduction and help texts have no place in Moodle XML</source>
-        <translation>l'introduction et l'aide n'ont pas de place en Moodle XML</translation>
+        <translation>l&apos;introduction et l&apos;aide n&apos;ont pas de place en Moodle XML</translation>
     </message>
 </context>
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+37" />
+        <location filename="../editor/opendatafile.cpp" line="+41"/>
         <source>The file </source>
-        <extracomment>"The file " + name + " does not exist. " + "Do you want to create it?"</extracomment>
+        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
         <translation>Le fichier </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> does not exist. </source>
-        <translation> n'existe pas. </translation>
+        <translation> n&apos;existe pas. </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Do you want to create it?</source>
         <translation>Veux-tu le créer ?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Create File?</source>
         <translation>Créer le fichier ?</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>File Error</source>
         <translation>Erreur de fichier</translation>
     </message>
@@ -1639,7 +1596,7 @@ enregistrement %1, question %2
 <context>
     <name>PlayWav</name>
     <message>
-        <location filename="../runner/wave.cpp" line="+21" />
+        <location filename="../runner/wave.cpp" line="+25"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -1647,7 +1604,7 @@ enregistrement %1, question %2
 <context>
     <name>Printer</name>
     <message>
-        <location filename="../platform/printer.cpp" line="+33" />
+        <location filename="../platform/printer.cpp" line="+37"/>
         <source>The printing part of the program is missing or damaged: %1</source>
         <translation>La partie impression du programme manque ou est abîmée : %1</translation>
     </message>
@@ -1655,260 +1612,263 @@ enregistrement %1, question %2
 <context>
     <name>ProcessLauncher</name>
     <message>
-        <location filename="../platform/process.cpp" line="+19" />
+        <location filename="../platform/process.cpp" line="+23"/>
         <source>it is not a program</source>
-        <translation>ce n'est pas un programme</translation>
+        <translation>ce n&apos;est pas un programme</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>it does not exist</source>
-        <translation>il n'existe pas</translation>
+        <translation>il n&apos;existe pas</translation>
     </message>
 </context>
 <context>
     <name>RecordLayout</name>
     <message>
-        <location filename="../editor/recordlayout.cpp" line="+11" />
-        <source>Title</source>
-        <translation>Titre</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Font Size</source>
-        <translation>Taille du texte</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Introduction #1</source>
-        <translation>Introduction</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>Help #1 Text</source>
-        <translation>Texte d'aide</translation>
-    </message>
-    <message>
-        <location line="+6" />
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Correct Ans.</source>
-        <translation>Bonne rép.</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans1.</source>
-        <translation>Fausse 1</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans2.</source>
-        <translation>Fausse 2</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans3.</source>
-        <translation>Fausse 3</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Question Number</source>
-        <translation>Numéro de question</translation>
-    </message>
-    <message>
-        <location line="+13" />
+        <location filename="../editor/recordlayout.cpp" line="+37"/>
         <source>: Question </source>
-        <extracomment>The editor's caption: the test file's name, then ": Question 2 of 5" (the numbers follow with a blank before each).</extracomment>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
         <translation> : question </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> of </source>
         <translation> sur </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> (read-only)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+23" />
+        <location filename="../editor/recordstore.cpp" line="+31"/>
         <source>Open File</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Text File  (*.txt)| *.txt| All Files (*.*)| *.*</source>
         <translation>Fichier texte  (*.txt)| *.txt| Tous les fichiers (*.*)| *.*</translation>
     </message>
     <message>
-        <location line="+50" />
-        <source>Can't open that file!  </source>
-        <translation>Impossible d'ouvrir ce fichier !  </translation>
+        <location line="+52"/>
+        <source>Can&apos;t open that file!  </source>
+        <translation>Impossible d&apos;ouvrir ce fichier !  </translation>
     </message>
     <message>
-        <location line="+92" />
-        <source>These characters cannot be stored in this test's code page: </source>
+        <location line="+130"/>
+        <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>Ces caractères ne peuvent pas être enregistrés dans la page de code de ce test : </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>
 
-The test's code page is %1. OK stores each of them as "?"; Cancel keeps the record as it is, so that you can change them.</source>
+The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel keeps the record as it is, so that you can change them.</source>
         <translation>
 
-La page de code du test est %1. OK enregistre chacun comme "?" ; Annuler garde l'enregistrement tel quel, pour que tu puisses les changer.</translation>
+La page de code du test est %1. OK enregistre chacun comme &quot;?&quot; ; Annuler garde l&apos;enregistrement tel quel, pour que tu puisses les changer.</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+86"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
-        <translation>C'est le dernier enregistrement du fichier. Le supprimer supprimera tout le fichier, et l'Éditeur d'enregistrements se fermera aussi. Choisis OK pour supprimer le fichier.</translation>
+        <translation>C&apos;est le dernier enregistrement du fichier. Le supprimer supprimera tout le fichier, et l&apos;Éditeur d&apos;enregistrements se fermera aussi. Choisis OK pour supprimer le fichier.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>About to delete file!</source>
         <translation>Le fichier va être supprimé !</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31"/>
         <source>There are no records less than 1.</source>
-        <translation>Il n'y a pas d'enregistrement avant 1.</translation>
+        <translation>Il n&apos;y a pas d&apos;enregistrement avant 1.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>There are no records greater than </source>
-        <translation>Il n'y a pas d'enregistrement après </translation>
+        <translation>Il n&apos;y a pas d&apos;enregistrement après </translation>
     </message>
     <message>
-        <location line="+24" />
-        <source>The temporary file %1 can't be opened, so %2 was not rewritten.</source>
-        <translation>Le fichier temporaire %1 ne peut pas être ouvert, donc %2 n'a pas été réécrit.</translation>
+        <location line="+30"/>
+        <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
+        <translation>Le fichier temporaire %1 ne peut pas être ouvert, donc %2 n&apos;a pas été réécrit.</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+40"/>
         <source>
 
 Record Editor will be closed.</source>
         <translation>
 
-L'Éditeur d'enregistrements va se fermer.</translation>
+L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
 </context>
 <context>
     <name>Records</name>
     <message>
-        <location filename="../convert/records.cpp" line="+43" />
-        <source>%1: code page %2 cannot hold most of the text ('%3'%4)</source>
-        <translation>%1 : la page de code %2 ne peut pas contenir la plus grande partie du texte ('%3'%4)</translation>
+        <location filename="../convert/records.cpp" line="+48"/>
+        <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
+        <translation>%1 : la page de code %2 ne peut pas contenir la plus grande partie du texte (&apos;%3&apos;%4)</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1: %2; each becomes '?'</source>
-        <translation>%1 : %2 ; chacun devient '?'</translation>
+        <location line="+8"/>
+        <source>%1: %2; each becomes &apos;?&apos;</source>
+        <translation>%1 : %2 ; chacun devient &apos;?&apos;</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to '...%5'</source>
-        <translation>%1 fait %2 octets dans la page de code %3 ; seuls les %4 premiers octets sont gardés, jusqu'à '...%5'</translation>
+        <location line="+8"/>
+        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
+        <translation>%1 fait %2 octets dans la page de code %3 ; seuls les %4 premiers octets sont gardés, jusqu&apos;à &apos;...%5&apos;</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1 is %2 characters long; only the first %3 are kept, up to '...%4'</source>
-        <translation>%1 fait %2 caractères ; seuls les %3 premiers sont gardés, jusqu'à '...%4'</translation>
+        <location line="+8"/>
+        <source>%1 is %2 characters long; only the first %3 are kept, up to &apos;...%4&apos;</source>
+        <translation>%1 fait %2 caractères ; seuls les %3 premiers sont gardés, jusqu&apos;à &apos;...%4&apos;</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>%1 is the same as %2: '%3'</source>
-        <translation>%1 est identique à %2 : '%3'</translation>
+        <location line="+15"/>
+        <source>%1 is the same as %2: &apos;%3&apos;</source>
+        <translation>%1 est identique à %2 : &apos;%3&apos;</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source> is empty</source>
-        <extracomment>After the name of a field, as in "Wrong Ans2. is empty".</extracomment>
+        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
         <translation> est vide</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in "Title of the header".</extracomment>
-        <translation> de l'en-tête</translation>
+        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
+        <translation> de l&apos;en-tête</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>code page %1 cannot hold %2</source>
         <translation>la page de code %1 ne peut pas contenir %2</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>%1 questions: a test file that the runner loads holds at most %2; split the questions into several files</source>
         <translation>%1 questions : un fichier de test que le programme de test charge en contient au plus %2 ; répartis les questions dans plusieurs fichiers</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>, nor of %1 more</source>
         <translation>, ni de %1 autres</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>; the texts are most likely written for code page %1: give --codepage %2</source>
         <translation> ; les textes sont sans doute écrits pour la page de code %1 : donne --codepage %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>; no code page of a test file holds them</source>
         <translation> ; aucune page de code de fichier de test ne peut les contenir</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>%1 bytes: too short for a test file, which holds records of %2 bytes</source>
-        <translation>%1 octets : trop court pour un fichier de test, fait d'enregistrements de %2 octets</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation>les %1 derniers octets ne sont pas un enregistrement entier et sont laissés de côté</translation>
-    </message>
-    <message>
-        <location line="+14" />
+        <location line="+36"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
         <translation>%1 : contient des octets qui ne sont aucun caractère dans la page de code %2 ; le fichier est-il dans une autre page de code ? Alors donne --codepage</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>%1: most of its letters are accented ('%2'), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
-        <translation>%1 : la plupart de ses lettres sont accentuées ('%2'), comme celles d'un test écrit dans une autre page de code et lu dans la page de code %3 ; alors donne --codepage</translation>
+        <location line="+15"/>
+        <source>%1: most of its letters are accented (&apos;%2&apos;), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
+        <translation>%1 : la plupart de ses lettres sont accentuées (&apos;%2&apos;), comme celles d&apos;un test écrit dans une autre page de code et lu dans la page de code %3 ; alors donne --codepage</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>record %1 cannot be read: %2</source>
-        <translation>l'enregistrement %1 ne peut pas être lu : %2</translation>
+        <translation>l&apos;enregistrement %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+12"/>
         <source>the record is blank</source>
-        <translation>l'enregistrement est vide</translation>
+        <translation>l&apos;enregistrement est vide</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>%1 more texts hold bytes that are no character in code page %2</source>
         <translation>%1 autres textes contiennent des octets qui ne sont aucun caractère dans la page de code %2</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1 more texts are mostly accented letters</source>
         <translation>%1 autres textes sont surtout des lettres accentuées</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file holds no questions</source>
         <translation>le fichier ne contient aucune question</translation>
     </message>
 </context>
 <context>
+    <name>ResultRecorder</name>
+    <message>
+        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <source>The result could not be recorded for your teacher:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>the results folder is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this account is not in the system&apos;s user database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the results folder %1 does not exist and cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the results folder %1 cannot be reached (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 cannot be opened (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 cannot be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 cannot be saved to the disk (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the new file %1 cannot be saved to the disk (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Runner::startfor</name>
     <message>
-        <location filename="../runner/startfor.cpp" line="+12" />
+        <location filename="../runner/startfor.cpp" line="+16"/>
         <source>Backdrop</source>
         <translation>Arrière-plan</translation>
     </message>
@@ -1916,12 +1876,12 @@ L'Éditeur d'enregistrements va se fermer.</translation>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+64" />
+        <location filename="../editor/safereplace.cpp" line="+68"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
-        <translation> Le fichier de test a été réécrit, mais son dossier n'a pas pu être enregistré sur le disque ; une coupure de courant pourrait encore l'annuler.</translation>
+        <translation> Le fichier de test a été réécrit, mais son dossier n&apos;a pas pu être enregistré sur le disque ; une coupure de courant pourrait encore l&apos;annuler.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source> The complete test file is kept in </source>
         <translation> Le fichier de test complet est gardé dans </translation>
     </message>
@@ -1929,199 +1889,184 @@ L'Éditeur d'enregistrements va se fermer.</translation>
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../runner/settingsfile.cpp" line="+43" />
+        <location filename="../runner/settingsfile.cpp" line="-50"/>
         <source>The settings file %1 cannot be read, so no test can be started. %2</source>
         <translation>Le fichier de réglages %1 ne peut pas être lu, donc aucun test ne peut commencer. %2</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>The settings file %1 cannot be read (%2), so no test can be started. Ask your teacher or administrator to make it readable.</source>
-        <translation>Le fichier de réglages %1 ne peut pas être lu (%2), donc aucun test ne peut commencer. Demande à ton enseignant ou à l'administrateur de le rendre lisible.</translation>
+        <translation>Le fichier de réglages %1 ne peut pas être lu (%2), donc aucun test ne peut commencer. Demande à ton enseignant ou à l&apos;administrateur de le rendre lisible.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The settings file %1 names no test file, so no test can be started. Ask your teacher or administrator to choose the test file again.</source>
-        <translation>Le fichier de réglages %1 ne nomme aucun fichier de test, donc aucun test ne peut commencer. Demande à ton enseignant ou à l'administrateur de choisir de nouveau le fichier de test.</translation>
+        <translation>Le fichier de réglages %1 ne nomme aucun fichier de test, donc aucun test ne peut commencer. Demande à ton enseignant ou à l&apos;administrateur de choisir de nouveau le fichier de test.</translation>
     </message>
 </context>
 <context>
     <name>ShowShortHelp</name>
     <message>
-        <location filename="../runner/shorthelp.cpp" line="+11" />
+        <location filename="../runner/shorthelp.cpp" line="+15"/>
         <source>help</source>
-        <extracomment>The whole text of the short help box (key F1 on the question screen), before the test's own introduction and help.</extracomment>
+        <extracomment>The whole text of the short help box (key F1 on the question screen), before the test&apos;s own introduction and help.</extracomment>
         <translation>aide</translation>
     </message>
 </context>
 <context>
     <name>SystemPrinter</name>
     <message>
-        <location filename="../platform/systemprinter.cpp" line="+60" />
+        <location filename="../platform/systemprinter.cpp" line="+64"/>
         <source>The page could not be started.</source>
-        <translation>La page n'a pas pu être commencée.</translation>
+        <translation>La page n&apos;a pas pu être commencée.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The page could not be finished.</source>
-        <translation>La page n'a pas pu être terminée.</translation>
+        <translation>La page n&apos;a pas pu être terminée.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Nothing was written to the file.</source>
-        <translation>Rien n'a été écrit dans le fichier.</translation>
+        <translation>Rien n&apos;a été écrit dans le fichier.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>No printer is installed, or none is set as the default printer.</source>
-        <translation>Aucune imprimante n'est installée, ou aucune n'est choisie par défaut.</translation>
+        <translation>Aucune imprimante n&apos;est installée, ou aucune n&apos;est choisie par défaut.</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>The print command "lp" was not found.</source>
-        <translation>La commande d'impression « lp » n'a pas été trouvée.</translation>
+        <location line="+7"/>
+        <source>The print command &quot;lp&quot; was not found.</source>
+        <translation>La commande d&apos;impression « lp » n&apos;a pas été trouvée.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>No temporary file could be made for the page: %1</source>
-        <translation>Aucun fichier temporaire n'a pu être créé pour la page : %1</translation>
+        <translation>Aucun fichier temporaire n&apos;a pu être créé pour la page : %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The page could not be written for the printer: %1</source>
-        <translation>La page n'a pas pu être écrite pour l'imprimante : %1</translation>
+        <translation>La page n&apos;a pas pu être écrite pour l&apos;imprimante : %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Certificate</source>
         <translation>Certificat</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The print command could not be started: %1</source>
-        <translation>La commande d'impression n'a pas pu être lancée : %1</translation>
+        <translation>La commande d&apos;impression n&apos;a pas pu être lancée : %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The printer did not answer.</source>
-        <translation>L'imprimante n'a pas répondu.</translation>
+        <translation>L&apos;imprimante n&apos;a pas répondu.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>The printer "%1" did not answer.</source>
-        <translation>L'imprimante « %1 » n'a pas répondu.</translation>
+        <location line="+1"/>
+        <source>The printer &quot;%1&quot; did not answer.</source>
+        <translation>L&apos;imprimante « %1 » n&apos;a pas répondu.</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>The printer "%1" did not take the page. %2</source>
-        <translation>L'imprimante « %1 » n'a pas pris la page. %2</translation>
+        <location line="+10"/>
+        <source>The printer &quot;%1&quot; did not take the page. %2</source>
+        <translation>L&apos;imprimante « %1 » n&apos;a pas pris la page. %2</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>No file name was given.</source>
-        <translation>Aucun nom de fichier n'a été donné.</translation>
+        <translation>Aucun nom de fichier n&apos;a été donné.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The file could not be written. Check the folder exists and you may write in it.</source>
-        <translation>Le fichier n'a pas pu être écrit. Vérifie que le dossier existe et que tu as le droit d'y écrire.</translation>
+        <translation>Le fichier n&apos;a pas pu être écrit. Vérifie que le dossier existe et que tu as le droit d&apos;y écrire.</translation>
     </message>
 </context>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+77" />
-        <source>the file is %1 bytes long, too short for the header record</source>
-        <translation>le fichier fait %1 octets, trop court pour l'enregistrement d'en-tête</translation>
-    </message>
-    <message>
-        <location line="+7" />
+        <location filename="../common/testfile.cpp" line="+81"/>
         <source>the file holds only the header record, no question records</source>
-        <translation>le fichier ne contient que l'enregistrement d'en-tête, aucune question</translation>
+        <translation>le fichier ne contient que l&apos;enregistrement d&apos;en-tête, aucune question</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>the file holds %1 question records; the runner loads at most %2</source>
         <translation>le fichier contient %1 questions ; le programme de test en charge au plus %2</translation>
     </message>
     <message>
-        <location line="+23" />
-        <location line="+12" />
+        <location line="+20"/>
+        <location line="+12"/>
         <source>blank, not a number</source>
-        <translation>vide, ce n'est pas un nombre</translation>
+        <translation>vide, ce n&apos;est pas un nombre</translation>
     </message>
     <message>
-        <location line="-11" />
-        <source>'%1' is not a whole number from -32768 to 32767</source>
-        <translation>'%1' n'est pas un nombre entier de -32768 à 32767</translation>
+        <location line="-11"/>
+        <source>&apos;%1&apos; is not a whole number from -32768 to 32767</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre entier de -32768 à 32767</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>'%1' is not a number</source>
-        <translation>'%1' n'est pas un nombre</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>the file could not be read from here on: %1</source>
-        <translation>le fichier n'a pas pu être lu à partir d'ici : %1</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>the file ended after %1 of its %2 bytes; it may have been changed while it was read</source>
-        <translation>le fichier s'est arrêté après %1 de ses %2 octets ; il a peut-être été modifié pendant la lecture</translation>
+        <location line="+12"/>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; n&apos;est pas un nombre</translation>
     </message>
 </context>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+152" />
+        <location filename="../convert/textformat.cpp" line="+156"/>
         <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
         <translation>lu comme du HTML, car il contient des balises HTML, comme tout texte de ce genre après lui ; écris &amp;lt; pour un &lt; et &amp;amp; pour un &amp; qui font partie du texte</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>%1 is HTML nested too deeply to be read</source>
         <translation>%1 est du HTML imbriqué trop profondément pour être lu</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
         <translation>%1 fait %2 octets de HTML ; seuls les %3 premiers sont lus</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>, and they hold no text</source>
         <translation>, et ils ne contiennent pas de texte</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 is only HTML markup, without text</source>
         <translation>%1 est seulement du balisage HTML, sans texte</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 holds nothing but %2; a test shows only text</source>
         <translation>%1 ne contient que %2 ; un test ne montre que du texte</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1 in %2 is left out</source>
         <translation>%1 dans %2 est laissé de côté</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>the link to '%1' in %2 is left out; its text is kept</source>
-        <translation>le lien vers '%1' dans %2 est laissé de côté ; son texte est gardé</translation>
+        <location line="+4"/>
+        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
+        <translation>le lien vers &apos;%1&apos; dans %2 est laissé de côté ; son texte est gardé</translation>
     </message>
 </context>
 <context>
     <name>TextInput</name>
     <message>
-        <location filename="../convert/textinput.cpp" line="+37" />
+        <location filename="../convert/textinput.cpp" line="+41"/>
         <source>line %1 is not UTF-8 text; save the file as UTF-8 and try again</source>
-        <translation>la ligne %1 n'est pas du texte UTF-8 ; enregistre le fichier en UTF-8 et recommence</translation>
+        <translation>la ligne %1 n&apos;est pas du texte UTF-8 ; enregistre le fichier en UTF-8 et recommence</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1 : ne peut pas être lu : %2</translation>
     </message>
@@ -2129,44 +2074,44 @@ L'Éditeur d'enregistrements va se fermer.</translation>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+80" />
+        <location filename="../editor/mnuedit.cpp" line="+84"/>
         <source>Record Editor</source>
-        <translation>Éditeur d'enregistrements</translation>
+        <translation>Éditeur d&apos;enregistrements</translation>
     </message>
     <message>
-        <location line="+40" />
-        <location line="+9" />
+        <location line="+41"/>
+        <location line="+9"/>
         <source>RECORDS</source>
         <translation>ENREG.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Add</source>
         <extracomment>Button: adds a new question record at the end of the test file.</extracomment>
         <translation>Ajouter</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Previous</source>
         <translation>Précédent</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Open File</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -2174,77 +2119,82 @@ L'Éditeur d'enregistrements va se fermer.</translation>
 <context>
     <name>startfrm</name>
     <message>
-        <location filename="../runner/startfrm.cpp" line="+68" />
+        <location filename="../runner/startfrm.cpp" line="+73"/>
         <source>Quorrel system #1 title picture</source>
         <translation>Image de titre de Quorrel system #1</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>WELCOME </source>
         <extracomment>Caption of the big button of the main window, a greeting; it does nothing when clicked.</extracomment>
         <translation>BIENVENUE </translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Edit test file</source>
         <translation>Modifier le fichier de test</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Enable selecting test file</source>
         <translation>Autoriser le choix du fichier de test</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Disable selecting test file</source>
         <translation>Interdire le choix du fichier de test</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+3" />
+        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Auto help</source>
         <extracomment>Menu item with a check mark: show the help when the program starts.</extracomment>
         <translation>Aide au démarrage</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Continue</source>
         <translation>&amp;Continuer</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>The test file editor %1 could not be started: %2.</source>
-        <translation>L'éditeur de fichiers de test %1 n'a pas pu être lancé : %2.</translation>
+        <translation>L&apos;éditeur de fichiers de test %1 n&apos;a pas pu être lancé : %2.</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+55"/>
         <source>Auto help stays off: the file %1 could not be deleted (%2).</source>
-        <translation>L'aide au démarrage reste désactivée : le fichier %1 n'a pas pu être supprimé (%2).</translation>
+        <translation>L&apos;aide au démarrage reste désactivée : le fichier %1 n&apos;a pas pu être supprimé (%2).</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+2"/>
+        <source>Ask your teacher or administrator to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>Auto help stays on: the file %1 could not be created (%2).</source>
-        <translation>L'aide au démarrage reste activée : le fichier %1 n'a pas pu être créé (%2).</translation>
+        <translation>L&apos;aide au démarrage reste activée : le fichier %1 n&apos;a pas pu être créé (%2).</translation>
     </message>
 </context>
 </TS>

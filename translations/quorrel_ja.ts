@@ -1,67 +1,67 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../runner/aboutbox.cpp" line="+29" />
+        <location filename="../runner/aboutbox.cpp" line="+33"/>
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Application icon</source>
         <translation>プログラムのアイコン</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>OK</source>
         <extracomment>Button that closes the About box.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Test files: code page </source>
-        <extracomment>About box, before a code page such as "1251 (Cyrillic)".</extracomment>
+        <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
         <translation>テストファイル: コードページ </translation>
     </message>
 </context>
 <context>
     <name>AccessDialog</name>
     <message>
-        <location filename="../runner/accessdialog.cpp" line="+23" />
+        <location filename="../runner/accessdialog.cpp" line="+28"/>
         <source>Password</source>
         <extracomment>Title of the box that asks for the authorize code.</extracomment>
         <translation>パスワード</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Type in your authorize number</source>
         <translation>認証コードを入力</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Enter</source>
         <extracomment>Button: accepts the typed authorize code (to enter, not the key).</extracomment>
         <translation>決定</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+65"/>
         <source>Selecting the test file stays disabled: the settings file %1 could not be deleted (%2).</source>
         <translation>テストファイルの選択は無効のままです: 設定ファイル %1 を削除できませんでした (%2)。</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>The test file %1 can't be made the predefined test file: its name holds a double quote or a line break.</source>
+        <location filename="../runner/settingsfile.cpp" line="+86"/>
+        <source>The test file %1 can&apos;t be made the predefined test file: its name holds a double quote or a line break.</source>
         <translation>テストファイル %1 は決められたテストファイルにできません: 名前に二重引用符か改行が含まれています。</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+12"/>
         <source>The settings file %1 could not be written: %2</source>
         <translation>設定ファイル %1 を書き込めませんでした: %2</translation>
     </message>
@@ -69,83 +69,83 @@
 <context>
     <name>Aiken</name>
     <message>
-        <location filename="../convert/aiken.cpp" line="+54" />
+        <location filename="../convert/aiken.cpp" line="+58"/>
         <source>%1; a test question has four, A to D</source>
         <translation>%1。テストの問題には A から D の4つが必要です</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>1 option</source>
         <translation>選択肢 1 つ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 options</source>
         <translation>選択肢 %1 つ</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the ANSWER: line names no option</source>
         <translation>ANSWER: の行に選択肢がありません</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>the options are lettered %1, not A, B, C, D</source>
         <translation>選択肢の文字が %1 で、A, B, C, D ではありません</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>the answer '%1' is not one of A, B, C, D</source>
-        <translation>答え '%1' は A, B, C, D のどれでもありません</translation>
+        <location line="+3"/>
+        <source>the answer &apos;%1&apos; is not one of A, B, C, D</source>
+        <translation>答え &apos;%1&apos; は A, B, C, D のどれでもありません</translation>
     </message>
     <message>
-        <location line="+28" />
-        <location line="+45" />
+        <location line="+28"/>
+        <location line="+45"/>
         <source>no ANSWER: line after the options</source>
         <translation>選択肢のあとに ANSWER: の行がありません</translation>
     </message>
     <message>
-        <location line="-38" />
+        <location line="-38"/>
         <source>an ANSWER: line without a question</source>
         <translation>問題のない ANSWER: の行です</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>no ANSWER: line before the next question</source>
         <translation>次の問題の前に ANSWER: の行がありません</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>the options are lettered %1, not A, B, C, D; no ANSWER: line before the next question</source>
         <translation>選択肢の文字が %1 で、A, B, C, D ではありません。次の問題の前に ANSWER: の行がありません</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>line %1 is neither an option ("B. ...") nor an ANSWER: line</source>
-        <translation>%1 行目は選択肢 ("B. ...") でも ANSWER: の行でもありません</translation>
+        <location line="+15"/>
+        <source>line %1 is neither an option (&quot;B. ...&quot;) nor an ANSWER: line</source>
+        <translation>%1 行目は選択肢 (&quot;B. ...&quot;) でも ANSWER: の行でもありません</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>the introduction and help texts have no place in Aiken</source>
         <translation>Aiken には紹介とヘルプの文を入れる場所がありません</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>line breaks become spaces in Aiken</source>
         <translation>Aiken では改行が空白になります</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>the sound file '%1' has no place in Aiken</source>
-        <translation>Aiken にはサウンドファイル '%1' を入れる場所がありません</translation>
+        <location line="+11"/>
+        <source>the sound file &apos;%1&apos; has no place in Aiken</source>
+        <translation>Aiken にはサウンドファイル &apos;%1&apos; を入れる場所がありません</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>an Aiken question cannot be without text</source>
         <translation>Aiken の問題には文が必要です</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>an Aiken question cannot start with ANSWER:</source>
         <translation>Aiken の問題は ANSWER: で始められません</translation>
     </message>
@@ -153,38 +153,38 @@
 <context>
     <name>AuthorizeCodeFile</name>
     <message>
-        <location filename="../common/authorizecodefile.cpp" line="+87" />
+        <location filename="../common/authorizecodefile.cpp" line="+92"/>
         <source>The authorize-code file %1 cannot be read, so no authorize code can be accepted now. %2</source>
         <translation>認証コードのファイル %1 を読めないため、今は認証コードを受け付けられません。%2</translation>
     </message>
     <message>
-        <location line="+13" />
-        <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask the person who looks after this computer to make it readable.</source>
-        <translation>認証コードのファイル %1 を読めないため (%2)、今は認証コードを受け付けられません。このコンピューターの管理者に、読めるようにしてもらってください。</translation>
+        <location line="+12"/>
+        <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask your teacher or administrator to make it readable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+86" />
+        <location line="+30"/>
+        <location line="+99"/>
         <source>The authorize-code file %1 could not be written: the code could not be hashed.</source>
         <translation>認証コードのファイル %1 を書き込めませんでした: コードを暗号化できませんでした。</translation>
     </message>
     <message>
-        <location line="-73" />
+        <location line="-81"/>
         <source>The authorize-code file %1 is damaged, so no authorize code can be accepted. An administrator can reset it by deleting the file: the initial authorize code is then in force again.</source>
         <translation>認証コードのファイル %1 が壊れているため、認証コードを受け付けられません。管理者がこのファイルを削除すると元に戻り、最初の認証コードがまた使えるようになります。</translation>
     </message>
     <message>
-        <location line="+62" />
+        <location line="+70"/>
         <source>The authorize-code file has not been read yet.</source>
         <translation>認証コードのファイルはまだ読み込まれていません。</translation>
     </message>
     <message>
-        <location line="+31" />
-        <source>The authorize-code file %1 could not be written: %2</source>
-        <translation>認証コードのファイル %1 を書き込めませんでした: %2</translation>
+        <location line="+31"/>
+        <source>The authorize-code file %1 could not be written: %2. Ask your teacher or administrator.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../common/authorizecodefile.h" line="+78" />
+        <location filename="../common/authorizecodefile.h" line="+85"/>
         <source>Your temporary password is:  </source>
         <translation>仮のパスワード:  </translation>
     </message>
@@ -192,7 +192,7 @@
 <context>
     <name>CertificatePdf</name>
     <message>
-        <location filename="../runner/certificatepdf.cpp" line="+13" />
+        <location filename="../runner/certificatepdf.cpp" line="+17"/>
         <source>The certificate could not be printed.
 %1
 
@@ -203,19 +203,19 @@ Do you want to save it as a PDF file instead?</source>
 代わりに PDF ファイルとして保存しますか?</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Save Certificate as PDF</source>
         <translation>証明書を PDF で保存</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>PDF files (*.pdf)|*.pdf</source>
         <extracomment>A file type of the Save dialog: keep the | and the pattern *.pdf exactly.</extracomment>
         <translation>PDF ファイル (*.pdf)|*.pdf</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>The certificate could not be saved as "%1".
+        <location line="+8"/>
+        <source>The certificate could not be saved as &quot;%1&quot;.
 %2</source>
         <translation>証明書を「%1」として保存できませんでした。
 %2</translation>
@@ -224,79 +224,74 @@ Do you want to save it as a PDF file instead?</source>
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+37" />
+        <location filename="../convert/check.cpp" line="+41"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>コードページ %1 の文字ではないバイトがあります。ファイルは別のコードページですか?</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>fills all %1 bytes; the text was likely cut: '...%2'</source>
-        <translation>%1 バイトすべてを使っています。文が切れているようです: '...%2'</translation>
+        <location line="+9"/>
+        <source>fills all %1 bytes; the text was likely cut: &apos;...%2&apos;</source>
+        <translation>%1 バイトすべてを使っています。文が切れているようです: &apos;...%2&apos;</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+11"/>
         <source>%1 is outside %2 to %3; the runner shows the questions at %4 points</source>
         <translation>%1 は %2～%3 の外です。テストのプログラムは問題を %4 ポイントで表示します</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>the same as %1: '%2'</source>
-        <translation>%1 と同じです: '%2'</translation>
+        <location line="+12"/>
+        <source>the same as %1: &apos;%2&apos;</source>
+        <translation>%1 と同じです: &apos;%2&apos;</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>empty</source>
         <translation>空です</translation>
     </message>
     <message>
-        <location line="+23" />
-        <source>'%1' (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
-        <translation>'%1' (%2) は %3 バイトで、音には短すぎます。エディターはレコードを保存するときにこの名前を消します</translation>
+        <location line="+11"/>
+        <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
+        <translation>&apos;%1&apos; (%2) は %3 バイトで、音には短すぎます。エディターはレコードを保存するときにこの名前を消します</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>does not exist</source>
         <translation>存在しません</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>is neither in the test file's folder nor in the current folder (%1)</source>
+        <location line="+2"/>
+        <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
         <translation>テストファイルのフォルダーにも今のフォルダー (%1) にもありません</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>is neither in the test file's folder (%1) nor in the current folder (%2)</source>
+        <location line="+4"/>
+        <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
         <translation>テストファイルのフォルダー (%1) にも今のフォルダー (%2) にもありません</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>'%1' %2; the editor removes the name when it saves the record</source>
-        <translation>'%1' %2。エディターはレコードを保存するときにこの名前を消します</translation>
+        <location line="+4"/>
+        <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
+        <translation>&apos;%1&apos; %2。エディターはレコードを保存するときにこの名前を消します</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation>ファイルは %1 バイトで、%2 バイトのレコードのちょうど倍数ではありません。最後の %3 バイトは無視します</translation>
-    </message>
-    <message>
-        <location line="+17" />
-        <location line="+9" />
+        <location line="+41"/>
+        <location line="+9"/>
         <source>error: </source>
         <translation>エラー: </translation>
     </message>
     <message>
-        <location line="-8" />
-        <location line="+9" />
+        <location line="-8"/>
+        <location line="+9"/>
         <source>warning: </source>
         <translation>警告: </translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>record %1</source>
         <translation>レコード %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>record %1, %2</source>
         <translation>レコード %1, %2</translation>
     </message>
@@ -304,155 +299,155 @@ Do you want to save it as a PDF file instead?</source>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../convert/cli.cpp" line="+77" />
+        <location filename="../convert/cli.cpp" line="+82"/>
         <source>%1 %2: unknown option</source>
         <translation>%1 %2: 知らないオプションです</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>--%1 is given twice</source>
         <translation>--%1 が2回あります</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>warning</source>
         <translation>警告</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>skipped</source>
         <translation>スキップ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>
-Try 'quorrel-convert --help'.
+Try &apos;quorrel-convert --help&apos;.
 </source>
         <translation>
-'quorrel-convert --help' を見てください。
+&apos;quorrel-convert --help&apos; を見てください。
 </translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>%1 %2: the code pages are %3</source>
         <translation>%1 %2: コードページは %3 です</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>quorrel-convert: warning: </source>
         <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert: 警告: </translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%1 takes one input file</source>
         <translation>%1 には入力ファイルを1つ指定します</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>import needs an output file: -o FILE</source>
         <translation>import には出力ファイルが必要です: -o FILE</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
         <translation>--%1 %2: 形式は moodlexml, gift, aiken, csv です</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
         <translation>形式を --%1 moodlexml, gift, aiken, csv のどれかで指定してください</translation>
     </message>
     <message>
-        <location line="+16" />
-        <source>--font-size %1: give a whole number from 10 to 60</source>
-        <translation>--font-size %1: 10 から 60 までの整数を指定してください</translation>
+        <location line="+15"/>
+        <source>--font-size %1: give a whole number from %2 to %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+9"/>
         <source>--delimiter %1: give one character, or tab, comma or semicolon</source>
         <translation>--delimiter %1: 1文字か、tab, comma, semicolon を指定してください</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+92" />
+        <location line="+8"/>
+        <location line="+92"/>
         <source>record</source>
         <translation>レコード</translation>
     </message>
     <message>
-        <location line="-86" />
+        <location line="-86"/>
         <source>standard output</source>
         <translation>標準出力</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+89" />
+        <location line="+2"/>
+        <location line="+89"/>
         <source> written to </source>
         <translation> を書き込みました: </translation>
     </message>
     <message>
-        <location line="-86" />
+        <location line="-86"/>
         <source> skipped</source>
         <translation> をスキップ</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>check takes one or more test files</source>
         <translation>check には1つ以上のテストファイルを指定します</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>: the runner accepts it: </source>
         <extracomment>After a file name, before the number of questions and warnings, which stay in English.</extracomment>
         <translation>: テストのプログラムで使えます: </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>: the runner refuses it: </source>
         <translation>: テストのプログラムでは使えません: </translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>dump takes one or more test files</source>
         <translation>dump には1つ以上のテストファイルを指定します</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>transcode takes one test file</source>
         <translation>transcode にはテストファイルを1つ指定します</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>transcode needs an output file: -o FILE</source>
         <translation>transcode には出力ファイルが必要です: -o FILE</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>transcode needs --from N and --to M, the code pages: %1</source>
         <translation>transcode には --from N と --to M のコードページが必要です: %1</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source> in code page </source>
         <translation> コードページ </translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>unknown option %1</source>
         <translation>知らないオプション %1</translation>
     </message>
     <message>
-        <location line="+19" />
-        <source>unknown command '%1'</source>
-        <translation>知らないコマンド '%1'</translation>
+        <location line="+21"/>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>知らないコマンド &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/cliusage.cpp" line="+11" />
+        <location filename="../convert/cliusage.cpp" line="+15"/>
         <source>Usage:
   quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE
   quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
@@ -460,6 +455,8 @@ Try 'quorrel-convert --help'.
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
+                         [--identity account|certificate] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import reads questions from a UTF-8 text or Moodle XML file and writes a test file for quorrel1 and
@@ -468,234 +465,191 @@ export writes the questions of a test file as text (to standard output without -
 check tells every reason why quorrel1 would refuse a test file, and what else looks wrong.
 dump shows the records of a test file as text.
 transcode rewrites a test file from code page N into code page M; it refuses a file with characters
-that M cannot hold, naming each, unless --replace writes them as '?', and a file with texts that take
+that M cannot hold, naming each, unless --replace writes them as &apos;?&apos;, and a file with texts that take
 more bytes in M than their field holds, naming each, unless --cut cuts them.
+results writes, as CSV, the runs recorded in a results folder, the item analysis of each test, or a
+gradebook with each learner&apos;s first, last or best per cent; --test takes only the runs of that file as
+it is now; --identity certificate goes by the name typed for the certificate (a shared account).
 
 Options:
   --from, --to FORMAT   gift, aiken, csv or moodlexml; without it the extension .gift, .aiken,
                         .csv or .xml decides
   -o, --output FILE     the file to write; export writes to standard output without it or with -
-  --title TEXT          the test's title (default: the input file's name)
+  --title TEXT          the test&apos;s title (default: the input file&apos;s name)
   --font-size N         point size of the questions, 10 to 60 (default: 20)
   --intro TEXT          the introduction text (default: none)
   --help-text TEXT      the help text (default: none)
   --delimiter D         CSV column separator: one character, tab, comma or semicolon (default: ,)
   --codepage N          the code page of the test file: 874, 1250 to 1258, 932, 936, 949 or 950
                         (default: codepage= in quorrel.ini, else 1252); for import, export, check, dump
-  --replace             transcode: write '?' for each character code page M cannot hold
+  --replace             transcode: write &apos;?&apos; for each character code page M cannot hold
   --cut                 transcode: cut each text that is too long for its field in code page M
   --force               allow the output file to be the input file
 
 Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file, no
 question could be imported or the code page cannot hold most of a text, or transcode refused the
 file, 2 bad command or option, 3 an input file cannot be read, 4 the output file cannot be written.
+
+Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
-        <extracomment>The converter's --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation>使い方:
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [オプション] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
-                         [-o OUTPUT]
-  quorrel-convert check [--codepage N] TESTFILE...
-  quorrel-convert dump [--codepage N] TESTFILE...
-  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
-  quorrel-convert --help | --version
-
-import は UTF-8 のテキストファイルか Moodle XML ファイルから問題を読み、quorrel1 と pennick の
-テストファイルを書きます。問題の中の HTML は、学ぶ人が読むただの文になります。
-export はテストファイルの問題を文として書き出します (-o がなければ標準出力へ)。
-check は quorrel1 がテストファイルを使えない理由と、ほかにおかしく見えるところをすべて示します。
-dump はテストファイルのレコードを文として表示します。
-transcode はテストファイルをコードページ N からコードページ M に書き直します。M にない文字がある
-ファイルは、--replace で '?' にしない限り、文字を示して断ります。M でフィールドに入るより多くの
-バイトが必要な文があるファイルは、--cut で切らない限り、文を示して断ります。
-
-オプション:
-  --from, --to FORMAT   gift, aiken, csv, moodlexml のどれか。なければ拡張子 .gift, .aiken,
-                        .csv, .xml で決めます
-  -o, --output FILE     書き込むファイル。export は、これがないか - なら標準出力に書きます
-  --title TEXT          テストのタイトル (指定がなければ入力ファイルの名前)
-  --font-size N         問題の文字の大きさ (ポイント)、10 から 60 (指定がなければ 20)
-  --intro TEXT          紹介の文 (指定がなければなし)
-  --help-text TEXT      ヘルプの文 (指定がなければなし)
-  --delimiter D         CSV の列の区切り: 1文字か tab, comma, semicolon (指定がなければ ,)
-  --codepage N          テストファイルのコードページ: 874, 1250～1258, 932, 936, 949, 950
-                        (指定がなければ quorrel.ini の codepage=、それもなければ 1252)。
-                        import, export, check, dump で使います
-  --replace             transcode: コードページ M にない文字を '?' にします
-  --cut                 transcode: コードページ M でフィールドに入らない文を切ります
-  --force               出力ファイルが入力ファイルと同じでも書きます
-
-終了コード: 0 完了 (check: テストのプログラムがどのファイルも使える)、1 テストのプログラムが
-使えないファイルがある、問題を1つも取り込めなかった、コードページに文のほとんどが入らない、
-または transcode がファイルを断った、2 コマンドかオプションがまちがっている、3 入力ファイルを
-読めない、4 出力ファイルを書き込めない。
-</translation>
+        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../common/codepage.cpp" line="+34" />
+        <location filename="../common/codepage.cpp" line="+38"/>
         <source>Thai</source>
-        <extracomment>The script or region of a Windows code page, as in "874 (Thai)".</extracomment>
+        <extracomment>The script or region of a Windows code page, as in &quot;874 (Thai)&quot;.</extracomment>
         <translation>タイ語</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Central European</source>
         <translation>中央ヨーロッパ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cyrillic</source>
         <translation>キリル文字</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Western European</source>
         <translation>西ヨーロッパ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Greek</source>
         <translation>ギリシャ語</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turkish</source>
         <translation>トルコ語</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hebrew</source>
         <translation>ヘブライ語</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Arabic</source>
         <translation>アラビア語</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Baltic</source>
         <translation>バルト語</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Vietnamese</source>
         <translation>ベトナム語</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Japanese</source>
         <translation>日本語</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Simplified Chinese</source>
         <translation>簡体字中国語</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Korean</source>
         <translation>韓国語</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Traditional Chinese</source>
         <translation>繁体字中国語</translation>
     </message>
     <message>
-        <location line="+341" />
+        <location line="+341"/>
         <source>%1 to %2</source>
-        <extracomment>A range of code page numbers, as in "1250 to 1258".</extracomment>
+        <extracomment>A range of code page numbers, as in &quot;1250 to 1258&quot;.</extracomment>
         <translation>%1～%2</translation>
     </message>
 </context>
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+102" />
+        <location filename="../convert/convert.cpp" line="+99"/>
         <source>%1: cannot be written: %2</source>
         <translation>%1: 書き込めません: %2</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+24"/>
         <source>%1: the output is the input file; give another output file, or --force to replace the input</source>
         <translation>%1: 出力が入力ファイルと同じです。別の出力ファイルを指定するか、入力を置き換えるなら --force を付けてください</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>%1: %2; nothing was written</source>
         <translation>%1: %2。何も書き込んでいません</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1: no question fits a test; nothing was written</source>
         <translation>%1: テストに使える問題がありません。何も書き込んでいません</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1: nothing was written</source>
         <translation>%1: 何も書き込んでいません</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+34"/>
         <source>%1 is empty, and is exported so</source>
         <translation>%1 は空のまま書き出します</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+36"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: 読めません: %2</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>%1: %2 bytes: too short for a test file, which holds records of %3 bytes</source>
-        <translation>%1: %2 バイト: %3 バイトのレコードでできたテストファイルには短すぎます</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation>最後の %1 バイトはレコード1つ分にならないので除きます</translation>
-    </message>
-    <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>%1: holds bytes that are no character in code page %2</source>
         <translation>%1: コードページ %2 の文字ではないバイトがあります</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>; each becomes '?'</source>
-        <translation>。それぞれ '?' にします</translation>
+        <location line="+12"/>
+        <source>; each becomes &apos;?&apos;</source>
+        <translation>。それぞれ &apos;?&apos; にします</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to '...%5'</source>
-        <translation>%1 はコードページ %3 で %2 バイトあります。最初の %4 バイト ('...%5' まで) だけを残します</translation>
+        <location line="+7"/>
+        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
+        <translation>%1 はコードページ %3 で %2 バイトあります。最初の %4 バイト (&apos;...%5&apos; まで) だけを残します</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%1 is %2 bytes long in code page %3, and its field holds %4</source>
         <translation>%1 はコードページ %3 で %2 バイトありますが、フィールドには %4 バイトしか入りません</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>%1: nothing was written; is the file in code page %2?</source>
         <translation>%1: 何も書き込んでいません。ファイルはコードページ %2 ですか?</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>--replace writes '?' for each character that code page %1 cannot hold</source>
-        <translation>--replace はコードページ %1 にない文字を '?' にします</translation>
+        <location line="+5"/>
+        <source>--replace writes &apos;?&apos; for each character that code page %1 cannot hold</source>
+        <translation>--replace はコードページ %1 にない文字を &apos;?&apos; にします</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>--cut keeps of each text that is too long as much as its field holds</source>
         <translation>--cut は長すぎる文をフィールドに入る分だけ残します</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1: nothing was written; %2</source>
         <translation>%1: 何も書き込んでいません。%2</translation>
     </message>
@@ -703,96 +657,118 @@ transcode はテストファイルをコードページ N からコードペー�
 <context>
     <name>Csv</name>
     <message>
-        <location filename="../convert/csv.cpp" line="+65" />
+        <location filename="../convert/csv.cpp" line="+69"/>
         <source>the quote opened on line %1 is never closed</source>
         <translation>%1 行目で始まった引用符が閉じていません</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>text after a closing quote on line %1</source>
         <translation>%1 行目の閉じ引用符のあとに文があります</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>only the columns after the sixth hold text</source>
         <translation>7列目より後にしか文がありません</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>taken as the row of column names, not as a question: '%1'</source>
-        <translation>問題ではなく列名の行として扱います: '%1'</translation>
+        <location line="+10"/>
+        <source>taken as the row of column names, not as a question: &apos;%1&apos;</source>
+        <translation>問題ではなく列名の行として扱います: &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>1 column</source>
         <translation>1 列</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 columns</source>
         <translation>%1 列</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>; a question needs five: question, correct answer and three wrong answers (a sound file may follow)</source>
         <translation>。問題には5列が必要です: 問題、正しい答え、まちがった答え3つ (そのあとにサウンドファイルも置けます)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>; are the columns separated by %1? Then give --delimiter %2</source>
         <translation>。列の区切りは %1 ですか? それなら --delimiter %2 を指定してください</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>tabs</source>
         <translation>タブ</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>the columns after the sixth (sound file) are left out</source>
         <translation>6列目 (サウンドファイル) より後の列は除きます</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>the introduction and help texts have no place in CSV</source>
         <translation>CSV には紹介とヘルプの文を入れる場所がありません</translation>
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../platform/qtdialogs.cpp" line="+75"/>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save mine as a copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dump</name>
     <message>
-        <location filename="../convert/dump.cpp" line="+46" />
+        <location filename="../convert/dump.cpp" line="+49"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
         <translation>%1: %2 バイト、%3、コードページ %4</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3"/>
         <source>1 whole record</source>
-        <extracomment>In "sample.txt: 4146 bytes, 3 whole records in code page 1252".</extracomment>
         <translation>レコード 1 つ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 whole records</source>
         <translation>レコード %1 つ</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source> (the header and 1 question)</source>
         <translation> (ヘッダーと問題 1 つ)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> (the header and %1 questions)</source>
         <translation> (ヘッダーと問題 %1 つ)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+4"/>
         <source>record %1 cannot be read: %2</source>
         <translation>レコード %1 を読めません: %2</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+2"/>
         <source>
 record 1, header
 </source>
@@ -801,7 +777,7 @@ record 1, header
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>
 record %1, question %2
 </source>
@@ -810,7 +786,7 @@ record %1, question %2
 </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+7"/>
         <source>
 %1 bytes after the last whole record
 </source>
@@ -822,49 +798,49 @@ record %1, question %2
 <context>
     <name>EditorPassword</name>
     <message>
-        <location filename="../editor/editorpassword.cpp" line="+18" />
+        <location filename="../editor/editorpassword.cpp" line="+22"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Type in your authorize number</source>
         <translation>認証コードを入力</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Changing your authorize number </source>
         <translation>認証コードを変える </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Old #</source>
         <extracomment>Label before the box for the authorize code now in force.</extracomment>
         <translation>今の</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>New #</source>
         <translation>新しい</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Verify New #</source>
         <extracomment>Label before the box where the new authorize code is typed a second time.</extracomment>
         <translation>確認</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Enter</source>
         <translation>決定</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+82"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>新しいパスワードを保存しました。あとで使えるように、安全な場所に控えておいてください。</translation>
     </message>
@@ -872,75 +848,62 @@ record %1, question %2
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../editor/fileerror.cpp" line="+60" />
+        <location filename="../editor/fileerror.cpp" line="+64"/>
         <source>That device appears to be unavailable.</source>
         <translation>その装置は使えないようです。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The disk is not ready.</source>
         <translation>ディスクの準備ができていません。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The disk is full.</source>
         <translation>ディスクがいっぱいです。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>That filename is illegal.</source>
         <translation>そのファイル名は使えません。</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>That path doesn't exist.</source>
+        <location line="+2"/>
+        <source>That path doesn&apos;t exist.</source>
         <translation>そのパスは存在しません。</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Can't open your file for that type of access.</source>
+        <location line="+2"/>
+        <source>Can&apos;t open your file for that type of access.</source>
         <translation>その使い方ではファイルを開けません。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>That file is already open.</source>
         <translation>そのファイルはもう開いています。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This file has a nonstandard end-of-file marker,or an attempt was made to read beyond the end-of-file marker.</source>
         <translation>このファイルの終わりの印がふつうと違うか、ファイルの終わりより先を読もうとしました。</translation>
     </message>
 </context>
 <context>
-    <name>FileSystem</name>
-    <message>
-        <location filename="../platform/core/filesystem.cpp" line="+224" />
-        <source>a symbolic link stands under that name, and this file is never reached through one</source>
-        <translation>その名前はシンボリックリンクです。このファイルはリンクを通しては開きません</translation>
-    </message>
-    <message>
-        <location line="+3" />
-        <source>something that is not a regular file stands under that name</source>
-        <translation>その名前のものは通常のファイルではありません</translation>
-    </message>
-</context>
-<context>
     <name>Form1</name>
     <message>
-        <location filename="../runner/form1.cpp" line="+132" />
+        <location filename="../runner/form1.cpp" line="+137"/>
         <source>&amp;NEXT QUESTION</source>
-        <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as "(&amp;N)" after the words if they have no N.</extracomment>
+        <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as &quot;(&amp;N)&quot; after the words if they have no N.</extracomment>
         <translation>次の問題(&amp;N)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>&amp;EXIT</source>
-        <extracomment>Button of the question screen that ends the program. The key E works in every language: keep E as the access letter, as "(&amp;E)" after the word if it has no E.</extracomment>
+        <extracomment>Button of the question screen that ends the program. The key E works in every language: keep E as the access letter, as &quot;(&amp;E)&quot; after the word if it has no E.</extracomment>
         <translation>終了(&amp;E)</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Question # %1</source>
         <extracomment>Caption over the question: %1 is the number of the question being asked.</extracomment>
         <translation>問題 %1</translation>
@@ -949,58 +912,58 @@ record %1, question %2
 <context>
     <name>Form3</name>
     <message>
-        <location filename="../runner/form3.cpp" line="+21" />
+        <location filename="../runner/form3.cpp" line="+25"/>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
         <translation>証明書に書く名前を入力してください</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+55"/>
         <source>PRINT</source>
         <extracomment>Result screen: prints the certificate and ends the program. Capitals, as the other captions of this screen.</extracomment>
         <translation>印刷</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>EXIT</source>
         <extracomment>Result screen: ends the program.</extracomment>
         <translation>終了</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>YOU MADE </source>
-        <extracomment>Result screen, before the percentage: "YOU MADE 80%, YOUR GRADE IS:", then the grade letter A to F. Result screen, after the percentage; the grade letter follows in a panel of its own.</extracomment>
+        <extracomment>Result screen, before the percentage: &quot;YOU MADE 80%, YOUR GRADE IS:&quot;, then the grade letter A to F. Result screen, after the percentage; the grade letter follows in a panel of its own.</extracomment>
         <translation>正解率 </translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>, YOUR GRADE IS:</source>
         <translation>、評価:</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>TOTAL TIME ELAPSED : </source>
         <extracomment>Result screen, before the time the run took, as 0:05:12.</extracomment>
         <translation>かかった時間 : </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>TOTAL NUMBER OF QUESTION : </source>
         <extracomment>Result screen, before the number of questions asked.</extracomment>
         <translation>問題の数 : </translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>TODAY'S DATE : </source>
-        <extracomment>Result screen, before the date in the system's short date format.</extracomment>
+        <location line="+2"/>
+        <source>TODAY&apos;S DATE : </source>
+        <extracomment>Result screen, before the date in the system&apos;s short date format.</extracomment>
         <translation>今日の日付 : </translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>ENTER YOUR NAME</source>
         <translation>名前の入力</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6"/>
         <source>Do you want to run another session?</source>
         <translation>もう一度やりますか?</translation>
     </message>
@@ -1008,83 +971,83 @@ record %1, question %2
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+140" />
+        <location filename="../convert/gift.cpp" line="+144"/>
         <source>an essay question</source>
         <translation>作文の問題</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>a numeric question</source>
         <translation>数値の問題</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>a true/false question</source>
         <translation>○×の問題</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>a matching question</source>
         <translation>組み合わせの問題</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>a category line is ignored</source>
         <translation>カテゴリーの行は無視します</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>the question title is not closed with ::</source>
         <translation>問題のタイトルが :: で閉じていません</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>no answers in { }: a description, not a question</source>
         <translation>{ } の中に答えがありません: 問題ではなく説明です</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>the answers' { is not closed with }</source>
+        <location line="+5"/>
+        <source>the answers&apos; { is not closed with }</source>
         <translation>答えの { が } で閉じていません</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>more than one set of answers in { }</source>
         <translation>{ } の答えの組が2つ以上あります</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in "an essay question does not fit a test".</extracomment>
+        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
         <translation> はテストに使えません</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>{ } の最初の答えの前に文があります。答えは = か ~ で始めます</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>a short-answer question (only = answers) does not fit a test</source>
         <translation>短答の問題 (= の答えだけ) はテストに使えません</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>answers with weights (%n%) do not fit a test</source>
         <translation>重み (%n%) のある答えはテストに使えません</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)</source>
         <translation>正しい答えが %1 つ、まちがった答えが %2 つです。テストの問題は正しい答え (=) 1つと、まちがった答え (~) 3つです</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>answer feedback (#) is left out</source>
         <translation>答えへのフィードバック (#) は除きます</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>general feedback (####) is left out</source>
         <translation>全体のフィードバック (####) は除きます</translation>
     </message>
@@ -1092,75 +1055,75 @@ record %1, question %2
 <context>
     <name>GiftWriter</name>
     <message>
-        <location filename="../convert/giftwriter.cpp" line="+42" />
+        <location filename="../convert/giftwriter.cpp" line="+46"/>
         <source>the introduction and help texts have no place in GIFT</source>
         <translation>GIFT には紹介とヘルプの文を入れる場所がありません</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>the sound file '%1' has no place in GIFT</source>
-        <translation>GIFT にはサウンドファイル '%1' を入れる場所がありません</translation>
+        <location line="+5"/>
+        <source>the sound file &apos;%1&apos; has no place in GIFT</source>
+        <translation>GIFT にはサウンドファイル &apos;%1&apos; を入れる場所がありません</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
-        <location filename="../runner/helptext.cpp" line="+16" />
+        <location filename="../runner/helptext.cpp" line="+20"/>
         <source>Test files are read and written in code page %1. The administrator chooses it with codepage= in the [files] section of %2.</source>
         <translation>テストファイルはコードページ %1 で読み書きします。管理者が %2 の [files] の codepage= で選びます。</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>The easiest and fastest way to create multiple choice tests.</source>
         <translation>選択式テストをいちばん簡単に、すばやく作れます。</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>1- Edit test file - allows user creating test file.</source>
         <translation>1- テストファイルの編集 - テストファイルを作ります。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>2- Enable selecting file - allows user selecting test file.  You need to have authorize code to change this option.  After install the software, the default authorize code is: </source>
         <translation>2- テストファイルを選べるようにする - テストファイルを自分で選べます。  この設定を変えるには認証コードが必要です。  インストールした直後の認証コード: </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>3- Disable selecting file - allows user running from predifined test file, Also you need to have authorize code to change this option. Select the test file that you want it to be automatically loaded from the Open file dialog box.</source>
         <translation>3- テストファイルを選べないようにする - いつも決められたテストファイルを読み込みます。これにも認証コードが必要です。自動で読み込むテストファイルを「開く」画面で選びます。</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>4- Help - displays the help information.</source>
         <translation>4- ヘルプ - このヘルプを表示します。</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>8- Continue - Start loading the test file.  If you selected the Enable selecting file option then you have the opportunity to select test file from a dialog box file open otherwise the program automatically load the predefined test file.  If you select the number of questions to work with less than maximum number then program will randomly pick the questions from the test file but not 2 questions twice in the same session.</source>
         <translation>8- 続行 - テストファイルを読み込みます。  テストファイルを選べる設定なら「開く」画面で選び、そうでなければ決められたテストファイルを自動で読み込みます。  問題の数を最大より少なくすると、テストファイルから問題をランダムに選びます。同じ回に同じ問題が2回出ることはありません。</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>9- The full score is taken on the first pick.  You can continue to pick the choices to find the correct answer but the next run the answer may not be in the same order either the questions may be in the same order. They are in random orders in each run</source>
         <translation>9- 点数になるのは最初に選んだ答えだけです。  正しい答えが見つかるまで選び続けられますが、次の回では答えも問題も別の順番になるかもしれません。毎回ランダムな順番になります</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>10- Editing test file - It is a tool to create test files. Maximum of 255 characters for each question and answer.</source>
         <translation>10- テストファイルの編集 - テストファイルを作る道具です。問題と答えはそれぞれ255文字までです。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>11- Type in the information in each text boxes.  The information is automatically saved when you select the Exit button.</source>
         <translation>11- それぞれの入力欄に文字を入力します。  「終了」ボタンを押すと自動で保存されます。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>12- The Quorrel System 1 automatically detect how many questions are in the test file when loading the test file.</source>
         <translation>12- Quorrel System 1 はテストファイルを読み込むときに、問題の数を自動で数えます。</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>something that is not a file has that name</source>
         <translation>その名前のものはファイルではありません</translation>
     </message>
@@ -1168,111 +1131,111 @@ record %1, question %2
 <context>
     <name>HtmlText</name>
     <message>
-        <location filename="../convert/htmltext.cpp" line="+75" />
+        <location filename="../convert/htmltext.cpp" line="+79"/>
         <source>(embedded data)</source>
         <translation>(埋め込みデータ)</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>image</source>
         <translation>画像</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>sound</source>
         <translation>音</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>video</source>
         <translation>動画</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>embedded content</source>
         <translation>埋め込みの内容</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>the %1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>the %1 '%2'</source>
-        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in "the image 'map.png'".</extracomment>
-        <translation>%1 '%2'</translation>
+        <location line="+2"/>
+        <source>the %1 &apos;%2&apos;</source>
+        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in &quot;the image &apos;map.png&apos;&quot;.</extracomment>
+        <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>InstallSettings</name>
     <message>
-        <location filename="../common/installsettings.cpp" line="+21" />
+        <location filename="../common/installsettings.cpp" line="+25"/>
         <source>Ask your teacher or administrator.</source>
         <translation>先生か管理者に聞いてください。</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>it is a link that leads to no file</source>
         <translation>どのファイルにもつながらないリンクです</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>it is a link to something that does not exist</source>
         <translation>存在しないものへのリンクです</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+64"/>
         <source>cannot be opened by this account</source>
         <translation>このアカウントでは開けません</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>is not a folder</source>
         <translation>フォルダーではありません</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>is a link to something that does not exist</source>
         <translation>存在しないものへのリンクです</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>does not exist</source>
         <translation>存在しません</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>cannot be reached by this account</source>
         <translation>このアカウントでは入れません</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>The installation settings file %1 cannot be read (%2), so the state folder that holds the authorize code and the choice of test file is not known. %3</source>
         <translation>インストール設定ファイル %1 を読めないため (%2)、認証コードとテストファイルの選択を入れる状態フォルダーがわかりません。%3</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>The state folder %1, which state= in the [folders] section of %2 names, %3, so the authorize code and the choice of test file cannot be read.</source>
         <translation>%2 の [folders] の state= が示す状態フォルダー %1 は、%3。そのため認証コードとテストファイルの選択を読めません。</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source> (A ; or # starts a comment only at the start of a line.)</source>
         <translation> (; と # は行の先頭にあるときだけコメントになります。)</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+43"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> 変更されるまで、テストファイルはコードページ %1 で読み書きします。</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>The setting codepage= in the [files] section of %1 is "%2", which is not a code page these programs know: %3.</source>
+        <location line="+5"/>
+        <source>The setting codepage= in the [files] section of %1 is &quot;%2&quot;, which is not a code page these programs know: %3.</source>
         <translation>%1 の [files] の codepage= は「%2」ですが、これはこのプログラムが知っているコードページではありません: %3。</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The setting codepage= in the [files] section of %1 names code page %2, which this build cannot convert: its Unicode library has no converter for it.</source>
         <translation>%1 の [files] の codepage= はコードページ %2 ですが、このビルドでは変換できません: Unicode ライブラリにその変換がありません。</translation>
     </message>
@@ -1280,24 +1243,24 @@ record %1, question %2
 <context>
     <name>LoadTest</name>
     <message>
-        <location filename="../runner/loadtest.cpp" line="+18" />
+        <location filename="../runner/loadtest.cpp" line="+24"/>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
         <translation>いくつの問題をやりますか? 最大 </translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Open Data File</source>
         <extracomment>Title of the Open dialog that picks the test file.</extracomment>
         <translation>テストファイルを開く</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Text Files (*.txt) | *.txt|All Files (*.*)|*.* </source>
         <extracomment>The file types of the Open dialog: keep the | separators and the patterns (*.txt), (*.*) exactly; translate only the names.</extracomment>
         <translation>テキストファイル (*.txt) | *.txt|すべてのファイル (*.*)|*.* </translation>
     </message>
     <message>
-        <location filename="../runner/loadtest.h" line="+21" />
+        <location filename="../runner/loadtest.h" line="+25"/>
         <source>There is no data file or there is a problem in data file!</source>
         <translation>テストファイルがないか、テストファイルに問題があります!</translation>
     </message>
@@ -1305,44 +1268,44 @@ record %1, question %2
 <context>
     <name>LocalFile</name>
     <message>
-        <location filename="../common/localfile.cpp" line="+36" />
+        <location filename="../common/localfile.cpp" line="+40"/>
         <source>it is a link to something that does not exist</source>
         <translation>存在しないものへのリンクです</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+52" />
+        <location line="+12"/>
+        <location line="+52"/>
         <source>it is a folder</source>
         <translation>フォルダーです</translation>
     </message>
     <message>
-        <location line="-51" />
-        <location line="+54" />
+        <location line="-51"/>
+        <location line="+54"/>
         <source>it is not a file</source>
         <translation>ファイルではありません</translation>
     </message>
     <message>
-        <location line="-27" />
+        <location line="-27"/>
         <source>the file does not exist</source>
         <translation>ファイルが存在しません</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file is a symbolic link, and it is never read through one</source>
         <translation>ファイルがシンボリックリンクです。リンクを通しては読みません</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>the file is not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file cannot be opened: %1</source>
         <translation>ファイルを開けません: %1</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>it is a symbolic link, and it is never read through one</source>
         <translation>シンボリックリンクです。リンクを通しては読みません</translation>
     </message>
@@ -1350,12 +1313,12 @@ record %1, question %2
 <context>
     <name>MarkerBox</name>
     <message>
-        <location filename="../runner/markerbox.cpp" line="+23" />
+        <location filename="../runner/markerbox.cpp" line="+27"/>
         <source>Picked</source>
         <translation>選んだ答え</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Right answer</source>
         <translation>正しい答え</translation>
     </message>
@@ -1363,88 +1326,88 @@ record %1, question %2
 <context>
     <name>MciError</name>
     <message>
-        <location filename="../platform/core/mcierror.cpp" line="+11" />
+        <location filename="../platform/core/mcierror.cpp" line="+15"/>
         <source>The command names no sound file.</source>
         <translation>コマンドにサウンドファイルの名前がありません。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The command is not one of Open, Play or Close.</source>
-        <extracomment>Open, Play and Close are command words of the sound files' commands: keep them in English.</extracomment>
+        <extracomment>Open, Play and Close are command words of the sound files&apos; commands: keep them in English.</extracomment>
         <translation>コマンドが Open、Play、Close のどれでもありません。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The command has a word too many. A sound file name must not contain blanks.</source>
         <translation>コマンドの語が多すぎます。サウンドファイルの名前に空白は使えません。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Play needs the word wait: a sound can only be played to its end.</source>
         <translation>Play には wait が必要です: 音は最後まで再生するしかできません。</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The sound file was not found.</source>
         <translation>サウンドファイルが見つかりません。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound file could not be read.</source>
         <translation>サウンドファイルを読めませんでした。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound file is too large to be played.</source>
         <translation>サウンドファイルが大きすぎて再生できません。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>There is no sound device for this type of file. Only wave files (.wav) can be played.</source>
         <translation>この種類のファイルを再生する装置がありません。再生できるのは wave ファイル (.wav) だけです。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The file is not a wave file, or it is damaged.</source>
         <translation>wave ファイルではないか、壊れています。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The wave file is in a format that cannot be played. Use PCM with 8 or 16 bits, mono or stereo.</source>
         <translation>この wave ファイルの形式は再生できません。PCM 8 ビットか 16 ビット、モノラルかステレオを使ってください。</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>No sound device is open under this name.</source>
         <translation>この名前で開いている音の装置はありません。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>A sound device is already open under this name.</source>
         <translation>この名前の音の装置はもう開いています。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No sound output is available.</source>
         <translation>音を出す装置がありません。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound output failed while the sound was playing.</source>
         <translation>再生中に音の出力が止まりました。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound did not end in the expected time and was stopped.</source>
         <translation>音が予定の時間に終わらなかったので止めました。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound output does not answer.</source>
         <translation>音の出力が応答しません。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound part of the program (quorrel-sound) is missing or damaged.</source>
         <translation>プログラムの音の部分 (quorrel-sound) がないか、壊れています。</translation>
     </message>
@@ -1452,133 +1415,133 @@ record %1, question %2
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+20" />
+        <location filename="../convert/moodlexml.cpp" line="+24"/>
         <source>a true/false question</source>
         <translation>○×の問題</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a short-answer question</source>
         <translation>短答の問題</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>an essay question</source>
         <translation>作文の問題</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a matching question</source>
         <translation>組み合わせの問題</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>an embedded-answers question</source>
         <translation>穴うめの問題</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a numerical question</source>
         <translation>数値の問題</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a description, not a question,</source>
         <translation>問題ではなく説明</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>a question</source>
         <translation>問題</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>%1 (type "%2")</source>
-        <translation>%1 (種類 "%2")</translation>
+        <location line="+2"/>
+        <source>%1 (type &quot;%2&quot;)</source>
+        <translation>%1 (種類 &quot;%2&quot;)</translation>
     </message>
     <message>
-        <location line="+26" />
-        <source>the document declares the entity '%1' as the file '%2'; an external entity is not read</source>
-        <translation>文書はエンティティ '%1' をファイル '%2' としています。外部のエンティティは読みません</translation>
+        <location line="+26"/>
+        <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
+        <translation>文書はエンティティ &apos;%1&apos; をファイル &apos;%2&apos; としています。外部のエンティティは読みません</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>the document is &lt;%1&gt;, where a Moodle XML export is &lt;quiz&gt;</source>
         <translation>文書は &lt;%1&gt; ですが、Moodle XML の書き出しは &lt;quiz&gt; です</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source> (the XML is broken)</source>
         <translation> (XML が壊れています)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>line %1, column %2: %3</source>
         <translation>%1 行目、%2 列目: %3</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>the elements in a &lt;text&gt; are nested more than %1 deep</source>
         <translation>&lt;text&gt; の中の要素が %1 段より深く入れ子になっています</translation>
     </message>
     <message>
-        <location line="+28" />
-        <source>the text format "%1" is unknown; the text is read as HTML</source>
-        <translation>文の形式 "%1" は知りません。HTML として読みます</translation>
+        <location line="+28"/>
+        <source>the text format &quot;%1&quot; is unknown; the text is read as HTML</source>
+        <translation>文の形式 &quot;%1&quot; は知りません。HTML として読みます</translation>
     </message>
     <message>
-        <location line="+32" />
-        <source>categories are ignored; the test's title comes from --title or the file name</source>
+        <location line="+32"/>
+        <source>categories are ignored; the test&apos;s title comes from --title or the file name</source>
         <translation>カテゴリーは無視します。テストのタイトルは --title かファイル名から取ります</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>a question without a type does not fit a test</source>
         <translation>種類のない問題はテストに使えません</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in "an essay question (type "essay") does not fit a test".</extracomment>
+        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
         <translation> はテストに使えません</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>答えが複数の問題 (&lt;single&gt;%1&lt;/single&gt;) はテストに使えません</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>%1; a test question has four, one right and three wrong</source>
         <translation>%1。テストの問題には4つ (正しい答え1つ、まちがった答え3つ) が必要です</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>1 answer</source>
         <translation>答え 1 つ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 answers</source>
         <translation>答え %1 つ</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>an answer at fraction %1: partial marks do not fit a test, where one answer is right (100) and three are wrong (0)</source>
         <translation>割合 %1 の答えがあります: 部分点はテストに使えません。テストでは正しい答え (100) が1つ、まちがった答え (0) が3つです</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>%1 answers at fraction 100; a test question has one right answer and three at 0</source>
         <translation>割合 100 の答えが %1 つあります。テストの問題は正しい答えが1つ、0 の答えが3つです</translation>
     </message>
     <message>
-        <location line="+21" />
-        <source>the embedded file '%1' is left out</source>
-        <translation>埋め込みファイル '%1' は除きます</translation>
+        <location line="+21"/>
+        <source>the embedded file &apos;%1&apos; is left out</source>
+        <translation>埋め込みファイル &apos;%1&apos; は除きます</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>answer feedback is left out</source>
         <translation>答えへのフィードバックは除きます</translation>
     </message>
@@ -1586,17 +1549,17 @@ record %1, question %2
 <context>
     <name>MoodleXmlWriter</name>
     <message>
-        <location filename="../convert/moodlexmlwriter.cpp" line="+51" />
-        <source>the sound file '%1' has no place in Moodle XML</source>
-        <translation>Moodle XML にはサウンドファイル '%1' を入れる場所がありません</translation>
+        <location filename="../convert/moodlexmlwriter.cpp" line="+55"/>
+        <source>the sound file &apos;%1&apos; has no place in Moodle XML</source>
+        <translation>Moodle XML にはサウンドファイル &apos;%1&apos; を入れる場所がありません</translation>
     </message>
     <message>
-        <location line="+58" />
-        <source>XML cannot hold control characters; each becomes '?'</source>
-        <translation>XML には制御文字を入れられません。それぞれ '?' にします</translation>
+        <location line="+58"/>
+        <source>XML cannot hold control characters; each becomes &apos;?&apos;</source>
+        <translation>XML には制御文字を入れられません。それぞれ &apos;?&apos; にします</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>the introduction and help texts have no place in Moodle XML</source>
         <translation>Moodle XML には紹介とヘルプの文を入れる場所がありません</translation>
     </message>
@@ -1604,28 +1567,28 @@ record %1, question %2
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+37" />
+        <location filename="../editor/opendatafile.cpp" line="+41"/>
         <source>The file </source>
-        <extracomment>"The file " + name + " does not exist. " + "Do you want to create it?"</extracomment>
+        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
         <translation>ファイル </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> does not exist. </source>
         <translation> はありません。 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Do you want to create it?</source>
         <translation>作りますか?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Create File?</source>
         <translation>ファイルを作りますか?</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>File Error</source>
         <translation>ファイルのエラー</translation>
     </message>
@@ -1633,7 +1596,7 @@ record %1, question %2
 <context>
     <name>PlayWav</name>
     <message>
-        <location filename="../runner/wave.cpp" line="+21" />
+        <location filename="../runner/wave.cpp" line="+25"/>
         <source>Unknown error</source>
         <translation>不明なエラー</translation>
     </message>
@@ -1641,7 +1604,7 @@ record %1, question %2
 <context>
     <name>Printer</name>
     <message>
-        <location filename="../platform/printer.cpp" line="+33" />
+        <location filename="../platform/printer.cpp" line="+37"/>
         <source>The printing part of the program is missing or damaged: %1</source>
         <translation>プログラムの印刷の部分がないか、壊れています: %1</translation>
     </message>
@@ -1649,12 +1612,12 @@ record %1, question %2
 <context>
     <name>ProcessLauncher</name>
     <message>
-        <location filename="../platform/process.cpp" line="+19" />
+        <location filename="../platform/process.cpp" line="+23"/>
         <source>it is not a program</source>
         <translation>プログラムではありません</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>it does not exist</source>
         <translation>存在しません</translation>
     </message>
@@ -1662,125 +1625,80 @@ record %1, question %2
 <context>
     <name>RecordLayout</name>
     <message>
-        <location filename="../editor/recordlayout.cpp" line="+11" />
-        <source>Title</source>
-        <translation>タイトル</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Font Size</source>
-        <translation>文字の大きさ</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Introduction #1</source>
-        <translation>紹介</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>Help #1 Text</source>
-        <translation>ヘルプの文</translation>
-    </message>
-    <message>
-        <location line="+6" />
-        <source>Question</source>
-        <translation>問題</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Correct Ans.</source>
-        <translation>正しい答え</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans1.</source>
-        <translation>まちがい1</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans2.</source>
-        <translation>まちがい2</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans3.</source>
-        <translation>まちがい3</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Question Number</source>
-        <translation>問題の番号</translation>
-    </message>
-    <message>
-        <location line="+13" />
+        <location filename="../editor/recordlayout.cpp" line="+37"/>
         <source>: Question </source>
-        <extracomment>The editor's caption: the test file's name, then ": Question 2 of 5" (the numbers follow with a blank before each).</extracomment>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
         <translation>: 問題 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> of </source>
         <translation> / </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> (read-only)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+23" />
+        <location filename="../editor/recordstore.cpp" line="+31"/>
         <source>Open File</source>
         <translation>ファイルを開く</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Text File  (*.txt)| *.txt| All Files (*.*)| *.*</source>
         <translation>テキストファイル  (*.txt)| *.txt| すべてのファイル (*.*)| *.*</translation>
     </message>
     <message>
-        <location line="+50" />
-        <source>Can't open that file!  </source>
+        <location line="+52"/>
+        <source>Can&apos;t open that file!  </source>
         <translation>そのファイルを開けません!  </translation>
     </message>
     <message>
-        <location line="+92" />
-        <source>These characters cannot be stored in this test's code page: </source>
+        <location line="+130"/>
+        <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>この文字はこのテストのコードページに保存できません: </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>
 
-The test's code page is %1. OK stores each of them as "?"; Cancel keeps the record as it is, so that you can change them.</source>
+The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel keeps the record as it is, so that you can change them.</source>
         <translation>
 
-このテストのコードページは %1 です。OK でそれぞれを "?" として保存します。キャンセルでレコードをそのままにして、文字を直せます。</translation>
+このテストのコードページは %1 です。OK でそれぞれを &quot;?&quot; として保存します。キャンセルでレコードをそのままにして、文字を直せます。</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+86"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>これはファイルの最後のレコードです。削除するとファイル全体が削除され、レコードエディターも閉じます。ファイルを削除するなら OK を選んでください。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>About to delete file!</source>
         <translation>ファイルを削除します!</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31"/>
         <source>There are no records less than 1.</source>
         <translation>1 より前のレコードはありません。</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>There are no records greater than </source>
         <translation>これより後のレコードはありません: </translation>
     </message>
     <message>
-        <location line="+24" />
-        <source>The temporary file %1 can't be opened, so %2 was not rewritten.</source>
+        <location line="+30"/>
+        <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
         <translation>一時ファイル %1 を開けないため、%2 は書き直していません。</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+40"/>
         <source>
 
 Record Editor will be closed.</source>
@@ -1792,117 +1710,165 @@ Record Editor will be closed.</source>
 <context>
     <name>Records</name>
     <message>
-        <location filename="../convert/records.cpp" line="+43" />
-        <source>%1: code page %2 cannot hold most of the text ('%3'%4)</source>
-        <translation>%1: コードページ %2 には文のほとんどが入りません ('%3'%4)</translation>
+        <location filename="../convert/records.cpp" line="+48"/>
+        <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
+        <translation>%1: コードページ %2 には文のほとんどが入りません (&apos;%3&apos;%4)</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1: %2; each becomes '?'</source>
-        <translation>%1: %2。それぞれ '?' にします</translation>
+        <location line="+8"/>
+        <source>%1: %2; each becomes &apos;?&apos;</source>
+        <translation>%1: %2。それぞれ &apos;?&apos; にします</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to '...%5'</source>
-        <translation>%1 はコードページ %3 で %2 バイトあります。最初の %4 バイト ('...%5' まで) だけを残します</translation>
+        <location line="+8"/>
+        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
+        <translation>%1 はコードページ %3 で %2 バイトあります。最初の %4 バイト (&apos;...%5&apos; まで) だけを残します</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1 is %2 characters long; only the first %3 are kept, up to '...%4'</source>
-        <translation>%1 は %2 文字あります。最初の %3 文字 ('...%4' まで) だけを残します</translation>
+        <location line="+8"/>
+        <source>%1 is %2 characters long; only the first %3 are kept, up to &apos;...%4&apos;</source>
+        <translation>%1 は %2 文字あります。最初の %3 文字 (&apos;...%4&apos; まで) だけを残します</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>%1 is the same as %2: '%3'</source>
-        <translation>%1 は %2 と同じです: '%3'</translation>
+        <location line="+15"/>
+        <source>%1 is the same as %2: &apos;%3&apos;</source>
+        <translation>%1 は %2 と同じです: &apos;%3&apos;</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source> is empty</source>
-        <extracomment>After the name of a field, as in "Wrong Ans2. is empty".</extracomment>
+        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
         <translation> が空です</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in "Title of the header".</extracomment>
+        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
         <translation> (ヘッダー)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>code page %1 cannot hold %2</source>
         <translation>コードページ %1 には %2 が入りません</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>%1 questions: a test file that the runner loads holds at most %2; split the questions into several files</source>
         <translation>%1 問: テストのプログラムが読み込めるのは %2 問までです。問題をいくつかのファイルに分けてください</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>, nor of %1 more</source>
         <translation>、ほかに %1 個も</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>; the texts are most likely written for code page %1: give --codepage %2</source>
         <translation>。文はたぶんコードページ %1 用です: --codepage %2 を指定してください</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>; no code page of a test file holds them</source>
         <translation>。どのテストファイルのコードページにも入りません</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>%1 bytes: too short for a test file, which holds records of %2 bytes</source>
-        <translation>%1 バイト: %2 バイトのレコードでできたテストファイルには短すぎます</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation>最後の %1 バイトはレコード1つ分にならないので除きます</translation>
-    </message>
-    <message>
-        <location line="+14" />
+        <location line="+36"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
         <translation>%1: コードページ %2 の文字ではないバイトがあります。ファイルは別のコードページですか? それなら --codepage を指定してください</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>%1: most of its letters are accented ('%2'), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
-        <translation>%1: 文字のほとんどがアクセント付き ('%2') です。別のコードページのテストをコードページ %3 で読むとこうなります。それなら --codepage を指定してください</translation>
+        <location line="+15"/>
+        <source>%1: most of its letters are accented (&apos;%2&apos;), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
+        <translation>%1: 文字のほとんどがアクセント付き (&apos;%2&apos;) です。別のコードページのテストをコードページ %3 で読むとこうなります。それなら --codepage を指定してください</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>record %1 cannot be read: %2</source>
         <translation>レコード %1 を読めません: %2</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+12"/>
         <source>the record is blank</source>
         <translation>レコードが空です</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>%1 more texts hold bytes that are no character in code page %2</source>
         <translation>ほかに %1 個の文に、コードページ %2 の文字ではないバイトがあります</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1 more texts are mostly accented letters</source>
         <translation>ほかに %1 個の文がほとんどアクセント付きの文字です</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file holds no questions</source>
         <translation>ファイルに問題がありません</translation>
     </message>
 </context>
 <context>
+    <name>ResultRecorder</name>
+    <message>
+        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <source>The result could not be recorded for your teacher:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>the results folder is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this account is not in the system&apos;s user database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the results folder %1 does not exist and cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the results folder %1 cannot be reached (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 cannot be opened (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 cannot be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 cannot be saved to the disk (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the new file %1 cannot be saved to the disk (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Runner::startfor</name>
     <message>
-        <location filename="../runner/startfor.cpp" line="+12" />
+        <location filename="../runner/startfor.cpp" line="+16"/>
         <source>Backdrop</source>
         <translation>背景</translation>
     </message>
@@ -1910,12 +1876,12 @@ Record Editor will be closed.</source>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+64" />
+        <location filename="../editor/safereplace.cpp" line="+68"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
         <translation> テストファイルは書き直しましたが、フォルダーをディスクに保存できませんでした。停電するともとに戻るかもしれません。</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source> The complete test file is kept in </source>
         <translation> テストファイル全体はここに残っています: </translation>
     </message>
@@ -1923,17 +1889,17 @@ Record Editor will be closed.</source>
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../runner/settingsfile.cpp" line="+43" />
+        <location filename="../runner/settingsfile.cpp" line="-50"/>
         <source>The settings file %1 cannot be read, so no test can be started. %2</source>
         <translation>設定ファイル %1 を読めないため、テストを始められません。%2</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>The settings file %1 cannot be read (%2), so no test can be started. Ask your teacher or administrator to make it readable.</source>
         <translation>設定ファイル %1 を読めないため (%2)、テストを始められません。先生か管理者に、読めるようにしてもらってください。</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The settings file %1 names no test file, so no test can be started. Ask your teacher or administrator to choose the test file again.</source>
         <translation>設定ファイル %1 にテストファイルの名前がないため、テストを始められません。先生か管理者に、テストファイルをもう一度選んでもらってください。</translation>
     </message>
@@ -1941,81 +1907,81 @@ Record Editor will be closed.</source>
 <context>
     <name>ShowShortHelp</name>
     <message>
-        <location filename="../runner/shorthelp.cpp" line="+11" />
+        <location filename="../runner/shorthelp.cpp" line="+15"/>
         <source>help</source>
-        <extracomment>The whole text of the short help box (key F1 on the question screen), before the test's own introduction and help.</extracomment>
+        <extracomment>The whole text of the short help box (key F1 on the question screen), before the test&apos;s own introduction and help.</extracomment>
         <translation>ヘルプ</translation>
     </message>
 </context>
 <context>
     <name>SystemPrinter</name>
     <message>
-        <location filename="../platform/systemprinter.cpp" line="+60" />
+        <location filename="../platform/systemprinter.cpp" line="+64"/>
         <source>The page could not be started.</source>
         <translation>ページを始められませんでした。</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The page could not be finished.</source>
         <translation>ページを仕上げられませんでした。</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Nothing was written to the file.</source>
         <translation>ファイルに何も書き込まれませんでした。</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>No printer is installed, or none is set as the default printer.</source>
         <translation>プリンターがないか、通常使うプリンターが決まっていません。</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>The print command "lp" was not found.</source>
+        <location line="+7"/>
+        <source>The print command &quot;lp&quot; was not found.</source>
         <translation>印刷コマンド「lp」が見つかりません。</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>No temporary file could be made for the page: %1</source>
         <translation>ページ用の一時ファイルを作れませんでした: %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The page could not be written for the printer: %1</source>
         <translation>プリンター用にページを書き込めませんでした: %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Certificate</source>
         <translation>証明書</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The print command could not be started: %1</source>
         <translation>印刷コマンドを開始できませんでした: %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The printer did not answer.</source>
         <translation>プリンターが応答しませんでした。</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>The printer "%1" did not answer.</source>
+        <location line="+1"/>
+        <source>The printer &quot;%1&quot; did not answer.</source>
         <translation>プリンター「%1」が応答しませんでした。</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>The printer "%1" did not take the page. %2</source>
+        <location line="+10"/>
+        <source>The printer &quot;%1&quot; did not take the page. %2</source>
         <translation>プリンター「%1」がページを受け取りませんでした。%2</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>No file name was given.</source>
         <translation>ファイル名がありません。</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The file could not be written. Check the folder exists and you may write in it.</source>
         <translation>ファイルを書き込めませんでした。フォルダーがあるか、書き込みができるかを確かめてください。</translation>
     </message>
@@ -2023,99 +1989,84 @@ Record Editor will be closed.</source>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+77" />
-        <source>the file is %1 bytes long, too short for the header record</source>
-        <translation>ファイルは %1 バイトで、ヘッダーレコードには短すぎます</translation>
-    </message>
-    <message>
-        <location line="+7" />
+        <location filename="../common/testfile.cpp" line="+81"/>
         <source>the file holds only the header record, no question records</source>
         <translation>ファイルにはヘッダーレコードしかなく、問題がありません</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>the file holds %1 question records; the runner loads at most %2</source>
         <translation>ファイルには %1 問ありますが、テストのプログラムが読み込めるのは %2 問までです</translation>
     </message>
     <message>
-        <location line="+23" />
-        <location line="+12" />
+        <location line="+20"/>
+        <location line="+12"/>
         <source>blank, not a number</source>
         <translation>空白で、数字ではありません</translation>
     </message>
     <message>
-        <location line="-11" />
-        <source>'%1' is not a whole number from -32768 to 32767</source>
-        <translation>'%1' は -32768 から 32767 までの整数ではありません</translation>
+        <location line="-11"/>
+        <source>&apos;%1&apos; is not a whole number from -32768 to 32767</source>
+        <translation>&apos;%1&apos; は -32768 から 32767 までの整数ではありません</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>'%1' is not a number</source>
-        <translation>'%1' は数字ではありません</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>the file could not be read from here on: %1</source>
-        <translation>ファイルをここから先は読めませんでした: %1</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>the file ended after %1 of its %2 bytes; it may have been changed while it was read</source>
-        <translation>ファイルは %2 バイト中 %1 バイトで終わりました。読んでいる間に変更されたのかもしれません</translation>
+        <location line="+12"/>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; は数字ではありません</translation>
     </message>
 </context>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+152" />
+        <location filename="../convert/textformat.cpp" line="+156"/>
         <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
         <translation>HTML タグがあるので HTML として読みます。このあとの同じような文も同じです。文の一部の &lt; は &amp;lt;、&amp; は &amp;amp; と書いてください</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>%1 is HTML nested too deeply to be read</source>
         <translation>%1 は入れ子が深すぎて読めない HTML です</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
         <translation>%1 は %2 バイトの HTML です。最初の %3 バイトだけを読みます</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>, and they hold no text</source>
         <translation>。その中に文がありません</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 is only HTML markup, without text</source>
         <translation>%1 は HTML のタグだけで、文がありません</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 holds nothing but %2; a test shows only text</source>
         <translation>%1 には %2 しかありません。テストには文しか表示できません</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1 in %2 is left out</source>
         <translation>%2 の %1 は除きます</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>the link to '%1' in %2 is left out; its text is kept</source>
-        <translation>%2 の '%1' へのリンクは除きます。リンクの文は残します</translation>
+        <location line="+4"/>
+        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
+        <translation>%2 の &apos;%1&apos; へのリンクは除きます。リンクの文は残します</translation>
     </message>
 </context>
 <context>
     <name>TextInput</name>
     <message>
-        <location filename="../convert/textinput.cpp" line="+37" />
+        <location filename="../convert/textinput.cpp" line="+41"/>
         <source>line %1 is not UTF-8 text; save the file as UTF-8 and try again</source>
         <translation>%1 行目は UTF-8 の文ではありません。ファイルを UTF-8 で保存して、もう一度やってください</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: 読めません: %2</translation>
     </message>
@@ -2123,44 +2074,44 @@ Record Editor will be closed.</source>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+80" />
+        <location filename="../editor/mnuedit.cpp" line="+84"/>
         <source>Record Editor</source>
         <translation>レコードエディター</translation>
     </message>
     <message>
-        <location line="+40" />
-        <location line="+9" />
+        <location line="+41"/>
+        <location line="+9"/>
         <source>RECORDS</source>
         <translation>レコード</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Add</source>
         <extracomment>Button: adds a new question record at the end of the test file.</extracomment>
         <translation>追加</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Previous</source>
         <translation>前へ</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Next</source>
         <translation>次へ</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Open File</source>
         <translation>ファイルを開く</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
@@ -2168,75 +2119,80 @@ Record Editor will be closed.</source>
 <context>
     <name>startfrm</name>
     <message>
-        <location filename="../runner/startfrm.cpp" line="+68" />
+        <location filename="../runner/startfrm.cpp" line="+73"/>
         <source>Quorrel system #1 title picture</source>
         <translation>Quorrel system #1 のタイトル画像</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>WELCOME </source>
         <extracomment>Caption of the big button of the main window, a greeting; it does nothing when clicked.</extracomment>
         <translation>ようこそ </translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Edit test file</source>
         <translation>テストファイルの編集</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Enable selecting test file</source>
         <translation>テストファイルを選べるようにする</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Disable selecting test file</source>
         <translation>テストファイルを選べないようにする</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+3" />
+        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Auto help</source>
         <extracomment>Menu item with a check mark: show the help when the program starts.</extracomment>
         <translation>起動時のヘルプ</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>&amp;About</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Continue</source>
         <translation>続行(&amp;C)</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>The test file editor %1 could not be started: %2.</source>
         <translation>テストファイルのエディター %1 を起動できませんでした: %2。</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+55"/>
         <source>Auto help stays off: the file %1 could not be deleted (%2).</source>
         <translation>起動時のヘルプはオフのままです: ファイル %1 を削除できませんでした (%2)。</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+2"/>
+        <source>Ask your teacher or administrator to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>Auto help stays on: the file %1 could not be created (%2).</source>
         <translation>起動時のヘルプはオンのままです: ファイル %1 を作れませんでした (%2)。</translation>
     </message>

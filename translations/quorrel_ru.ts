@@ -1,67 +1,67 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../runner/aboutbox.cpp" line="+29" />
+        <location filename="../runner/aboutbox.cpp" line="+33"/>
         <source>About</source>
         <translation>О программе</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>Application icon</source>
         <translation>Значок программы</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>OK</source>
         <extracomment>Button that closes the About box.</extracomment>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+30"/>
         <source>Test files: code page </source>
-        <extracomment>About box, before a code page such as "1251 (Cyrillic)".</extracomment>
+        <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
         <translation>Файлы тестов: кодовая страница </translation>
     </message>
 </context>
 <context>
     <name>AccessDialog</name>
     <message>
-        <location filename="../runner/accessdialog.cpp" line="+23" />
+        <location filename="../runner/accessdialog.cpp" line="+28"/>
         <source>Password</source>
         <extracomment>Title of the box that asks for the authorize code.</extracomment>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Type in your authorize number</source>
         <translation>Введите код доступа</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>Enter</source>
         <extracomment>Button: accepts the typed authorize code (to enter, not the key).</extracomment>
         <translation>Ввод</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+66" />
+        <location line="+65"/>
         <source>Selecting the test file stays disabled: the settings file %1 could not be deleted (%2).</source>
         <translation>Выбор файла теста остаётся отключён: не удалось удалить файл настроек %1 (%2).</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>The test file %1 can't be made the predefined test file: its name holds a double quote or a line break.</source>
+        <location filename="../runner/settingsfile.cpp" line="+86"/>
+        <source>The test file %1 can&apos;t be made the predefined test file: its name holds a double quote or a line break.</source>
         <translation>Файл теста %1 нельзя сделать постоянным файлом теста: в его имени есть двойная кавычка или перенос строки.</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+12"/>
         <source>The settings file %1 could not be written: %2</source>
         <translation>Не удалось записать файл настроек %1: %2</translation>
     </message>
@@ -69,83 +69,83 @@
 <context>
     <name>Aiken</name>
     <message>
-        <location filename="../convert/aiken.cpp" line="+54" />
+        <location filename="../convert/aiken.cpp" line="+58"/>
         <source>%1; a test question has four, A to D</source>
         <translation>%1; у вопроса теста их четыре, от A до D</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>1 option</source>
         <translation>вариантов: 1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 options</source>
         <translation>вариантов: %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the ANSWER: line names no option</source>
         <translation>в строке ANSWER: не указан вариант</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>the options are lettered %1, not A, B, C, D</source>
         <translation>варианты обозначены %1, а не A, B, C, D</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>the answer '%1' is not one of A, B, C, D</source>
-        <translation>ответ '%1' — не A, B, C или D</translation>
+        <location line="+3"/>
+        <source>the answer &apos;%1&apos; is not one of A, B, C, D</source>
+        <translation>ответ &apos;%1&apos; — не A, B, C или D</translation>
     </message>
     <message>
-        <location line="+28" />
-        <location line="+45" />
+        <location line="+28"/>
+        <location line="+45"/>
         <source>no ANSWER: line after the options</source>
         <translation>после вариантов нет строки ANSWER:</translation>
     </message>
     <message>
-        <location line="-38" />
+        <location line="-38"/>
         <source>an ANSWER: line without a question</source>
         <translation>строка ANSWER: без вопроса</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>no ANSWER: line before the next question</source>
         <translation>перед следующим вопросом нет строки ANSWER:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>the options are lettered %1, not A, B, C, D; no ANSWER: line before the next question</source>
         <translation>варианты обозначены %1, а не A, B, C, D; перед следующим вопросом нет строки ANSWER:</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>line %1 is neither an option ("B. ...") nor an ANSWER: line</source>
-        <translation>строка %1 — не вариант ("B. ...") и не строка ANSWER:</translation>
+        <location line="+15"/>
+        <source>line %1 is neither an option (&quot;B. ...&quot;) nor an ANSWER: line</source>
+        <translation>строка %1 — не вариант (&quot;B. ...&quot;) и не строка ANSWER:</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>the introduction and help texts have no place in Aiken</source>
         <translation>во вводном тексте и справке нет места в Aiken</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>line breaks become spaces in Aiken</source>
         <translation>в Aiken переносы строк становятся пробелами</translation>
     </message>
     <message>
-        <location line="+11" />
-        <source>the sound file '%1' has no place in Aiken</source>
-        <translation>для звукового файла '%1' нет места в Aiken</translation>
+        <location line="+11"/>
+        <source>the sound file &apos;%1&apos; has no place in Aiken</source>
+        <translation>для звукового файла &apos;%1&apos; нет места в Aiken</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>an Aiken question cannot be without text</source>
         <translation>вопрос Aiken не может быть без текста</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>an Aiken question cannot start with ANSWER:</source>
         <translation>вопрос Aiken не может начинаться с ANSWER:</translation>
     </message>
@@ -153,38 +153,38 @@
 <context>
     <name>AuthorizeCodeFile</name>
     <message>
-        <location filename="../common/authorizecodefile.cpp" line="+87" />
+        <location filename="../common/authorizecodefile.cpp" line="+92"/>
         <source>The authorize-code file %1 cannot be read, so no authorize code can be accepted now. %2</source>
         <translation>Не удаётся прочитать файл кода доступа %1, поэтому сейчас код доступа принять нельзя. %2</translation>
     </message>
     <message>
-        <location line="+13" />
-        <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask the person who looks after this computer to make it readable.</source>
-        <translation>Не удаётся прочитать файл кода доступа %1 (%2), поэтому сейчас код доступа принять нельзя. Попросите того, кто обслуживает этот компьютер, открыть файл для чтения.</translation>
+        <location line="+12"/>
+        <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask your teacher or administrator to make it readable.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30" />
-        <location line="+86" />
+        <location line="+30"/>
+        <location line="+99"/>
         <source>The authorize-code file %1 could not be written: the code could not be hashed.</source>
         <translation>Не удалось записать файл кода доступа %1: не удалось зашифровать код.</translation>
     </message>
     <message>
-        <location line="-73" />
+        <location line="-81"/>
         <source>The authorize-code file %1 is damaged, so no authorize code can be accepted. An administrator can reset it by deleting the file: the initial authorize code is then in force again.</source>
         <translation>Файл кода доступа %1 повреждён, поэтому код доступа принять нельзя. Администратор может сбросить его, удалив файл: тогда снова действует начальный код доступа.</translation>
     </message>
     <message>
-        <location line="+62" />
+        <location line="+70"/>
         <source>The authorize-code file has not been read yet.</source>
         <translation>Файл кода доступа ещё не прочитан.</translation>
     </message>
     <message>
-        <location line="+31" />
-        <source>The authorize-code file %1 could not be written: %2</source>
-        <translation>Не удалось записать файл кода доступа %1: %2</translation>
+        <location line="+31"/>
+        <source>The authorize-code file %1 could not be written: %2. Ask your teacher or administrator.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../common/authorizecodefile.h" line="+78" />
+        <location filename="../common/authorizecodefile.h" line="+85"/>
         <source>Your temporary password is:  </source>
         <translation>Ваш временный пароль:  </translation>
     </message>
@@ -192,7 +192,7 @@
 <context>
     <name>CertificatePdf</name>
     <message>
-        <location filename="../runner/certificatepdf.cpp" line="+13" />
+        <location filename="../runner/certificatepdf.cpp" line="+17"/>
         <source>The certificate could not be printed.
 %1
 
@@ -203,19 +203,19 @@ Do you want to save it as a PDF file instead?</source>
 Сохранить её как файл PDF?</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Save Certificate as PDF</source>
         <translation>Сохранить грамоту как PDF</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>PDF files (*.pdf)|*.pdf</source>
         <extracomment>A file type of the Save dialog: keep the | and the pattern *.pdf exactly.</extracomment>
         <translation>Файлы PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>The certificate could not be saved as "%1".
+        <location line="+8"/>
+        <source>The certificate could not be saved as &quot;%1&quot;.
 %2</source>
         <translation>Не удалось сохранить грамоту как «%1».
 %2</translation>
@@ -224,79 +224,74 @@ Do you want to save it as a PDF file instead?</source>
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+37" />
+        <location filename="../convert/check.cpp" line="+41"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>содержит байты, которые не являются знаками в кодовой странице %1; может быть, файл в другой кодовой странице?</translation>
     </message>
     <message>
-        <location line="+9" />
-        <source>fills all %1 bytes; the text was likely cut: '...%2'</source>
-        <translation>занимает все %1 байт; текст, видимо, обрезан: '...%2'</translation>
+        <location line="+9"/>
+        <source>fills all %1 bytes; the text was likely cut: &apos;...%2&apos;</source>
+        <translation>занимает все %1 байт; текст, видимо, обрезан: &apos;...%2&apos;</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+11"/>
         <source>%1 is outside %2 to %3; the runner shows the questions at %4 points</source>
         <translation>%1 вне диапазона от %2 до %3; программа теста покажет вопросы размером %4 пунктов</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>the same as %1: '%2'</source>
-        <translation>то же, что %1: '%2'</translation>
+        <location line="+12"/>
+        <source>the same as %1: &apos;%2&apos;</source>
+        <translation>то же, что %1: &apos;%2&apos;</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>empty</source>
         <translation>пусто</translation>
     </message>
     <message>
-        <location line="+23" />
-        <source>'%1' (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
-        <translation>'%1' (%2) длиной %3 байт — слишком мало для звука; редактор уберёт имя при сохранении записи</translation>
+        <location line="+11"/>
+        <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
+        <translation>&apos;%1&apos; (%2) длиной %3 байт — слишком мало для звука; редактор уберёт имя при сохранении записи</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>does not exist</source>
         <translation>не существует</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>is neither in the test file's folder nor in the current folder (%1)</source>
+        <location line="+2"/>
+        <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
         <translation>нет ни в папке файла теста, ни в текущей папке (%1)</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>is neither in the test file's folder (%1) nor in the current folder (%2)</source>
+        <location line="+4"/>
+        <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
         <translation>нет ни в папке файла теста (%1), ни в текущей папке (%2)</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>'%1' %2; the editor removes the name when it saves the record</source>
-        <translation>'%1' %2; редактор уберёт имя при сохранении записи</translation>
+        <location line="+4"/>
+        <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
+        <translation>&apos;%1&apos; %2; редактор уберёт имя при сохранении записи</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation>длина файла %1 байт — не целое число записей по %2 байт; последние %3 байт не учитываются</translation>
-    </message>
-    <message>
-        <location line="+17" />
-        <location line="+9" />
+        <location line="+41"/>
+        <location line="+9"/>
         <source>error: </source>
         <translation>ошибка: </translation>
     </message>
     <message>
-        <location line="-8" />
-        <location line="+9" />
+        <location line="-8"/>
+        <location line="+9"/>
         <source>warning: </source>
         <translation>предупреждение: </translation>
     </message>
     <message>
-        <location line="-6" />
+        <location line="-6"/>
         <source>record %1</source>
         <translation>запись %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>record %1, %2</source>
         <translation>запись %1, %2</translation>
     </message>
@@ -304,155 +299,155 @@ Do you want to save it as a PDF file instead?</source>
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../convert/cli.cpp" line="+77" />
+        <location filename="../convert/cli.cpp" line="+82"/>
         <source>%1 %2: unknown option</source>
         <translation>%1 %2: неизвестный параметр</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>--%1 is given twice</source>
         <translation>--%1 указан дважды</translation>
     </message>
     <message>
-        <location line="+32" />
+        <location line="+32"/>
         <source>warning</source>
         <translation>предупреждение</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>skipped</source>
         <translation>пропущено</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>error</source>
         <translation>ошибка</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>
-Try 'quorrel-convert --help'.
+Try &apos;quorrel-convert --help&apos;.
 </source>
         <translation>
-См. 'quorrel-convert --help'.
+См. &apos;quorrel-convert --help&apos;.
 </translation>
     </message>
     <message>
-        <location line="+19" />
+        <location line="+19"/>
         <source>%1 %2: the code pages are %3</source>
         <translation>%1 %2: кодовые страницы: %3</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>quorrel-convert: warning: </source>
         <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert: предупреждение: </translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%1 takes one input file</source>
         <translation>%1 принимает один входной файл</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>import needs an output file: -o FILE</source>
         <translation>для import нужен выходной файл: -o ФАЙЛ</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
         <translation>--%1 %2: форматы: moodlexml, gift, aiken и csv</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
         <translation>укажите формат: --%1 moodlexml, gift, aiken или csv</translation>
     </message>
     <message>
-        <location line="+16" />
-        <source>--font-size %1: give a whole number from 10 to 60</source>
-        <translation>--font-size %1: укажите целое число от 10 до 60</translation>
+        <location line="+15"/>
+        <source>--font-size %1: give a whole number from %2 to %3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+9"/>
         <source>--delimiter %1: give one character, or tab, comma or semicolon</source>
         <translation>--delimiter %1: укажите один знак или tab, comma, semicolon</translation>
     </message>
     <message>
-        <location line="+8" />
-        <location line="+92" />
+        <location line="+8"/>
+        <location line="+92"/>
         <source>record</source>
         <translation>запись</translation>
     </message>
     <message>
-        <location line="-86" />
+        <location line="-86"/>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
     <message>
-        <location line="+2" />
-        <location line="+89" />
+        <location line="+2"/>
+        <location line="+89"/>
         <source> written to </source>
         <translation> записано в </translation>
     </message>
     <message>
-        <location line="-86" />
+        <location line="-86"/>
         <source> skipped</source>
         <translation> пропущено</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>check takes one or more test files</source>
         <translation>check принимает один или несколько файлов тестов</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>: the runner accepts it: </source>
         <extracomment>After a file name, before the number of questions and warnings, which stay in English.</extracomment>
         <translation>: программа теста его принимает: </translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>: the runner refuses it: </source>
         <translation>: программа теста его не принимает: </translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>dump takes one or more test files</source>
         <translation>dump принимает один или несколько файлов тестов</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>transcode takes one test file</source>
         <translation>transcode принимает один файл теста</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>transcode needs an output file: -o FILE</source>
         <translation>для transcode нужен выходной файл: -o ФАЙЛ</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>transcode needs --from N and --to M, the code pages: %1</source>
         <translation>для transcode нужны --from N и --to M, кодовые страницы: %1</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source> in code page </source>
         <translation> в кодовой странице </translation>
     </message>
     <message>
-        <location line="+26" />
+        <location line="+26"/>
         <source>unknown option %1</source>
         <translation>неизвестный параметр %1</translation>
     </message>
     <message>
-        <location line="+19" />
-        <source>unknown command '%1'</source>
-        <translation>неизвестная команда '%1'</translation>
+        <location line="+21"/>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>неизвестная команда &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/cliusage.cpp" line="+11" />
+        <location filename="../convert/cliusage.cpp" line="+15"/>
         <source>Usage:
   quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE
   quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
@@ -460,6 +455,8 @@ Try 'quorrel-convert --help'.
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
+                         [--identity account|certificate] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import reads questions from a UTF-8 text or Moodle XML file and writes a test file for quorrel1 and
@@ -468,239 +465,191 @@ export writes the questions of a test file as text (to standard output without -
 check tells every reason why quorrel1 would refuse a test file, and what else looks wrong.
 dump shows the records of a test file as text.
 transcode rewrites a test file from code page N into code page M; it refuses a file with characters
-that M cannot hold, naming each, unless --replace writes them as '?', and a file with texts that take
+that M cannot hold, naming each, unless --replace writes them as &apos;?&apos;, and a file with texts that take
 more bytes in M than their field holds, naming each, unless --cut cuts them.
+results writes, as CSV, the runs recorded in a results folder, the item analysis of each test, or a
+gradebook with each learner&apos;s first, last or best per cent; --test takes only the runs of that file as
+it is now; --identity certificate goes by the name typed for the certificate (a shared account).
 
 Options:
   --from, --to FORMAT   gift, aiken, csv or moodlexml; without it the extension .gift, .aiken,
                         .csv or .xml decides
   -o, --output FILE     the file to write; export writes to standard output without it or with -
-  --title TEXT          the test's title (default: the input file's name)
+  --title TEXT          the test&apos;s title (default: the input file&apos;s name)
   --font-size N         point size of the questions, 10 to 60 (default: 20)
   --intro TEXT          the introduction text (default: none)
   --help-text TEXT      the help text (default: none)
   --delimiter D         CSV column separator: one character, tab, comma or semicolon (default: ,)
   --codepage N          the code page of the test file: 874, 1250 to 1258, 932, 936, 949 or 950
                         (default: codepage= in quorrel.ini, else 1252); for import, export, check, dump
-  --replace             transcode: write '?' for each character code page M cannot hold
+  --replace             transcode: write &apos;?&apos; for each character code page M cannot hold
   --cut                 transcode: cut each text that is too long for its field in code page M
   --force               allow the output file to be the input file
 
 Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file, no
 question could be imported or the code page cannot hold most of a text, or transcode refused the
 file, 2 bad command or option, 3 an input file cannot be read, 4 the output file cannot be written.
+
+Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
-        <extracomment>The converter's --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation>Использование:
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [параметры] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
-                         [-o OUTPUT]
-  quorrel-convert check [--codepage N] TESTFILE...
-  quorrel-convert dump [--codepage N] TESTFILE...
-  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
-  quorrel-convert --help | --version
-
-import читает вопросы из текстового файла UTF-8 или файла Moodle XML и записывает файл теста для
-quorrel1 и pennick; HTML в вопросах становится простым текстом, который читает ученик.
-export записывает вопросы файла теста как текст (без -o — в стандартный вывод).
-check называет каждую причину, по которой quorrel1 не примет файл теста, и что ещё выглядит неверно.
-dump показывает записи файла теста как текст.
-transcode переписывает файл теста из кодовой страницы N в кодовую страницу M; он не принимает файл
-со знаками, которых нет в M, называя каждый, если только --replace не запишет их как '?', и файл
-с текстами, которые в M занимают больше байт, чем вмещает их поле, называя каждый, если только
---cut их не обрежет.
-
-Параметры:
-  --from, --to FORMAT   gift, aiken, csv или moodlexml; без него решает расширение .gift, .aiken,
-                        .csv или .xml
-  -o, --output FILE     файл, который записывается; export без него или с - пишет в стандартный
-                        вывод
-  --title TEXT          заголовок теста (по умолчанию: имя входного файла)
-  --font-size N         размер вопросов в пунктах, от 10 до 60 (по умолчанию: 20)
-  --intro TEXT          вводный текст (по умолчанию: нет)
-  --help-text TEXT      текст справки (по умолчанию: нет)
-  --delimiter D         разделитель столбцов CSV: один знак, tab, comma или semicolon
-                        (по умолчанию: ,)
-  --codepage N          кодовая страница файла теста: 874, 1250–1258, 932, 936, 949 или 950
-                        (по умолчанию: codepage= в quorrel.ini, иначе 1252); для import, export,
-                        check, dump
-  --replace             transcode: писать '?' вместо каждого знака, которого нет в кодовой
-                        странице M
-  --cut                 transcode: обрезать каждый текст, слишком длинный для своего поля в
-                        кодовой странице M
-  --force               разрешить, чтобы выходной файл был входным
-
-Код возврата: 0 готово (check: программа теста принимает каждый файл), 1 программа теста не
-принимает файл, не удалось импортировать ни одного вопроса или в кодовой странице нет большей части
-текста, или transcode не принял файл, 2 неверная команда или параметр, 3 входной файл не читается,
-4 выходной файл не записывается.
-</translation>
+        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../common/codepage.cpp" line="+34" />
+        <location filename="../common/codepage.cpp" line="+38"/>
         <source>Thai</source>
-        <extracomment>The script or region of a Windows code page, as in "874 (Thai)".</extracomment>
+        <extracomment>The script or region of a Windows code page, as in &quot;874 (Thai)&quot;.</extracomment>
         <translation>Тайская</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Central European</source>
         <translation>Центральноевропейская</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cyrillic</source>
         <translation>Кириллица</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Western European</source>
         <translation>Западноевропейская</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Greek</source>
         <translation>Греческая</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turkish</source>
         <translation>Турецкая</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hebrew</source>
         <translation>Иврит</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Arabic</source>
         <translation>Арабская</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Baltic</source>
         <translation>Балтийская</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Vietnamese</source>
         <translation>Вьетнамская</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Japanese</source>
         <translation>Японская</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Simplified Chinese</source>
         <translation>Упрощённый китайский</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Korean</source>
         <translation>Корейская</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Traditional Chinese</source>
         <translation>Традиционный китайский</translation>
     </message>
     <message>
-        <location line="+341" />
+        <location line="+341"/>
         <source>%1 to %2</source>
-        <extracomment>A range of code page numbers, as in "1250 to 1258".</extracomment>
+        <extracomment>A range of code page numbers, as in &quot;1250 to 1258&quot;.</extracomment>
         <translation>с %1 по %2</translation>
     </message>
 </context>
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+102" />
+        <location filename="../convert/convert.cpp" line="+99"/>
         <source>%1: cannot be written: %2</source>
         <translation>%1: не удаётся записать: %2</translation>
     </message>
     <message>
-        <location line="+23" />
+        <location line="+24"/>
         <source>%1: the output is the input file; give another output file, or --force to replace the input</source>
         <translation>%1: выходной файл совпадает с входным; укажите другой выходной файл или --force, чтобы заменить входной</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>%1: %2; nothing was written</source>
         <translation>%1: %2; ничего не записано</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1: no question fits a test; nothing was written</source>
         <translation>%1: ни один вопрос не подходит для теста; ничего не записано</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1: nothing was written</source>
         <translation>%1: ничего не записано</translation>
     </message>
     <message>
-        <location line="+30" />
+        <location line="+34"/>
         <source>%1 is empty, and is exported so</source>
         <translation>%1 пусто и экспортируется пустым</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+36"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: не удаётся прочитать: %2</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>%1: %2 bytes: too short for a test file, which holds records of %3 bytes</source>
-        <translation>%1: %2 байт: слишком мало для файла теста из записей по %3 байт</translation>
-    </message>
-    <message>
-        <location line="+9" />
-        <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation>последние %1 байт — не целая запись и отбрасываются</translation>
-    </message>
-    <message>
-        <location line="+23" />
+        <location line="+23"/>
         <source>%1: holds bytes that are no character in code page %2</source>
         <translation>%1: содержит байты, которые не являются знаками в кодовой странице %2</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>; each becomes '?'</source>
-        <translation>; каждый становится '?'</translation>
+        <location line="+12"/>
+        <source>; each becomes &apos;?&apos;</source>
+        <translation>; каждый становится &apos;?&apos;</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to '...%5'</source>
-        <translation>%1 в кодовой странице %3 занимает %2 байт; остаются только первые %4 байт, до '...%5'</translation>
+        <location line="+7"/>
+        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
+        <translation>%1 в кодовой странице %3 занимает %2 байт; остаются только первые %4 байт, до &apos;...%5&apos;</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%1 is %2 bytes long in code page %3, and its field holds %4</source>
         <translation>%1 в кодовой странице %3 занимает %2 байт, а его поле вмещает %4</translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>%1: nothing was written; is the file in code page %2?</source>
         <translation>%1: ничего не записано; файл точно в кодовой странице %2?</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>--replace writes '?' for each character that code page %1 cannot hold</source>
-        <translation>--replace пишет '?' вместо каждого знака, которого нет в кодовой странице %1</translation>
+        <location line="+5"/>
+        <source>--replace writes &apos;?&apos; for each character that code page %1 cannot hold</source>
+        <translation>--replace пишет &apos;?&apos; вместо каждого знака, которого нет в кодовой странице %1</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>--cut keeps of each text that is too long as much as its field holds</source>
         <translation>--cut оставляет от слишком длинного текста столько, сколько вмещает поле</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1: nothing was written; %2</source>
         <translation>%1: ничего не записано; %2</translation>
     </message>
@@ -708,96 +657,118 @@ transcode переписывает файл теста из кодовой ст�
 <context>
     <name>Csv</name>
     <message>
-        <location filename="../convert/csv.cpp" line="+65" />
+        <location filename="../convert/csv.cpp" line="+69"/>
         <source>the quote opened on line %1 is never closed</source>
         <translation>кавычка, открытая в строке %1, не закрыта</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>text after a closing quote on line %1</source>
         <translation>текст после закрывающей кавычки в строке %1</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+37"/>
         <source>only the columns after the sixth hold text</source>
         <translation>текст есть только в столбцах после шестого</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>taken as the row of column names, not as a question: '%1'</source>
-        <translation>принято за строку названий столбцов, а не за вопрос: '%1'</translation>
+        <location line="+10"/>
+        <source>taken as the row of column names, not as a question: &apos;%1&apos;</source>
+        <translation>принято за строку названий столбцов, а не за вопрос: &apos;%1&apos;</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>1 column</source>
         <translation>столбцов: 1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 columns</source>
         <translation>столбцов: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>; a question needs five: question, correct answer and three wrong answers (a sound file may follow)</source>
         <translation>; для вопроса нужно пять: вопрос, правильный ответ и три неправильных (дальше может быть звуковой файл)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>; are the columns separated by %1? Then give --delimiter %2</source>
         <translation>; столбцы разделены знаком %1? Тогда укажите --delimiter %2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>tabs</source>
         <translation>табуляцией</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>the columns after the sixth (sound file) are left out</source>
         <translation>столбцы после шестого (звуковой файл) отбрасываются</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>the introduction and help texts have no place in CSV</source>
         <translation>во вводном тексте и справке нет места в CSV</translation>
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../platform/qtdialogs.cpp" line="+75"/>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save mine as a copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Dump</name>
     <message>
-        <location filename="../convert/dump.cpp" line="+46" />
+        <location filename="../convert/dump.cpp" line="+49"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
         <translation>%1: %2 байт, %3 в кодовой странице %4</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+3"/>
         <source>1 whole record</source>
-        <extracomment>In "sample.txt: 4146 bytes, 3 whole records in code page 1252".</extracomment>
         <translation>целых записей: 1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 whole records</source>
         <translation>целых записей: %1</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source> (the header and 1 question)</source>
         <translation> (заголовок и 1 вопрос)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> (the header and %1 questions)</source>
         <translation> (заголовок и вопросов: %1)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+4"/>
         <source>record %1 cannot be read: %2</source>
         <translation>запись %1 не читается: %2</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+2"/>
         <source>
 record 1, header
 </source>
@@ -806,7 +777,7 @@ record 1, header
 </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>
 record %1, question %2
 </source>
@@ -815,7 +786,7 @@ record %1, question %2
 </translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+7"/>
         <source>
 %1 bytes after the last whole record
 </source>
@@ -827,49 +798,49 @@ record %1, question %2
 <context>
     <name>EditorPassword</name>
     <message>
-        <location filename="../editor/editorpassword.cpp" line="+18" />
+        <location filename="../editor/editorpassword.cpp" line="+22"/>
         <source>Password</source>
         <translation>Пароль</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Type in your authorize number</source>
         <translation>Введите код доступа</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Changing your authorize number </source>
         <translation>Сменить код доступа </translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Old #</source>
         <extracomment>Label before the box for the authorize code now in force.</extracomment>
         <translation>Старый</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>New #</source>
         <translation>Новый</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Verify New #</source>
         <extracomment>Label before the box where the new authorize code is typed a second time.</extracomment>
         <translation>Повторите новый</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Enter</source>
         <translation>Ввод</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Exit</source>
         <translation>Выход</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+82"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>Новый пароль сохранён. Храните его в надёжном месте, чтобы не забыть.</translation>
     </message>
@@ -877,75 +848,62 @@ record %1, question %2
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../editor/fileerror.cpp" line="+60" />
+        <location filename="../editor/fileerror.cpp" line="+64"/>
         <source>That device appears to be unavailable.</source>
         <translation>Похоже, это устройство недоступно.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The disk is not ready.</source>
         <translation>Диск не готов.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The disk is full.</source>
         <translation>Диск заполнен.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>That filename is illegal.</source>
         <translation>Такое имя файла недопустимо.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>That path doesn't exist.</source>
+        <location line="+2"/>
+        <source>That path doesn&apos;t exist.</source>
         <translation>Такого пути нет.</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>Can't open your file for that type of access.</source>
+        <location line="+2"/>
+        <source>Can&apos;t open your file for that type of access.</source>
         <translation>Файл нельзя открыть для такого доступа.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>That file is already open.</source>
         <translation>Этот файл уже открыт.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This file has a nonstandard end-of-file marker,or an attempt was made to read beyond the end-of-file marker.</source>
         <translation>У файла нестандартная метка конца, или была попытка читать после конца файла.</translation>
     </message>
 </context>
 <context>
-    <name>FileSystem</name>
-    <message>
-        <location filename="../platform/core/filesystem.cpp" line="+224" />
-        <source>a symbolic link stands under that name, and this file is never reached through one</source>
-        <translation>под этим именем стоит символическая ссылка, а этот файл никогда не открывается через ссылку</translation>
-    </message>
-    <message>
-        <location line="+3" />
-        <source>something that is not a regular file stands under that name</source>
-        <translation>под этим именем стоит не обычный файл</translation>
-    </message>
-</context>
-<context>
     <name>Form1</name>
     <message>
-        <location filename="../runner/form1.cpp" line="+132" />
+        <location filename="../runner/form1.cpp" line="+137"/>
         <source>&amp;NEXT QUESTION</source>
-        <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as "(&amp;N)" after the words if they have no N.</extracomment>
+        <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as &quot;(&amp;N)&quot; after the words if they have no N.</extracomment>
         <translation>ДАЛЕЕ (&amp;N)</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>&amp;EXIT</source>
-        <extracomment>Button of the question screen that ends the program. The key E works in every language: keep E as the access letter, as "(&amp;E)" after the word if it has no E.</extracomment>
+        <extracomment>Button of the question screen that ends the program. The key E works in every language: keep E as the access letter, as &quot;(&amp;E)&quot; after the word if it has no E.</extracomment>
         <translation>ВЫХОД (&amp;E)</translation>
     </message>
     <message>
-        <location line="+34" />
+        <location line="+34"/>
         <source>Question # %1</source>
         <extracomment>Caption over the question: %1 is the number of the question being asked.</extracomment>
         <translation>Вопрос № %1</translation>
@@ -954,58 +912,58 @@ record %1, question %2
 <context>
     <name>Form3</name>
     <message>
-        <location filename="../runner/form3.cpp" line="+21" />
+        <location filename="../runner/form3.cpp" line="+25"/>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
         <translation>ВВЕДИТЕ ВАШЕ ИМЯ ДЛЯ ГРАМОТЫ</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+55"/>
         <source>PRINT</source>
         <extracomment>Result screen: prints the certificate and ends the program. Capitals, as the other captions of this screen.</extracomment>
         <translation>Печать</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>EXIT</source>
         <extracomment>Result screen: ends the program.</extracomment>
         <translation>Выход</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>YOU MADE </source>
-        <extracomment>Result screen, before the percentage: "YOU MADE 80%, YOUR GRADE IS:", then the grade letter A to F. Result screen, after the percentage; the grade letter follows in a panel of its own.</extracomment>
+        <extracomment>Result screen, before the percentage: &quot;YOU MADE 80%, YOUR GRADE IS:&quot;, then the grade letter A to F. Result screen, after the percentage; the grade letter follows in a panel of its own.</extracomment>
         <translation>ВАШ РЕЗУЛЬТАТ </translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>, YOUR GRADE IS:</source>
         <translation>, ВАША ОЦЕНКА:</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>TOTAL TIME ELAPSED : </source>
         <extracomment>Result screen, before the time the run took, as 0:05:12.</extracomment>
         <translation>ЗАТРАЧЕНО ВРЕМЕНИ : </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>TOTAL NUMBER OF QUESTION : </source>
         <extracomment>Result screen, before the number of questions asked.</extracomment>
         <translation>ВСЕГО ВОПРОСОВ : </translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>TODAY'S DATE : </source>
-        <extracomment>Result screen, before the date in the system's short date format.</extracomment>
+        <location line="+2"/>
+        <source>TODAY&apos;S DATE : </source>
+        <extracomment>Result screen, before the date in the system&apos;s short date format.</extracomment>
         <translation>СЕГОДНЯ : </translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>ENTER YOUR NAME</source>
         <translation>ВАШЕ ИМЯ</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+6"/>
         <source>Do you want to run another session?</source>
         <translation>Пройти тест ещё раз?</translation>
     </message>
@@ -1013,83 +971,83 @@ record %1, question %2
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+140" />
+        <location filename="../convert/gift.cpp" line="+144"/>
         <source>an essay question</source>
         <translation>вопрос-эссе</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>a numeric question</source>
         <translation>числовой вопрос</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>a true/false question</source>
         <translation>вопрос «верно/неверно»</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>a matching question</source>
         <translation>вопрос на сопоставление</translation>
     </message>
     <message>
-        <location line="+43" />
+        <location line="+43"/>
         <source>a category line is ignored</source>
         <translation>строка категории не учитывается</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>the question title is not closed with ::</source>
         <translation>заголовок вопроса не закрыт знаком ::</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>no answers in { }: a description, not a question</source>
         <translation>нет ответов в { }: это описание, а не вопрос</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>the answers' { is not closed with }</source>
+        <location line="+5"/>
+        <source>the answers&apos; { is not closed with }</source>
         <translation>{ ответов не закрыта знаком }</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>more than one set of answers in { }</source>
         <translation>больше одного набора ответов в { }</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in "an essay question does not fit a test".</extracomment>
+        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
         <translation> не подходит для теста</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>текст перед первым ответом в { }; ответы начинаются с = или ~</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>a short-answer question (only = answers) does not fit a test</source>
         <translation>вопрос с кратким ответом (только ответы =) не подходит для теста</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>answers with weights (%n%) do not fit a test</source>
         <translation>ответы с весами (%n%) не подходят для теста</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)</source>
         <translation>правильных ответов: %1, неправильных: %2; у вопроса теста один правильный (=) и три неправильных (~)</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>answer feedback (#) is left out</source>
         <translation>отзывы к ответам (#) отбрасываются</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>general feedback (####) is left out</source>
         <translation>общий отзыв (####) отбрасывается</translation>
     </message>
@@ -1097,75 +1055,75 @@ record %1, question %2
 <context>
     <name>GiftWriter</name>
     <message>
-        <location filename="../convert/giftwriter.cpp" line="+42" />
+        <location filename="../convert/giftwriter.cpp" line="+46"/>
         <source>the introduction and help texts have no place in GIFT</source>
         <translation>во вводном тексте и справке нет места в GIFT</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>the sound file '%1' has no place in GIFT</source>
-        <translation>для звукового файла '%1' нет места в GIFT</translation>
+        <location line="+5"/>
+        <source>the sound file &apos;%1&apos; has no place in GIFT</source>
+        <translation>для звукового файла &apos;%1&apos; нет места в GIFT</translation>
     </message>
 </context>
 <context>
     <name>HelpText</name>
     <message>
-        <location filename="../runner/helptext.cpp" line="+16" />
+        <location filename="../runner/helptext.cpp" line="+20"/>
         <source>Test files are read and written in code page %1. The administrator chooses it with codepage= in the [files] section of %2.</source>
         <translation>Файлы тестов читаются и записываются в кодовой странице %1. Администратор выбирает её строкой codepage= в разделе [files] файла %2.</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>The easiest and fastest way to create multiple choice tests.</source>
         <translation>Самый простой и быстрый способ создавать тесты с выбором ответа.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>1- Edit test file - allows user creating test file.</source>
         <translation>1- Изменить файл теста - создание файла теста.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>2- Enable selecting file - allows user selecting test file.  You need to have authorize code to change this option.  After install the software, the default authorize code is: </source>
         <translation>2- Разрешить выбор файла теста - вы сами выбираете файл теста.  Чтобы изменить это, нужен код доступа.  После установки программы код доступа такой: </translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>3- Disable selecting file - allows user running from predifined test file, Also you need to have authorize code to change this option. Select the test file that you want it to be automatically loaded from the Open file dialog box.</source>
         <translation>3- Запретить выбор файла теста - всегда загружается один постоянный файл теста. Для этого тоже нужен код доступа. В окне «Открыть» выберите файл теста, который будет загружаться сам.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>4- Help - displays the help information.</source>
         <translation>4- Справка - показывает эту справку.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>8- Continue - Start loading the test file.  If you selected the Enable selecting file option then you have the opportunity to select test file from a dialog box file open otherwise the program automatically load the predefined test file.  If you select the number of questions to work with less than maximum number then program will randomly pick the questions from the test file but not 2 questions twice in the same session.</source>
         <translation>8- Продолжить - загружает файл теста.  Если выбор файла теста разрешён, вы выбираете его в окне «Открыть», иначе программа сама загружает постоянный файл теста.  Если выбрать меньше вопросов, чем их всего, программа берёт вопросы из файла теста случайно, но ни один вопрос не повторяется за один раз.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>9- The full score is taken on the first pick.  You can continue to pick the choices to find the correct answer but the next run the answer may not be in the same order either the questions may be in the same order. They are in random orders in each run</source>
         <translation>9- Баллы дают только за первый выбор.  Можно выбирать дальше, пока не найдёте правильный ответ, но в следующий раз ответы и вопросы могут идти в другом порядке. Каждый раз порядок случайный</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>10- Editing test file - It is a tool to create test files. Maximum of 255 characters for each question and answer.</source>
         <translation>10- Изменение файла теста - инструмент для создания файлов тестов. В каждом вопросе и ответе не больше 255 знаков.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>11- Type in the information in each text boxes.  The information is automatically saved when you select the Exit button.</source>
         <translation>11- Введите текст в каждое поле.  Он сохраняется сам, когда вы нажимаете кнопку «Выход».</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>12- The Quorrel System 1 automatically detect how many questions are in the test file when loading the test file.</source>
         <translation>12- Quorrel System 1 при загрузке файла теста сама считает, сколько в нём вопросов.</translation>
     </message>
     <message>
-        <location line="+50" />
+        <location line="+50"/>
         <source>something that is not a file has that name</source>
         <translation>под этим именем стоит не файл</translation>
     </message>
@@ -1173,111 +1131,111 @@ record %1, question %2
 <context>
     <name>HtmlText</name>
     <message>
-        <location filename="../convert/htmltext.cpp" line="+75" />
+        <location filename="../convert/htmltext.cpp" line="+79"/>
         <source>(embedded data)</source>
         <translation>(встроенные данные)</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>image</source>
         <translation>изображение</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>sound</source>
         <translation>звук</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>video</source>
         <translation>видео</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>embedded content</source>
         <translation>встроенное содержимое</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>the %1</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>the %1 '%2'</source>
-        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in "the image 'map.png'".</extracomment>
-        <translation>%1 '%2'</translation>
+        <location line="+2"/>
+        <source>the %1 &apos;%2&apos;</source>
+        <extracomment>%1 is image, sound, video or embedded content; %2 the name of its file, as in &quot;the image &apos;map.png&apos;&quot;.</extracomment>
+        <translation>%1 &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>InstallSettings</name>
     <message>
-        <location filename="../common/installsettings.cpp" line="+21" />
+        <location filename="../common/installsettings.cpp" line="+25"/>
         <source>Ask your teacher or administrator.</source>
         <translation>Обратитесь к учителю или администратору.</translation>
     </message>
     <message>
-        <location line="+27" />
+        <location line="+27"/>
         <source>it is a link that leads to no file</source>
         <translation>это ссылка, которая не ведёт ни к какому файлу</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>it is a link to something that does not exist</source>
         <translation>это ссылка на то, чего нет</translation>
     </message>
     <message>
-        <location line="+64" />
+        <location line="+64"/>
         <source>cannot be opened by this account</source>
         <translation>не открывается под этой учётной записью</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>is not a folder</source>
         <translation>не является папкой</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>is a link to something that does not exist</source>
         <translation>это ссылка на то, чего нет</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>does not exist</source>
         <translation>не существует</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>cannot be reached by this account</source>
         <translation>недоступна для этой учётной записи</translation>
     </message>
     <message>
-        <location line="+20" />
+        <location line="+20"/>
         <source>The installation settings file %1 cannot be read (%2), so the state folder that holds the authorize code and the choice of test file is not known. %3</source>
         <translation>Не удаётся прочитать файл настроек установки %1 (%2), поэтому неизвестна папка состояния, где хранятся код доступа и выбор файла теста. %3</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>The state folder %1, which state= in the [folders] section of %2 names, %3, so the authorize code and the choice of test file cannot be read.</source>
         <translation>Папка состояния %1, которую называет state= в разделе [folders] файла %2, %3, поэтому код доступа и выбор файла теста прочитать нельзя.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source> (A ; or # starts a comment only at the start of a line.)</source>
         <translation> (Знак ; или # начинает комментарий только в начале строки.)</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+43"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Пока это не исправлено, файлы тестов читаются и записываются в кодовой странице %1.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <source>The setting codepage= in the [files] section of %1 is "%2", which is not a code page these programs know: %3.</source>
+        <location line="+5"/>
+        <source>The setting codepage= in the [files] section of %1 is &quot;%2&quot;, which is not a code page these programs know: %3.</source>
         <translation>Настройка codepage= в разделе [files] файла %1 равна «%2», а такой кодовой страницы эти программы не знают: %3.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The setting codepage= in the [files] section of %1 names code page %2, which this build cannot convert: its Unicode library has no converter for it.</source>
         <translation>Настройка codepage= в разделе [files] файла %1 называет кодовую страницу %2, которую эта сборка не умеет преобразовывать: в её библиотеке Unicode нет такого преобразователя.</translation>
     </message>
@@ -1285,24 +1243,24 @@ record %1, question %2
 <context>
     <name>LoadTest</name>
     <message>
-        <location filename="../runner/loadtest.cpp" line="+18" />
+        <location filename="../runner/loadtest.cpp" line="+24"/>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
         <translation>СКОЛЬКО ВОПРОСОВ ВЫ ХОТИТЕ? НЕ БОЛЬШЕ </translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Open Data File</source>
         <extracomment>Title of the Open dialog that picks the test file.</extracomment>
         <translation>Открыть файл теста</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Text Files (*.txt) | *.txt|All Files (*.*)|*.* </source>
         <extracomment>The file types of the Open dialog: keep the | separators and the patterns (*.txt), (*.*) exactly; translate only the names.</extracomment>
         <translation>Текстовые файлы (*.txt) | *.txt|Все файлы (*.*)|*.* </translation>
     </message>
     <message>
-        <location filename="../runner/loadtest.h" line="+21" />
+        <location filename="../runner/loadtest.h" line="+25"/>
         <source>There is no data file or there is a problem in data file!</source>
         <translation>Нет файла теста, или в файле теста ошибка!</translation>
     </message>
@@ -1310,44 +1268,44 @@ record %1, question %2
 <context>
     <name>LocalFile</name>
     <message>
-        <location filename="../common/localfile.cpp" line="+36" />
+        <location filename="../common/localfile.cpp" line="+40"/>
         <source>it is a link to something that does not exist</source>
         <translation>это ссылка на то, чего нет</translation>
     </message>
     <message>
-        <location line="+12" />
-        <location line="+52" />
+        <location line="+12"/>
+        <location line="+52"/>
         <source>it is a folder</source>
         <translation>это папка</translation>
     </message>
     <message>
-        <location line="-51" />
-        <location line="+54" />
+        <location line="-51"/>
+        <location line="+54"/>
         <source>it is not a file</source>
         <translation>это не файл</translation>
     </message>
     <message>
-        <location line="-27" />
+        <location line="-27"/>
         <source>the file does not exist</source>
         <translation>файла нет</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file is a symbolic link, and it is never read through one</source>
         <translation>файл является символической ссылкой, а через ссылку он никогда не читается</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>the file is not a regular file</source>
         <translation>это не обычный файл</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file cannot be opened: %1</source>
         <translation>файл не открывается: %1</translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>it is a symbolic link, and it is never read through one</source>
         <translation>это символическая ссылка, а через ссылку файл никогда не читается</translation>
     </message>
@@ -1355,12 +1313,12 @@ record %1, question %2
 <context>
     <name>MarkerBox</name>
     <message>
-        <location filename="../runner/markerbox.cpp" line="+23" />
+        <location filename="../runner/markerbox.cpp" line="+27"/>
         <source>Picked</source>
         <translation>Выбран</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Right answer</source>
         <translation>Правильный ответ</translation>
     </message>
@@ -1368,88 +1326,88 @@ record %1, question %2
 <context>
     <name>MciError</name>
     <message>
-        <location filename="../platform/core/mcierror.cpp" line="+11" />
+        <location filename="../platform/core/mcierror.cpp" line="+15"/>
         <source>The command names no sound file.</source>
         <translation>В команде нет звукового файла.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The command is not one of Open, Play or Close.</source>
-        <extracomment>Open, Play and Close are command words of the sound files' commands: keep them in English.</extracomment>
+        <extracomment>Open, Play and Close are command words of the sound files&apos; commands: keep them in English.</extracomment>
         <translation>Команда не Open, не Play и не Close.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The command has a word too many. A sound file name must not contain blanks.</source>
         <translation>В команде лишнее слово. В имени звукового файла не должно быть пробелов.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Play needs the word wait: a sound can only be played to its end.</source>
         <translation>Для Play нужно слово wait: звук можно проиграть только до конца.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The sound file was not found.</source>
         <translation>Звуковой файл не найден.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound file could not be read.</source>
         <translation>Не удалось прочитать звуковой файл.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound file is too large to be played.</source>
         <translation>Звуковой файл слишком большой для воспроизведения.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>There is no sound device for this type of file. Only wave files (.wav) can be played.</source>
         <translation>Для такого файла нет звукового устройства. Воспроизводятся только файлы wave (.wav).</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The file is not a wave file, or it is damaged.</source>
         <translation>Это не файл wave, или он повреждён.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The wave file is in a format that cannot be played. Use PCM with 8 or 16 bits, mono or stereo.</source>
         <translation>Файл wave в формате, который нельзя воспроизвести. Используйте PCM 8 или 16 бит, моно или стерео.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>No sound device is open under this name.</source>
         <translation>Под этим именем звуковое устройство не открыто.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>A sound device is already open under this name.</source>
         <translation>Под этим именем звуковое устройство уже открыто.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No sound output is available.</source>
         <translation>Нет вывода звука.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound output failed while the sound was playing.</source>
         <translation>Вывод звука сломался во время воспроизведения.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound did not end in the expected time and was stopped.</source>
         <translation>Звук не закончился вовремя и был остановлен.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound output does not answer.</source>
         <translation>Вывод звука не отвечает.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The sound part of the program (quorrel-sound) is missing or damaged.</source>
         <translation>Звуковая часть программы (quorrel-sound) отсутствует или повреждена.</translation>
     </message>
@@ -1457,133 +1415,133 @@ record %1, question %2
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+20" />
+        <location filename="../convert/moodlexml.cpp" line="+24"/>
         <source>a true/false question</source>
         <translation>вопрос «верно/неверно»</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a short-answer question</source>
         <translation>вопрос с кратким ответом</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>an essay question</source>
         <translation>вопрос-эссе</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a matching question</source>
         <translation>вопрос на сопоставление</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>an embedded-answers question</source>
         <translation>вопрос со вложенными ответами</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a numerical question</source>
         <translation>числовой вопрос</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>a description, not a question,</source>
         <translation>описание, а не вопрос,</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>a question</source>
         <translation>вопрос</translation>
     </message>
     <message>
-        <location line="+2" />
-        <source>%1 (type "%2")</source>
-        <translation>%1 (тип "%2")</translation>
+        <location line="+2"/>
+        <source>%1 (type &quot;%2&quot;)</source>
+        <translation>%1 (тип &quot;%2&quot;)</translation>
     </message>
     <message>
-        <location line="+26" />
-        <source>the document declares the entity '%1' as the file '%2'; an external entity is not read</source>
-        <translation>документ объявляет сущность '%1' как файл '%2'; внешняя сущность не читается</translation>
+        <location line="+26"/>
+        <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
+        <translation>документ объявляет сущность &apos;%1&apos; как файл &apos;%2&apos;; внешняя сущность не читается</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>the document is &lt;%1&gt;, where a Moodle XML export is &lt;quiz&gt;</source>
         <translation>документ — &lt;%1&gt;, а экспорт Moodle XML — &lt;quiz&gt;</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source> (the XML is broken)</source>
         <translation> (XML повреждён)</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>line %1, column %2: %3</source>
         <translation>строка %1, столбец %2: %3</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+29"/>
         <source>the elements in a &lt;text&gt; are nested more than %1 deep</source>
         <translation>элементы в &lt;text&gt; вложены глубже %1 уровней</translation>
     </message>
     <message>
-        <location line="+28" />
-        <source>the text format "%1" is unknown; the text is read as HTML</source>
-        <translation>формат текста "%1" неизвестен; текст читается как HTML</translation>
+        <location line="+28"/>
+        <source>the text format &quot;%1&quot; is unknown; the text is read as HTML</source>
+        <translation>формат текста &quot;%1&quot; неизвестен; текст читается как HTML</translation>
     </message>
     <message>
-        <location line="+32" />
-        <source>categories are ignored; the test's title comes from --title or the file name</source>
+        <location line="+32"/>
+        <source>categories are ignored; the test&apos;s title comes from --title or the file name</source>
         <translation>категории не учитываются; заголовок теста берётся из --title или имени файла</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>a question without a type does not fit a test</source>
         <translation>вопрос без типа не подходит для теста</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in "an essay question (type "essay") does not fit a test".</extracomment>
+        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
         <translation> не подходит для теста</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+28"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>вопрос с несколькими ответами (&lt;single&gt;%1&lt;/single&gt;) не подходит для теста</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>%1; a test question has four, one right and three wrong</source>
         <translation>%1; у вопроса теста их четыре: один правильный и три неправильных</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>1 answer</source>
         <translation>ответов: 1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 answers</source>
         <translation>ответов: %1</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>an answer at fraction %1: partial marks do not fit a test, where one answer is right (100) and three are wrong (0)</source>
         <translation>ответ с долей %1: частичные баллы не подходят для теста, где один ответ правильный (100) и три неправильных (0)</translation>
     </message>
     <message>
-        <location line="+13" />
+        <location line="+13"/>
         <source>%1 answers at fraction 100; a test question has one right answer and three at 0</source>
         <translation>ответов с долей 100: %1; у вопроса теста один правильный ответ и три с долей 0</translation>
     </message>
     <message>
-        <location line="+21" />
-        <source>the embedded file '%1' is left out</source>
-        <translation>встроенный файл '%1' отбрасывается</translation>
+        <location line="+21"/>
+        <source>the embedded file &apos;%1&apos; is left out</source>
+        <translation>встроенный файл &apos;%1&apos; отбрасывается</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>answer feedback is left out</source>
         <translation>отзывы к ответам отбрасываются</translation>
     </message>
@@ -1591,17 +1549,17 @@ record %1, question %2
 <context>
     <name>MoodleXmlWriter</name>
     <message>
-        <location filename="../convert/moodlexmlwriter.cpp" line="+51" />
-        <source>the sound file '%1' has no place in Moodle XML</source>
-        <translation>для звукового файла '%1' нет места в Moodle XML</translation>
+        <location filename="../convert/moodlexmlwriter.cpp" line="+55"/>
+        <source>the sound file &apos;%1&apos; has no place in Moodle XML</source>
+        <translation>для звукового файла &apos;%1&apos; нет места в Moodle XML</translation>
     </message>
     <message>
-        <location line="+58" />
-        <source>XML cannot hold control characters; each becomes '?'</source>
-        <translation>XML не может содержать управляющие знаки; каждый становится '?'</translation>
+        <location line="+58"/>
+        <source>XML cannot hold control characters; each becomes &apos;?&apos;</source>
+        <translation>XML не может содержать управляющие знаки; каждый становится &apos;?&apos;</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>the introduction and help texts have no place in Moodle XML</source>
         <translation>во вводном тексте и справке нет места в Moodle XML</translation>
     </message>
@@ -1609,28 +1567,28 @@ record %1, question %2
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+37" />
+        <location filename="../editor/opendatafile.cpp" line="+41"/>
         <source>The file </source>
-        <extracomment>"The file " + name + " does not exist. " + "Do you want to create it?"</extracomment>
+        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
         <translation>Файла </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> does not exist. </source>
         <translation> нет. </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Do you want to create it?</source>
         <translation>Создать его?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Create File?</source>
         <translation>Создать файл?</translation>
     </message>
     <message>
-        <location line="+36" />
+        <location line="+36"/>
         <source>File Error</source>
         <translation>Ошибка файла</translation>
     </message>
@@ -1638,7 +1596,7 @@ record %1, question %2
 <context>
     <name>PlayWav</name>
     <message>
-        <location filename="../runner/wave.cpp" line="+21" />
+        <location filename="../runner/wave.cpp" line="+25"/>
         <source>Unknown error</source>
         <translation>Неизвестная ошибка</translation>
     </message>
@@ -1646,7 +1604,7 @@ record %1, question %2
 <context>
     <name>Printer</name>
     <message>
-        <location filename="../platform/printer.cpp" line="+33" />
+        <location filename="../platform/printer.cpp" line="+37"/>
         <source>The printing part of the program is missing or damaged: %1</source>
         <translation>Часть программы для печати отсутствует или повреждена: %1</translation>
     </message>
@@ -1654,12 +1612,12 @@ record %1, question %2
 <context>
     <name>ProcessLauncher</name>
     <message>
-        <location filename="../platform/process.cpp" line="+19" />
+        <location filename="../platform/process.cpp" line="+23"/>
         <source>it is not a program</source>
         <translation>это не программа</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>it does not exist</source>
         <translation>его нет</translation>
     </message>
@@ -1667,125 +1625,80 @@ record %1, question %2
 <context>
     <name>RecordLayout</name>
     <message>
-        <location filename="../editor/recordlayout.cpp" line="+11" />
-        <source>Title</source>
-        <translation>Заголовок</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Font Size</source>
-        <translation>Размер шрифта</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Introduction #1</source>
-        <translation>Введение</translation>
-    </message>
-    <message>
-        <location line="+4" />
-        <source>Help #1 Text</source>
-        <translation>Текст справки</translation>
-    </message>
-    <message>
-        <location line="+6" />
-        <source>Question</source>
-        <translation>Вопрос</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Correct Ans.</source>
-        <translation>Верный</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans1.</source>
-        <translation>Неверный 1</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans2.</source>
-        <translation>Неверный 2</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Wrong Ans3.</source>
-        <translation>Неверный 3</translation>
-    </message>
-    <message>
-        <location line="+1" />
-        <source>Question Number</source>
-        <translation>Номер вопроса</translation>
-    </message>
-    <message>
-        <location line="+13" />
+        <location filename="../editor/recordlayout.cpp" line="+37"/>
         <source>: Question </source>
-        <extracomment>The editor's caption: the test file's name, then ": Question 2 of 5" (the numbers follow with a blank before each).</extracomment>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
         <translation>: вопрос </translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source> of </source>
         <translation> из </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> (read-only)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+23" />
+        <location filename="../editor/recordstore.cpp" line="+31"/>
         <source>Open File</source>
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Text File  (*.txt)| *.txt| All Files (*.*)| *.*</source>
         <translation>Текстовый файл  (*.txt)| *.txt| Все файлы (*.*)| *.*</translation>
     </message>
     <message>
-        <location line="+50" />
-        <source>Can't open that file!  </source>
+        <location line="+52"/>
+        <source>Can&apos;t open that file!  </source>
         <translation>Не удаётся открыть этот файл!  </translation>
     </message>
     <message>
-        <location line="+92" />
-        <source>These characters cannot be stored in this test's code page: </source>
+        <location line="+130"/>
+        <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>Эти знаки нельзя сохранить в кодовой странице этого теста: </translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>
 
-The test's code page is %1. OK stores each of them as "?"; Cancel keeps the record as it is, so that you can change them.</source>
+The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel keeps the record as it is, so that you can change them.</source>
         <translation>
 
-Кодовая страница теста — %1. OK сохранит каждый как "?"; «Отмена» оставит запись как есть, чтобы вы могли их изменить.</translation>
+Кодовая страница теста — %1. OK сохранит каждый как &quot;?&quot;; «Отмена» оставит запись как есть, чтобы вы могли их изменить.</translation>
     </message>
     <message>
-        <location line="+81" />
+        <location line="+86"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>Это последняя запись в файле. Если удалить её, будет удалён весь файл, и редактор записей тоже закроется. Нажмите OK, чтобы удалить файл.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>About to delete file!</source>
         <translation>Файл будет удалён!</translation>
     </message>
     <message>
-        <location line="+29" />
+        <location line="+31"/>
         <source>There are no records less than 1.</source>
         <translation>Записей меньше 1 нет.</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>There are no records greater than </source>
         <translation>Записей больше нет после </translation>
     </message>
     <message>
-        <location line="+24" />
-        <source>The temporary file %1 can't be opened, so %2 was not rewritten.</source>
+        <location line="+30"/>
+        <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
         <translation>Не удаётся открыть временный файл %1, поэтому %2 не перезаписан.</translation>
     </message>
     <message>
-        <location line="+37" />
+        <location line="+40"/>
         <source>
 
 Record Editor will be closed.</source>
@@ -1797,117 +1710,165 @@ Record Editor will be closed.</source>
 <context>
     <name>Records</name>
     <message>
-        <location filename="../convert/records.cpp" line="+43" />
-        <source>%1: code page %2 cannot hold most of the text ('%3'%4)</source>
-        <translation>%1: в кодовой странице %2 нет большей части текста ('%3'%4)</translation>
+        <location filename="../convert/records.cpp" line="+48"/>
+        <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
+        <translation>%1: в кодовой странице %2 нет большей части текста (&apos;%3&apos;%4)</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1: %2; each becomes '?'</source>
-        <translation>%1: %2; каждый становится '?'</translation>
+        <location line="+8"/>
+        <source>%1: %2; each becomes &apos;?&apos;</source>
+        <translation>%1: %2; каждый становится &apos;?&apos;</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to '...%5'</source>
-        <translation>%1 в кодовой странице %3 занимает %2 байт; остаются только первые %4 байт, до '...%5'</translation>
+        <location line="+8"/>
+        <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
+        <translation>%1 в кодовой странице %3 занимает %2 байт; остаются только первые %4 байт, до &apos;...%5&apos;</translation>
     </message>
     <message>
-        <location line="+8" />
-        <source>%1 is %2 characters long; only the first %3 are kept, up to '...%4'</source>
-        <translation>%1 длиной %2 знаков; остаются только первые %3, до '...%4'</translation>
+        <location line="+8"/>
+        <source>%1 is %2 characters long; only the first %3 are kept, up to &apos;...%4&apos;</source>
+        <translation>%1 длиной %2 знаков; остаются только первые %3, до &apos;...%4&apos;</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>%1 is the same as %2: '%3'</source>
-        <translation>%1 совпадает с %2: '%3'</translation>
+        <location line="+15"/>
+        <source>%1 is the same as %2: &apos;%3&apos;</source>
+        <translation>%1 совпадает с %2: &apos;%3&apos;</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source> is empty</source>
-        <extracomment>After the name of a field, as in "Wrong Ans2. is empty".</extracomment>
+        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
         <translation> — пусто</translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in "Title of the header".</extracomment>
+        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
         <translation> заголовка</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>code page %1 cannot hold %2</source>
         <translation>в кодовой странице %1 нет %2</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>%1 questions: a test file that the runner loads holds at most %2; split the questions into several files</source>
         <translation>вопросов: %1; файл теста, который загружает программа теста, содержит не больше %2; разделите вопросы на несколько файлов</translation>
     </message>
     <message>
-        <location line="+33" />
+        <location line="+33"/>
         <source>, nor of %1 more</source>
         <translation>, и ещё %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>; the texts are most likely written for code page %1: give --codepage %2</source>
         <translation>; тексты, скорее всего, написаны для кодовой страницы %1: укажите --codepage %2</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>; no code page of a test file holds them</source>
         <translation>; их нет ни в одной кодовой странице файла теста</translation>
     </message>
     <message>
-        <location line="+30" />
-        <source>%1 bytes: too short for a test file, which holds records of %2 bytes</source>
-        <translation>%1 байт: слишком мало для файла теста из записей по %2 байт</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>the last %1 bytes are not a whole record and are left out</source>
-        <translation>последние %1 байт — не целая запись и отбрасываются</translation>
-    </message>
-    <message>
-        <location line="+14" />
+        <location line="+36"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
         <translation>%1: содержит байты, которые не являются знаками в кодовой странице %2; может быть, файл в другой кодовой странице? Тогда укажите --codepage</translation>
     </message>
     <message>
-        <location line="+15" />
-        <source>%1: most of its letters are accented ('%2'), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
-        <translation>%1: большинство букв с диакритикой ('%2'), как у теста из другой кодовой страницы, прочитанного в кодовой странице %3; тогда укажите --codepage</translation>
+        <location line="+15"/>
+        <source>%1: most of its letters are accented (&apos;%2&apos;), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
+        <translation>%1: большинство букв с диакритикой (&apos;%2&apos;), как у теста из другой кодовой страницы, прочитанного в кодовой странице %3; тогда укажите --codepage</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>record %1 cannot be read: %2</source>
         <translation>запись %1 не читается: %2</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+12"/>
         <source>the record is blank</source>
         <translation>запись пустая</translation>
     </message>
     <message>
-        <location line="+14" />
+        <location line="+14"/>
         <source>%1 more texts hold bytes that are no character in code page %2</source>
         <translation>ещё текстов с байтами, которые не являются знаками в кодовой странице %2: %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>%1 more texts are mostly accented letters</source>
         <translation>ещё текстов в основном из букв с диакритикой: %1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>the file holds no questions</source>
         <translation>в файле нет вопросов</translation>
     </message>
 </context>
 <context>
+    <name>ResultRecorder</name>
+    <message>
+        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <source>The result could not be recorded for your teacher:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>the results folder is not known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this account is not in the system&apos;s user database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the results folder %1 does not exist and cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the results folder %1 cannot be reached (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 cannot be opened (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 cannot be written (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 cannot be saved to the disk (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the new file %1 cannot be saved to the disk (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Runner::startfor</name>
     <message>
-        <location filename="../runner/startfor.cpp" line="+12" />
+        <location filename="../runner/startfor.cpp" line="+16"/>
         <source>Backdrop</source>
         <translation>Фон</translation>
     </message>
@@ -1915,12 +1876,12 @@ Record Editor will be closed.</source>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+64" />
+        <location filename="../editor/safereplace.cpp" line="+68"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
         <translation> Файл теста перезаписан, но его папку не удалось сохранить на диск, так что отключение питания ещё может это отменить.</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source> The complete test file is kept in </source>
         <translation> Полный файл теста сохранён в </translation>
     </message>
@@ -1928,17 +1889,17 @@ Record Editor will be closed.</source>
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../runner/settingsfile.cpp" line="+43" />
+        <location filename="../runner/settingsfile.cpp" line="-50"/>
         <source>The settings file %1 cannot be read, so no test can be started. %2</source>
         <translation>Не удаётся прочитать файл настроек %1, поэтому тест начать нельзя. %2</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>The settings file %1 cannot be read (%2), so no test can be started. Ask your teacher or administrator to make it readable.</source>
         <translation>Не удаётся прочитать файл настроек %1 (%2), поэтому тест начать нельзя. Попросите учителя или администратора открыть файл для чтения.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The settings file %1 names no test file, so no test can be started. Ask your teacher or administrator to choose the test file again.</source>
         <translation>В файле настроек %1 не указан файл теста, поэтому тест начать нельзя. Попросите учителя или администратора снова выбрать файл теста.</translation>
     </message>
@@ -1946,81 +1907,81 @@ Record Editor will be closed.</source>
 <context>
     <name>ShowShortHelp</name>
     <message>
-        <location filename="../runner/shorthelp.cpp" line="+11" />
+        <location filename="../runner/shorthelp.cpp" line="+15"/>
         <source>help</source>
-        <extracomment>The whole text of the short help box (key F1 on the question screen), before the test's own introduction and help.</extracomment>
+        <extracomment>The whole text of the short help box (key F1 on the question screen), before the test&apos;s own introduction and help.</extracomment>
         <translation>справка</translation>
     </message>
 </context>
 <context>
     <name>SystemPrinter</name>
     <message>
-        <location filename="../platform/systemprinter.cpp" line="+60" />
+        <location filename="../platform/systemprinter.cpp" line="+64"/>
         <source>The page could not be started.</source>
         <translation>Не удалось начать страницу.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>The page could not be finished.</source>
         <translation>Не удалось закончить страницу.</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Nothing was written to the file.</source>
         <translation>В файл ничего не записано.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+12"/>
         <source>No printer is installed, or none is set as the default printer.</source>
         <translation>Принтер не установлен или не выбран принтер по умолчанию.</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>The print command "lp" was not found.</source>
+        <location line="+7"/>
+        <source>The print command &quot;lp&quot; was not found.</source>
         <translation>Команда печати «lp» не найдена.</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>No temporary file could be made for the page: %1</source>
         <translation>Не удалось создать временный файл для страницы: %1</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>The page could not be written for the printer: %1</source>
         <translation>Не удалось записать страницу для принтера: %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Certificate</source>
         <translation>Грамота</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The print command could not be started: %1</source>
         <translation>Не удалось запустить команду печати: %1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>The printer did not answer.</source>
         <translation>Принтер не ответил.</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>The printer "%1" did not answer.</source>
+        <location line="+1"/>
+        <source>The printer &quot;%1&quot; did not answer.</source>
         <translation>Принтер «%1» не ответил.</translation>
     </message>
     <message>
-        <location line="+10" />
-        <source>The printer "%1" did not take the page. %2</source>
+        <location line="+10"/>
+        <source>The printer &quot;%1&quot; did not take the page. %2</source>
         <translation>Принтер «%1» не принял страницу. %2</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>No file name was given.</source>
         <translation>Имя файла не указано.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>The file could not be written. Check the folder exists and you may write in it.</source>
         <translation>Не удалось записать файл. Проверьте, что папка существует и в неё можно писать.</translation>
     </message>
@@ -2028,99 +1989,84 @@ Record Editor will be closed.</source>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+77" />
-        <source>the file is %1 bytes long, too short for the header record</source>
-        <translation>длина файла %1 байт, это мало для записи заголовка</translation>
-    </message>
-    <message>
-        <location line="+7" />
+        <location filename="../common/testfile.cpp" line="+81"/>
         <source>the file holds only the header record, no question records</source>
         <translation>в файле только запись заголовка, вопросов нет</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>the file holds %1 question records; the runner loads at most %2</source>
         <translation>в файле %1 вопросов; программа теста загружает не больше %2</translation>
     </message>
     <message>
-        <location line="+23" />
-        <location line="+12" />
+        <location line="+20"/>
+        <location line="+12"/>
         <source>blank, not a number</source>
         <translation>пусто, а не число</translation>
     </message>
     <message>
-        <location line="-11" />
-        <source>'%1' is not a whole number from -32768 to 32767</source>
-        <translation>'%1' — не целое число от -32768 до 32767</translation>
+        <location line="-11"/>
+        <source>&apos;%1&apos; is not a whole number from -32768 to 32767</source>
+        <translation>&apos;%1&apos; — не целое число от -32768 до 32767</translation>
     </message>
     <message>
-        <location line="+12" />
-        <source>'%1' is not a number</source>
-        <translation>'%1' — не число</translation>
-    </message>
-    <message>
-        <location line="+7" />
-        <source>the file could not be read from here on: %1</source>
-        <translation>дальше этого места файл не читается: %1</translation>
-    </message>
-    <message>
-        <location line="+2" />
-        <source>the file ended after %1 of its %2 bytes; it may have been changed while it was read</source>
-        <translation>файл закончился после %1 из %2 байт; возможно, его изменили во время чтения</translation>
+        <location line="+12"/>
+        <source>&apos;%1&apos; is not a number</source>
+        <translation>&apos;%1&apos; — не число</translation>
     </message>
 </context>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+152" />
+        <location filename="../convert/textformat.cpp" line="+156"/>
         <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
         <translation>прочитан как HTML, потому что в нём есть теги HTML, как и каждый такой текст после него; пишите в тексте &amp;lt; вместо &lt; и &amp;amp; вместо &amp; самого</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>%1 is HTML nested too deeply to be read</source>
         <translation>%1 — HTML со слишком глубокой вложенностью, его нельзя прочитать</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
         <translation>%1 — это %2 байт HTML; читаются только первые %3</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>, and they hold no text</source>
         <translation>, и в них нет текста</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1 is only HTML markup, without text</source>
         <translation>%1 — только разметка HTML, без текста</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>%1 holds nothing but %2; a test shows only text</source>
         <translation>в %1 только %2; тест показывает только текст</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1 in %2 is left out</source>
         <translation>%1 в %2 отбрасывается</translation>
     </message>
     <message>
-        <location line="+4" />
-        <source>the link to '%1' in %2 is left out; its text is kept</source>
-        <translation>ссылка на '%1' в %2 отбрасывается; её текст остаётся</translation>
+        <location line="+4"/>
+        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
+        <translation>ссылка на &apos;%1&apos; в %2 отбрасывается; её текст остаётся</translation>
     </message>
 </context>
 <context>
     <name>TextInput</name>
     <message>
-        <location filename="../convert/textinput.cpp" line="+37" />
+        <location filename="../convert/textinput.cpp" line="+41"/>
         <source>line %1 is not UTF-8 text; save the file as UTF-8 and try again</source>
         <translation>строка %1 — не текст UTF-8; сохраните файл в UTF-8 и попробуйте снова</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: не удаётся прочитать: %2</translation>
     </message>
@@ -2128,44 +2074,44 @@ Record Editor will be closed.</source>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+80" />
+        <location filename="../editor/mnuedit.cpp" line="+84"/>
         <source>Record Editor</source>
         <translation>Редактор записей</translation>
     </message>
     <message>
-        <location line="+40" />
-        <location line="+9" />
+        <location line="+41"/>
+        <location line="+9"/>
         <source>RECORDS</source>
         <translation>ЗАПИСИ</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Add</source>
         <extracomment>Button: adds a new question record at the end of the test file.</extracomment>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Previous</source>
         <translation>Назад</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Next</source>
         <translation>Далее</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Open File</source>
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Exit</source>
         <translation>Выход</translation>
     </message>
@@ -2173,75 +2119,80 @@ Record Editor will be closed.</source>
 <context>
     <name>startfrm</name>
     <message>
-        <location filename="../runner/startfrm.cpp" line="+68" />
+        <location filename="../runner/startfrm.cpp" line="+73"/>
         <source>Quorrel system #1 title picture</source>
         <translation>Заставка Quorrel system #1</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>WELCOME </source>
         <extracomment>Caption of the big button of the main window, a greeting; it does nothing when clicked.</extracomment>
         <translation>ДОБРО ПОЖАЛОВАТЬ </translation>
     </message>
     <message>
-        <location line="+24" />
+        <location line="+24"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Edit test file</source>
         <translation>Изменить файл теста</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Enable selecting test file</source>
         <translation>Разрешить выбор файла теста</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Disable selecting test file</source>
         <translation>Запретить выбор файла теста</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>E&amp;xit</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+3" />
+        <location line="+4"/>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Auto help</source>
         <extracomment>Menu item with a check mark: show the help when the program starts.</extracomment>
         <translation>Справка при запуске</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>&amp;About</source>
         <translation>&amp;О программе</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Continue</source>
         <translation>&amp;Продолжить</translation>
     </message>
     <message>
-        <location line="+49" />
+        <location line="+49"/>
         <source>The test file editor %1 could not be started: %2.</source>
         <translation>Не удалось запустить редактор файлов тестов %1: %2.</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+55"/>
         <source>Auto help stays off: the file %1 could not be deleted (%2).</source>
         <translation>Справка при запуске остаётся выключенной: не удалось удалить файл %1 (%2).</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+2"/>
+        <source>Ask your teacher or administrator to change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-3"/>
         <source>Auto help stays on: the file %1 could not be created (%2).</source>
         <translation>Справка при запуске остаётся включённой: не удалось создать файл %1 (%2).</translation>
     </message>
