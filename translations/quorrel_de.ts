@@ -160,7 +160,7 @@
     <message>
         <location line="+12"/>
         <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask your teacher or administrator to make it readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Freigabecode-Datei %1 kann nicht gelesen werden (%2), daher kann jetzt kein Freigabecode angenommen werden. Bitte deine Lehrerin, deinen Lehrer oder den Administrator, sie lesbar zu machen.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -181,7 +181,7 @@
     <message>
         <location line="+31"/>
         <source>The authorize-code file %1 could not be written: %2. Ask your teacher or administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Freigabecode-Datei %1 konnte nicht geschrieben werden: %2. Frag deine Lehrerin, deinen Lehrer oder den Administrator.</translation>
     </message>
     <message>
         <location filename="../common/authorizecodefile.h" line="+85"/>
@@ -366,7 +366,7 @@ Siehe &apos;quorrel-convert --help&apos;.
     <message>
         <location line="+15"/>
         <source>--font-size %1: give a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--font-size %1: gib eine ganze Zahl von %2 bis %3 an</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -493,7 +493,57 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
         <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf:
+  quorrel-convert import [--from gift|aiken|csv|moodlexml] [Optionen] INPUT -o TESTFILE
+  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+                         [-o OUTPUT]
+  quorrel-convert check [--codepage N] TESTFILE...
+  quorrel-convert dump [--codepage N] TESTFILE...
+  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
+                         [--identity account|certificate] [-o OUTPUT]
+  quorrel-convert --help | --version
+
+import liest Fragen aus einer UTF-8-Textdatei oder Moodle-XML-Datei und schreibt eine Testdatei für
+quorrel1 und pennick; HTML in den Fragen wird der reine Text, den ein Lernender liest.
+export schreibt die Fragen einer Testdatei als Text (ohne -o in die Standardausgabe).
+check nennt jeden Grund, aus dem quorrel1 eine Testdatei ablehnen würde, und was sonst falsch aussieht.
+dump zeigt die Einträge einer Testdatei als Text.
+transcode schreibt eine Testdatei aus der Codepage N in die Codepage M um; es lehnt eine Datei mit
+Zeichen ab, die M nicht fassen kann, und nennt jedes, außer --replace schreibt sie als &apos;?&apos;, und eine
+Datei mit Texten, die in M mehr Byte brauchen, als ihr Feld fasst, und nennt jeden, außer --cut
+schneidet sie ab.
+results schreibt als CSV die Durchläufe, die ein Ergebnisordner festhält, die Aufgabenanalyse jedes Tests
+oder ein Notenbuch mit dem ersten, letzten oder besten Prozentwert jedes Lernenden; --test nimmt nur
+die Durchläufe dieser Datei, wie sie jetzt ist; --identity certificate geht nach dem Namen, der für
+die Urkunde eingegeben wurde (ein gemeinsames Konto).
+
+Optionen:
+  --from, --to FORMAT   gift, aiken, csv oder moodlexml; ohne sie entscheidet die Endung .gift,
+                        .aiken, .csv oder .xml
+  -o, --output FILE     die zu schreibende Datei; export schreibt ohne sie oder mit - in die
+                        Standardausgabe
+  --title TEXT          der Titel des Tests (Vorgabe: der Name der Eingabedatei)
+  --font-size N         Schriftgröße der Fragen in Punkt, 10 bis 60 (Vorgabe: 20)
+  --intro TEXT          die Einleitung (Vorgabe: keine)
+  --help-text TEXT      die Hilfe (Vorgabe: keine)
+  --delimiter D         Trennzeichen der CSV-Spalten: ein Zeichen, tab, comma oder semicolon
+                        (Vorgabe: ,)
+  --codepage N          die Codepage der Testdatei: 874, 1250 bis 1258, 932, 936, 949 oder 950
+                        (Vorgabe: codepage= in quorrel.ini, sonst 1252); für import, export, check,
+                        dump
+  --replace             transcode: &apos;?&apos; für jedes Zeichen schreiben, das die Codepage M nicht fasst
+  --cut                 transcode: jeden Text abschneiden, der in der Codepage M zu lang für sein
+                        Feld ist
+  --force               erlauben, dass die Ausgabedatei die Eingabedatei ist
+
+Rückgabewert: 0 fertig (check: das Testprogramm nimmt jede Datei an), 1 das Testprogramm lehnt
+eine Datei ab, keine Frage konnte importiert werden oder die Codepage kann den größten Teil eines
+Textes nicht fassen, oder transcode hat die Datei abgelehnt, 2 falscher Befehl oder falsche Option,
+3 eine Eingabedatei kann nicht gelesen werden, 4 die Ausgabedatei kann nicht geschrieben werden.
+
+Quorrel ist freie Software unter der GNU General Public License, Version 3 oder jeder späteren.
+</translation>
     </message>
 </context>
 <context>
@@ -717,22 +767,22 @@ Quorrel is free software under the GNU General Public License, version 3 or any 
     <message>
         <location filename="../platform/qtdialogs.cpp" line="+75"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save mine as a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine als Kopie speichern</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur lesen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem öffnen</translation>
     </message>
 </context>
 <context>
@@ -1638,7 +1688,7 @@ Eintrag %1, Frage %2
     <message>
         <location line="+4"/>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nur lesen)</translation>
     </message>
 </context>
 <context>
@@ -1812,57 +1862,57 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location filename="../runner/resultrecorder.cpp" line="+56"/>
         <source>The result could not be recorded for your teacher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis konnte nicht für deine Lehrerin oder deinen Lehrer gespeichert werden:</translation>
     </message>
     <message>
         <location line="+125"/>
         <source>the results folder is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ergebnisordner ist nicht bekannt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>this account is not in the system&apos;s user database.</source>
-        <translation type="unfinished"></translation>
+        <translation>dieses Konto steht nicht in der Benutzerdatenbank des Systems.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>den Ergebnisordner %1 gibt es nicht, und er kann nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the results folder %1 cannot be reached (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ergebnisordner %1 ist nicht erreichbar (%2).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört einem anderen Konto, und daneben konnte keine eigene Datei dieses Kontos angelegt werden.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden (%2).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be saved to the disk (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht auf dem Datenträger gesichert werden (%2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the new file %1 cannot be saved to the disk (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>die neue Datei %1 kann nicht auf dem Datenträger gesichert werden (%2).</translation>
     </message>
 </context>
 <context>
@@ -2189,7 +2239,7 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location line="+2"/>
         <source>Ask your teacher or administrator to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte deine Lehrerin, deinen Lehrer oder den Administrator, das zu ändern.</translation>
     </message>
     <message>
         <location line="-3"/>

@@ -160,7 +160,7 @@
     <message>
         <location line="+12"/>
         <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask your teacher or administrator to make it readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo del código de autorización %1 (%2), así que ahora no se puede aceptar ningún código. Pide a tu profesor o al administrador que lo haga legible.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -181,7 +181,7 @@
     <message>
         <location line="+31"/>
         <source>The authorize-code file %1 could not be written: %2. Ask your teacher or administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir el archivo del código de autorización %1: %2. Pregunta a tu profesor o al administrador.</translation>
     </message>
     <message>
         <location filename="../common/authorizecodefile.h" line="+85"/>
@@ -366,7 +366,7 @@ Prueba &apos;quorrel-convert --help&apos;.
     <message>
         <location line="+15"/>
         <source>--font-size %1: give a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--font-size %1: indica un número entero de %2 a %3</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -493,7 +493,58 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
         <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso:
+  quorrel-convert import [--from gift|aiken|csv|moodlexml] [opciones] INPUT -o TESTFILE
+  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+                         [-o OUTPUT]
+  quorrel-convert check [--codepage N] TESTFILE...
+  quorrel-convert dump [--codepage N] TESTFILE...
+  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
+                         [--identity account|certificate] [-o OUTPUT]
+  quorrel-convert --help | --version
+
+import lee preguntas de un archivo de texto UTF-8 o Moodle XML y escribe un archivo de prueba para
+quorrel1 y pennick; el HTML de las preguntas se vuelve el texto simple que lee un alumno.
+export escribe las preguntas de un archivo de prueba como texto (en la salida estándar sin -o).
+check dice cada motivo por el que quorrel1 rechazaría un archivo de prueba, y qué más parece mal.
+dump muestra los registros de un archivo de prueba como texto.
+transcode reescribe un archivo de prueba de la página de códigos N a la M; rechaza un archivo con
+caracteres que M no admite, nombrando cada uno, salvo que --replace los escriba como &apos;?&apos;, y un
+archivo con textos que en M ocupan más bytes de los que admite su campo, nombrando cada uno, salvo
+que --cut los corte.
+results escribe como CSV las sesiones que guarda una carpeta de resultados, el análisis de preguntas de
+cada prueba o un libro de notas con el primer, el último o el mejor porcentaje de cada alumno; --test
+toma solo las sesiones de ese archivo tal como es ahora; --identity certificate usa el nombre escrito
+para el certificado (una cuenta compartida).
+
+Opciones:
+  --from, --to FORMAT   gift, aiken, csv o moodlexml; sin ella decide la extensión .gift, .aiken,
+                        .csv o .xml
+  -o, --output FILE     el archivo que se escribe; export escribe en la salida estándar sin ella o
+                        con -
+  --title TEXT          el título de la prueba (por defecto: el nombre del archivo de entrada)
+  --font-size N         tamaño en puntos de las preguntas, de 10 a 60 (por defecto: 20)
+  --intro TEXT          el texto de introducción (por defecto: ninguno)
+  --help-text TEXT      el texto de ayuda (por defecto: ninguno)
+  --delimiter D         separador de columnas CSV: un carácter, tab, comma o semicolon
+                        (por defecto: ,)
+  --codepage N          la página de códigos del archivo de prueba: 874, 1250 a 1258, 932, 936, 949
+                        o 950 (por defecto: codepage= en quorrel.ini, si no 1252); para import,
+                        export, check, dump
+  --replace             transcode: escribir &apos;?&apos; por cada carácter que la página de códigos M no
+                        admite
+  --cut                 transcode: cortar cada texto demasiado largo para su campo en la página de
+                        códigos M
+  --force               permitir que el archivo de salida sea el de entrada
+
+Estado de salida: 0 hecho (check: el programa de pruebas acepta todos los archivos), 1 el programa
+de pruebas rechaza un archivo, no se pudo importar ninguna pregunta o la página de códigos no admite
+la mayor parte de un texto, o transcode rechazó el archivo, 2 orden u opción incorrecta, 3 no se
+puede leer un archivo de entrada, 4 no se puede escribir el archivo de salida.
+
+Quorrel es software libre bajo la GNU General Public License, versión 3 o cualquier versión posterior.
+</translation>
     </message>
 </context>
 <context>
@@ -717,22 +768,22 @@ Quorrel is free software under the GNU General Public License, version 3 or any 
     <message>
         <location filename="../platform/qtdialogs.cpp" line="+75"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a cargar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save mine as a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el mío como copia</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir solo para leer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir de todos modos</translation>
     </message>
 </context>
 <context>
@@ -1638,7 +1689,7 @@ registro %1, pregunta %2
     <message>
         <location line="+4"/>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (solo lectura)</translation>
     </message>
 </context>
 <context>
@@ -1812,57 +1863,57 @@ El Editor de registros se cerrará.</translation>
     <message>
         <location filename="../runner/resultrecorder.cpp" line="+56"/>
         <source>The result could not be recorded for your teacher:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el resultado para tu profesor:</translation>
     </message>
     <message>
         <location line="+125"/>
         <source>the results folder is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se conoce la carpeta de resultados.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>this account is not in the system&apos;s user database.</source>
-        <translation type="unfinished"></translation>
+        <translation>esta cuenta no está en la base de usuarios del sistema.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta de resultados %1 no existe y no se puede crear.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the results folder %1 cannot be reached (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede llegar a la carpeta de resultados %1 (%2).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pertenece a otra cuenta, y no se pudo crear a su lado un archivo propio de esta cuenta.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir %1 (%2).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be saved to the disk (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar %1 en el disco (%2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the new file %1 cannot be saved to the disk (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede guardar en el disco el archivo nuevo %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -2189,7 +2240,7 @@ El Editor de registros se cerrará.</translation>
     <message>
         <location line="+2"/>
         <source>Ask your teacher or administrator to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pide a tu profesor o al administrador que lo cambie.</translation>
     </message>
     <message>
         <location line="-3"/>

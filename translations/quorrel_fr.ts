@@ -160,7 +160,7 @@
     <message>
         <location line="+12"/>
         <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask your teacher or administrator to make it readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du code d&apos;autorisation %1 ne peut pas être lu (%2), donc aucun code ne peut être accepté pour l&apos;instant. Demande à ton enseignant ou à l&apos;administrateur de le rendre lisible.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -181,7 +181,7 @@
     <message>
         <location line="+31"/>
         <source>The authorize-code file %1 could not be written: %2. Ask your teacher or administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du code d&apos;autorisation %1 n&apos;a pas pu être écrit : %2. Demande à ton enseignant ou à l&apos;administrateur.</translation>
     </message>
     <message>
         <location filename="../common/authorizecodefile.h" line="+85"/>
@@ -366,7 +366,7 @@ Essaie &apos;quorrel-convert --help&apos;.
     <message>
         <location line="+15"/>
         <source>--font-size %1: give a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--font-size %1 : donne un nombre entier de %2 à %3</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -493,7 +493,59 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
         <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation :
+  quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE
+  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+                         [-o OUTPUT]
+  quorrel-convert check [--codepage N] TESTFILE...
+  quorrel-convert dump [--codepage N] TESTFILE...
+  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
+                         [--identity account|certificate] [-o OUTPUT]
+  quorrel-convert --help | --version
+
+import lit des questions dans un fichier texte UTF-8 ou Moodle XML et écrit un fichier de test pour
+quorrel1 et pennick ; le HTML des questions devient le texte simple que lit un élève.
+export écrit les questions d&apos;un fichier de test en texte (sur la sortie standard sans -o).
+check donne chaque raison pour laquelle quorrel1 refuserait un fichier de test, et ce qui semble
+faux par ailleurs.
+dump montre les enregistrements d&apos;un fichier de test en texte.
+transcode réécrit un fichier de test de la page de code N dans la page de code M ; il refuse un
+fichier avec des caractères que M ne peut pas contenir, en nommant chacun, sauf si --replace les
+écrit en &apos;?&apos;, et un fichier avec des textes qui prennent dans M plus d&apos;octets que leur champ, en
+nommant chacun, sauf si --cut les coupe.
+results écrit en CSV les passages qu&apos;un dossier de résultats garde, l&apos;analyse des questions de chaque
+test, ou un carnet de notes avec le premier, le dernier ou le meilleur pourcentage de chaque élève ;
+--test ne prend que les passages de ce fichier tel qu&apos;il est maintenant ; --identity certificate suit
+le nom tapé pour le certificat (un compte partagé).
+
+Options :
+  --from, --to FORMAT   gift, aiken, csv ou moodlexml ; sans elle, l&apos;extension .gift, .aiken,
+                        .csv ou .xml décide
+  -o, --output FILE     le fichier à écrire ; export écrit sur la sortie standard sans elle ou
+                        avec -
+  --title TEXT          le titre du test (par défaut : le nom du fichier d&apos;entrée)
+  --font-size N         taille en points des questions, de 10 à 60 (par défaut : 20)
+  --intro TEXT          le texte d&apos;introduction (par défaut : aucun)
+  --help-text TEXT      le texte d&apos;aide (par défaut : aucun)
+  --delimiter D         séparateur des colonnes CSV : un caractère, tab, comma ou semicolon
+                        (par défaut : ,)
+  --codepage N          la page de code du fichier de test : 874, 1250 à 1258, 932, 936, 949 ou
+                        950 (par défaut : codepage= dans quorrel.ini, sinon 1252) ; pour import,
+                        export, check, dump
+  --replace             transcode : écrire &apos;?&apos; pour chaque caractère que la page de code M ne
+                        peut pas contenir
+  --cut                 transcode : couper chaque texte trop long pour son champ dans la page de
+                        code M
+  --force               permettre que le fichier de sortie soit le fichier d&apos;entrée
+
+Code de sortie : 0 fait (check : le programme de test accepte chaque fichier), 1 le programme de
+test refuse un fichier, aucune question n&apos;a pu être importée ou la page de code ne peut pas contenir
+la plus grande partie d&apos;un texte, ou transcode a refusé le fichier, 2 commande ou option fausse,
+3 un fichier d&apos;entrée ne peut pas être lu, 4 le fichier de sortie ne peut pas être écrit.
+
+Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou toute version ultérieure.
+</translation>
     </message>
 </context>
 <context>
@@ -717,22 +769,22 @@ Quorrel is free software under the GNU General Public License, version 3 or any 
     <message>
         <location filename="../platform/qtdialogs.cpp" line="+75"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save mine as a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder le mien en copie</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir en lecture</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir quand même</translation>
     </message>
 </context>
 <context>
@@ -1638,7 +1690,7 @@ enregistrement %1, question %2
     <message>
         <location line="+4"/>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (lecture seule)</translation>
     </message>
 </context>
 <context>
@@ -1812,57 +1864,57 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location filename="../runner/resultrecorder.cpp" line="+56"/>
         <source>The result could not be recorded for your teacher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat n&apos;a pas pu être enregistré pour ton enseignant :</translation>
     </message>
     <message>
         <location line="+125"/>
         <source>the results folder is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier des résultats n&apos;est pas connu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>this account is not in the system&apos;s user database.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce compte n&apos;est pas dans la base des utilisateurs du système.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier des résultats %1 n&apos;existe pas et ne peut pas être créé.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the results folder %1 cannot be reached (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier des résultats %1 ne peut pas être atteint (%2).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appartient à un autre compte, et aucun fichier propre à ce compte n&apos;a pu être créé à côté.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être ouvert (%2).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être écrit (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be saved to the disk (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être enregistré sur le disque (%2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the new file %1 cannot be saved to the disk (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>le nouveau fichier %1 ne peut pas être enregistré sur le disque (%2).</translation>
     </message>
 </context>
 <context>
@@ -2189,7 +2241,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+2"/>
         <source>Ask your teacher or administrator to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande à ton enseignant ou à l&apos;administrateur de le changer.</translation>
     </message>
     <message>
         <location line="-3"/>

@@ -160,7 +160,7 @@
     <message>
         <location line="+12"/>
         <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask your teacher or administrator to make it readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>認証コードのファイル %1 を読めないため (%2)、今は認証コードを受け付けられません。先生か管理者に、読めるようにしてもらってください。</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -181,7 +181,7 @@
     <message>
         <location line="+31"/>
         <source>The authorize-code file %1 could not be written: %2. Ask your teacher or administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>認証コードのファイル %1 を書き込めませんでした: %2。先生か管理者に聞いてください。</translation>
     </message>
     <message>
         <location filename="../common/authorizecodefile.h" line="+85"/>
@@ -366,7 +366,7 @@ Try &apos;quorrel-convert --help&apos;.
     <message>
         <location line="+15"/>
         <source>--font-size %1: give a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--font-size %1: %2 から %3 までの整数を指定してください</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -493,7 +493,52 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
         <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方:
+  quorrel-convert import [--from gift|aiken|csv|moodlexml] [オプション] INPUT -o TESTFILE
+  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+                         [-o OUTPUT]
+  quorrel-convert check [--codepage N] TESTFILE...
+  quorrel-convert dump [--codepage N] TESTFILE...
+  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
+                         [--identity account|certificate] [-o OUTPUT]
+  quorrel-convert --help | --version
+
+import は UTF-8 のテキストファイルか Moodle XML ファイルから問題を読み、quorrel1 と pennick の
+テストファイルを書きます。問題の中の HTML は、学ぶ人が読むただの文になります。
+export はテストファイルの問題を文として書き出します (-o がなければ標準出力へ)。
+check は quorrel1 がテストファイルを使えない理由と、ほかにおかしく見えるところをすべて示します。
+dump はテストファイルのレコードを文として表示します。
+transcode はテストファイルをコードページ N からコードページ M に書き直します。M にない文字がある
+ファイルは、--replace で &apos;?&apos; にしない限り、文字を示して断ります。M でフィールドに入るより多くの
+バイトが必要な文があるファイルは、--cut で切らない限り、文を示して断ります。
+results は結果のフォルダーが記録した回、各テストの問題の分析、または学ぶ人ごとの最初・最後・最高の
+百分率を載せた成績表を CSV で書きます。--test はそのファイルの今の回だけを取ります。
+--identity certificate は賞状のために入力した名前で分けます (共有アカウント)。
+
+オプション:
+  --from, --to FORMAT   gift, aiken, csv, moodlexml のどれか。なければ拡張子 .gift, .aiken,
+                        .csv, .xml で決めます
+  -o, --output FILE     書き込むファイル。export は、これがないか - なら標準出力に書きます
+  --title TEXT          テストのタイトル (指定がなければ入力ファイルの名前)
+  --font-size N         問題の文字の大きさ (ポイント)、10 から 60 (指定がなければ 20)
+  --intro TEXT          紹介の文 (指定がなければなし)
+  --help-text TEXT      ヘルプの文 (指定がなければなし)
+  --delimiter D         CSV の列の区切り: 1文字か tab, comma, semicolon (指定がなければ ,)
+  --codepage N          テストファイルのコードページ: 874, 1250～1258, 932, 936, 949, 950
+                        (指定がなければ quorrel.ini の codepage=、それもなければ 1252)。
+                        import, export, check, dump で使います
+  --replace             transcode: コードページ M にない文字を &apos;?&apos; にします
+  --cut                 transcode: コードページ M でフィールドに入らない文を切ります
+  --force               出力ファイルが入力ファイルと同じでも書きます
+
+終了コード: 0 完了 (check: テストのプログラムがどのファイルも使える)、1 テストのプログラムが
+使えないファイルがある、問題を1つも取り込めなかった、コードページに文のほとんどが入らない、
+または transcode がファイルを断った、2 コマンドかオプションがまちがっている、3 入力ファイルを
+読めない、4 出力ファイルを書き込めない。
+
+Quorrel はフリーソフトウェアで、GNU General Public License バージョン 3 以降で使えます。
+</translation>
     </message>
 </context>
 <context>
@@ -717,22 +762,22 @@ Quorrel is free software under the GNU General Public License, version 3 or any 
     <message>
         <location filename="../platform/qtdialogs.cpp" line="+75"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>読み直す</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save mine as a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>自分のをコピーに保存</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>読むだけで開く</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>それでも開く</translation>
     </message>
 </context>
 <context>
@@ -1638,7 +1683,7 @@ record %1, question %2
     <message>
         <location line="+4"/>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (読み取り専用)</translation>
     </message>
 </context>
 <context>
@@ -1812,57 +1857,57 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../runner/resultrecorder.cpp" line="+56"/>
         <source>The result could not be recorded for your teacher:</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を先生のために記録できませんでした:</translation>
     </message>
     <message>
         <location line="+125"/>
         <source>the results folder is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果のフォルダーがわかりません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>this account is not in the system&apos;s user database.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアカウントはシステムのユーザー一覧にありません。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>結果のフォルダー %1 がなく、作ることもできません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the results folder %1 cannot be reached (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>結果のフォルダー %1 に届きません (%2)。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はフォルダーではありません。</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はほかのアカウントのもので、その横にこのアカウント自身のファイルを作れませんでした。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開けません (%2)。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません (%2)。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be saved to the disk (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をディスクに保存できません (%2)。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the new file %1 cannot be saved to the disk (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファイル %1 をディスクに保存できません (%2)。</translation>
     </message>
 </context>
 <context>
@@ -2189,7 +2234,7 @@ Record Editor will be closed.</source>
     <message>
         <location line="+2"/>
         <source>Ask your teacher or administrator to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>先生か管理者に変えてもらってください。</translation>
     </message>
     <message>
         <location line="-3"/>

@@ -160,7 +160,7 @@
     <message>
         <location line="+12"/>
         <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask your teacher or administrator to make it readable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл кода доступа %1 (%2), поэтому сейчас код доступа принять нельзя. Попросите учителя или администратора открыть файл для чтения.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -181,7 +181,7 @@
     <message>
         <location line="+31"/>
         <source>The authorize-code file %1 could not be written: %2. Ask your teacher or administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать файл кода доступа %1: %2. Обратитесь к учителю или администратору.</translation>
     </message>
     <message>
         <location filename="../common/authorizecodefile.h" line="+85"/>
@@ -366,7 +366,7 @@ Try &apos;quorrel-convert --help&apos;.
     <message>
         <location line="+15"/>
         <source>--font-size %1: give a whole number from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--font-size %1: укажите целое число от %2 до %3</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -493,7 +493,58 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
         <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование:
+  quorrel-convert import [--from gift|aiken|csv|moodlexml] [параметры] INPUT -o TESTFILE
+  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+                         [-o OUTPUT]
+  quorrel-convert check [--codepage N] TESTFILE...
+  quorrel-convert dump [--codepage N] TESTFILE...
+  quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
+  quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
+                         [--identity account|certificate] [-o OUTPUT]
+  quorrel-convert --help | --version
+
+import читает вопросы из текстового файла UTF-8 или файла Moodle XML и записывает файл теста для
+quorrel1 и pennick; HTML в вопросах становится простым текстом, который читает ученик.
+export записывает вопросы файла теста как текст (без -o — в стандартный вывод).
+check называет каждую причину, по которой quorrel1 не примет файл теста, и что ещё выглядит неверно.
+dump показывает записи файла теста как текст.
+transcode переписывает файл теста из кодовой страницы N в кодовую страницу M; он не принимает файл
+со знаками, которых нет в M, называя каждый, если только --replace не запишет их как &apos;?&apos;, и файл
+с текстами, которые в M занимают больше байт, чем вмещает их поле, называя каждый, если только
+--cut их не обрежет.
+results записывает в CSV прохождения, которые хранит папка результатов, анализ вопросов каждого теста
+или журнал с первым, последним или лучшим процентом каждого ученика; --test берёт только прохождения
+этого файла в его нынешнем виде; --identity certificate берёт имя, введённое для грамоты (общая
+учётная запись).
+
+Параметры:
+  --from, --to FORMAT   gift, aiken, csv или moodlexml; без него решает расширение .gift, .aiken,
+                        .csv или .xml
+  -o, --output FILE     файл, который записывается; export без него или с - пишет в стандартный
+                        вывод
+  --title TEXT          заголовок теста (по умолчанию: имя входного файла)
+  --font-size N         размер вопросов в пунктах, от 10 до 60 (по умолчанию: 20)
+  --intro TEXT          вводный текст (по умолчанию: нет)
+  --help-text TEXT      текст справки (по умолчанию: нет)
+  --delimiter D         разделитель столбцов CSV: один знак, tab, comma или semicolon
+                        (по умолчанию: ,)
+  --codepage N          кодовая страница файла теста: 874, 1250–1258, 932, 936, 949 или 950
+                        (по умолчанию: codepage= в quorrel.ini, иначе 1252); для import, export,
+                        check, dump
+  --replace             transcode: писать &apos;?&apos; вместо каждого знака, которого нет в кодовой
+                        странице M
+  --cut                 transcode: обрезать каждый текст, слишком длинный для своего поля в
+                        кодовой странице M
+  --force               разрешить, чтобы выходной файл был входным
+
+Код возврата: 0 готово (check: программа теста принимает каждый файл), 1 программа теста не
+принимает файл, не удалось импортировать ни одного вопроса или в кодовой странице нет большей части
+текста, или transcode не принял файл, 2 неверная команда или параметр, 3 входной файл не читается,
+4 выходной файл не записывается.
+
+Quorrel — свободная программа по лицензии GNU General Public License версии 3 или любой более поздней.
+</translation>
     </message>
 </context>
 <context>
@@ -717,22 +768,22 @@ Quorrel is free software under the GNU General Public License, version 3 or any 
     <message>
         <location filename="../platform/qtdialogs.cpp" line="+75"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить заново</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save mine as a copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить мой как копию</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только чтение</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё равно открыть</translation>
     </message>
 </context>
 <context>
@@ -1638,7 +1689,7 @@ record %1, question %2
     <message>
         <location line="+4"/>
         <source> (read-only)</source>
-        <translation type="unfinished"></translation>
+        <translation> (только чтение)</translation>
     </message>
 </context>
 <context>
@@ -1812,57 +1863,57 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../runner/resultrecorder.cpp" line="+56"/>
         <source>The result could not be recorded for your teacher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить результат для учителя:</translation>
     </message>
     <message>
         <location line="+125"/>
         <source>the results folder is not known.</source>
-        <translation type="unfinished"></translation>
+        <translation>папка результатов неизвестна.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>this account is not in the system&apos;s user database.</source>
-        <translation type="unfinished"></translation>
+        <translation>этой учётной записи нет в базе пользователей системы.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>папки результатов %1 нет, и её нельзя создать.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the results folder %1 cannot be reached (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>папка результатов %1 недоступна (%2).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не папка.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 принадлежит другой учётной записи, а создать рядом собственный файл этой учётной записи не удалось.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 cannot be opened (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть %1 (%2).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 cannot be written (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся записать %1 (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 cannot be saved to the disk (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся сохранить %1 на диск (%2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the new file %1 cannot be saved to the disk (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся сохранить на диск новый файл %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -2189,7 +2240,7 @@ Record Editor will be closed.</source>
     <message>
         <location line="+2"/>
         <source>Ask your teacher or administrator to change it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попросите учителя или администратора изменить это.</translation>
     </message>
     <message>
         <location line="-3"/>
