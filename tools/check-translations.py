@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Fails when a catalogue in translations/ is not complete and sound:
 
   - an entry unfinished, obsolete or vanished, or with an empty translation;

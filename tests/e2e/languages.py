@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Quorrel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A whole run on a Russian and on a Japanese desktop: the menus, the Open dialog (Qt's own
 texts too), the count box, the question screen and the result screen in the desktop's
 language, the test's own texts as they were written, the answer keys the same physical keys
