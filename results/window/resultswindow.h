@@ -62,6 +62,8 @@ private:
     void exportRuns();
     void exportItems();
     void exportGradebook(Results::Csv::Choice choice);
+    // The Save dialog's answer, with the suffix added where the name has none; empty: cancelled.
+    QString savePath(const QString& title, const QString& filter, const QString& suffix);
     void save(const QString& title, const QByteArray& csv);
     void applyFilter();
     void printReport();

@@ -170,18 +170,24 @@ void ResultsWindow::chooseFolder()
         openFolder(QFileInfo(chosen).absolutePath());
 }
 
-void ResultsWindow::save(const QString& title, const QByteArray& csv)
+QString ResultsWindow::savePath(const QString& title, const QString& filter, const QString& suffix)
 {
     FileDialogRequest request;
     request.title = title;
-    request.filter = tr("CSV files|*.csv");
+    request.filter = filter;
     request.initialFolder = m_collected.folder.folder;
     request.mode = FileDialogRequest::Mode::Save;
     QString path = m_dialogs.openFile(this, request);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += u'.' + suffix;
+    return path;
+}
+
+void ResultsWindow::save(const QString& title, const QByteArray& csv)
+{
+    const QString path = savePath(title, tr("CSV files|*.csv"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
     if (const int err = m_files.replaceSmallFile(path, csv, ReplaceRule::UserFile))
         m_dialogs.message(this, tr("%1 could not be written: %2").arg(path, fileErrorText(err)), title, MsgButtons::Ok,
                           MsgIcon::Exclamation);
@@ -224,18 +230,12 @@ void ResultsWindow::saveReportAsPdf()
 {
     if (!m_printer)
         return;
-    FileDialogRequest request;
-    request.title = tr("Save the page shown as PDF");
-    request.filter = tr("PDF files|*.pdf");
-    request.initialFolder = m_collected.folder.folder;
-    request.mode = FileDialogRequest::Mode::Save;
-    QString path = m_dialogs.openFile(this, request);
+    const QString title = tr("Save the page shown as PDF");
+    const QString path = savePath(title, tr("PDF files|*.pdf"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
     QString error;
     if (!m_printer->saveWindowAsPdf(m_tabs->currentWidget(), path, &error))
-        m_dialogs.message(this, tr("%1 could not be written: %2").arg(path, error), request.title, MsgButtons::Ok,
+        m_dialogs.message(this, tr("%1 could not be written: %2").arg(path, error), title, MsgButtons::Ok,
                           MsgIcon::Exclamation);
 }
