@@ -178,7 +178,7 @@ void mnuedit::showBox(int box, bool shown)
 void mnuedit::start()
 {
     centreOnScreen(this);
-    QDir::setCurrent(m_programFolder);
+    m_store->setCurrentFolder(m_programFolder);
     show();
     // The Open dialog takes a while to build; the window is painted first, so that it is seen at once.
     waitUntilPainted(this, FirstPaintLimitMs);

@@ -70,9 +70,9 @@ void RecordStore::OpenFile_Click()
                 return;
             }
         }
-        // The chosen file's folder becomes the current folder: the temporary file of a
+        // The chosen file's folder becomes the editor's current folder: the temporary file of a
         // rewrite is made beside the test file, and its sound names are found next to it.
-        QDir::setCurrent(QFileInfo(m_dataFileName).absolutePath());
+        m_currentFolder = QFileInfo(m_dataFileName).absolutePath();
         noteSeen();
         LoadFirstRecord();
         m_recordEdited = false;
@@ -144,7 +144,7 @@ void RecordStore::collect(int field, int box, QStringList& unstorable)
 // of this file system.
 void RecordStore::soundNameCheck(int field, int box)
 {
-    if (!SoundName::isUsable(m_currentRec.field(field, m_codePage), {QDir::currentPath()}))
+    if (!SoundName::isUsable(m_currentRec.field(field, m_codePage), {currentFolder()}))
         m_view.setBoxText(box, QString());
 }
 
@@ -372,14 +372,14 @@ bool RecordStore::rewrite(qint64 skip)
     if (!unchangedUnderneath(0, m_currentRec))
         return false;
     FileSystem& files = m_opening.files();
-    QString temporaryName = QString::fromLatin1(TemporaryFileName);
+    QString temporaryName = QDir(currentFolder()).filePath(QString::fromLatin1(TemporaryFileName));
     if (files.sameFile(temporaryName, m_dataFileName)) // emptying "it" would empty the test file itself
         temporaryName += u'~';
     auto temporary = m_opening.OpenTemporaryFile(temporaryName);
     if (!temporary)
         throw FileFailure{0, QCoreApplication::translate(
                                  "RecordStore", "The temporary file %1 can't be opened, so %2 was not rewritten.")
-                                 .arg(QDir::current().absoluteFilePath(temporaryName), m_dataFileName)};
+                                 .arg(QFileInfo(temporaryName).absoluteFilePath(), m_dataFileName)};
     SafeReplace::replace(files, *m_dataFile, *temporary, m_dataFileName, m_lastRecord, skip);
     temporary.reset();
     m_dataFile.reset();

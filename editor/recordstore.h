@@ -9,6 +9,7 @@
 #include "recordfile.h"
 #include "testrecord.h"
 
+#include <QDir>
 #include <QString>
 
 #include <functional>
@@ -64,6 +65,11 @@ public:
 
     // The installation whose tests folder the Open dialog starts in.
     void setProgramFolder(const QString& folder) { m_programFolder = folder; }
+    // The folder that relative names are taken from (the rewrite's temporary file, sound names):
+    // the program folder at the start, then the folder of the file opened. Until one is set, the
+    // process's own.
+    void setCurrentFolder(const QString& folder) { m_currentFolder = folder; }
+    QString currentFolder() const { return m_currentFolder.isEmpty() ? QDir::currentPath() : m_currentFolder; }
     bool isOpen() const { return m_dataFile != nullptr; }
     // Opened read-only: nothing is written, Exit only closes.
     bool readOnly() const { return m_readOnly; }
@@ -120,6 +126,7 @@ private:
     TestRecord m_savedRec;
     qint32 m_curRecord = 0;
     qint32 m_lastRecord = 0;
+    QString m_currentFolder;
     QString m_programFolder;
     QString m_dataFileName;
     std::unique_ptr<RecordFile> m_dataFile;

@@ -73,7 +73,7 @@ void tst_mnuedit::startUp()
     f.window->installEventFilter(&counter);
     int paintsBeforeDialog = 0;
     f.fake.dialogs.answerOpen([&](const ShownDialog&) {
-        folderDuringDialog = QDir::currentPath();
+        folderDuringDialog = f.window->store().currentFolder();
         paintsBeforeDialog = counter.paints;
         return QString();
     });
@@ -91,7 +91,7 @@ void tst_mnuedit::startUp()
     QCOMPARE(request.initialFolder, QDir::homePath());
 #endif
     QCOMPARE(request.mode, FileDialogRequest::Mode::OpenOrNew);
-    QCOMPARE(folderDuringDialog, QDir(programFolder.path()).canonicalPath());
+    QCOMPARE(QDir(folderDuringDialog).canonicalPath(), QDir(programFolder.path()).canonicalPath());
     QVERIFY(f.window->isVisible());
     QCOMPARE(f.ends, 1); // cancelled before any file was loaded
     QVERIFY(f.problems().isEmpty());
