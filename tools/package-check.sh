@@ -39,7 +39,7 @@ ls -l "$deb" "$archive"
 portable=$(mktemp -d)
 trap 'rm -rf "$portable"' EXIT
 cmake --install "$BUILD" --prefix "$portable/folder" >/dev/null
-listing=$(tar -tzf "$archive" | sed "s|^quorrel-${version}-portable/||" | grep -v '^$' | sort)
+listing=$(tar -tzf "$archive" | sed -e "s|^quorrel-${version}-portable/||" -e "s|/$||" | grep -v '^$' | sort)
 installed=$(cd "$portable/folder" && find . -mindepth 1 | sed 's|^\./||' | sort)
 [ "$listing" = "$installed" ] || complain "the portable archive is not the installed program folder:
 $(diff <(echo "$installed") <(echo "$listing") || true)"
