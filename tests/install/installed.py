@@ -65,6 +65,7 @@ class InstalledScenario(driver.Scenario):
         self.runtime = os.path.join(self.root, "xdg")
         os.makedirs(self.runtime, mode=0o700)
         self.programs = []
+        self.language = {}  # the desktop's own locale, as the session gives it
         self.cleanups = []
         self.shots = 0
         self.deadline = deadline
