@@ -51,8 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<QString> named = predefined.outcome == SettingsFile::Predefined::Outcome::Named
                                              ? std::optional<QString>(predefined.testFile)
                                              : std::nullopt;
-    // Only a file with no line at all names nothing (the read stops at 64 KiB), and says so.
-    require(named.has_value() == !bytes.isEmpty(), "a name exactly when the file holds a line");
+    // Only a file with no line at all names nothing (the read stops at 64 KiB), and says so. A file
+    // of a byte order mark alone holds no line either: the name is read in the file system's
+    // encoding, which takes the mark away.
+    const QString decoded = QFile::decodeName(bytes.first(std::min<qsizetype>(bytes.size(), 64 * 1024)).toByteArray());
+    require(named.has_value() == !decoded.isEmpty(), "a name exactly when the file holds a line");
     require(named || !predefined.message.isEmpty(), "a file that names nothing says so");
     if (named) {
         require(!named->contains(u'\n') && !named->contains(u'\r'), "a name holds no line end");
