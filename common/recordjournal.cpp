@@ -8,6 +8,7 @@
 #include "localfile.h"
 #include "testrecord.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -131,9 +132,11 @@ bool readyToLoad(QFile& file, const QString& testFile, QString* reason)
     };
     const int err = files.lockForReading(file, LockWaitMs);
     if (err == FileSystem::LockHeld)
-        return refuse(QStringLiteral("the editor is saving this file right now; try again in a moment"));
+        return refuse(QCoreApplication::translate("RecordJournal",
+                                                  "the editor is saving this file right now; try again in a moment"));
     if (err)
-        return refuse(QStringLiteral("the file cannot be locked for reading: %1").arg(fileErrorText(err)));
+        return refuse(QCoreApplication::translate("RecordJournal", "the file cannot be locked for reading: %1")
+                          .arg(fileErrorText(err)));
     // Under the shared lock no editor is writing, so a note that stands is one left by a
     // write that never finished.
     const Found found = read(files, testFile);
@@ -142,11 +145,14 @@ bool readyToLoad(QFile& file, const QString& testFile, QString* reason)
     case State::Incomplete:
         return true;
     case State::Complete:
-        return refuse(QStringLiteral("the editor stopped while it saved record %1 of this file; open the file in the "
-                                     "editor once to put that record back")
+        return refuse(QCoreApplication::translate(
+                          "RecordJournal",
+                          "the editor stopped while it saved record %1 of this file; open the file in the "
+                          "editor once to put that record back")
                           .arg(recordOf(found.entry)));
     case State::Unreadable:
-        return refuse(QStringLiteral("the note %1 of an unfinished save stands beside it and cannot be read: %2")
+        return refuse(QCoreApplication::translate(
+                          "RecordJournal", "the note %1 of an unfinished save stands beside it and cannot be read: %2")
                           .arg(placeFor(files, testFile), found.reason));
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include "localfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -31,13 +32,16 @@ RecordReader::~RecordReader() = default;
 
 QString RecordReader::tooShort() const
 {
-    return QStringLiteral("the file is %1 bytes long, too short for the header record").arg(m_length);
+    return QCoreApplication::translate("RecordReader", "the file is %1 bytes long, too short for the header record")
+        .arg(m_length);
 }
 
 QString RecordReader::notWhole() const
 {
-    return QStringLiteral("the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are "
-                          "ignored")
+    return QCoreApplication::translate(
+               "RecordReader",
+               "the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are "
+               "ignored")
         .arg(m_length)
         .arg(TestRecord::RecordLength)
         .arg(trailingBytes());
@@ -58,9 +62,11 @@ RecordBytes RecordReader::read(qint64 max)
     if (got == read.bytes.size())
         return read;
     // The length was taken before the reading: a file that gives fewer bytes changed meanwhile.
-    read.problem = last < 0 ? QStringLiteral("the file could not be read from here on: %1").arg(m_device->errorString())
-                            : QStringLiteral("the file ended after %1 of its %2 bytes; it may have been changed "
-                                             "while it was read")
+    read.problem = last < 0 ? QCoreApplication::translate("RecordReader", "the file could not be read from here on: %1")
+                                  .arg(m_device->errorString())
+                            : QCoreApplication::translate(
+                                  "RecordReader", "the file ended after %1 of its %2 bytes; it may have been changed "
+                                                  "while it was read")
                                   .arg(got)
                                   .arg(m_length);
     read.bytes.truncate(got / TestRecord::RecordLength * TestRecord::RecordLength);

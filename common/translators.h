@@ -13,7 +13,8 @@
 // The language the programs speak: their own catalogue (quorrel_xx.qm in the program folder's
 // translations folder) and Qt's (qtbase_xx.qm, for the Open dialog and the standard buttons),
 // for the first language of the user's list that is English or has a catalogue of ours.
-// English is the language the texts are written in, so it needs no catalogue.
+// English is the language the texts are written in: its catalogue holds only the plural forms
+// of the counted texts, built in and installed at the start (englishplurals.cpp).
 namespace Translators {
 
 // The folder of the programs' catalogues inside the program folder.

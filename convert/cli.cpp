@@ -141,9 +141,20 @@ qsizetype countOf(const Notes& notes, Note::Kind kind)
     return std::count_if(notes.begin(), notes.end(), [&](const Note& n) { return n.kind == kind; });
 }
 
-QString counted(qsizetype n, const char* what)
+// Counts in the summary lines, with each language's plural forms (English's from its own catalogue).
+QString questionCount(qsizetype n)
 {
-    return QStringLiteral("%1 %2%3").arg(n).arg(QString::fromLatin1(what)).arg(n == 1 ? "" : "s");
+    return QCoreApplication::translate("Cli", "%n question(s)", nullptr, int(n));
+}
+
+QString warningCount(qsizetype n)
+{
+    return QCoreApplication::translate("Cli", "%n warning(s)", nullptr, int(n));
+}
+
+QString errorCount(qsizetype n)
+{
+    return QCoreApplication::translate("Cli", "%n error(s)", nullptr, int(n));
 }
 
 int usageError(QTextStream& err, const QString& message)
@@ -252,12 +263,12 @@ int convert(const QString& command, const Parsed& p, const CodePage& codePage, Q
     const QString to =
         output.isEmpty() || output == u"-" ? QCoreApplication::translate("Cli", "standard output") : output;
     const qsizetype skipped = countOf(o.notes, Note::Skipped);
-    err << input << ": " << counted(o.questions, "question") << QCoreApplication::translate("Cli", " written to ")
+    err << input << ": " << questionCount(o.questions) << QCoreApplication::translate("Cli", " written to ")
         << to;
     if (skipped)
         err << ", " << skipped << QCoreApplication::translate("Cli", " skipped");
     if (const qsizetype warnings = countOf(o.notes, Note::Warning))
-        err << ", " << counted(warnings, "warning");
+        err << ", " << warningCount(warnings);
     err << '\n';
     if (!o.text.isEmpty()) {
         out << QString::fromUtf8(o.text);
@@ -281,12 +292,12 @@ int check(const QStringList& files, const CodePage& codePage, QTextStream& out, 
         }
         const qsizetype warnings = qsizetype(report.findings.size()) - refusals;
         if (report.accepted) {
-            //: After a file name, before the number of questions and warnings, which stay in English.
+            //: After a file name, before the number of questions and warnings.
             out << file << QCoreApplication::translate("Cli", ": the runner accepts it: ")
-                << counted(report.questions, "question") << ", " << counted(warnings, "warning") << '\n';
+                << questionCount(report.questions) << ", " << warningCount(warnings) << '\n';
         } else {
-            out << file << QCoreApplication::translate("Cli", ": the runner refuses it: ") << counted(refusals, "error")
-                << ", " << counted(warnings, "warning") << '\n';
+            out << file << QCoreApplication::translate("Cli", ": the runner refuses it: ") << errorCount(refusals)
+                << ", " << warningCount(warnings) << '\n';
             QFile opened;
             const bool unreadable = !LocalFile::openRegular(opened, file);
             status = std::max(status, int(unreadable ? Convert::InputFailed : Convert::Refused));
@@ -341,10 +352,10 @@ int transcode(const Parsed& p, QTextStream& err, FileSystem& files)
         err << "quorrel-convert: " << o.error << '\n';
         return o.status;
     }
-    err << input << ": " << counted(o.questions, "question") << QCoreApplication::translate("Cli", " written to ")
+    err << input << ": " << questionCount(o.questions) << QCoreApplication::translate("Cli", " written to ")
         << output << QCoreApplication::translate("Cli", " in code page ") << pages[1]->title();
     if (const qsizetype warnings = countOf(o.notes, Note::Warning))
-        err << ", " << counted(warnings, "warning");
+        err << ", " << warningCount(warnings);
     err << '\n';
     return Convert::Done;
 }

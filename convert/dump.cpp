@@ -49,12 +49,10 @@ std::optional<QString> run(const QString& path, const CodePage& codePage, QStrin
     QString out = QCoreApplication::translate("Dump", "%1: %2 bytes, %3 in code page %4")
                       .arg(path)
                       .arg(length)
-                      .arg(records == 1 ? QCoreApplication::translate("Dump", "1 whole record")
-                                        : QCoreApplication::translate("Dump", "%1 whole records").arg(records))
+                      .arg(QCoreApplication::translate("Dump", "%n whole record(s)", nullptr, int(records)))
                       .arg(codePage.title());
-    if (records > 0)
-        out += records == 2 ? QCoreApplication::translate("Dump", " (the header and 1 question)")
-                            : QCoreApplication::translate("Dump", " (the header and %1 questions)").arg(records - 1);
+    if (const int questions = int(records) - 1; questions >= 0)
+        out += QCoreApplication::translate("Dump", " (the header and %n question(s))", nullptr, questions);
     out += u'\n';
     for (qint64 k = 1; k <= records; ++k) {
         if (k > read.count())

@@ -15,15 +15,23 @@
 #include "testrecord.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextStream>
 
 namespace ResultsCommand {
 
 namespace {
 
+//: Before a file name in a warning line.
+QString warning()
+{
+    return QCoreApplication::translate("Cli", "warning: ");
+}
+
 int usageError(QTextStream& err, const QString& message)
 {
-    err << "quorrel-convert: results: " << message << "\nTry 'quorrel-convert --help'.\n";
+    err << "quorrel-convert: results: " << message
+        << QCoreApplication::translate("Cli", "\nTry 'quorrel-convert --help'.\n");
     return Convert::Usage;
 }
 
@@ -31,22 +39,37 @@ int usageError(QTextStream& err, const QString& message)
 void reportFiles(const Results::FolderContents& folder, QTextStream& err)
 {
     for (const Results::FileReport& f : folder.files) {
-        const QString where = QStringLiteral("quorrel-convert: warning: %1: ").arg(f.path);
+        const QString where = QStringLiteral("quorrel-convert: ") + warning() + f.path + QStringLiteral(": ");
         if (!f.readable) {
-            err << where << "cannot be read: " << f.problem << '\n';
+            err << where << QCoreApplication::translate("ResultsCommand", "cannot be read: %1").arg(f.problem) << '\n';
             continue;
         }
         if (!f.nameMatchesOwner)
-            err << where << "belongs to " << f.owner << "; its runs are counted as " << f.owner << "'s\n";
+            err << where
+                << QCoreApplication::translate("ResultsCommand", "belongs to %1; its runs are counted as %1's")
+                       .arg(f.owner)
+                << '\n';
         if (!f.modeAsWritten)
-            err << where << "its mode is " << QString::number(f.mode, 8).rightJustified(4, u'0')
-                << ", not the 0640 it was written with: somebody changed it\n";
+            err << where
+                << QCoreApplication::translate("ResultsCommand",
+                                               "its mode is %1, not the 0640 it was written with: somebody changed it")
+                       .arg(QString::number(f.mode, 8).rightJustified(4, u'0'))
+                << '\n';
         if (f.cutAtCap)
-            err << where << "larger than 64 MB: only the records in its first 64 MB are read\n";
+            err << where
+                << QCoreApplication::translate("ResultsCommand",
+                                               "larger than 64 MB: only the records in its first 64 MB are read")
+                << '\n';
         if (f.damaged)
-            err << where << "lines that are no record, left out: " << f.damaged << '\n';
+            err << where
+                << QCoreApplication::translate("ResultsCommand", "lines that are no record, left out: %1")
+                       .arg(f.damaged)
+                << '\n';
         if (f.laterVersion)
-            err << where << "records of a later version, left out: " << f.laterVersion << '\n';
+            err << where
+                << QCoreApplication::translate("ResultsCommand", "records of a later version, left out: %1")
+                       .arg(f.laterVersion)
+                << '\n';
     }
 }
 
@@ -76,12 +99,14 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
     }
     for (const QCommandLineOption* o : {&test, &gradebook, &identity, &output})
         if (parser.values(*o).size() > 1)
-            return usageError(err, QStringLiteral("--%1 is given twice").arg(o->names().back()));
+            return usageError(
+                err, QCoreApplication::translate("ResultsCommand", "--%1 is given twice").arg(o->names().back()));
     if (parser.positionalArguments().size() != 1)
-        return usageError(err, QStringLiteral("give one results folder"));
+        return usageError(err, QCoreApplication::translate("ResultsCommand", "give one results folder"));
     const int kinds = int(parser.isSet(runs)) + int(parser.isSet(items)) + int(parser.isSet(gradebook));
     if (kinds != 1)
-        return usageError(err, QStringLiteral("give one of --runs, --items and --gradebook first|last|best"));
+        return usageError(err, QCoreApplication::translate(
+                                   "ResultsCommand", "give one of --runs, --items and --gradebook first|last|best"));
     Results::Csv::Choice choice = Results::Csv::Choice::First;
     if (parser.isSet(gradebook)) {
         const QString c = parser.value(gradebook);
@@ -92,17 +117,20 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
         else if (c == u"best")
             choice = Results::Csv::Choice::Best;
         else
-            return usageError(err, QStringLiteral("--gradebook %1: give first, last or best").arg(c));
+            return usageError(
+                err, QCoreApplication::translate("ResultsCommand", "--gradebook %1: give first, last or best").arg(c));
     }
     Results::Csv::Identity by = Results::Csv::Identity::Account;
     if (parser.isSet(identity)) {
         const QString i = parser.value(identity);
         if (!parser.isSet(gradebook))
-            return usageError(err, QStringLiteral("--identity goes with --gradebook"));
+            return usageError(err, QCoreApplication::translate("ResultsCommand", "--identity goes with --gradebook"));
         if (i == u"certificate")
             by = Results::Csv::Identity::CertificateName;
         else if (i != u"account")
-            return usageError(err, QStringLiteral("--identity %1: give account or certificate").arg(i));
+            return usageError(
+                err,
+                QCoreApplication::translate("ResultsCommand", "--identity %1: give account or certificate").arg(i));
     }
 
     // The test's own bytes say which version of it is meant.
@@ -113,8 +141,9 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
         const LocalFile::Contents contents = LocalFile::readRegular(path, largest);
         if (contents.outcome != LocalFile::Contents::Outcome::Read) {
             err << "quorrel-convert: " << path << ": "
-                << (contents.outcome == LocalFile::Contents::Outcome::Absent ? QStringLiteral("the file does not exist")
-                                                                             : contents.reason)
+                << (contents.outcome == LocalFile::Contents::Outcome::Absent
+                        ? QCoreApplication::translate("ResultsCommand", "the file does not exist")
+                        : contents.reason)
                 << '\n';
             return Convert::InputFailed;
         }
@@ -124,7 +153,9 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
     const QString folder = parser.positionalArguments().front();
     Results::FolderContents contents = Results::readFolder(folder, files, accounts);
     if (!contents.problem.isEmpty()) {
-        err << "quorrel-convert: " << folder << ": the results cannot be read: " << contents.problem << '\n';
+        err << "quorrel-convert: " << folder << ": "
+            << QCoreApplication::translate("ResultsCommand", "the results cannot be read: %1").arg(contents.problem)
+            << '\n';
         return Convert::InputFailed;
     }
     reportFiles(contents, err);
@@ -140,24 +171,30 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
     }
     std::sort(chosenRuns.begin(), chosenRuns.end());
     if (!digest.isEmpty() && versions.empty())
-        err << "quorrel-convert: warning: " << parser.value(test)
-            << ": no run of this test as it is now is recorded (an edited test is a new version)\n";
+        err << "quorrel-convert: " << warning() << parser.value(test) << ": "
+            << QCoreApplication::translate(
+                   "ResultsCommand", "no run of this test as it is now is recorded (an edited test is a new version)")
+            << '\n';
 
     QByteArray csv;
     QString what;
     if (parser.isSet(runs)) {
         csv = Results::Csv::runs(c, chosenRuns);
-        what = QStringLiteral("%1 runs").arg(chosenRuns.size());
+        what = QCoreApplication::translate("ResultsCommand", "%n run(s)", nullptr, int(chosenRuns.size()));
     } else if (parser.isSet(items)) {
         csv = Results::Csv::items(c, versions);
-        what = QStringLiteral("the item analysis of %1 tests").arg(versions.size());
+        what = QCoreApplication::translate("ResultsCommand", "the item analysis of %n test(s)", nullptr,
+                                           int(versions.size()));
     } else {
         const Results::Csv::Gradebook g = Results::Csv::gradebook(c, chosenRuns, choice, by);
         csv = g.csv;
-        what = QStringLiteral("the gradebook");
+        what = QCoreApplication::translate("ResultsCommand", "the gradebook");
         if (g.withoutName)
-            err << "quorrel-convert: warning: " << g.withoutName
-                << " finished runs without a certificate name are left out\n";
+            err << "quorrel-convert: " << warning()
+                << QCoreApplication::translate("ResultsCommand",
+                                               "%n finished run(s) without a certificate name are left out", nullptr,
+                                               int(g.withoutName))
+                << '\n';
     }
     const QString target = parser.value(output);
     if (target.isEmpty() || target == u"-") {
@@ -165,12 +202,16 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
         out.flush();
     } else {
         if (const int e = files.replaceSmallFile(target, csv, ReplaceRule::UserFile)) {
-            err << "quorrel-convert: " << target << ": cannot be written: " << fileErrorText(e) << '\n';
+            err << "quorrel-convert: " << target << ": "
+                << QCoreApplication::translate("ResultsCommand", "cannot be written: %1").arg(fileErrorText(e)) << '\n';
             return Convert::OutputFailed;
         }
     }
-    err << folder << ": " << what << " written to "
-        << (target.isEmpty() || target == u"-" ? QStringLiteral("standard output") : target) << '\n';
+    err << folder << ": "
+        << QCoreApplication::translate("ResultsCommand", "%1 written to %2")
+               .arg(what,
+                    target.isEmpty() || target == u"-" ? QCoreApplication::translate("Cli", "standard output") : target)
+        << '\n';
     return Convert::Done;
 }
 

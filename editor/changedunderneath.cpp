@@ -11,6 +11,7 @@
 #include "recordfile.h"
 #include "safereplace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -72,18 +73,21 @@ void tell(Dialogs& dialogs, QWidget* parent, FileSystem& files, const RecordFile
 {
     const MsgAnswer answer = dialogs.message(
         parent,
-        QStringLiteral("This test file has been changed by another program since this editor last read or wrote it, "
-                       "so nothing was written.\n\nChoose Reload to read it as it is now, or Save mine as a copy to "
-                       "keep this editor's version in a new file beside it."),
+        QCoreApplication::translate(
+            "ChangedUnderneath",
+            "This test file has been changed by another program since this editor last read or wrote it, "
+            "so nothing was written.\n\nChoose Reload to read it as it is now, or Save mine as a copy to "
+            "keep this editor's version in a new file beside it."),
         QString(), MsgButtons::ReloadSaveCopy, MsgIcon::Exclamation);
     if (answer == MsgAnswer::Reload)
         return;
     const QString copy = copyName(files, testFile, ProcessInfo::accountName());
     writeCopy(files, mine, records, k, record, testFile, copy);
-    dialogs.message(parent,
-                    QStringLiteral("This editor's version has been saved as %1. The test file is read again as it is "
-                                   "now.")
-                        .arg(copy));
+    dialogs.message(parent, QCoreApplication::translate(
+                                "ChangedUnderneath",
+                                "This editor's version has been saved as %1. The test file is read again as it is "
+                                "now.")
+                                .arg(copy));
 }
 
 } // namespace ChangedUnderneath

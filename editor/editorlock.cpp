@@ -8,6 +8,7 @@
 #include "filesystem.h"
 #include "processinfo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <limits>
 
 namespace {
 
@@ -28,12 +30,16 @@ QString when(const QDateTime& since)
 
 QString age(qint64 seconds)
 {
-    const qint64 minutes = std::max<qint64>(seconds, 0) / 60;
+    // Counted in whole units, as an int for the plural forms.
+    const int minutes = int(std::min<qint64>(std::max<qint64>(seconds, 0) / 60, std::numeric_limits<int>::max()));
+    const int hours = minutes / 60;
+    const int days = hours / 24;
+    //: How long ago another computer wrote its lock.
     if (minutes < 120)
-        return minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes);
-    if (minutes < 48 * 60)
-        return QStringLiteral("%1 hours").arg(minutes / 60);
-    return QStringLiteral("%1 days").arg(minutes / (24 * 60));
+        return QCoreApplication::translate("EditorLock", "%n minute(s)", nullptr, minutes);
+    if (hours < 48)
+        return QCoreApplication::translate("EditorLock", "%n hour(s)", nullptr, hours);
+    return QCoreApplication::translate("EditorLock", "%n day(s)", nullptr, days);
 }
 
 } // namespace
@@ -130,8 +136,9 @@ LockFinding EditorLock::look() const
     }
     const auto holder = decode(file.read(MaxLockFile));
     if (!holder) {
-        finding.reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                              : QStringLiteral("it is not an editor's lock file");
+        finding.reason = file.error() != QFileDevice::NoError
+                             ? file.errorString()
+                             : QCoreApplication::translate("EditorLock", "it is not an editor's lock file");
         return finding;
     }
     finding.state = LockFinding::State::Held;
@@ -144,15 +151,17 @@ LockDecision EditorLock::decide(const LockFinding& finding, const QByteArray& ou
 {
     using Action = LockDecision::Action;
     if (!finding.folderWritable)
-        return {Action::ReadOnly, QStringLiteral("The folder of this test file cannot be written, so the editor can "
-                                                 "neither note that the file is open nor save it safely. It is "
-                                                 "opened read-only.")};
+        return {Action::ReadOnly, QCoreApplication::translate(
+                                      "EditorLock", "The folder of this test file cannot be written, so the editor can "
+                                                    "neither note that the file is open nor save it safely. It is "
+                                                    "opened read-only.")};
     switch (finding.state) {
     case LockFinding::State::None:
         return {Action::Take, {}};
     case LockFinding::State::Unreadable:
-        return {Action::Ask, QStringLiteral("This test file may be open in another editor: the lock file beside it "
-                                            "cannot be read (%1).")
+        return {Action::Ask, QCoreApplication::translate(
+                                 "EditorLock", "This test file may be open in another editor: the lock file beside it "
+                                               "cannot be read (%1).")
                                  .arg(finding.reason)};
     case LockFinding::State::Held:
         break;
@@ -161,11 +170,13 @@ LockDecision EditorLock::decide(const LockFinding& finding, const QByteArray& ou
     const bool here = !h.machineId.isEmpty() && h.machineId == ourMachine;
     if (here && !running(h.processId))
         return {Action::TakeOver, {}};
-    QString text = QStringLiteral("This test file is open in the editor of %1 (%2) on %3 since %4.")
-                       .arg(h.fullName, h.account, h.host, when(h.since));
+    QString text =
+        QCoreApplication::translate("EditorLock", "This test file is open in the editor of %1 (%2) on %3 since %4.")
+            .arg(h.fullName, h.account, h.host, when(h.since));
     if (!here)
-        text += QStringLiteral("\n\nThat computer wrote its lock %1 ago; whether its editor still runs cannot be "
-                               "told from here.")
+        text += QCoreApplication::translate(
+                    "EditorLock", "\n\nThat computer wrote its lock %1 ago; whether its editor still runs cannot be "
+                                  "told from here.")
                     .arg(age(h.since.secsTo(now)));
     return {Action::Ask, text};
 }
@@ -251,9 +262,11 @@ EditorLock::Claim EditorLock::claim(Dialogs& dialogs, QWidget* parent, FileSyste
         if (err == EEXIST && !replacing)
             continue;
         if (err) {
-            dialogs.message(parent, QStringLiteral("The lock file %1 cannot be written (%2), so another editor would "
-                                                   "not be told that this test file is open. It is opened read-only.")
-                                        .arg(lock->m_path, fileErrorText(err)));
+            dialogs.message(
+                parent, QCoreApplication::translate("EditorLock",
+                                                    "The lock file %1 cannot be written (%2), so another editor would "
+                                                    "not be told that this test file is open. It is opened read-only.")
+                            .arg(lock->m_path, fileErrorText(err)));
             return Claim::ReadOnly;
         }
         held = std::move(lock);

@@ -12,6 +12,7 @@
 #include "recordjournal.h"
 #include "testrecord.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSysInfo>
 
@@ -74,12 +75,13 @@ bool ownerRuns(const RecordJournal::Entry& entry)
 bool lockOrAsk(Dialogs& dialogs, QWidget* parent, RecordFile& file)
 {
     while (!file.lock(LockKind::Exclusive, RecordJournal::LockWaitMs)) {
-        const MsgAnswer answer =
-            dialogs.message(parent,
-                            QStringLiteral("The test file is being read by another program, so it cannot be written "
-                                           "just now.\n\nChoose Retry to try again, or Cancel to leave it unwritten "
-                                           "for now."),
-                            QString(), MsgButtons::RetryCancel, MsgIcon::Exclamation);
+        const MsgAnswer answer = dialogs.message(
+            parent,
+            QCoreApplication::translate("InPlaceWrite",
+                                        "The test file is being read by another program, so it cannot be written "
+                                        "just now.\n\nChoose Retry to try again, or Cancel to leave it unwritten "
+                                        "for now."),
+            QString(), MsgButtons::RetryCancel, MsgIcon::Exclamation);
         if (answer != MsgAnswer::Retry)
             return false;
     }
@@ -126,15 +128,17 @@ QString recover(FileSystem& files, RecordFile& file, const QString& testFile)
     case RecordJournal::State::Absent:
         return {};
     case RecordJournal::State::Unreadable:
-        return QStringLiteral("A note of an unfinished save stands beside this test file, %1, and cannot be read "
-                              "(%2). The file is opened as it stands; a record saved while that note was made may "
-                              "be damaged.")
+        return QCoreApplication::translate(
+                   "InPlaceWrite", "A note of an unfinished save stands beside this test file, %1, and cannot be read "
+                                   "(%2). The file is opened as it stands; a record saved while that note was made may "
+                                   "be damaged.")
             .arg(RecordJournal::placeFor(files, testFile), found.reason);
     case RecordJournal::State::Incomplete:
         // The note never reached the disk whole, so the record it was for was never written.
         removeNote(files, testFile);
-        return QStringLiteral("An unfinished note of a save stood beside this test file. The save had not begun, so "
-                              "the file is kept as it is; the note has been removed.");
+        return QCoreApplication::translate(
+            "InPlaceWrite", "An unfinished note of a save stood beside this test file. The save had not begun, so "
+                            "the file is kept as it is; the note has been removed.");
     case RecordJournal::State::Complete:
         break;
     }
@@ -144,11 +148,15 @@ QString recover(FileSystem& files, RecordFile& file, const QString& testFile)
     putBack(file, entry);
     removeNote(files, testFile);
     if (entry.offset + TestRecord::RecordLength > entry.oldLength)
-        return QStringLiteral("A record was being added to this test file when an editor stopped. The file has been "
-                              "cut back to the %1 records it had before.")
+        return QCoreApplication::translate(
+                   "InPlaceWrite",
+                   "A record was being added to this test file when an editor stopped. The file has been "
+                   "cut back to the %1 records it had before.")
             .arg(TestRecord::recordsIn(entry.oldLength));
-    return QStringLiteral("Record %1 of this test file was being saved when an editor stopped. It has been put back "
-                          "as it was before that save.")
+    return QCoreApplication::translate(
+               "InPlaceWrite",
+               "Record %1 of this test file was being saved when an editor stopped. It has been put back "
+               "as it was before that save.")
         .arg(RecordJournal::recordOf(entry));
 }
 

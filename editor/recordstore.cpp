@@ -194,10 +194,12 @@ bool RecordStore::recoverNote()
         return true;
     if (m_readOnly) {
         // Put right only by an editor that may write; this one only says so.
-        m_dialogs.message(m_view.dialogParent(),
-                          QStringLiteral("A save of this test file was interrupted, and this editor, opened read-only, "
-                                         "does not put it right: a record it shows may be damaged until the file is "
-                                         "opened for editing."));
+        m_dialogs.message(
+            m_view.dialogParent(),
+            QCoreApplication::translate("RecordStore",
+                                        "A save of this test file was interrupted, and this editor, opened read-only, "
+                                        "does not put it right: a record it shows may be damaged until the file is "
+                                        "opened for editing."));
         return true;
     }
     if (!InPlaceWrite::lockOrAsk(m_dialogs, m_view.dialogParent(), *m_dataFile))

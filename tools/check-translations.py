@@ -7,7 +7,8 @@
 """Fails when a catalogue in translations/ is not complete and sound:
 
   - an entry unfinished, obsolete or vanished, or with an empty translation;
-  - a text of the sources that the catalogue does not have yet (lupdate run on a copy);
+  - a text of the sources that the catalogue does not have yet (lupdate run on a copy; the
+    English catalogue has only the plural forms of the counted texts);
   - a translation without the %1.. of its English text, or without a blank or line break that
     the English has at either end (the texts that are joined to others need them);
   - an access letter (&) missing or added, two texts of one window or menu with the same
@@ -24,7 +25,9 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 LANGUAGES = ["de", "es", "fr", "ja", "ru"]
-SOURCE_FOLDERS = ["runner", "editor", "platform", "common", "convert"]
+SOURCE_FOLDERS = ["runner", "editor", "platform", "common", "convert", "results"]
+# English keeps only the plural forms of the counted texts; its other texts are the sources.
+PLURAL_ONLY = ["en"]
 # The question screen's keys are Latin whatever the language: their access letters stay so.
 KEPT_ACCESS_LETTERS = {"Form1"}
 
@@ -98,7 +101,7 @@ def main():
     folder = os.path.join(root, "translations")
     problems = []
     counts = {}
-    for language in LANGUAGES:
+    for language in LANGUAGES + PLURAL_ONLY:
         path = os.path.join(folder, "quorrel_%s.ts" % language)
         if not os.path.isfile(path):
             problems.append("%s is missing" % path)
@@ -116,12 +119,22 @@ def main():
                 shutil.copy(os.path.join(folder, "quorrel_%s.ts" % language), copy)
                 copies.append(copy)
             sources = [os.path.join(root, f) for f in SOURCE_FOLDERS]
-            run = subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none", "-extensions", "cpp,h"]
-                                 + sources + ["-ts"] + copies, capture_output=True, text=True)
-            if run.returncode != 0:
-                problems.append("lupdate failed: %s" % run.stderr.strip())
+            for options, files in (([], [c for c in copies if c[-5:-3] not in PLURAL_ONLY]),
+                                   (["-pluralonly"], [c for c in copies if c[-5:-3] in PLURAL_ONLY])):
+                if not files:
+                    continue
+                try:
+                    # lupdate has been seen to spin on some expressions; a hang is a failure here.
+                    run = subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none",
+                                          "-extensions", "cpp,h"] + options + sources + ["-ts"] + files,
+                                         capture_output=True, text=True, timeout=300)
+                except subprocess.TimeoutExpired:
+                    problems.append("lupdate did not finish within 300 s")
+                    continue
+                if run.returncode != 0:
+                    problems.append("lupdate failed: %s" % run.stderr.strip())
             for copy in copies:
-                before = counts[os.path.basename(copy)[8:10]]
+                before = counts[os.path.basename(copy)[8:-3]]
                 fresh = []
                 after = check_file(copy, fresh)
                 for problem in fresh:

@@ -8,6 +8,7 @@
 #include "filesystem.h"
 #include "localfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QtConcurrent/QtConcurrentMap>
@@ -34,8 +35,9 @@ void readOne(FileReport& report, ParsedRecords& records)
     const LocalFile::Contents contents = LocalFile::readRegular(report.path, FileSizeCap + 1, Links::Refuse);
     if (contents.outcome != LocalFile::Contents::Outcome::Read) {
         report.readable = false;
-        report.problem =
-            contents.outcome == LocalFile::Contents::Outcome::Absent ? QStringLiteral("it is gone") : contents.reason;
+        report.problem = contents.outcome == LocalFile::Contents::Outcome::Absent
+                             ? QCoreApplication::translate("ResultsFolder", "it is gone")
+                             : contents.reason;
         return;
     }
     QByteArrayView bytes(contents.bytes);
@@ -60,9 +62,11 @@ FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirec
     std::error_code ec;
     std::filesystem::directory_iterator it(nativePath(folder), ec);
     if (ec) {
-        out.problem = ec == std::errc::no_such_file_or_directory ? QStringLiteral("the folder does not exist")
-                      : ec == std::errc::not_a_directory         ? QStringLiteral("it is not a folder")
-                                                                 : QString::fromLocal8Bit(ec.message());
+        out.problem = ec == std::errc::no_such_file_or_directory
+                          ? QCoreApplication::translate("ResultsFolder", "the folder does not exist")
+                      : ec == std::errc::not_a_directory
+                          ? QCoreApplication::translate("ResultsFolder", "it is not a folder")
+                          : QString::fromLocal8Bit(ec.message());
         return out;
     }
     QStringList names;
@@ -92,9 +96,9 @@ FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirec
         if (err)
             r.problem = fileErrorText(err);
         else if (status.kind == FileKind::Link)
-            r.problem = QStringLiteral("it is a link, which is never followed");
+            r.problem = QCoreApplication::translate("ResultsFolder", "it is a link, which is never followed");
         else if (status.kind != FileKind::Regular)
-            r.problem = QStringLiteral("it is not a regular file");
+            r.problem = QCoreApplication::translate("ResultsFolder", "it is not a regular file");
         r.readable = !err && status.kind == FileKind::Regular;
         r.ownerId = err ? -1 : status.owner;
         r.mode = status.mode & 07777;

@@ -9,8 +9,10 @@
 #include "programfolder.h"
 #include "qtdialogs.h"
 #include "resultswindow.h"
+#include "translators.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 
 int main(int argc, char* argv[])
@@ -19,7 +21,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("quorrel-results"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorrel.results"));
     const QString programFolder = ProgramFolder::ofRunningProgram();
-    QtDialogs dialogs(QObject::tr("Quorrel results"));
+    Translators::installForProgram(programFolder);
+    QtDialogs dialogs(QCoreApplication::translate("ResultsWindow", "Quorrel results"));
     ResultsWindow window(dialogs, systemFileSystem(), Results::systemAccounts(),
                          InstallSettings::codePage(programFolder).codePage);
     // Printing comes through the print module beside the program, loaded at the first print.

@@ -18,11 +18,6 @@ namespace ReportCharts {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ReportCharts", text);
-}
-
 void axes(QChart* chart, QAbstractBarSeries* series, const QStringList& categories, double top)
 {
     auto* x = new QBarCategoryAxis;
@@ -46,7 +41,7 @@ QChart* grades(const QStringList& gradesOfRuns)
 {
     const QStringList letters{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
                               QStringLiteral("F")};
-    auto* set = new QBarSet(tr("Runs"));
+    auto* set = new QBarSet(QCoreApplication::translate("ReportCharts", "Runs"));
     int most = 0;
     for (const QString& letter : letters) {
         const int n = int(gradesOfRuns.count(letter));
@@ -56,7 +51,7 @@ QChart* grades(const QStringList& gradesOfRuns)
     auto* series = new QBarSeries;
     series->append(set);
     auto* chart = new QChart;
-    chart->setTitle(tr("Grades"));
+    chart->setTitle(QCoreApplication::translate("ReportCharts", "Grades"));
     chart->addSeries(series);
     chart->legend()->hide();
     axes(chart, series, letters, std::max(most, 1));
@@ -66,9 +61,9 @@ QChart* grades(const QStringList& gradesOfRuns)
 QChart* facility(const std::vector<Results::Statistics::Question>& items)
 {
     // One set per band, so that each bar stands in its band's colour.
-    auto* hard = new QBarSet(tr("under 30 %"));
-    auto* middle = new QBarSet(tr("30 % to 90 %"));
-    auto* easy = new QBarSet(tr("over 90 %"));
+    auto* hard = new QBarSet(QCoreApplication::translate("ReportCharts", "under 30 %"));
+    auto* middle = new QBarSet(QCoreApplication::translate("ReportCharts", "30 % to 90 %"));
+    auto* easy = new QBarSet(QCoreApplication::translate("ReportCharts", "over 90 %"));
     hard->setColor(QColor(0xc0, 0x30, 0x30));
     middle->setColor(QColor(0x40, 0x70, 0xb0));
     easy->setColor(QColor(0x30, 0xa0, 0x40));
@@ -83,7 +78,8 @@ QChart* facility(const std::vector<Results::Statistics::Question>& items)
     auto* series = new QStackedBarSeries;
     series->append({hard, middle, easy});
     auto* chart = new QChart;
-    chart->setTitle(tr("Facility index by record (per cent right at the first pick)"));
+    chart->setTitle(
+        QCoreApplication::translate("ReportCharts", "Facility index by record (per cent right at the first pick)"));
     chart->addSeries(series);
     axes(chart, series, records, 100);
     static_cast<QValueAxis*>(chart->axes(Qt::Vertical).front())->setTickInterval(10);

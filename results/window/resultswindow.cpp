@@ -186,7 +186,7 @@ bool ResultsWindow::openFolder(const QString& folder)
         QString text = t.title.isEmpty() ? tr("(no title)") : t.title;
         if (t.versionsOfTitle > 1)
             text += tr(" (version %1)").arg(Results::Csv::shortDigest(t.digest));
-        text += t.runs.size() == 1 ? tr(" - 1 run") : tr(" - %1 runs").arg(t.runs.size());
+        text += tr(" - %n run(s)", nullptr, int(t.runs.size()));
         auto* item = new QListWidgetItem(text, m_tests);
         item->setData(Qt::UserRole, int(v));
         item->setToolTip(t.file);

@@ -72,9 +72,8 @@ void ResultsWindow::showItems(const std::vector<Results::Statistics::Question>& 
         m_items->setItem(r, 1, cell(QString(), q.asked));
         m_items->setItem(r, 2, figureCell(q.facility));
         m_items->setItem(r, 3, figureCell(q.discrimination));
-        const QString wrong = q.commonWrongCount == 1
-                                  ? tr("answer %1 (once)").arg(q.commonWrong)
-                                  : tr("answer %1 (%2 times)").arg(q.commonWrong).arg(q.commonWrongCount);
+        //: The wrong answer picked first most often, and how often.
+        const QString wrong = tr("answer %1 (%n time(s))", nullptr, int(q.commonWrongCount)).arg(q.commonWrong);
         m_items->setItem(r, 4, cell(q.commonWrong ? wrong : QStringLiteral("\u2013")));
         m_items->setItem(r, 5, cell(QString(), q.notPicked));
     }
@@ -96,16 +95,15 @@ void ResultsWindow::showStatistics(const Results::TestVersion& v,
         return QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td></tr>").arg(name.toHtmlEscaped(), value);
     };
     QString html = QStringLiteral("<h3>%1</h3><p>%2</p><table cellspacing=\"6\">")
-                       .arg(v.title.toHtmlEscaped(), tr("Version %1 of %2, %3 questions")
-                                                         .arg(v.digest.toHtmlEscaped(), v.file.toHtmlEscaped())
-                                                         .arg(v.questions));
+                       .arg(v.title.toHtmlEscaped(), tr("Version %1 of %2, %n question(s)", nullptr, int(v.questions))
+                                                         .arg(v.digest.toHtmlEscaped(), v.file.toHtmlEscaped()));
     html += row(tr("Finished runs"), QString::number(s.runs));
     html += row(tr("Runs left early"), QString::number(left));
     html += row(tr("Runs not finished"), QString::number(notFinished));
     html += row(tr("Mean per cent"), Results::Csv::figure(s.mean, 1));
     html += row(tr("Median per cent"), Results::Csv::figure(s.median, 1));
     html += row(tr("Standard deviation"), Results::Csv::figure(s.deviation, 1));
-    html += row(tr("KR-20 (over the %1 runs that asked every question)").arg(s.completeRuns),
+    html += row(tr("KR-20 (over the %n run(s) that asked every question)", nullptr, int(s.completeRuns)),
                 Results::Csv::figure(s.kr20, 2));
     html += QStringLiteral("</table>");
     if (m_collected.unpaired)
