@@ -24,11 +24,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Results;
 
@@ -143,6 +146,8 @@ private slots:
     void recordTextsStayText();
     void openFolderMenu();
     void printsPageShown();
+    void fitsInEveryLanguage_data();
+    void fitsInEveryLanguage();
 };
 
 void tst_ResultsWindow::showsFolder()
@@ -328,4 +333,44 @@ void tst_ResultsWindow::printsPageShown()
 }
 
 QTEST_MAIN(tst_ResultsWindow)
+// Laid out, the window grows each control to its text: in every language it must still open
+// at its own size with nothing squeezed, the menus and tabs whole (no scroll arrows).
+void tst_ResultsWindow::fitsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "de", "es", "fr", "ja", "ru"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void tst_ResultsWindow::fitsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (language != u"en") {
+        QVERIFY(translator.load("quorrel_" + language, QStringLiteral(QUORREL_STAGE_DIR "/translations")));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    Fixture f;
+    QVERIFY(f.window->openFolder(f.folder()));
+    QCoreApplication::removeTranslator(&translator);
+    QTest::qWait(0);
+    const QSize size = f.window->size();
+    QVERIFY2(f.window->minimumSizeHint().width() <= size.width(),
+             qPrintable(QString::number(f.window->minimumSizeHint().width())));
+    QVERIFY2(f.window->menuBar()->sizeHint().width() <= size.width(),
+             qPrintable(QString::number(f.window->menuBar()->sizeHint().width())));
+    QStringList faults;
+    for (QMenu* menu : f.window->findChildren<QMenu*>())
+        if (menu->sizeHint().width() > size.width())
+            faults << menu->title();
+    auto* tabs = f.find<QTabWidget>("tabs");
+    if (tabs->tabBar()->sizeHint().width() > tabs->width())
+        faults << QStringLiteral("tabs: %1 > %2").arg(tabs->tabBar()->sizeHint().width()).arg(tabs->width());
+    for (QLabel* label : f.window->findChildren<QLabel*>())
+        if (label->isVisible() && !label->wordWrap() && label->textFormat() != Qt::RichText &&
+            label->sizeHint().width() > label->width())
+            faults << label->text();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
 #include "tst_resultswindow.moc"
