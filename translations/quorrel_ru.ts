@@ -228,12 +228,14 @@ Do you want to save it as a PDF file instead?</source>
         <source>This test file has been changed by another program since this editor last read or wrote it, so nothing was written.
 
 Choose Reload to read it as it is now, or Save mine as a copy to keep this editor&apos;s version in a new file beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл теста изменила другая программа после того, как этот редактор последний раз читал или записывал его, поэтому ничего не записано.
+
+Нажмите «Загрузить заново», чтобы прочитать файл в нынешнем виде, или «Сохранить мой как копию», чтобы сохранить версию этого редактора в новом файле рядом с ним.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This editor&apos;s version has been saved as %1. The test file is read again as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия этого редактора сохранена как %1. Файл теста будет прочитан заново в нынешнем виде.</translation>
     </message>
 </context>
 <context>
@@ -341,28 +343,28 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     <message numerus="yes">
         <location line="+18"/>
         <source>%n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n вопрос</numerusform>
+            <numerusform>%n вопроса</numerusform>
+            <numerusform>%n вопросов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n предупреждение</numerusform>
+            <numerusform>%n предупреждения</numerusform>
+            <numerusform>%n предупреждений</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ошибка</numerusform>
+            <numerusform>%n ошибки</numerusform>
+            <numerusform>%n ошибок</numerusform>
         </translation>
     </message>
     <message>
@@ -594,7 +596,7 @@ Quorrel — свободная программа по лицензии GNU Gene
         <location filename="../convert/resultscommand.cpp" line="-185"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
-        <translation type="unfinished">предупреждение: </translation>
+        <translation>предупреждение: </translation>
     </message>
 </context>
 <context>
@@ -846,19 +848,19 @@ Quorrel — свободная программа по лицензии GNU Gene
     <message numerus="yes">
         <location line="+3"/>
         <source>%n whole record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n целая запись</numerusform>
+            <numerusform>%n целые записи</numerusform>
+            <numerusform>%n целых записей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source> (the header and %n question(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (заголовок и %n вопрос)</numerusform>
+            <numerusform> (заголовок и %n вопроса)</numerusform>
+            <numerusform> (заголовок и %n вопросов)</numerusform>
         </translation>
     </message>
     <message>
@@ -900,61 +902,63 @@ record %1, question %2
         <location filename="../editor/editorlock.cpp" line="+39"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n день</numerusform>
+            <numerusform>%n дня</numerusform>
+            <numerusform>%n дней</numerusform>
         </translation>
     </message>
     <message>
         <location line="+99"/>
         <source>it is not an editor&apos;s lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не файл блокировки редактора</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The folder of this test file cannot be written, so the editor can neither note that the file is open nor save it safely. It is opened read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>В папку этого файла теста нельзя записывать, поэтому редактор не может ни отметить, что файл открыт, ни надёжно его сохранить. Файл открыт только для чтения.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>This test file may be open in another editor: the lock file beside it cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможно, этот файл теста открыт в другом редакторе: не удаётся прочитать файл блокировки рядом с ним (%1).</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл теста открыт в редакторе пользователя %1 (%2) на компьютере %3 с %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 
 That computer wrote its lock %1 ago; whether its editor still runs cannot be told from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Тот компьютер записал свою блокировку %1 назад; работает ли ещё его редактор, отсюда узнать нельзя.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл блокировки %1 (%2), поэтому другой редактор не узнает, что этот файл теста открыт. Файл открыт только для чтения.</translation>
     </message>
 </context>
 <context>
@@ -1336,27 +1340,29 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл теста сейчас читает другая программа, поэтому записать его прямо сейчас нельзя.
+
+Нажмите «Повторить», чтобы попробовать снова, или «Отмена», чтобы пока оставить его незаписанным.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>A note of an unfinished save stands beside this test file, %1, and cannot be read (%2). The file is opened as it stands; a record saved while that note was made may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядом с этим файлом теста лежит заметка о незаконченном сохранении, %1, и её не удаётся прочитать (%2). Файл открыт как есть; запись, которая сохранялась, когда делалась эта заметка, может быть повреждена.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>An unfinished note of a save stood beside this test file. The save had not begun, so the file is kept as it is; the note has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядом с этим файлом теста лежала недописанная заметка о сохранении. Сохранение ещё не началось, поэтому файл оставлен как есть; заметка удалена.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>A record was being added to this test file when an editor stopped. The file has been cut back to the %1 records it had before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор остановился, когда добавлял запись в этот файл теста. Файл обрезан до прежнего числа записей: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Record %1 of this test file was being saved when an editor stopped. It has been put back as it was before that save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор остановился, когда сохранял запись %1 этого файла теста. Запись возвращена в тот вид, в каком была до этого сохранения.</translation>
     </message>
 </context>
 <context>
@@ -1820,24 +1826,26 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <location filename="../results/window/questiontexts.cpp" line="+20"/>
         <location line="+7"/>
         <source>The test file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл теста %1: %2</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>it does not exist</source>
-        <translation type="unfinished">его нет</translation>
+        <translation>его нет</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The test file %1 has no record %2 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле теста %1 теперь нет записи %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The test file has been changed since these runs: this is record %1 as it is now.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Файл теста изменён после этих прохождений: это запись %1 в нынешнем виде.
+
+</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1846,7 +1854,11 @@ Right answer: %2
 Wrong answer 1: %3
 Wrong answer 2: %4
 Wrong answer 3: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос: %1
+Правильный ответ: %2
+Неправильный ответ 1: %3
+Неправильный ответ 2: %4
+Неправильный ответ 3: %5</translation>
     </message>
 </context>
 <context>
@@ -1854,22 +1866,22 @@ Wrong answer 3: %5</source>
     <message>
         <location filename="../common/recordjournal.cpp" line="+135"/>
         <source>the editor is saving this file right now; try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>редактор как раз сохраняет этот файл; попробуйте ещё раз чуть позже</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be locked for reading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся заблокировать файл для чтения: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
-        <translation type="unfinished"></translation>
+        <translation>редактор остановился, когда сохранял запись %1 этого файла; откройте файл в редакторе один раз, чтобы восстановить эту запись</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the note %1 of an unfinished save stands beside it and cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>рядом с ним лежит заметка %1 о незаконченном сохранении, и её не удаётся прочитать: %2</translation>
     </message>
 </context>
 <context>
@@ -1896,22 +1908,22 @@ Wrong answer 3: %5</source>
     <message>
         <location filename="../common/recordreader.cpp" line="+35"/>
         <source>the file is %1 bytes long, too short for the header record</source>
-        <translation type="unfinished"></translation>
+        <translation>длина файла %1 байт — слишком мало для записи заголовка</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>длина файла %1 байт — это не целое число записей по %2 байт; последние %3 байт не учитываются</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the file could not be read from here on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>дальше этого места файл не удалось прочитать: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file ended after %1 of its %2 bytes; it may have been changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>файл закончился после %1 байт из %2; возможно, его изменили во время чтения</translation>
     </message>
 </context>
 <context>
@@ -1934,7 +1946,7 @@ Wrong answer 3: %5</source>
     <message>
         <location line="+115"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение этого файла теста было прервано, а этот редактор открыт только для чтения и не исправляет это: запись, которую он показывает, может быть повреждена, пока файл не откроют для изменения.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2090,32 +2102,32 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../results/window/reportcharts.cpp" line="+44"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Прохождения</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Оценки</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>under 30 %</source>
-        <translation type="unfinished"></translation>
+        <translation>меньше 30 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>30 % to 90 %</source>
-        <translation type="unfinished"></translation>
+        <translation>от 30 % до 90 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>over 90 %</source>
-        <translation type="unfinished"></translation>
+        <translation>больше 90 %</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Facility index by record (per cent right at the first pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс лёгкости по записям (процент верных с первого выбора)</translation>
     </message>
 </context>
 <context>
@@ -2181,119 +2193,119 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../convert/resultscommand.cpp" line="+16"/>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>принадлежит учётной записи %1; его прохождения считаются прохождениями %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
-        <translation type="unfinished"></translation>
+        <translation>его права доступа %1, а не 0640, с которыми он был записан: их кто-то изменил</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
-        <translation type="unfinished"></translation>
+        <translation>больше 64 МБ: читаются только записи из первых 64 МБ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>lines that are no record, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>пропущено строк, которые не являются записями: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>records of a later version, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>пропущено записей более поздней версии: %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>--%1 is given twice</source>
-        <translation type="unfinished">--%1 указан дважды</translation>
+        <translation>--%1 указан дважды</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>give one results folder</source>
-        <translation type="unfinished"></translation>
+        <translation>укажите одну папку результатов</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>give one of --runs, --items and --gradebook first|last|best</source>
-        <translation type="unfinished"></translation>
+        <translation>укажите одно из: --runs, --items или --gradebook first|last|best</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--gradebook %1: give first, last or best</source>
-        <translation type="unfinished"></translation>
+        <translation>--gradebook %1: укажите first, last или best</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--identity goes with --gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>--identity указывается только вместе с --gradebook</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--identity %1: give account or certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>--identity %1: укажите account или certificate</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the file does not exist</source>
-        <translation type="unfinished">файла нет</translation>
+        <translation>файла нет</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the results cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать результаты: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
-        <translation type="unfinished"></translation>
+        <translation>не записано ни одного прохождения этого теста в нынешнем виде (изменённый тест — это новая версия)</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>%n run(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n прохождение</numerusform>
+            <numerusform>%n прохождения</numerusform>
+            <numerusform>%n прохождений</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>the item analysis of %n test(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>анализ вопросов %n теста</numerusform>
+            <numerusform>анализ вопросов %n тестов</numerusform>
+            <numerusform>анализ вопросов %n тестов</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>журнал</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n finished run(s) without a certificate name are left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n законченное прохождение без имени для грамоты пропущено</numerusform>
+            <numerusform>%n законченных прохождения без имени для грамоты пропущены</numerusform>
+            <numerusform>%n законченных прохождений без имени для грамоты пропущено</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся записать: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 written to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>записано в %2: %1</translation>
     </message>
 </context>
 <context>
@@ -2301,27 +2313,27 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../results/core/resultsfolder.cpp" line="+39"/>
         <source>it is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>его больше нет</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>папки нет</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>это не папка</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>it is a link, which is never followed</source>
-        <translation type="unfinished"></translation>
+        <translation>это ссылка, а по ссылкам файлы никогда не читаются</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл</translation>
     </message>
 </context>
 <context>
@@ -2331,365 +2343,365 @@ Record Editor will be closed.</source>
         <location filename="../results/window/resultswindow.cpp" line="+50"/>
         <location line="+127"/>
         <source>Quorrel results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты Quorrel</translation>
     </message>
     <message>
         <location filename="../results/window/resultswindow.cpp" line="-117"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Прохождения</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Item analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ вопросов</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Статистика</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Диаграммы</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Файл</translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть папку...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export &amp;runs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт п&amp;рохождений...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export &amp;item analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт &amp;анализа вопросов...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export &amp;gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт &amp;журнала</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;First run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;ервое прохождение каждого ученика...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Last run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Последнее прохождение каждого ученика...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Best run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Лучшее прохождение каждого ученика...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Learners by the &amp;certificate name (a shared account)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ученики по имени для &amp;грамоты (общая учётная запись)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Print the page shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Напечатать показанную страницу</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the page shown as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить показанную страницу как PDF...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished">В&amp;ыход</translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>любая</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>account or name</source>
-        <translation type="unfinished"></translation>
+        <translation>учётная запись или имя</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>С:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>По:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Learner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ученик:</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The results folder %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать папку результатов %1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quorrel results - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты Quorrel - %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>(no title)</source>
-        <translation type="unfinished"></translation>
+        <translation>(без заголовка)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (версия %1)</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source> - %n run(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> - %n прохождение</numerusform>
+            <numerusform> - %n прохождения</numerusform>
+            <numerusform> - %n прохождений</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>No runs are recorded in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этой папке не записано ни одного прохождения.</translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="+64"/>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Задан</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Facility %</source>
-        <translation type="unfinished"></translation>
+        <translation>Лёгкость, %</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Дискриминация</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wrong answer picked first most</source>
-        <translation type="unfinished"></translation>
+        <translation>Частый неправильный первый выбор</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Без выбора</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
         <source>answer %1 (%n time(s))</source>
         <extracomment>The wrong answer picked first most often, and how often.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ответ %1 (%n раз)</numerusform>
+            <numerusform>ответ %1 (%n раза)</numerusform>
+            <numerusform>ответ %1 (%n раз)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
         <source>Version %1 of %2, %n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Версия %1 файла %2, %n вопрос</numerusform>
+            <numerusform>Версия %1 файла %2, %n вопроса</numerusform>
+            <numerusform>Версия %1 файла %2, %n вопросов</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Finished runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Законченные прохождения</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs left early</source>
-        <translation type="unfinished"></translation>
+        <translation>Досрочно прерванные прохождения</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Незаконченные прохождения</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mean per cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний процент</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Median per cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Медианный процент</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартное отклонение</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>KR-20 (over the %n run(s) that asked every question)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>KR-20 (по %n прохождению, в котором заданы все вопросы)</numerusform>
+            <numerusform>KR-20 (по %n прохождениям, в которых заданы все вопросы)</numerusform>
+            <numerusform>KR-20 (по %n прохождениям, в которых заданы все вопросы)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;p&gt;Records that belong to no run, or end a run a second time, left out: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Пропущено записей, которые не относятся ни к одному прохождению или повторно завершают прохождение: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Владелец</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное имя</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не читается: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>owned by %1, not by the account its name says</source>
-        <translation type="unfinished"></translation>
+        <translation>владелец — %1, а не учётная запись из его имени</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>mode %1, not 0640: changed by somebody</source>
-        <translation type="unfinished"></translation>
+        <translation>права доступа %1, а не 0640: их кто-то изменил</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>larger than 64 MB: only its first 64 MB read</source>
-        <translation type="unfinished"></translation>
+        <translation>больше 64 МБ: прочитаны только первые 64 МБ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>lines that are no record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>строк, которые не являются записями: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>records of a later version left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>пропущено записей более поздней версии: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестен</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>прочитан</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись %1 — %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open folder: choose one of its results files</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку: выберите один из её файлов результатов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Results files|*.jsonl</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы результатов|*.jsonl</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>CSV files|*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV|*.csv</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+47"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1: %2</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Export runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт прохождений</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export item analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт анализа вопросов</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт журнала</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The page could not be printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать страницу: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save the page shown as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить показанную страницу как PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы PDF|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -2705,72 +2717,72 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../results/window/runsfilter.cpp" line="+48"/>
         <source>Learner</source>
-        <translation type="unfinished"></translation>
+        <translation>Ученик</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное имя</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопросы</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Оценка</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Время</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Certificate name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя для грамоты</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <location line="+14"/>
         <source> (file %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (файл %1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>закончено</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>прервано после %1 из %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>не закончено</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; file mode changed</source>
-        <translation type="unfinished"></translation>
+        <translation>; права доступа файла изменены</translation>
     </message>
 </context>
 <context>
