@@ -228,12 +228,14 @@ Do you want to save it as a PDF file instead?</source>
         <source>This test file has been changed by another program since this editor last read or wrote it, so nothing was written.
 
 Choose Reload to read it as it is now, or Save mine as a copy to keep this editor&apos;s version in a new file beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa ha cambiado este archivo de prueba desde que este editor lo leyó o lo escribió por última vez, así que no se escribió nada.
+
+Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copia para guardar la versión de este editor en un archivo nuevo a su lado.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This editor&apos;s version has been saved as %1. The test file is read again as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión de este editor se ha guardado como %1. El archivo de prueba se vuelve a leer tal como es ahora.</translation>
     </message>
 </context>
 <context>
@@ -341,25 +343,25 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     <message numerus="yes">
         <location line="+18"/>
         <source>%n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pregunta</numerusform>
+            <numerusform>%n preguntas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aviso</numerusform>
+            <numerusform>%n avisos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n error</numerusform>
+            <numerusform>%n errores</numerusform>
         </translation>
     </message>
     <message>
@@ -591,7 +593,7 @@ Quorrel es software libre bajo la GNU General Public License, versión 3 o cualq
         <location filename="../convert/resultscommand.cpp" line="-185"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
-        <translation type="unfinished">aviso: </translation>
+        <translation>aviso: </translation>
     </message>
 </context>
 <context>
@@ -843,17 +845,17 @@ Quorrel es software libre bajo la GNU General Public License, versión 3 o cualq
     <message numerus="yes">
         <location line="+3"/>
         <source>%n whole record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n registro entero</numerusform>
+            <numerusform>%n registros enteros</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source> (the header and %n question(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (la cabecera y %n pregunta)</numerusform>
+            <numerusform> (la cabecera y %n preguntas)</numerusform>
         </translation>
     </message>
     <message>
@@ -895,58 +897,60 @@ registro %1, pregunta %2
         <location filename="../editor/editorlock.cpp" line="+39"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
     <message>
         <location line="+99"/>
         <source>it is not an editor&apos;s lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo de bloqueo del editor</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The folder of this test file cannot be written, so the editor can neither note that the file is open nor save it safely. It is opened read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la carpeta de este archivo de prueba, así que el editor no puede anotar que el archivo está abierto ni guardarlo con seguridad. Se abre solo para leer.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>This test file may be open in another editor: the lock file beside it cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que este archivo de prueba esté abierto en otro editor: no se puede leer el archivo de bloqueo que tiene al lado (%1).</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo de prueba está abierto en el editor de %1 (%2) en el ordenador %3 desde %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 
 That computer wrote its lock %1 ago; whether its editor still runs cannot be told from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Ese ordenador escribió su bloqueo hace %1; desde aquí no se puede saber si su editor sigue abierto.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de bloqueo %1 (%2), así que otro editor no sabría que este archivo de prueba está abierto. Se abre solo para leer.</translation>
     </message>
 </context>
 <context>
@@ -1328,27 +1332,29 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa está leyendo el archivo de prueba, así que ahora mismo no se puede escribir.
+
+Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir por ahora.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>A note of an unfinished save stands beside this test file, %1, and cannot be read (%2). The file is opened as it stands; a record saved while that note was made may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Junto a este archivo de prueba hay una nota de un guardado sin terminar, %1, y no se puede leer (%2). El archivo se abre tal como está; un registro guardado mientras se hacía esa nota puede estar dañado.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>An unfinished note of a save stood beside this test file. The save had not begun, so the file is kept as it is; the note has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Junto a este archivo de prueba había una nota de guardado a medio escribir. El guardado no había empezado, así que el archivo se queda como está; la nota se ha borrado.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>A record was being added to this test file when an editor stopped. The file has been cut back to the %1 records it had before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se estaba añadiendo un registro a este archivo de prueba cuando un editor se detuvo. El archivo se ha recortado a los %1 registros que tenía antes.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Record %1 of this test file was being saved when an editor stopped. It has been put back as it was before that save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se estaba guardando el registro %1 de este archivo de prueba cuando un editor se detuvo. Se ha dejado como estaba antes de ese guardado.</translation>
     </message>
 </context>
 <context>
@@ -1812,24 +1818,26 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <location filename="../results/window/questiontexts.cpp" line="+20"/>
         <location line="+7"/>
         <source>The test file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de prueba %1: %2</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>it does not exist</source>
-        <translation type="unfinished">no existe</translation>
+        <translation>no existe</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The test file %1 has no record %2 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de prueba %1 ya no tiene el registro %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The test file has been changed since these runs: this is record %1 as it is now.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de prueba ha cambiado desde estas sesiones: este es el registro %1 tal como es ahora.
+
+</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1838,7 +1846,11 @@ Right answer: %2
 Wrong answer 1: %3
 Wrong answer 2: %4
 Wrong answer 3: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta: %1
+Respuesta correcta: %2
+Respuesta falsa 1: %3
+Respuesta falsa 2: %4
+Respuesta falsa 3: %5</translation>
     </message>
 </context>
 <context>
@@ -1846,22 +1858,22 @@ Wrong answer 3: %5</source>
     <message>
         <location filename="../common/recordjournal.cpp" line="+135"/>
         <source>the editor is saving this file right now; try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>el editor está guardando este archivo ahora mismo; vuelve a intentarlo dentro de un momento</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be locked for reading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no se puede bloquear para leerlo: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
-        <translation type="unfinished"></translation>
+        <translation>el editor se detuvo mientras guardaba el registro %1 de este archivo; abre el archivo una vez en el editor para dejar ese registro como estaba</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the note %1 of an unfinished save stands beside it and cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>junto a él está la nota %1 de un guardado sin terminar, y no se puede leer: %2</translation>
     </message>
 </context>
 <context>
@@ -1888,22 +1900,22 @@ Wrong answer 3: %5</source>
     <message>
         <location filename="../common/recordreader.cpp" line="+35"/>
         <source>the file is %1 bytes long, too short for the header record</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo mide %1 bytes, demasiado corto para el registro de cabecera</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo mide %1 bytes, que no es un número entero de registros de %2 bytes; los últimos %3 bytes no se tienen en cuenta</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the file could not be read from here on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no se pudo leer a partir de aquí: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file ended after %1 of its %2 bytes; it may have been changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo terminó tras %1 de sus %2 bytes; puede que haya cambiado mientras se leía</translation>
     </message>
 </context>
 <context>
@@ -1926,7 +1938,7 @@ Wrong answer 3: %5</source>
     <message>
         <location line="+115"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un guardado de este archivo de prueba se interrumpió, y este editor, abierto solo para leer, no lo arregla: un registro que muestra puede estar dañado hasta que el archivo se abra para editarlo.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2082,32 +2094,32 @@ El Editor de registros se cerrará.</translation>
     <message>
         <location filename="../results/window/reportcharts.cpp" line="+44"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>under 30 %</source>
-        <translation type="unfinished"></translation>
+        <translation>menos del 30 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>30 % to 90 %</source>
-        <translation type="unfinished"></translation>
+        <translation>del 30 % al 90 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>over 90 %</source>
-        <translation type="unfinished"></translation>
+        <translation>más del 90 %</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Facility index by record (per cent right at the first pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice de facilidad por registro (% de aciertos a la primera)</translation>
     </message>
 </context>
 <context>
@@ -2173,116 +2185,116 @@ El Editor de registros se cerrará.</translation>
     <message>
         <location filename="../convert/resultscommand.cpp" line="+16"/>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>pertenece a %1; sus sesiones cuentan como de %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
-        <translation type="unfinished"></translation>
+        <translation>su modo es %1, no el 0640 con que se escribió: alguien lo cambió</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
-        <translation type="unfinished"></translation>
+        <translation>más de 64 MB: solo se leen los registros de sus primeros 64 MB</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>lines that are no record, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>líneas que no son registros, dejadas fuera: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>records of a later version, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>registros de una versión posterior, dejados fuera: %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>--%1 is given twice</source>
-        <translation type="unfinished">--%1 aparece dos veces</translation>
+        <translation>--%1 aparece dos veces</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>give one results folder</source>
-        <translation type="unfinished"></translation>
+        <translation>indica una carpeta de resultados</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>give one of --runs, --items and --gradebook first|last|best</source>
-        <translation type="unfinished"></translation>
+        <translation>indica una de las opciones --runs, --items y --gradebook first|last|best</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--gradebook %1: give first, last or best</source>
-        <translation type="unfinished"></translation>
+        <translation>--gradebook %1: indica first, last o best</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--identity goes with --gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>--identity va con --gradebook</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--identity %1: give account or certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>--identity %1: indica account o certificate</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the file does not exist</source>
-        <translation type="unfinished">el archivo no existe</translation>
+        <translation>el archivo no existe</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the results cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden leer los resultados: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna sesión guardada de esta prueba tal como es ahora (una prueba editada es una versión nueva)</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>%n run(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sesión</numerusform>
+            <numerusform>%n sesiones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>the item analysis of %n test(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>el análisis de preguntas de %n prueba</numerusform>
+            <numerusform>el análisis de preguntas de %n pruebas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>el libro de notas</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n finished run(s) without a certificate name are left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>se deja fuera %n sesión terminada sin nombre del certificado</numerusform>
+            <numerusform>se dejan fuera %n sesiones terminadas sin nombre del certificado</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 written to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>escrito en %2: %1</translation>
     </message>
 </context>
 <context>
@@ -2290,27 +2302,27 @@ El Editor de registros se cerrará.</translation>
     <message>
         <location filename="../results/core/resultsfolder.cpp" line="+39"/>
         <source>it is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>ya no está</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta no existe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una carpeta</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>it is a link, which is never followed</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace, y los enlaces nunca se siguen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -2320,361 +2332,361 @@ El Editor de registros se cerrará.</translation>
         <location filename="../results/window/resultswindow.cpp" line="+50"/>
         <location line="+127"/>
         <source>Quorrel results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de Quorrel</translation>
     </message>
     <message>
         <location filename="../results/window/resultswindow.cpp" line="-117"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Item analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis de preguntas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Archivo</translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;carpeta...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export &amp;runs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar s&amp;esiones...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export &amp;item analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar a&amp;nálisis de preguntas...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export &amp;gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar &amp;libro de notas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;First run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primera sesión de cada alumno...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Last run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Úl&amp;tima sesión de cada alumno...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Best run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mejor sesión de cada alumno...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Learners by the &amp;certificate name (a shared account)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumnos por el nombre del ce&amp;rtificado (cuenta compartida)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Print the page shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir la página mostrada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the page shown as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la página mostrada como P&amp;DF...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>cualquiera</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>account or name</source>
-        <translation type="unfinished"></translation>
+        <translation>cuenta o nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Learner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumno:</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The results folder %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la carpeta de resultados %1: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quorrel results - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de Quorrel - %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>(no title)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin título)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (versión %1)</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source> - %n run(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> - %n sesión</numerusform>
+            <numerusform> - %n sesiones</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>No runs are recorded in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>En esta carpeta no hay ninguna sesión guardada.</translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="+64"/>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntada</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Facility %</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilidad %</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Discriminación</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wrong answer picked first most</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuesta falsa más elegida primero</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin elección</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
         <source>answer %1 (%n time(s))</source>
         <extracomment>The wrong answer picked first most often, and how often.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>respuesta %1 (una vez)</numerusform>
+            <numerusform>respuesta %1 (%n veces)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
         <source>Version %1 of %2, %n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Versión %1 de %2, %n pregunta</numerusform>
+            <numerusform>Versión %1 de %2, %n preguntas</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Finished runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones terminadas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs left early</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones abandonadas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesiones sin terminar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mean per cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Media del porcentaje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Median per cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana del porcentaje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación típica</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>KR-20 (over the %n run(s) that asked every question)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>KR-20 (sobre la %n sesión que hizo todas las preguntas)</numerusform>
+            <numerusform>KR-20 (sobre las %n sesiones que hicieron todas las preguntas)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;p&gt;Records that belong to no run, or end a run a second time, left out: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Registros que no son de ninguna sesión, o que terminan una sesión por segunda vez, dejados fuera: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Propietario</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre completo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>owned by %1, not by the account its name says</source>
-        <translation type="unfinished"></translation>
+        <translation>pertenece a %1, no a la cuenta que dice su nombre</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>mode %1, not 0640: changed by somebody</source>
-        <translation type="unfinished"></translation>
+        <translation>modo %1, no 0640: alguien lo cambió</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>larger than 64 MB: only its first 64 MB read</source>
-        <translation type="unfinished"></translation>
+        <translation>más de 64 MB: solo se leen sus primeros 64 MB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>lines that are no record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>líneas que no son registros: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>records of a later version left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>registros de una versión posterior dejados fuera: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>leído</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro %1 de %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open folder: choose one of its results files</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir carpeta: elige uno de sus archivos de resultados</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Results files|*.jsonl</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de resultados|*.jsonl</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>CSV files|*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV|*.csv</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+47"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Export runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar sesiones</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export item analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar análisis de preguntas</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar libro de notas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The page could not be printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la página: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save the page shown as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la página mostrada como PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -2690,72 +2702,72 @@ El Editor de registros se cerrará.</translation>
     <message>
         <location filename="../results/window/runsfilter.cpp" line="+48"/>
         <source>Learner</source>
-        <translation type="unfinished"></translation>
+        <translation>Alumno</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre completo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Certificate name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del certificado</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location line="+14"/>
         <source> (file %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (archivo %1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>terminada</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>abandonada tras %1 de %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>sin terminar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; file mode changed</source>
-        <translation type="unfinished"></translation>
+        <translation>; cambió el modo del archivo</translation>
     </message>
 </context>
 <context>
