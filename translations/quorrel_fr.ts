@@ -228,12 +228,14 @@ Veux-tu plutôt l&apos;enregistrer comme fichier PDF ?</translation>
         <source>This test file has been changed by another program since this editor last read or wrote it, so nothing was written.
 
 Choose Reload to read it as it is now, or Save mine as a copy to keep this editor&apos;s version in a new file beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de test a été modifié par un autre programme depuis que cet éditeur l&apos;a lu ou écrit pour la dernière fois, donc rien n&apos;a été écrit.
+
+Choisis Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mien en copie pour garder la version de cet éditeur dans un nouveau fichier à côté.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This editor&apos;s version has been saved as %1. The test file is read again as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>La version de cet éditeur a été enregistrée sous %1. Le fichier de test est relu tel qu&apos;il est maintenant.</translation>
     </message>
 </context>
 <context>
@@ -341,25 +343,25 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     <message numerus="yes">
         <location line="+18"/>
         <source>%n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n question</numerusform>
+            <numerusform>%n questions</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n avertissement</numerusform>
+            <numerusform>%n avertissements</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n erreur</numerusform>
+            <numerusform>%n erreurs</numerusform>
         </translation>
     </message>
     <message>
@@ -592,7 +594,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
         <location filename="../convert/resultscommand.cpp" line="-185"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
-        <translation type="unfinished">avertissement : </translation>
+        <translation>avertissement : </translation>
     </message>
 </context>
 <context>
@@ -844,17 +846,17 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
     <message numerus="yes">
         <location line="+3"/>
         <source>%n whole record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrement entier</numerusform>
+            <numerusform>%n enregistrements entiers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source> (the header and %n question(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (l&apos;en-tête et %n question)</numerusform>
+            <numerusform> (l&apos;en-tête et %n questions)</numerusform>
         </translation>
     </message>
     <message>
@@ -896,58 +898,60 @@ enregistrement %1, question %2
         <location filename="../editor/editorlock.cpp" line="+39"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
         </translation>
     </message>
     <message>
         <location line="+99"/>
         <source>it is not an editor&apos;s lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier de verrou d&apos;éditeur</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The folder of this test file cannot be written, so the editor can neither note that the file is open nor save it safely. It is opened read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de ce fichier de test ne peut pas être écrit, donc l&apos;éditeur ne peut ni noter que le fichier est ouvert, ni l&apos;enregistrer sans risque. Il est ouvert en lecture seule.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>This test file may be open in another editor: the lock file beside it cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de test est peut-être ouvert dans un autre éditeur : le fichier de verrou à côté de lui ne peut pas être lu (%1).</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier de test est ouvert dans l&apos;éditeur de %1 (%2) sur l&apos;ordinateur %3 depuis le %4.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 
 That computer wrote its lock %1 ago; whether its editor still runs cannot be told from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Cet ordinateur a écrit son verrou il y a %1 ; d&apos;ici, on ne peut pas savoir si son éditeur tourne encore.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de verrou %1 ne peut pas être écrit (%2), donc un autre éditeur ne saurait pas que ce fichier de test est ouvert. Il est ouvert en lecture seule.</translation>
     </message>
 </context>
 <context>
@@ -1329,27 +1333,29 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de test est en train d&apos;être lu par un autre programme, donc il ne peut pas être écrit pour l&apos;instant.
+
+Choisis Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;écrire pour l&apos;instant.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>A note of an unfinished save stands beside this test file, %1, and cannot be read (%2). The file is opened as it stands; a record saved while that note was made may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note laissée par une sauvegarde inachevée se trouve à côté de ce fichier de test, %1, et ne peut pas être lue (%2). Le fichier est ouvert tel quel ; un enregistrement sauvegardé au moment de cette note est peut-être abîmé.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>An unfinished note of a save stood beside this test file. The save had not begun, so the file is kept as it is; the note has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une note de sauvegarde écrite seulement en partie se trouvait à côté de ce fichier de test. La sauvegarde n&apos;avait pas commencé, donc le fichier est gardé tel quel ; la note a été supprimée.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>A record was being added to this test file when an editor stopped. The file has been cut back to the %1 records it had before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement était en train d&apos;être ajouté à ce fichier de test quand un éditeur s&apos;est arrêté. Le fichier a été ramené aux %1 enregistrements qu&apos;il avait avant.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Record %1 of this test file was being saved when an editor stopped. It has been put back as it was before that save.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement %1 de ce fichier de test était en train d&apos;être sauvegardé quand un éditeur s&apos;est arrêté. Il a été remis comme il était avant cette sauvegarde.</translation>
     </message>
 </context>
 <context>
@@ -1813,24 +1819,26 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <location filename="../results/window/questiontexts.cpp" line="+20"/>
         <location line="+7"/>
         <source>The test file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de test %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>it does not exist</source>
-        <translation type="unfinished">il n&apos;existe pas</translation>
+        <translation>il n&apos;existe pas</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The test file %1 has no record %2 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de test %1 n&apos;a plus d&apos;enregistrement %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The test file has been changed since these runs: this is record %1 as it is now.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de test a été modifié depuis ces passages : voici l&apos;enregistrement %1 tel qu&apos;il est maintenant.
+
+</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1839,7 +1847,11 @@ Right answer: %2
 Wrong answer 1: %3
 Wrong answer 2: %4
 Wrong answer 3: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Question : %1
+Bonne réponse : %2
+Mauvaise réponse 1 : %3
+Mauvaise réponse 2 : %4
+Mauvaise réponse 3 : %5</translation>
     </message>
 </context>
 <context>
@@ -1847,22 +1859,22 @@ Wrong answer 3: %5</source>
     <message>
         <location filename="../common/recordjournal.cpp" line="+135"/>
         <source>the editor is saving this file right now; try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;éditeur est en train de sauvegarder ce fichier ; réessaie dans un instant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be locked for reading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne peut pas être verrouillé pour la lecture : %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;éditeur s&apos;est arrêté pendant qu&apos;il sauvegardait l&apos;enregistrement %1 de ce fichier ; ouvre une fois le fichier dans l&apos;éditeur pour remettre cet enregistrement en place</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the note %1 of an unfinished save stands beside it and cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la note %1 laissée par une sauvegarde inachevée se trouve à côté de lui et ne peut pas être lue : %2</translation>
     </message>
 </context>
 <context>
@@ -1889,22 +1901,22 @@ Wrong answer 3: %5</source>
     <message>
         <location filename="../common/recordreader.cpp" line="+35"/>
         <source>the file is %1 bytes long, too short for the header record</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier fait %1 octets, trop court pour l&apos;enregistrement d&apos;en-tête</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier fait %1 octets, pas un nombre entier d&apos;enregistrements de %2 octets ; les %3 derniers octets sont ignorés</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the file could not be read from here on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être lu à partir de cet endroit : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file ended after %1 of its %2 bytes; it may have been changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier s&apos;est arrêté après %1 de ses %2 octets ; il a peut-être été modifié pendant la lecture</translation>
     </message>
 </context>
 <context>
@@ -1927,7 +1939,7 @@ Wrong answer 3: %5</source>
     <message>
         <location line="+115"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une sauvegarde de ce fichier de test a été interrompue, et cet éditeur, ouvert en lecture seule, ne la répare pas : un enregistrement qu&apos;il montre est peut-être abîmé tant que le fichier n&apos;est pas ouvert pour être modifié.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2083,32 +2095,32 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location filename="../results/window/reportcharts.cpp" line="+44"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Passages</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>under 30 %</source>
-        <translation type="unfinished"></translation>
+        <translation>moins de 30 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>30 % to 90 %</source>
-        <translation type="unfinished"></translation>
+        <translation>de 30 % à 90 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>over 90 %</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de 90 %</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Facility index by record (per cent right at the first pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de facilité par enregistrement (% de réussite au 1er choix)</translation>
     </message>
 </context>
 <context>
@@ -2174,116 +2186,116 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location filename="../convert/resultscommand.cpp" line="+16"/>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être lu : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>appartient à %1 ; ses passages sont comptés comme ceux de %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
-        <translation type="unfinished"></translation>
+        <translation>ses droits sont %1, et non 0640 comme à son écriture : quelqu&apos;un les a changés</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de 64 Mo : seuls les enregistrements de ses 64 premiers Mo sont lus</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>lines that are no record, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes qui ne sont pas un enregistrement, laissées de côté : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>records of a later version, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrements d&apos;une version plus récente, laissés de côté : %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>--%1 is given twice</source>
-        <translation type="unfinished">--%1 est donné deux fois</translation>
+        <translation>--%1 est donné deux fois</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>give one results folder</source>
-        <translation type="unfinished"></translation>
+        <translation>donne un seul dossier de résultats</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>give one of --runs, --items and --gradebook first|last|best</source>
-        <translation type="unfinished"></translation>
+        <translation>donne une option parmi --runs, --items et --gradebook first|last|best</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--gradebook %1: give first, last or best</source>
-        <translation type="unfinished"></translation>
+        <translation>--gradebook %1 : donne first, last ou best</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--identity goes with --gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>--identity va avec --gradebook</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--identity %1: give account or certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>--identity %1 : donne account ou certificate</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the file does not exist</source>
-        <translation type="unfinished">le fichier n&apos;existe pas</translation>
+        <translation>le fichier n&apos;existe pas</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the results cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les résultats ne peuvent pas être lus : %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun passage de ce test tel qu&apos;il est maintenant n&apos;est enregistré (un test modifié est une nouvelle version)</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>%n run(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n passage</numerusform>
+            <numerusform>%n passages</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>the item analysis of %n test(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>l&apos;analyse des questions de %n test</numerusform>
+            <numerusform>l&apos;analyse des questions de %n tests</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>le carnet de notes</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n finished run(s) without a certificate name are left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n passage terminé sans nom de certificat est laissé de côté</numerusform>
+            <numerusform>%n passages terminés sans nom de certificat sont laissés de côté</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ne peut pas être écrit : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 written to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 a reçu %1</translation>
     </message>
 </context>
 <context>
@@ -2291,27 +2303,27 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location filename="../results/core/resultsfolder.cpp" line="+39"/>
         <source>it is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>il a disparu</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n&apos;existe pas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un dossier</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>it is a link, which is never followed</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien, et un lien n&apos;est jamais suivi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -2321,361 +2333,361 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <location filename="../results/window/resultswindow.cpp" line="+50"/>
         <location line="+127"/>
         <source>Quorrel results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats Quorrel</translation>
     </message>
     <message>
         <location filename="../results/window/resultswindow.cpp" line="-117"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Passages</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Item analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des questions</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphiques</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Fichier</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir un dossier...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export &amp;runs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les &amp;passages...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export &amp;item analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;&amp;analyse des questions...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export &amp;gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le &amp;carnet de notes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;First run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;remier passage de chaque élève...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Last run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dernier passage de chaque élève...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Best run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meilleur passage de chaque élève...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Learners by the &amp;certificate name (a shared account)</source>
-        <translation type="unfinished"></translation>
+        <translation>Élèves selon le &amp;nom du certificat (un compte partagé)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Print the page shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer la page affichée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the page shown as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer la page affichée en PDF...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Quitter</translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>sans limite</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>account or name</source>
-        <translation type="unfinished"></translation>
+        <translation>compte ou nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Du :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Au :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Learner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève :</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The results folder %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des résultats %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quorrel results - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats Quorrel - %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>(no title)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans titre)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (version %1)</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source> - %n run(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> - %n passage</numerusform>
+            <numerusform> - %n passages</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>No runs are recorded in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun passage n&apos;est enregistré dans ce dossier.</translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="+64"/>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enreg.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Posée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Facility %</source>
-        <translation type="unfinished"></translation>
+        <translation>Facilité %</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Discrimination</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wrong answer picked first most</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais 1er choix le plus fréquent</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans choix</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
         <source>answer %1 (%n time(s))</source>
         <extracomment>The wrong answer picked first most often, and how often.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>réponse %1 (une fois)</numerusform>
+            <numerusform>réponse %1 (%n fois)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
         <source>Version %1 of %2, %n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Version %1 de %2, %n question</numerusform>
+            <numerusform>Version %1 de %2, %n questions</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Finished runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Passages terminés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs left early</source>
-        <translation type="unfinished"></translation>
+        <translation>Passages quittés avant la fin</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Passages non terminés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mean per cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage moyen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Median per cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage médian</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>KR-20 (over the %n run(s) that asked every question)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>KR-20 (sur %n passage ayant posé toutes les questions)</numerusform>
+            <numerusform>KR-20 (sur %n passages ayant posé toutes les questions)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;p&gt;Records that belong to no run, or end a run a second time, left out: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Enregistrements qui n&apos;appartiennent à aucun passage, ou qui terminent un passage une deuxième fois, laissés de côté : %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétaire</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom complet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>illisible : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>owned by %1, not by the account its name says</source>
-        <translation type="unfinished"></translation>
+        <translation>appartient à %1, pas au compte que dit son nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>mode %1, not 0640: changed by somebody</source>
-        <translation type="unfinished"></translation>
+        <translation>droits %1, pas 0640 : changés par quelqu&apos;un</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>larger than 64 MB: only its first 64 MB read</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de 64 Mo : seuls ses 64 premiers Mo sont lus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>lines that are no record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lignes qui ne sont pas un enregistrement : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>records of a later version left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrements d&apos;une version plus récente laissés de côté : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>lu</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement %1 de %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open folder: choose one of its results files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un dossier : choisis un de ses fichiers de résultats</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Results files|*.jsonl</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de résultats|*.jsonl</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>CSV files|*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV|*.csv</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+47"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Export runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les passages</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export item analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;analyse des questions</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le carnet de notes</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The page could not be printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La page n&apos;a pas pu être imprimée : %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save the page shown as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la page affichée en PDF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -2691,72 +2703,72 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location filename="../results/window/runsfilter.cpp" line="+48"/>
         <source>Learner</source>
-        <translation type="unfinished"></translation>
+        <translation>Élève</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom complet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Certificate name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du certificat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+14"/>
         <source> (file %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (fichier %1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>terminé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>quitté après %1 sur %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>non terminé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; file mode changed</source>
-        <translation type="unfinished"></translation>
+        <translation> ; droits du fichier changés</translation>
     </message>
 </context>
 <context>
