@@ -228,12 +228,14 @@ Möchtest du sie stattdessen als PDF-Datei speichern?</translation>
         <source>This test file has been changed by another program since this editor last read or wrote it, so nothing was written.
 
 Choose Reload to read it as it is now, or Save mine as a copy to keep this editor&apos;s version in a new file beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Testdatei wurde von einem anderen Programm geändert, seit dieser Editor sie zuletzt gelesen oder geschrieben hat, daher wurde nichts geschrieben.
+
+Wähle „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Meine als Kopie speichern“, um die Fassung dieses Editors in einer neuen Datei daneben zu behalten.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This editor&apos;s version has been saved as %1. The test file is read again as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Fassung dieses Editors wurde als %1 gespeichert. Die Testdatei wird neu gelesen, wie sie jetzt ist.</translation>
     </message>
 </context>
 <context>
@@ -341,25 +343,25 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     <message numerus="yes">
         <location line="+18"/>
         <source>%n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Frage</numerusform>
+            <numerusform>%n Fragen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Warnung</numerusform>
+            <numerusform>%n Warnungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Fehler</numerusform>
+            <numerusform>%n Fehler</numerusform>
         </translation>
     </message>
     <message>
@@ -590,7 +592,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
         <location filename="../convert/resultscommand.cpp" line="-185"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
-        <translation type="unfinished">Warnung: </translation>
+        <translation>Warnung: </translation>
     </message>
 </context>
 <context>
@@ -842,17 +844,17 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
     <message numerus="yes">
         <location line="+3"/>
         <source>%n whole record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ganzer Eintrag</numerusform>
+            <numerusform>%n ganze Einträge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source> (the header and %n question(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (der Kopf und %n Frage)</numerusform>
+            <numerusform> (der Kopf und %n Fragen)</numerusform>
         </translation>
     </message>
     <message>
@@ -894,58 +896,60 @@ Eintrag %1, Frage %2
         <location filename="../editor/editorlock.cpp" line="+39"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+99"/>
         <source>it is not an editor&apos;s lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine Sperrdatei eines Editors</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The folder of this test file cannot be written, so the editor can neither note that the file is open nor save it safely. It is opened read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Ordner dieser Testdatei kann nicht geschrieben werden, daher kann der Editor weder vermerken, dass die Datei geöffnet ist, noch sie sicher speichern. Sie wird nur zum Lesen geöffnet.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>This test file may be open in another editor: the lock file beside it cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Testdatei ist vielleicht in einem anderen Editor geöffnet: Die Sperrdatei daneben kann nicht gelesen werden (%1).</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Testdatei ist seit %4 im Editor von %1 (%2) auf %3 geöffnet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 
 That computer wrote its lock %1 ago; whether its editor still runs cannot be told from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch läuft, lässt sich von hier aus nicht erkennen.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sperrdatei %1 kann nicht geschrieben werden (%2), daher würde ein anderer Editor nicht erfahren, dass diese Testdatei geöffnet ist. Sie wird nur zum Lesen geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -1327,27 +1331,29 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testdatei wird gerade von einem anderen Programm gelesen, daher kann sie im Moment nicht geschrieben werden.
+
+Wähle „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, um sie vorerst nicht zu schreiben.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>A note of an unfinished save stands beside this test file, %1, and cannot be read (%2). The file is opened as it stands; a record saved while that note was made may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neben dieser Testdatei liegt eine Notiz über ein nicht beendetes Speichern, %1, die nicht gelesen werden kann (%2). Die Datei wird so geöffnet, wie sie ist; ein Eintrag, der beim Anlegen dieser Notiz gespeichert wurde, kann beschädigt sein.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>An unfinished note of a save stood beside this test file. The save had not begun, so the file is kept as it is; the note has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neben dieser Testdatei lag eine unfertige Notiz über ein Speichern. Das Speichern hatte noch nicht begonnen, daher bleibt die Datei, wie sie ist; die Notiz wurde entfernt.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>A record was being added to this test file when an editor stopped. The file has been cut back to the %1 records it had before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Editor brach ab, während er dieser Testdatei einen Eintrag hinzufügte. Die Datei wurde auf die %1 Einträge gekürzt, die sie vorher hatte.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Record %1 of this test file was being saved when an editor stopped. It has been put back as it was before that save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Editor brach ab, während er Eintrag %1 dieser Testdatei speicherte. Der Eintrag wurde so wiederhergestellt, wie er vor diesem Speichern war.</translation>
     </message>
 </context>
 <context>
@@ -1811,24 +1817,26 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <location filename="../results/window/questiontexts.cpp" line="+20"/>
         <location line="+7"/>
         <source>The test file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testdatei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>it does not exist</source>
-        <translation type="unfinished">es existiert nicht</translation>
+        <translation>sie existiert nicht</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The test file %1 has no record %2 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testdatei %1 hat jetzt keinen Eintrag %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The test file has been changed since these runs: this is record %1 as it is now.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Testdatei wurde seit diesen Durchläufen geändert: Das ist Eintrag %1, wie er jetzt ist.
+
+</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1837,7 +1845,11 @@ Right answer: %2
 Wrong answer 1: %3
 Wrong answer 2: %4
 Wrong answer 3: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage: %1
+Richtige Antwort: %2
+Falsche Antwort 1: %3
+Falsche Antwort 2: %4
+Falsche Antwort 3: %5</translation>
     </message>
 </context>
 <context>
@@ -1845,22 +1857,22 @@ Wrong answer 3: %5</source>
     <message>
         <location filename="../common/recordjournal.cpp" line="+135"/>
         <source>the editor is saving this file right now; try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>der Editor speichert diese Datei gerade; versuche es gleich noch einmal</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be locked for reading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht zum Lesen gesperrt werden: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
-        <translation type="unfinished"></translation>
+        <translation>der Editor brach ab, während er Eintrag %1 dieser Datei speicherte; öffne die Datei einmal im Editor, um diesen Eintrag wiederherzustellen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the note %1 of an unfinished save stands beside it and cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Notiz %1 über ein nicht beendetes Speichern liegt daneben und kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1887,22 +1899,22 @@ Wrong answer 3: %5</source>
     <message>
         <location filename="../common/recordreader.cpp" line="+35"/>
         <source>the file is %1 bytes long, too short for the header record</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist %1 Byte lang, zu kurz für den Kopfeintrag</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist %1 Byte lang, keine ganze Zahl von Einträgen zu %2 Byte; die letzten %3 Byte werden nicht beachtet</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the file could not be read from here on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei konnte ab hier nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file ended after %1 of its %2 bytes; it may have been changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endete nach %1 ihrer %2 Byte; sie wurde vielleicht beim Lesen geändert</translation>
     </message>
 </context>
 <context>
@@ -1925,7 +1937,7 @@ Wrong answer 3: %5</source>
     <message>
         <location line="+115"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Speichern dieser Testdatei wurde unterbrochen, und dieser Editor, nur zum Lesen geöffnet, bringt das nicht in Ordnung: Ein Eintrag, den er zeigt, kann beschädigt sein, bis die Datei zum Bearbeiten geöffnet wird.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2081,32 +2093,32 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location filename="../results/window/reportcharts.cpp" line="+44"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchläufe</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>Noten</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>under 30 %</source>
-        <translation type="unfinished"></translation>
+        <translation>unter 30 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>30 % to 90 %</source>
-        <translation type="unfinished"></translation>
+        <translation>30 % bis 90 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>over 90 %</source>
-        <translation type="unfinished"></translation>
+        <translation>über 90 %</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Facility index by record (per cent right at the first pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsquote je Eintrag (Prozent richtig bei der ersten Wahl)</translation>
     </message>
 </context>
 <context>
@@ -2172,116 +2184,116 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location filename="../convert/resultscommand.cpp" line="+16"/>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>gehört %1; die Durchläufe darin werden %1 zugerechnet</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zugriffsrechte sind %1, nicht 0640 wie beim Schreiben: jemand hat sie geändert</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
-        <translation type="unfinished"></translation>
+        <translation>größer als 64 MB: nur die Einträge in den ersten 64 MB werden gelesen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>lines that are no record, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>weggelassene Zeilen, die kein Eintrag sind: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>records of a later version, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>weggelassene Einträge einer späteren Version: %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>--%1 is given twice</source>
-        <translation type="unfinished">--%1 ist zweimal angegeben</translation>
+        <translation>--%1 ist zweimal angegeben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>give one results folder</source>
-        <translation type="unfinished"></translation>
+        <translation>gib einen Ergebnisordner an</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>give one of --runs, --items and --gradebook first|last|best</source>
-        <translation type="unfinished"></translation>
+        <translation>gib genau eine der Optionen --runs, --items und --gradebook first|last|best an</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--gradebook %1: give first, last or best</source>
-        <translation type="unfinished"></translation>
+        <translation>--gradebook %1: gib first, last oder best an</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--identity goes with --gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>--identity gehört zu --gradebook</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--identity %1: give account or certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>--identity %1: gib account oder certificate an</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the file does not exist</source>
-        <translation type="unfinished">die Datei existiert nicht</translation>
+        <translation>die Datei existiert nicht</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the results cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ergebnisse können nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
-        <translation type="unfinished"></translation>
+        <translation>für diesen Test, wie er jetzt ist, ist kein Durchlauf gespeichert (ein bearbeiteter Test ist eine neue Version)</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>%n run(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Durchlauf</numerusform>
+            <numerusform>%n Durchläufe</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>the item analysis of %n test(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Aufgabenanalyse von %n Test</numerusform>
+            <numerusform>die Aufgabenanalyse von %n Tests</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>das Notenbuch</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n finished run(s) without a certificate name are left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n beendeter Durchlauf ohne Urkundennamen wird weggelassen</numerusform>
+            <numerusform>%n beendete Durchläufe ohne Urkundennamen werden weggelassen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 written to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geschrieben nach %2</translation>
     </message>
 </context>
 <context>
@@ -2289,27 +2301,27 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location filename="../results/core/resultsfolder.cpp" line="+39"/>
         <source>it is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist nicht mehr da</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner existiert nicht</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Ordner</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>it is a link, which is never followed</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine Verknüpfung, und Verknüpfungen wird nie gefolgt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine normale Datei</translation>
     </message>
 </context>
 <context>
@@ -2319,361 +2331,361 @@ Der Eintragseditor wird geschlossen.</translation>
         <location filename="../results/window/resultswindow.cpp" line="+50"/>
         <location line="+127"/>
         <source>Quorrel results</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrel-Ergebnisse</translation>
     </message>
     <message>
         <location filename="../results/window/resultswindow.cpp" line="-117"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchläufe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Item analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenanalyse</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;File</source>
-        <translation type="unfinished">&amp;Datei</translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner öffnen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export &amp;runs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Du&amp;rchläufe exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export &amp;item analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aufgabenanalyse exportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export &amp;gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notenbuch exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;First run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erster Durchlauf jedes Lernenden...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Last run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Letzter Durchlauf jedes Lernenden...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Best run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bes&amp;ter Durchlauf jedes Lernenden...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Learners by the &amp;certificate name (a shared account)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernende nach &amp;Urkundenname (gemeinsames Konto)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Print the page shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte &amp;Seite drucken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the page shown as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Seite als &amp;PDF speichern...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Beenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>beliebig</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>account or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto oder Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Learner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernende:</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The results folder %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebnisordner %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quorrel results - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrel-Ergebnisse - %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>(no title)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ohne Titel)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Version %1)</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source> - %n run(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> - %n Durchlauf</numerusform>
+            <numerusform> - %n Durchläufe</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>No runs are recorded in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Ordner sind keine Durchläufe gespeichert.</translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="+64"/>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestellt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Facility %</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösungsquote %</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennschärfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wrong answer picked first most</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigste falsche erste Wahl</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Wahl</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
         <source>answer %1 (%n time(s))</source>
         <extracomment>The wrong answer picked first most often, and how often.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Antwort %1 (einmal)</numerusform>
+            <numerusform>Antwort %1 (%n-mal)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
         <source>Version %1 of %2, %n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Version %1 von %2, %n Frage</numerusform>
+            <numerusform>Version %1 von %2, %n Fragen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Finished runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendete Durchläufe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs left early</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeitig verlassene Durchläufe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht beendete Durchläufe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mean per cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert in Prozent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Median per cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Median in Prozent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>KR-20 (over the %n run(s) that asked every question)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>KR-20 (über %n Durchlauf mit allen Fragen)</numerusform>
+            <numerusform>KR-20 (über %n Durchläufe mit allen Fragen)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;p&gt;Records that belong to no run, or end a run a second time, left out: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Weggelassene Einträge, die zu keinem Durchlauf gehören oder einen Durchlauf ein zweites Mal beenden: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Besitzer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Voller Name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht lesbar: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>owned by %1, not by the account its name says</source>
-        <translation type="unfinished"></translation>
+        <translation>gehört %1, nicht dem Konto, das ihr Name nennt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>mode %1, not 0640: changed by somebody</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsrechte %1, nicht 0640: von jemandem geändert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>larger than 64 MB: only its first 64 MB read</source>
-        <translation type="unfinished"></translation>
+        <translation>größer als 64 MB: nur die ersten 64 MB gelesen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>lines that are no record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen, die kein Eintrag sind: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>records of a later version left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge einer späteren Version weggelassen: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>gelesen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 von %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open folder: choose one of its results files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen: Wähle eine seiner Ergebnisdateien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Results files|*.jsonl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisdateien|*.jsonl</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>CSV files|*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien|*.csv</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+47"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Export runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchläufe exportieren</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export item analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgabenanalyse exportieren</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>Notenbuch exportieren</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The page could not be printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht gedruckt werden: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save the page shown as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Angezeigte Seite als PDF speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -2689,72 +2701,72 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location filename="../results/window/runsfilter.cpp" line="+48"/>
         <source>Learner</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernende</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>Voller Name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Certificate name</source>
-        <translation type="unfinished"></translation>
+        <translation>Urkundenname</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+14"/>
         <source> (file %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Datei %1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>beendet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>verlassen nach %1 von %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht beendet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; file mode changed</source>
-        <translation type="unfinished"></translation>
+        <translation>; Zugriffsrechte geändert</translation>
     </message>
 </context>
 <context>
