@@ -228,12 +228,14 @@ Do you want to save it as a PDF file instead?</source>
         <source>This test file has been changed by another program since this editor last read or wrote it, so nothing was written.
 
 Choose Reload to read it as it is now, or Save mine as a copy to keep this editor&apos;s version in a new file beside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>このエディターが最後に読み書きしたあとで、このテストファイルがほかのプログラムに変えられたので、何も書き込んでいません。
+
+今のファイルを読むなら「読み直す」を、このエディターの内容を横の新しいファイルに残すなら「自分のをコピーに保存」を選んでください。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This editor&apos;s version has been saved as %1. The test file is read again as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>このエディターの内容を %1 として保存しました。テストファイルは今の内容で読み直します。</translation>
     </message>
 </context>
 <context>
@@ -341,22 +343,22 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     <message numerus="yes">
         <location line="+18"/>
         <source>%n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 問</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>警告 %n 件</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>エラー %n 件</numerusform>
         </translation>
     </message>
     <message>
@@ -552,7 +554,7 @@ transcode はテストファイルをコードページ N からコードペー�
 バイトが必要な文があるファイルは、--cut で切らない限り、文を示して断ります。
 results は結果のフォルダーが記録した回、各テストの問題の分析、または学ぶ人ごとの最初・最後・最高の
 百分率を載せた成績表を CSV で書きます。--test はそのファイルの今の回だけを取ります。
---identity certificate は賞状のために入力した名前で分けます (共有アカウント)。
+--identity certificate は証明書のために入力した名前で分けます (共有アカウント)。
 
 オプション:
   --from, --to FORMAT   gift, aiken, csv, moodlexml のどれか。なければ拡張子 .gift, .aiken,
@@ -582,7 +584,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
         <location filename="../convert/resultscommand.cpp" line="-185"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
-        <translation type="unfinished">警告: </translation>
+        <translation>警告: </translation>
     </message>
 </context>
 <context>
@@ -834,15 +836,15 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
     <message numerus="yes">
         <location line="+3"/>
         <source>%n whole record(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>完全なレコード %n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source> (the header and %n question(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (ヘッダーと %n 問)</numerusform>
         </translation>
     </message>
     <message>
@@ -884,55 +886,57 @@ record %1, question %2
         <location filename="../editor/editorlock.cpp" line="+39"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 時間</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日</numerusform>
         </translation>
     </message>
     <message>
         <location line="+99"/>
         <source>it is not an editor&apos;s lock file</source>
-        <translation type="unfinished"></translation>
+        <translation>エディターのロックファイルではありません</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The folder of this test file cannot be written, so the editor can neither note that the file is open nor save it safely. It is opened read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>このテストファイルのフォルダーに書き込めないので、エディターはファイルを開いていることを書き残せず、安全に保存することもできません。読み取り専用で開きます。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>This test file may be open in another editor: the lock file beside it cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>このテストファイルはほかのエディターで開かれているかもしれません: 横にあるロックファイルを読めません (%1)。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>このテストファイルは、コンピューター %3 で %1 (%2) のエディターが %4 から開いています。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>
 
 That computer wrote its lock %1 ago; whether its editor still runs cannot be told from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+そのコンピューターがロックを書いたのは %1 前です。そのエディターがまだ動いているかどうかは、ここからはわかりません。</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>ロックファイル %1 を書き込めないので (%2)、このテストファイルを開いていることがほかのエディターに伝わりません。読み取り専用で開きます。</translation>
     </message>
 </context>
 <context>
@@ -1314,27 +1318,29 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかのプログラムがテストファイルを読んでいるので、今は書き込めません。
+
+もう一度やるなら「再試行」を、今は書き込まないでおくなら「キャンセル」を選んでください。</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>A note of an unfinished save stands beside this test file, %1, and cannot be read (%2). The file is opened as it stands; a record saved while that note was made may be damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>このテストファイルの横に、終わっていない保存のメモ %1 がありますが、読めません (%2)。ファイルは今のまま開きます。そのメモを書いたときに保存したレコードは、壊れているかもしれません。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>An unfinished note of a save stood beside this test file. The save had not begun, so the file is kept as it is; the note has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>このテストファイルの横に、書きかけの保存のメモがありました。保存はまだ始まっていなかったので、ファイルはそのままにして、メモを消しました。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>A record was being added to this test file when an editor stopped. The file has been cut back to the %1 records it had before.</source>
-        <translation type="unfinished"></translation>
+        <translation>エディターが止まったとき、このテストファイルにレコードを追加しているところでした。ファイルを、前にあった %1 個のレコードに戻しました。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Record %1 of this test file was being saved when an editor stopped. It has been put back as it was before that save.</source>
-        <translation type="unfinished"></translation>
+        <translation>エディターが止まったとき、このテストファイルのレコード %1 を保存しているところでした。そのレコードを、保存の前の内容に戻しました。</translation>
     </message>
 </context>
 <context>
@@ -1798,24 +1804,26 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <location filename="../results/window/questiontexts.cpp" line="+20"/>
         <location line="+7"/>
         <source>The test file %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>テストファイル %1 を読めません: %2</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>it does not exist</source>
-        <translation type="unfinished">存在しません</translation>
+        <translation>存在しません</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The test file %1 has no record %2 now.</source>
-        <translation type="unfinished"></translation>
+        <translation>テストファイル %1 には、今はレコード %2 がありません。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The test file has been changed since these runs: this is record %1 as it is now.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>これらの回のあとで、テストファイルが変えられています: これは今のレコード %1 です。
+
+</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1824,7 +1832,11 @@ Right answer: %2
 Wrong answer 1: %3
 Wrong answer 2: %4
 Wrong answer 3: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>問題: %1
+正しい答え: %2
+まちがった答え 1: %3
+まちがった答え 2: %4
+まちがった答え 3: %5</translation>
     </message>
 </context>
 <context>
@@ -1832,22 +1844,22 @@ Wrong answer 3: %5</source>
     <message>
         <location filename="../common/recordjournal.cpp" line="+135"/>
         <source>the editor is saving this file right now; try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>エディターがこのファイルを保存しているところです。少したってから、もう一度やってください</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be locked for reading: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読むためにファイルをロックできません: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
-        <translation type="unfinished"></translation>
+        <translation>エディターがこのファイルのレコード %1 を保存している途中で止まりました。エディターでファイルを一度開くと、そのレコードが元に戻ります</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the note %1 of an unfinished save stands beside it and cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>横に終わっていない保存のメモ %1 がありますが、読めません: %2</translation>
     </message>
 </context>
 <context>
@@ -1874,22 +1886,22 @@ Wrong answer 3: %5</source>
     <message>
         <location filename="../common/recordreader.cpp" line="+35"/>
         <source>the file is %1 bytes long, too short for the header record</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは %1 バイトで、ヘッダーレコードには短すぎます</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは %1 バイトで、%2 バイトのレコードでちょうど割り切れません。最後の %3 バイトは無視します</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the file could not be read from here on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルのここから先を読めませんでした: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file ended after %1 of its %2 bytes; it may have been changed while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは %2 バイトのうち %1 バイトで終わりました。読んでいる間に変えられたのかもしれません</translation>
     </message>
 </context>
 <context>
@@ -1912,7 +1924,7 @@ Wrong answer 3: %5</source>
     <message>
         <location line="+115"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
-        <translation type="unfinished"></translation>
+        <translation>このテストファイルの保存が途中で止まっています。このエディターは読み取り専用で開いているので、元に戻しません: 編集のためにファイルを開くまで、表示されるレコードは壊れているかもしれません。</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2068,32 +2080,32 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../results/window/reportcharts.cpp" line="+44"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>回数</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Grades</source>
-        <translation type="unfinished"></translation>
+        <translation>評価</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>under 30 %</source>
-        <translation type="unfinished"></translation>
+        <translation>30 % 未満</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>30 % to 90 %</source>
-        <translation type="unfinished"></translation>
+        <translation>30 %～90 %</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>over 90 %</source>
-        <translation type="unfinished"></translation>
+        <translation>90 % より上</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Facility index by record (per cent right at the first pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードごとの正解率 (最初に選んだ答えが正しかった %)</translation>
     </message>
 </context>
 <context>
@@ -2159,113 +2171,113 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../convert/resultscommand.cpp" line="+16"/>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読めません: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のものです。その中の回は %1 の回として数えます</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセス権が %1 で、書き込んだときの 0640 ではありません: だれかが変えました</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
-        <translation type="unfinished"></translation>
+        <translation>64 MB より大きいので、最初の 64 MB にあるレコードだけを読みます</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>lines that are no record, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードではない行を除きました: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>records of a later version, left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンのレコードを除きました: %1</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>--%1 is given twice</source>
-        <translation type="unfinished">--%1 が2回あります</translation>
+        <translation>--%1 が2回あります</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>give one results folder</source>
-        <translation type="unfinished"></translation>
+        <translation>結果のフォルダーを1つ指定してください</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>give one of --runs, --items and --gradebook first|last|best</source>
-        <translation type="unfinished"></translation>
+        <translation>--runs, --items, --gradebook first|last|best のどれか1つを指定してください</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--gradebook %1: give first, last or best</source>
-        <translation type="unfinished"></translation>
+        <translation>--gradebook %1: first, last, best のどれかを指定してください</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--identity goes with --gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>--identity は --gradebook といっしょに使います</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--identity %1: give account or certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>--identity %1: account か certificate を指定してください</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the file does not exist</source>
-        <translation type="unfinished">ファイルが存在しません</translation>
+        <translation>ファイルが存在しません</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the results cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>結果を読めません: %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
-        <translation type="unfinished"></translation>
+        <translation>今のこのテストの回は記録されていません (編集したテストは新しいバージョンになります)</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>%n run(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 回</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>the item analysis of %n test(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テスト %n 個の問題の分析</numerusform>
         </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>成績表</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n finished run(s) without a certificate name are left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>証明書の名前がない、終わった回を %n 回除きました</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込めません: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 written to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を書き込みました: %2</translation>
     </message>
 </context>
 <context>
@@ -2273,27 +2285,27 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../results/core/resultsfolder.cpp" line="+39"/>
         <source>it is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>なくなっています</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーが存在しません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーではありません</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>it is a link, which is never followed</source>
-        <translation type="unfinished"></translation>
+        <translation>リンクです。リンクを通しては読みません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
 </context>
 <context>
@@ -2303,357 +2315,357 @@ Record Editor will be closed.</source>
         <location filename="../results/window/resultswindow.cpp" line="+50"/>
         <location line="+127"/>
         <source>Quorrel results</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrel の結果</translation>
     </message>
     <message>
         <location filename="../results/window/resultswindow.cpp" line="-117"/>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>回の一覧</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Item analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>問題の分析</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>統計</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>&amp;File</source>
-        <translation type="unfinished">ファイル(&amp;F)</translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く(&amp;O)...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export &amp;runs...</source>
-        <translation type="unfinished"></translation>
+        <translation>回を書き出す(&amp;R)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export &amp;item analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>問題の分析を書き出す(&amp;I)...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export &amp;gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>成績表を書き出す(&amp;G)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;First run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>学ぶ人ごとの最初の回(&amp;S)...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Last run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>学ぶ人ごとの最後の回(&amp;L)...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Best run of each learner...</source>
-        <translation type="unfinished"></translation>
+        <translation>学ぶ人ごとの最高の回(&amp;B)...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Learners by the &amp;certificate name (a shared account)</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書の名前で学ぶ人を分ける(&amp;C) (共有アカウント)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Print the page shown</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中のページを印刷(&amp;P)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save the page shown as P&amp;DF...</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中のページを PDF で保存(&amp;D)...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;xit</source>
-        <translation type="unfinished">終了(&amp;X)</translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>指定なし</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>account or name</source>
-        <translation type="unfinished"></translation>
+        <translation>アカウントか名前</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始日:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>終了日:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Learner:</source>
-        <translation type="unfinished"></translation>
+        <translation>学ぶ人:</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The results folder %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>結果のフォルダー %1 を読めません: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quorrel results - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrel の結果 - %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>(no title)</source>
-        <translation type="unfinished"></translation>
+        <translation>(タイトルなし)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (バージョン %1)</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source> - %n run(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> - %n 回</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>No runs are recorded in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーには、記録された回がありません。</translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="+64"/>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>レコード</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>出題数</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Facility %</source>
-        <translation type="unfinished"></translation>
+        <translation>正解率 %</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Discrimination</source>
-        <translation type="unfinished"></translation>
+        <translation>識別力</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wrong answer picked first most</source>
-        <translation type="unfinished"></translation>
+        <translation>最初に一番選ばれたまちがった答え</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No pick</source>
-        <translation type="unfinished"></translation>
+        <translation>選択なし</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
         <source>answer %1 (%n time(s))</source>
         <extracomment>The wrong answer picked first most often, and how often.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>答え %1 (%n 回)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
         <source>Version %1 of %2, %n question(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%2 のバージョン %1、%n 問</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Finished runs</source>
-        <translation type="unfinished"></translation>
+        <translation>終わった回</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs left early</source>
-        <translation type="unfinished"></translation>
+        <translation>途中でやめた回</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>終わっていない回</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mean per cent</source>
-        <translation type="unfinished"></translation>
+        <translation>正解率の平均</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Median per cent</source>
-        <translation type="unfinished"></translation>
+        <translation>正解率の中央値</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>標準偏差</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>KR-20 (over the %n run(s) that asked every question)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>KR-20 (すべての問題を出した %n 回について)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;p&gt;Records that belong to no run, or end a run a second time, left out: %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;どの回のものでもないレコードと、回をもう一度終わらせるレコードを除きました: %1。&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>持ち主</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>氏名</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読めません: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>owned by %1, not by the account its name says</source>
-        <translation type="unfinished"></translation>
+        <translation>持ち主が %1 で、名前が示すアカウントではありません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>mode %1, not 0640: changed by somebody</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセス権が %1 で、0640 ではありません: だれかが変えました</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>larger than 64 MB: only its first 64 MB read</source>
-        <translation type="unfinished"></translation>
+        <translation>64 MB より大きいので、最初の 64 MB だけ読みました</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>lines that are no record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>レコードではない行: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>records of a later version left out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンのレコードを除きました: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>不明</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>read</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み済み</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Record %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 のレコード %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open folder: choose one of its results files</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く: その中の結果のファイルを1つ選んでください</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Results files|*.jsonl</source>
-        <translation type="unfinished"></translation>
+        <translation>結果のファイル|*.jsonl</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>CSV files|*.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル|*.csv</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+47"/>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を書き込めませんでした: %2</translation>
     </message>
     <message>
         <location line="-39"/>
         <source>Export runs</source>
-        <translation type="unfinished"></translation>
+        <translation>回の書き出し</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export item analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>問題の分析の書き出し</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export gradebook</source>
-        <translation type="unfinished"></translation>
+        <translation>成績表の書き出し</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The page could not be printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを印刷できませんでした: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save the page shown as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>表示中のページを PDF で保存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF files|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF ファイル|*.pdf</translation>
     </message>
 </context>
 <context>
@@ -2669,72 +2681,72 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../results/window/runsfilter.cpp" line="+48"/>
         <source>Learner</source>
-        <translation type="unfinished"></translation>
+        <translation>学ぶ人</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full name</source>
-        <translation type="unfinished"></translation>
+        <translation>氏名</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>問題数</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>正解率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Grade</source>
-        <translation type="unfinished"></translation>
+        <translation>評価</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Certificate name</source>
-        <translation type="unfinished"></translation>
+        <translation>証明書の名前</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状態</translation>
     </message>
     <message>
         <location line="+14"/>
         <source> (file %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ファイル %1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>finished</source>
-        <translation type="unfinished"></translation>
+        <translation>終わった</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>left after %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 問中 %1 問でやめた</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not finished</source>
-        <translation type="unfinished"></translation>
+        <translation>終わっていない</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>; file mode changed</source>
-        <translation type="unfinished"></translation>
+        <translation>、ファイルのアクセス権が変わった</translation>
     </message>
 </context>
 <context>
