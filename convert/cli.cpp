@@ -263,8 +263,8 @@ int convert(const QString& command, const Parsed& p, const CodePage& codePage, Q
     const QString to =
         output.isEmpty() || output == u"-" ? QCoreApplication::translate("Cli", "standard output") : output;
     const qsizetype skipped = countOf(o.notes, Note::Skipped);
-    err << input << ": " << questionCount(o.questions) << QCoreApplication::translate("Cli", " written to ")
-        << to;
+    err << input << ": "
+        << QCoreApplication::translate("Cli", "%n question(s) written to %1", nullptr, int(o.questions)).arg(to);
     if (skipped)
         err << ", " << skipped << QCoreApplication::translate("Cli", " skipped");
     if (const qsizetype warnings = countOf(o.notes, Note::Warning))
@@ -352,8 +352,9 @@ int transcode(const Parsed& p, QTextStream& err, FileSystem& files)
         err << "quorrel-convert: " << o.error << '\n';
         return o.status;
     }
-    err << input << ": " << questionCount(o.questions) << QCoreApplication::translate("Cli", " written to ")
-        << output << QCoreApplication::translate("Cli", " in code page ") << pages[1]->title();
+    err << input << ": "
+        << QCoreApplication::translate("Cli", "%n question(s) written to %1 in code page %2", nullptr, int(o.questions))
+               .arg(output, pages[1]->title());
     if (const qsizetype warnings = countOf(o.notes, Note::Warning))
         err << ", " << warningCount(warnings);
     err << '\n';

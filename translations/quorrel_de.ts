@@ -427,14 +427,24 @@ Siehe &apos;quorrel-convert --help&apos;.
         <source>standard output</source>
         <translation>Standardausgabe</translation>
     </message>
-    <message>
-        <location line="+2"/>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n question(s) written to %1</source>
+        <translation>
+            <numerusform>%n Frage geschrieben nach %1</numerusform>
+            <numerusform>%n Fragen geschrieben nach %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location line="+89"/>
-        <source> written to </source>
-        <translation> geschrieben nach </translation>
+        <source>%n question(s) written to %1 in code page %2</source>
+        <translation>
+            <numerusform>%n Frage geschrieben nach %1 in der Codepage %2</numerusform>
+            <numerusform>%n Fragen geschrieben nach %1 in der Codepage %2</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source> skipped</source>
         <translation> übersprungen</translation>
     </message>
@@ -475,12 +485,7 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>transcode braucht --from N und --to M, die Codepages: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source> in code page </source>
-        <translation> in der Codepage </translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+43"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>

@@ -27,6 +27,22 @@
             <numerusform>%n errors</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+110"/>
+        <source>%n question(s) written to %1</source>
+        <translation>
+            <numerusform>%n question written to %1</numerusform>
+            <numerusform>%n questions written to %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+89"/>
+        <source>%n question(s) written to %1 in code page %2</source>
+        <translation>
+            <numerusform>%n question written to %1 in code page %2</numerusform>
+            <numerusform>%n questions written to %1 in code page %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Dump</name>

@@ -427,14 +427,24 @@ Prueba &apos;quorrel-convert --help&apos;.
         <source>standard output</source>
         <translation>la salida estándar</translation>
     </message>
-    <message>
-        <location line="+2"/>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n question(s) written to %1</source>
+        <translation>
+            <numerusform>%n pregunta escrita en %1</numerusform>
+            <numerusform>%n preguntas escritas en %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location line="+89"/>
-        <source> written to </source>
-        <translation> escritas en </translation>
+        <source>%n question(s) written to %1 in code page %2</source>
+        <translation>
+            <numerusform>%n pregunta escrita en %1 en la página de códigos %2</numerusform>
+            <numerusform>%n preguntas escritas en %1 en la página de códigos %2</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source> skipped</source>
         <translation> omitidas</translation>
     </message>
@@ -475,12 +485,7 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>transcode necesita --from N y --to M, las páginas de códigos: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source> in code page </source>
-        <translation> en la página de códigos </translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+43"/>
         <source>unknown option %1</source>
         <translation>opción desconocida %1</translation>
     </message>

@@ -427,14 +427,24 @@ Essaie &apos;quorrel-convert --help&apos;.
         <source>standard output</source>
         <translation>la sortie standard</translation>
     </message>
-    <message>
-        <location line="+2"/>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n question(s) written to %1</source>
+        <translation>
+            <numerusform>%n question écrite dans %1</numerusform>
+            <numerusform>%n questions écrites dans %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location line="+89"/>
-        <source> written to </source>
-        <translation> écrites dans </translation>
+        <source>%n question(s) written to %1 in code page %2</source>
+        <translation>
+            <numerusform>%n question écrite dans %1 dans la page de code %2</numerusform>
+            <numerusform>%n questions écrites dans %1 dans la page de code %2</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source> skipped</source>
         <translation> ignorées</translation>
     </message>
@@ -475,12 +485,7 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation>transcode demande --from N et --to M, les pages de code : %1</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source> in code page </source>
-        <translation> dans la page de code </translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+43"/>
         <source>unknown option %1</source>
         <translation>option inconnue %1</translation>
     </message>

@@ -424,14 +424,22 @@ Try &apos;quorrel-convert --help&apos;.
         <source>standard output</source>
         <translation>標準出力</translation>
     </message>
-    <message>
-        <location line="+2"/>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n question(s) written to %1</source>
+        <translation>
+            <numerusform>%n 問を書き込みました: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location line="+89"/>
-        <source> written to </source>
-        <translation> を書き込みました: </translation>
+        <source>%n question(s) written to %1 in code page %2</source>
+        <translation>
+            <numerusform>%n 問を書き込みました: %1 コードページ %2</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source> skipped</source>
         <translation> をスキップ</translation>
     </message>
@@ -472,12 +480,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>transcode には --from N と --to M のコードページが必要です: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source> in code page </source>
-        <translation> コードページ </translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+43"/>
         <source>unknown option %1</source>
         <translation>知らないオプション %1</translation>
     </message>

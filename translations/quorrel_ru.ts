@@ -430,14 +430,26 @@ Try &apos;quorrel-convert --help&apos;.
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
-    <message>
-        <location line="+2"/>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n question(s) written to %1</source>
+        <translation>
+            <numerusform>%n вопрос записан в %1</numerusform>
+            <numerusform>%n вопроса записаны в %1</numerusform>
+            <numerusform>%n вопросов записано в %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <location line="+89"/>
-        <source> written to </source>
-        <translation> записано в </translation>
+        <source>%n question(s) written to %1 in code page %2</source>
+        <translation>
+            <numerusform>%n вопрос записан в %1 в кодовой странице %2</numerusform>
+            <numerusform>%n вопроса записаны в %1 в кодовой странице %2</numerusform>
+            <numerusform>%n вопросов записано в %1 в кодовой странице %2</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-87"/>
         <source> skipped</source>
         <translation> пропущено</translation>
     </message>
@@ -478,12 +490,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>для transcode нужны --from N и --to M, кодовые страницы: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <source> in code page </source>
-        <translation> в кодовой странице </translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+43"/>
         <source>unknown option %1</source>
         <translation>неизвестный параметр %1</translation>
     </message>
