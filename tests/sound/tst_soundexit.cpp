@@ -97,6 +97,13 @@ void tst_SoundExit::soundThreadEnds()
         child.waitForReadyRead(200);
         out += child.readAllStandardOutput();
     }
+    // Without a server nothing holds the end: the process ends by itself, and well (a
+    // sanitizer's report at the exit fails it).
+    if (!hung) {
+        QVERIFY(child.waitForFinished(15000));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 child.readAllStandardError().constData());
+    }
     out += child.readAllStandardOutput();
     child.kill();
     child.waitForFinished(5000);
