@@ -88,7 +88,7 @@ void remember(FileSystem& files, const QString& testFile)
     if (folder == readRemembered())
         return;
     // The account's own configuration folder, made as any program makes it.
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+    if (files.makeFolder(QFileInfo(file).absolutePath()) != 0)
         return;
     // Quoted, so that a folder with a comma or blanks around it comes back whole.
     files.replaceSmallFile(file, QByteArray("\"") + folder.toUtf8() + "\"\n", ReplaceRule::UserFile);

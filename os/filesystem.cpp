@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringList>
 
 #include <QDeadlineTimer>
 
@@ -206,6 +207,42 @@ int FileSystem::syncFolder(const QString& folder)
 int FileSystem::unlink(const QString& path)
 {
     return uninterrupted([&] { return doUnlink(path); });
+}
+
+int FileSystem::makeFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return ENOENT;
+    const QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // Up to the first name that stands, then down again, making each.
+    QStringList missing;
+    for (QString at = folder;;) {
+        FileStatus status;
+        const int err = lookUp(at, status);
+        if (err == 0) {
+            if (status.kind != FileKind::Folder)
+                return at == folder ? EEXIST : ENOTDIR;
+            break;
+        }
+        if (err != ENOENT)
+            return err;
+        missing.prepend(at);
+        const QString parent = QFileInfo(at).path();
+        if (parent == at)
+            return ENOENT;
+        at = parent;
+    }
+    for (const QString& at : std::as_const(missing)) {
+        const int err = uninterrupted([&] { return doMakeFolder(at); });
+        if (err == 0)
+            continue;
+        // Another program may have made it in the meantime; a link to nothing stays in the way.
+        FileStatus status;
+        if (err == EEXIST && lookUp(at, status) == 0 && status.kind == FileKind::Folder)
+            continue;
+        return err;
+    }
+    return 0;
 }
 
 int FileSystem::lookUp(const QString& path, FileStatus& status, Links links)

@@ -155,6 +155,10 @@ public:
     int syncFolder(const QString& folder);
     // Removes the name: a file, or a link itself; never a folder (EISDIR).
     int unlink(const QString& path);
+    // Makes the folder and those of its parents that are missing, as any program makes them
+    // (under the user's mask). A folder already there, through a link too, is no failure;
+    // anything else in the way is: EEXIST under the name itself, ENOTDIR above it.
+    int makeFolder(const QString& path);
     // What stands at path; ENOENT when nothing does. With Links::Refuse a link at the end of
     // the name is told as a link (FileKind::Link), not followed.
     int lookUp(const QString& path, FileStatus& status, Links links = Links::Follow);
@@ -186,6 +190,8 @@ protected:
     virtual int doRename(const QString& from, const QString& to) = 0;
     virtual int doSyncFolder(const QString& folder) = 0;
     virtual int doUnlink(const QString& path) = 0;
+    // Makes the one folder whose parent stands; a folder there already is no failure.
+    virtual int doMakeFolder(const QString& path) = 0;
     virtual int doLookUp(const QString& path, FileStatus& status, Links links) = 0;
 };
 

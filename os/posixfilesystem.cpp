@@ -312,6 +312,11 @@ int PosixFileSystem::doUnlink(const QString& path)
     return ::unlink(native(path).constData()) == 0 ? 0 : errno;
 }
 
+int PosixFileSystem::doMakeFolder(const QString& path)
+{
+    return ::mkdir(native(path).constData(), 0777) == 0 ? 0 : errno;
+}
+
 int PosixFileSystem::doLookUp(const QString& path, FileStatus& status, Links links)
 {
     const QByteArray name = native(path);

@@ -28,6 +28,7 @@ protected:
     int doRename(const QString& from, const QString& to) override;
     int doSyncFolder(const QString& folder) override;
     int doUnlink(const QString& path) override;
+    int doMakeFolder(const QString& path) override;
     int doLookUp(const QString& path, FileStatus& status, Links links) override;
 };
 

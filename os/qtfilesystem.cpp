@@ -311,6 +311,14 @@ int QtFileSystem::doUnlink(const QString& path)
     return codeOf(ec);
 }
 
+// Through the standard library rather than QDir, which does not say why it failed.
+int QtFileSystem::doMakeFolder(const QString& path)
+{
+    std::error_code ec;
+    std::filesystem::create_directory(nativePath(path), ec);
+    return codeOf(ec);
+}
+
 int QtFileSystem::doLookUp(const QString& path, FileStatus& status, Links links)
 {
     std::error_code ec;

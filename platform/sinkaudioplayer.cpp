@@ -10,6 +10,8 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMediaDevices>
 #include <QThread>
@@ -28,6 +30,8 @@ constexpr qint64 EndToleranceUs = 2000;
 constexpr int ReportGraceMs = 1000;
 // How long a stopped sink is kept before it is deleted.
 constexpr int RetireMs = 2000;
+// How long the program's end waits for the sound thread to end.
+constexpr int EndWaitMs = 2000;
 
 int deadlineMs(const WavFile& wav, int marginMs)
 {
@@ -41,8 +45,8 @@ void retire(QAudioSink* sink)
     QTimer::singleShot(RetireMs, sink, &QObject::deleteLater);
 }
 
-// Runs on the sound thread.
-MciError playHere(const WavFile& wav, int marginMs)
+// Runs on the sound thread; the sink is keeper's until it is deleted.
+MciError playHere(const WavFile& wav, int marginMs, QObject* keeper)
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
@@ -56,7 +60,7 @@ MciError playHere(const WavFile& wav, int marginMs)
 
     // Deleted later, not here: the sound library's own thread may still call into a sink
     // that has just stopped, and the sink may still hold its source.
-    auto* sink = new QAudioSink(device, format);
+    auto* sink = new QAudioSink(device, format, keeper);
     auto* source = new QBuffer(sink);
     source->setData(wav.samples());
     source->open(QIODevice::ReadOnly);
@@ -104,20 +108,50 @@ MciError playHere(const WavFile& wav, int marginMs)
 }
 
 // One sound thread for the whole process. The sound library keeps state of its own that
-// belongs to the thread that first used it, so that thread must outlive every player. It is
-// never deleted: a thread stuck in a hung sound server cannot be ended, and goes with the
-// process.
+// belongs to the thread that first used it, so that thread must outlive every player: it ends
+// with the application, after the sounds it still keeps have been deleted on it. Nothing of
+// ours then runs while the process takes its libraries down.
+struct SoundThread
+{
+    QThread* thread = nullptr;
+    QObject* keeper = nullptr; // lives on the thread; parent of the sinks not yet deleted
+};
+
+// Touched from the programs' own thread only.
+SoundThread& soundThread()
+{
+    static SoundThread sound;
+    return sound;
+}
+
+void endSoundThread()
+{
+    SoundThread& sound = soundThread();
+    if (!sound.thread)
+        return;
+    sound.thread->quit();
+    // A thread stuck in a hung sound server cannot be ended: it is left to go with the
+    // process, as it always went, once the exit has waited this long for it.
+    if (!sound.thread->wait(QDeadlineTimer(EndWaitMs)))
+        return;
+    delete sound.thread;
+    sound = {};
+}
+
 QObject* soundContext()
 {
-    static QObject* const context = [] {
-        auto* thread = new QThread;
-        thread->setObjectName(QStringLiteral("sound"));
-        auto* object = new QObject;
-        object->moveToThread(thread);
-        thread->start();
-        return object;
-    }();
-    return context;
+    SoundThread& sound = soundThread();
+    if (!sound.thread) {
+        sound.thread = new QThread;
+        sound.thread->setObjectName(QStringLiteral("sound"));
+        sound.keeper = new QObject;
+        sound.keeper->moveToThread(sound.thread);
+        // Deleted on the thread as it ends, and with it every sink it still holds.
+        QObject::connect(sound.thread, &QThread::finished, sound.keeper, &QObject::deleteLater);
+        sound.thread->start();
+        qAddPostRoutine(endSoundThread);
+    }
+    return sound.keeper;
 }
 
 } // namespace
@@ -144,10 +178,11 @@ MciError SinkAudioPlayer::play(const WavFile& wav)
     const auto job = std::make_shared<Job>();
     m_job = job;
     const int marginMs = m_marginMs;
+    QObject* const keeper = soundContext();
     QMetaObject::invokeMethod(
-        soundContext(),
-        [job, wav, marginMs] {
-            job->result = playHere(wav, marginMs);
+        keeper,
+        [job, wav, marginMs, keeper] {
+            job->result = playHere(wav, marginMs, keeper);
             job->done = true;
         },
         Qt::QueuedConnection);

@@ -12,6 +12,8 @@
 // paints but takes no user input. The sound output is driven from a thread of its own,
 // because a sound server that hangs also hangs the calls that connect to it; the wait for
 // it ends at the sound's length plus a margin at the latest, so the program never hangs.
+// The thread serves every player of the process and ends with the application (a thread
+// stuck in a hung server is left behind after a short wait, so the exit never hangs either).
 class SinkAudioPlayer : public AudioPlayer
 {
 public:

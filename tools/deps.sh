@@ -39,8 +39,8 @@ TEST=(
     xvfb xauth x11-utils openbox xdotool dbus dbus-x11 at-spi2-core python3-pyatspi imagemagick
     # setxkbmap: a run on a Russian keyboard layout
     x11-xkb-utils
-    # fuzzing and sanitizers
-    clang-14 libclang-rt-14-dev
+    # fuzzing and sanitizers; strace shows that a fatal error of the leak checker fails the run
+    clang-14 libclang-rt-14-dev strace
     # the licence of every file
     reuse
 )

@@ -29,6 +29,26 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 echo "== sanitizers: unit tests"
 ctest --test-dir build/sanitize --output-on-failure -j "$JOBS" -LE 'e2e|display' --timeout 600
 
+# A fatal error of the leak checker at a program's exit (its tracer cannot stop the program's
+# threads: here because the program is traced already, in the wild a tracer that crashed)
+# holds no leak, but must fail a test and leave a report where the scenarios look, as a leak
+# does. Shown once under the options in force, so that no change to them can hide one.
+echo "== sanitizers: a fatal error of the leak checker fails the run"
+probe=$ROOT/build/sanitize/probe
+rm -rf "$probe"
+mkdir -p "$probe"
+if ASAN_OPTIONS=$ASAN_OPTIONS:log_path=$probe/asan strace -f -o /dev/null \
+    build/sanitize/tests/common/tst_numbers >/dev/null 2>&1; then
+    echo "a program whose leak check failed still succeeded" >&2
+    exit 1
+fi
+if ! grep -qs 'LeakSanitizer has encountered a fatal error' "$probe"/asan.*; then
+    echo "a fatal error of the leak checker left no report:" >&2
+    head -n 20 "$probe"/* >&2 || true
+    exit 1
+fi
+rm -rf "$probe"
+
 # The programs' reports go to files of their own: the scenarios drive them from outside,
 # and a report must fail the run even where a scenario would not notice it. The folder is
 # open to every account, as one scenario runs the runner as an ordinary user. On a real

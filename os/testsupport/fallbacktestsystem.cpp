@@ -28,6 +28,11 @@ qint64 startProgram(const QString&, const QString&)
 
 void stopProgram(qint64) {}
 
+std::optional<QStringList> threadNames()
+{
+    return std::nullopt;
+}
+
 bool waitReadable(int, int)
 {
     return false;

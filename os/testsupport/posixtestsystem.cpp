@@ -4,6 +4,7 @@
 
 #include "testsystem.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -156,6 +157,26 @@ quint32 setFileCreationMask(quint32 mask)
 int makeFifo(const QString& path)
 {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? 0 : errno;
+}
+
+std::optional<QStringList> threadNames()
+{
+#ifdef Q_OS_LINUX
+    // Each thread is a folder of the process's task list; its name is the file comm.
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    if (!tasks.exists())
+        return std::nullopt;
+    QStringList names;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        // A thread that ended in the meantime is no longer there to read.
+        if (comm.open(QIODevice::ReadOnly))
+            names << QString::fromUtf8(comm.readAll()).trimmed();
+    }
+    return names;
+#else
+    return std::nullopt;
+#endif
 }
 
 } // namespace TestSystem

@@ -6,7 +6,10 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+#include <optional>
 
 // The system calls that only tests need. Where a system lacks one, the call says so
 // (false, an invalid file, ENOSYS) rather than pretending it worked.
@@ -35,6 +38,10 @@ int makeFifo(const QString& path);
 qint64 startProgram(const QString& path, const QString& folder);
 // Ends the process started so: asked to end, then killed after two seconds; always reaped.
 void stopProgram(qint64 pid);
+
+// The names of this process's threads as the system lists them (a Qt thread's is its object
+// name), for a test of which threads are still running; none where the system cannot tell.
+std::optional<QStringList> threadNames();
 
 // Waits until the file descriptor has something to read or the time is up: whether it has.
 bool waitReadable(int descriptor, int milliseconds);

@@ -2,11 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "filesystem.h"
+#include "fakefilesystem.h"
 #include "testfolders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,8 @@ private slots:
     void sidebar_data();
     void sidebar();
     void rememberedAcrossRuns();
+    void rememberedFolderNotMade_data();
+    void rememberedFolderNotMade();
 };
 
 void tst_TestFolders::initialFolder_data()
@@ -110,6 +113,42 @@ void tst_TestFolders::rememberedAcrossRuns()
     sample.close();
     QCOMPARE(TestFolders::placesFor(program.path()).sample, program.path());
     QVERIFY(QFile::remove(TestFolders::rememberedFile()));
+}
+
+void tst_TestFolders::rememberedFolderNotMade_data()
+{
+    QTest::addColumn<int>("err"); // what making the configuration folder gives
+    QTest::newRow("made") << 0;
+    QTest::newRow("refused") << EACCES;
+    QTest::newRow("no room") << ENOSPC;
+}
+
+// The account's configuration folder is made through the file system the program is given;
+// when it cannot be made, nothing is kept and nothing is said, and the next dialog starts
+// elsewhere.
+void tst_TestFolders::rememberedFolderNotMade()
+{
+    QFETCH(int, err);
+    // A configuration folder of its own, not there yet, parents and all.
+    QStandardPaths::setTestModeEnabled(false);
+    QTemporaryDir home, tests;
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_CONFIG_HOME", oldConfig); });
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    QVERIFY(TestFolders::rememberedFile().startsWith(home.path()));
+
+    FakeFileSystem files;
+    if (err)
+        files.failNext(FileCall::MakeFolder, err);
+    TestFolders::remember(files, tests.filePath(QStringLiteral("fractions.txt")));
+    QCOMPARE(files.calls(FileCall::MakeFolder), err ? 1 : 2);
+    if (err) {
+        QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("config"))));
+        QCOMPARE(files.calls(FileCall::Create), 0);
+        QVERIFY(TestFolders::placesFor(QString()).remembered.isEmpty());
+        return;
+    }
+    QCOMPARE(TestFolders::placesFor(QString()).remembered, tests.path());
 }
 
 QTEST_GUILESS_MAIN(tst_TestFolders)

@@ -294,6 +294,13 @@ int FakeFileSystem::doUnlink(const QString& path)
     return 0;
 }
 
+int FakeFileSystem::doMakeFolder(const QString& path)
+{
+    if (const int err = enter(FileCall::MakeFolder, recordedPath(path)))
+        return err;
+    return m_real.makeFolder(path);
+}
+
 int FakeFileSystem::doLookUp(const QString& path, FileStatus& status, Links links)
 {
     if (const int err = enter(FileCall::LookUp, recordedPath(path)))

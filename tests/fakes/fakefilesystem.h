@@ -23,6 +23,7 @@ enum class FileCall {
     Rename,
     SyncFolder,
     Unlink,
+    MakeFolder, // one folder made; a call that makes parents makes one for each
     LookUp,
     OpenToRead,
     OpenToAppend,
@@ -85,6 +86,8 @@ protected:
     int doRename(const QString& from, const QString& to) override;
     int doSyncFolder(const QString& folder) override;
     int doUnlink(const QString& path) override;
+    // Counted and failed, not recorded: the crash states are those of files in folders that stand.
+    int doMakeFolder(const QString& path) override;
     int doLookUp(const QString& path, FileStatus& status, Links links) override;
 
 private:

@@ -40,6 +40,8 @@ private slots:
     void madeWithItsFinalAccess();
     void openForReading_data();
     void openForReading();
+    void makeFolder_data();
+    void makeFolder();
 };
 
 namespace {
@@ -573,6 +575,92 @@ void tst_FileSystem::openForReading()
     QCOMPARE(file.isOpen(), err == 0);
     if (err == 0)
         QCOMPARE(file.readAll(), QByteArray("\"t.txt\"\r\n"));
+}
+
+void tst_FileSystem::makeFolder_data()
+{
+    addImplementations();
+    QTest::addColumn<QString>("standing");
+    QTest::addColumn<QString>("name"); // under the test's folder
+    QTest::addColumn<int>("err");
+    for (const char* implementation : Implementations) {
+        const QString n = QString::fromLatin1(implementation);
+        auto row = [&](const char* what, const char* standing, const char* name, int err) {
+            QTest::addRow("%s, %s", implementation, what)
+                << n << QString::fromLatin1(standing) << QString::fromLatin1(name) << err;
+        };
+        row("new", "nothing", "new", 0);
+        row("existing", "a folder", "new", 0);
+        row("parents missing", "nothing", "a/b/c", 0);
+        row("a link to a folder", "a link to a folder", "new", 0);
+        row("a file in the way", "a file", "new", EEXIST);
+        row("a link to nothing in the way", "a link to nothing", "new", EEXIST);
+        row("a file above it", "a file above", "a/b/c", ENOTDIR);
+        row("no permission above it", "a read-only folder above", "a/b/c", EACCES);
+    }
+}
+
+// Folders are made with their missing parents, as any program makes them; whatever stands in
+// the way is left as it was.
+void tst_FileSystem::makeFolder()
+{
+    QFETCH(QString, implementation);
+    QFETCH(QString, standing);
+    QFETCH(QString, name);
+    QFETCH(int, err);
+    auto files = make(implementation);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    const QString above = dir.filePath(QStringLiteral("a"));
+    const QString target = dir.filePath(QStringLiteral("target"));
+    if (standing == u"a folder")
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    if (standing == u"a file")
+        QVERIFY(write(path, "kept"));
+    if (standing == u"a file above")
+        QVERIFY(write(above, "kept"));
+    if (standing == u"a link to a folder")
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("target")));
+    if (standing.startsWith(u"a link"))
+        QVERIFY(QFile::link(target, path));
+    if (standing == u"a read-only folder above") {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("a")));
+        QVERIFY(chmodFolder(above, 0555));
+    }
+
+    int result = -1;
+    {
+        const Mask mask{027};
+        // Root may write anywhere: the folder it may not write is met by an ordinary account.
+        std::optional<TestEnv::AsOrdinaryUser> teacher;
+        if (standing == u"a read-only folder above") {
+            QVERIFY(chmodFolder(dir.path(), 0777));
+            teacher.emplace();
+        }
+        result = files->makeFolder(path);
+    }
+    QCOMPARE(result, err);
+    if (err == 0) {
+        QVERIFY(QFileInfo(path).isDir());
+        // Each folder made, the parents too, under the user's mask.
+        if (standing == u"nothing") {
+            for (QString made = path; made != dir.path(); made = QFileInfo(made).path())
+                QCOMPARE(modeOf(made), 0750u);
+        }
+        if (standing == u"a link to a folder")
+            QVERIFY(QFileInfo(path).isSymLink());
+        return;
+    }
+    if (standing == u"a file")
+        QCOMPARE(read(path), QByteArray("kept"));
+    if (standing == u"a file above")
+        QCOMPARE(read(above), QByteArray("kept"));
+    if (standing == u"a link to nothing") {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QVERIFY(!QFileInfo::exists(target));
+    }
+    if (standing == u"a read-only folder above")
+        QCOMPARE(entries(above), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_FileSystem)

@@ -37,6 +37,7 @@ protected:
     int doRename(const QString& from, const QString& to) override { return systemFileSystem().rename(from, to); }
     int doSyncFolder(const QString& folder) override { return systemFileSystem().syncFolder(folder); }
     int doUnlink(const QString& path) override { return systemFileSystem().unlink(path); }
+    int doMakeFolder(const QString& path) override { return systemFileSystem().makeFolder(path); }
     int doTryLockForReading(QFile& file, LockPart part) override
     {
         return systemFileSystem().tryLockForReading(file, part);

@@ -33,6 +33,7 @@ private slots:
     void stalledPlaybackTimesOut();
     void noServerFailsAtOnce();
     void hungServerDoesNotHang();
+    void soundThreadEndsWithTheProgram();
 
 private:
     QString writeTone(const QString& name, int channels, int rate, int bits, int ms);
@@ -196,6 +197,27 @@ void tst_SoundPlay::hungServerDoesNotHang()
         QVERIFY2(play[1].toInt() < 4000, play[1].constData());
     }
     QVERIFY(lines[3].startsWith("0\t"));
+}
+
+// A sound played to its end through the real server: its sink is deleted on the sound thread
+// and the thread has ended once the application has, and the program ends by itself.
+void tst_SoundPlay::soundThreadEndsWithTheProgram()
+{
+    QUORREL_REQUIRE_SERVICE(serverReady(), NoServer);
+    const QString path = writeTone(QStringLiteral("exit.wav"), 1, 22050, 16, 300);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(MCIPLAY_PATH), {"--threads", "Open " + path, "Play " + path + " wait", "Close " + path});
+    QVERIFY(child.waitForFinished(15000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+    QCOMPARE(lines.size(), 5);
+    QVERIFY2(lines[1].startsWith("0\t"), lines[1].constData());
+    QVERIFY2(lines[3].split('\t').contains("sound"), lines[3].constData());
+    QVERIFY2(lines[4].startsWith("ended\t") && !lines[4].split('\t').contains("sound"), lines[4].constData());
 }
 
 QTEST_MAIN(tst_SoundPlay)
