@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSysInfo>
 
@@ -186,8 +187,11 @@ QString ResultRecorder::append(const QByteArray& line)
     int err = m_files.lookUp(m_folder, place);
     if (err == ENOENT) {
         // A portable program folder has none until the first run; where the folder is shared,
-        // the installation makes it, and a learner may not.
-        if (!QDir().mkdir(m_folder))
+        // the installation makes it, and a learner may not. Only the last level: a folder
+        // named wrongly must not grow a tree of folders.
+        FileStatus parent;
+        if (m_files.lookUp(QFileInfo(m_folder).absolutePath(), parent) != 0 || parent.kind != FileKind::Folder ||
+            m_files.makeFolder(m_folder) != 0)
             return tr("the results folder %1 does not exist and cannot be made.").arg(folder);
         err = m_files.lookUp(m_folder, place);
     }
