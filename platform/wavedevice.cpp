@@ -5,6 +5,7 @@
 #include "wavedevice.h"
 
 #include "audioplayer.h"
+#include "localfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -24,8 +25,9 @@ std::unique_ptr<WaveDevice> WaveDevice::open(const QString& fileName, MciError& 
         error = MciError::FileTooLarge;
         return nullptr;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Opened without waiting: a FIFO put under the name after the look above never blocks.
+    QFile file;
+    if (!LocalFile::openRegular(file, fileName)) {
         error = MciError::FileUnreadable;
         return nullptr;
     }
