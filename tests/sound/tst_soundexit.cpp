@@ -6,6 +6,7 @@
 // its libraries down. Run in a process of its own (mciplay), with no sound server to reach or
 // one that never answers, so that no real server is needed.
 #include "mcierror.h"
+#include "soundserverenv.h"
 #include "testsystem.h"
 #include "wavbuilder.h"
 
@@ -80,12 +81,7 @@ void tst_SoundExit::soundThreadEnds()
         QVERIFY2(mute.listen(socketPath), qPrintable(mute.errorString()));
 
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PULSE_SERVER", "unix:" + socketPath);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("PULSE_COOKIE", m_dir.filePath("cookie"));
-    env.insert("XDG_RUNTIME_DIR", m_dir.path());
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(soundServerEnvironment(m_dir.path(), socketPath));
     child.start(QStringLiteral(MCIPLAY_PATH),
                 {"--threads", "--margin=500", "Open " + wav, "Play " + wav + " wait", "Close " + wav});
     // The sound library of a hung server holds the process's very end far longer (its own

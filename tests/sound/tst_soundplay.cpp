@@ -7,6 +7,7 @@
 #include "commandmediacontrol.h"
 #include "mci.h"
 #include "sinkaudioplayer.h"
+#include "soundserverenv.h"
 #include "testenv.h"
 #include "wavbuilder.h"
 
@@ -137,13 +138,7 @@ void tst_SoundPlay::noServerFailsAtOnce()
 {
     const QString path = writeTone(QStringLiteral("noserver.wav"), 1, 22050, 16, 500);
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PULSE_SERVER", "unix:" + m_dir.filePath("no-such-socket"));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    // The sound library keeps its cookie and runtime folder here, not in the home folder.
-    env.insert("PULSE_COOKIE", m_dir.filePath("cookie"));
-    env.insert("XDG_RUNTIME_DIR", m_dir.path());
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(soundServerEnvironment(m_dir.path(), m_dir.filePath("no-such-socket")));
     child.start(QStringLiteral(MCIPLAY_PATH), {"Open " + path, "Play " + path + " wait", "Close " + path});
     QVERIFY(child.waitForFinished(15000));
     const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
@@ -168,13 +163,7 @@ void tst_SoundPlay::hungServerDoesNotHang()
     QLocalServer mute;
     QVERIFY2(mute.listen(socketPath), qPrintable(mute.errorString()));
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("PULSE_SERVER", "unix:" + socketPath);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    // The sound library keeps its cookie and runtime folder here, not in the home folder.
-    env.insert("PULSE_COOKIE", m_dir.filePath("cookie"));
-    env.insert("XDG_RUNTIME_DIR", m_dir.path());
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(soundServerEnvironment(m_dir.path(), socketPath));
     child.start(QStringLiteral(MCIPLAY_PATH),
                 {"--margin=500", "Open " + path, "Play " + path + " wait", "Play " + path + " wait", "Close " + path});
     QByteArray out;
