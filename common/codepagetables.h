@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+// A supported code page, as a CodePage points to it (outside the namespace, as codepage.h names it).
 struct CodePageDefinition
 {
     int number;
