@@ -1,0 +1,225 @@
+// SPDX-FileCopyrightText: 2026 The Quorrel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "clicommands.h"
+
+#include "check.h"
+#include "convert.h"
+#include "dump.h"
+#include "localfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace Cli {
+
+namespace {
+
+void printNotes(QTextStream& err, const QString& file, const QString& unit, Notes notes)
+{
+    // Reading and record building note in two passes; the reader of the messages goes down the file once.
+    std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.origin < b.origin; });
+    for (const Note& n : notes) {
+        const QString kind = n.kind == Note::Warning   ? QCoreApplication::translate("Cli", "warning")
+                             : n.kind == Note::Skipped ? QCoreApplication::translate("Cli", "skipped")
+                                                       : QCoreApplication::translate("Cli", "error");
+        if (n.origin == 0)
+            err << file << ": " << kind << ": " << n.text << '\n';
+        else if (unit.isEmpty())
+            err << file << ':' << n.origin << ": " << kind << ": " << n.text << '\n';
+        else
+            err << file << ": " << unit << ' ' << n.origin << ": " << kind << ": " << n.text << '\n';
+    }
+}
+
+qsizetype countOf(const Notes& notes, Note::Kind kind)
+{
+    return std::count_if(notes.begin(), notes.end(), [&](const Note& n) { return n.kind == kind; });
+}
+
+// Counts in the summary lines, with each language's plural forms (English's from its own catalogue).
+QString questionCount(qsizetype n)
+{
+    return QCoreApplication::translate("Cli", "%n question(s)", nullptr, int(n));
+}
+
+QString warningCount(qsizetype n)
+{
+    return QCoreApplication::translate("Cli", "%n warning(s)", nullptr, int(n));
+}
+
+QString errorCount(qsizetype n)
+{
+    return QCoreApplication::translate("Cli", "%n error(s)", nullptr, int(n));
+}
+
+} // namespace
+
+int convert(const QString& command, const Parsed& p, const CodePage& codePage, QTextStream& out, QTextStream& err,
+            FileSystem& files)
+{
+    const bool importing = command == u"import";
+    if (p.files.size() != 1)
+        return usageError(err, QCoreApplication::translate("Cli", "%1 takes one input file").arg(command));
+    const QString input = p.files.front();
+    auto value = [&](const char* name) { return valueOf(p, name); };
+    const QString output = value("output").value_or(QString());
+    if (importing && (output.isEmpty() || output == u"-"))
+        return usageError(err, QCoreApplication::translate("Cli", "import needs an output file: -o FILE"));
+
+    const char* formatOption = importing ? "from" : "to";
+    const QString formatFile = importing ? input : output;
+    std::optional<Convert::Format> format;
+    if (const auto named = value(formatOption)) {
+        format = Convert::formatNamed(*named);
+        if (!format)
+            return usageError(
+                err, QCoreApplication::translate("Cli", "--%1 %2: the formats are moodlexml, gift, aiken and csv")
+                         .arg(formatOption, *named));
+    } else {
+        format = Convert::formatOfFile(formatFile);
+        if (!format)
+            return usageError(
+                err, QCoreApplication::translate("Cli", "say which format with --%1 moodlexml, gift, aiken or csv")
+                         .arg(formatOption));
+    }
+
+    Convert::Options options;
+    options.force = p.force;
+    options.codePage = codePage;
+    options.title = value("title");
+    options.intro = value("intro").value_or(QString());
+    options.help = value("help-text").value_or(QString());
+    if (const auto size = value("font-size")) {
+        bool ok = false;
+        const int points = size->trimmed().toInt(&ok);
+        if (!ok || points < TestFile::MinFontSize || points > TestFile::MaxFontSize)
+            return usageError(err,
+                              QCoreApplication::translate("Cli", "--font-size %1: give a whole number from %2 to %3")
+                                  .arg(*size)
+                                  .arg(TestFile::MinFontSize)
+                                  .arg(TestFile::MaxFontSize));
+        options.fontSize = QString::number(points);
+    }
+    if (const auto d = value("delimiter")) {
+        const auto c = delimiterNamed(*d);
+        if (!c)
+            return usageError(err, QCoreApplication::translate(
+                                       "Cli", "--delimiter %1: give one character, or tab, comma or semicolon")
+                                       .arg(*d));
+        options.delimiter = *c;
+    }
+
+    const Convert::Outcome o = importing ? Convert::importFile(input, *format, options, output, files)
+                                         : Convert::exportFile(input, *format, options, output, files);
+    printNotes(err, input, importing ? QString() : QCoreApplication::translate("Cli", "record"), o.notes);
+    if (o.status != Convert::Done) {
+        err << "quorrel-convert: " << o.error << '\n';
+        return o.status;
+    }
+    const QString to =
+        output.isEmpty() || output == u"-" ? QCoreApplication::translate("Cli", "standard output") : output;
+    const qsizetype skipped = countOf(o.notes, Note::Skipped);
+    err << input << ": "
+        << QCoreApplication::translate("Cli", "%n question(s) written to %1", nullptr, int(o.questions)).arg(to);
+    if (skipped)
+        err << ", " << skipped << QCoreApplication::translate("Cli", " skipped");
+    if (const qsizetype warnings = countOf(o.notes, Note::Warning))
+        err << ", " << warningCount(warnings);
+    err << '\n';
+    if (!o.text.isEmpty()) {
+        out << QString::fromUtf8(o.text);
+        out.flush();
+    }
+    return Convert::Done;
+}
+
+int check(const QStringList& files, const CodePage& codePage, QTextStream& out, QTextStream& err,
+          const QString& currentFolder)
+{
+    if (files.isEmpty())
+        return usageError(err, QCoreApplication::translate("Cli", "check takes one or more test files"));
+    int status = Convert::Done;
+    for (const QString& file : files) {
+        const Check::Report report = Check::run(file, codePage, currentFolder);
+        qsizetype refusals = 0;
+        for (const Check::Finding& f : report.findings) {
+            out << file << ": " << Check::describe(f) << '\n';
+            refusals += f.refusal;
+        }
+        const qsizetype warnings = qsizetype(report.findings.size()) - refusals;
+        if (report.accepted) {
+            //: After a file name, before the number of questions and warnings.
+            out << file << QCoreApplication::translate("Cli", ": the runner accepts it: ")
+                << questionCount(report.questions) << ", " << warningCount(warnings) << '\n';
+        } else {
+            out << file << QCoreApplication::translate("Cli", ": the runner refuses it: ") << errorCount(refusals)
+                << ", " << warningCount(warnings) << '\n';
+            QFile opened;
+            const bool unreadable = !LocalFile::openRegular(opened, file);
+            status = std::max(status, int(unreadable ? Convert::InputFailed : Convert::Refused));
+        }
+    }
+    return status;
+}
+
+int dump(const QStringList& files, const CodePage& codePage, QTextStream& out, QTextStream& err)
+{
+    if (files.isEmpty())
+        return usageError(err, QCoreApplication::translate("Cli", "dump takes one or more test files"));
+    int status = Convert::Done;
+    for (const QString& file : files) {
+        QString error;
+        if (const auto text = Dump::run(file, codePage, &error)) {
+            out << *text;
+        } else {
+            err << "quorrel-convert: " << error << '\n';
+            status = Convert::InputFailed;
+        }
+    }
+    return status;
+}
+
+int transcode(const Parsed& p, QTextStream& err, FileSystem& files)
+{
+    if (p.files.size() != 1)
+        return usageError(err, QCoreApplication::translate("Cli", "transcode takes one test file"));
+    const QString input = p.files.front();
+    const QString output = valueOf(p, "output").value_or(QString());
+    if (output.isEmpty() || output == u"-")
+        return usageError(err, QCoreApplication::translate("Cli", "transcode needs an output file: -o FILE"));
+    std::optional<CodePage> pages[2];
+    const char* names[2] = {"from", "to"};
+    for (int i = 0; i < 2; ++i) {
+        const auto given = valueOf(p, names[i]);
+        if (!given)
+            return usageError(
+                err, QCoreApplication::translate("Cli", "transcode needs --from N and --to M, the code pages: %1")
+                         .arg(CodePage::supportedList()));
+        pages[i] = codePageNamed(*given);
+        if (!pages[i])
+            return usageError(err, unknownCodePage(QStringLiteral("--") + QString::fromLatin1(names[i]), *given));
+    }
+    Convert::Options options;
+    options.force = p.force;
+    options.cut = p.cut;
+    const Convert::Outcome o = Convert::transcodeFile(input, *pages[0], *pages[1], p.replace, options, output, files);
+    printNotes(err, input, QCoreApplication::translate("Cli", "record"), o.notes);
+    if (o.status != Convert::Done) {
+        err << "quorrel-convert: " << o.error << '\n';
+        return o.status;
+    }
+    err << input << ": "
+        << QCoreApplication::translate("Cli", "%n question(s) written to %1 in code page %2", nullptr, int(o.questions))
+               .arg(output, pages[1]->title());
+    if (const qsizetype warnings = countOf(o.notes, Note::Warning))
+        err << ", " << warningCount(warnings);
+    err << '\n';
+    return Convert::Done;
+}
+
+} // namespace Cli
