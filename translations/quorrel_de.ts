@@ -316,7 +316,7 @@ Wähle „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Meine als
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../convert/cli.cpp" line="+82"/>
+        <location filename="../convert/clioptions.cpp" line="+63"/>
         <source>%1 %2: unknown option</source>
         <translation>%1 %2: unbekannte Option</translation>
     </message>
@@ -326,7 +326,7 @@ Wähle „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Meine als
         <translation>--%1 ist zweimal angegeben</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location filename="../convert/clicommands.cpp" line="+27"/>
         <source>warning</source>
         <translation>Warnung</translation>
     </message>
@@ -365,7 +365,7 @@ Wähle „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Meine als
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../convert/clioptions.cpp" line="+29"/>
         <location filename="../convert/resultscommand.cpp" line="+34"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
@@ -375,18 +375,18 @@ Siehe &apos;quorrel-convert --help&apos;.
 </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>%1 %2: the code pages are %3</source>
         <translation>%1 %2: die Codepages sind %3</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>quorrel-convert: warning: </source>
         <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert: Warnung: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/clicommands.cpp" line="+10"/>
         <source>%1 takes one input file</source>
         <translation>%1 nimmt eine Eingabedatei</translation>
     </message>
@@ -485,7 +485,7 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>transcode braucht --from N und --to M, die Codepages: %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../convert/cli.cpp" line="+41"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
@@ -603,7 +603,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../common/codepage.cpp" line="+38"/>
+        <location filename="../common/codepagetables.cpp" line="+23"/>
         <source>Thai</source>
         <extracomment>The script or region of a Windows code page, as in &quot;874 (Thai)&quot;.</extracomment>
         <translation>Thailändisch</translation>
@@ -674,7 +674,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
         <translation>Traditionelles Chinesisch</translation>
     </message>
     <message>
-        <location line="+341"/>
+        <location filename="../common/codepage.cpp" line="+59"/>
         <source>%1 to %2</source>
         <extracomment>A range of code page numbers, as in &quot;1250 to 1258&quot;.</extracomment>
         <translation>%1 bis %2</translation>
@@ -1925,7 +1925,7 @@ Falsche Antwort 3: %5</translation>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+31"/>
+        <location filename="../editor/recordstore.cpp" line="+30"/>
         <source>Open File</source>
         <translation>Datei öffnen</translation>
     </message>
@@ -1940,7 +1940,7 @@ Falsche Antwort 3: %5</translation>
         <translation>Diese Datei kann nicht geöffnet werden!  </translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location filename="../editor/recordstoresave.cpp" line="+78"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
         <translation>Ein Speichern dieser Testdatei wurde unterbrochen, und dieser Editor, nur zum Lesen geöffnet, bringt das nicht in Ordnung: Ein Eintrag, den er zeigt, kann beschädigt sein, bis die Datei zum Bearbeiten geöffnet wird.</translation>
     </message>
@@ -1959,7 +1959,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
 Die Codepage des Tests ist %1. OK speichert jedes davon als &quot;?&quot;; Abbrechen lässt den Eintrag, wie er ist, damit du sie ändern kannst.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location filename="../editor/recordstore.cpp" line="+101"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>Das ist der letzte Eintrag der Datei. Wenn du ihn löschst, wird die ganze Datei gelöscht und der Eintragseditor geschlossen. Wähle OK, um die Datei zu löschen.</translation>
     </message>
@@ -1979,12 +1979,12 @@ Die Codepage des Tests ist %1. OK speichert jedes davon als &quot;?&quot;; Abbre
         <translation>Es gibt keine Einträge nach </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../editor/recordstoresave.cpp" line="+73"/>
         <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
         <translation>Die temporäre Datei %1 kann nicht geöffnet werden, daher wurde %2 nicht neu geschrieben.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../editor/recordstore.cpp" line="+37"/>
         <source>
 
 Record Editor will be closed.</source>
@@ -2129,7 +2129,7 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <location filename="../runner/resultrecorder.cpp" line="+57"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>Das Ergebnis konnte nicht für deine Lehrerin oder deinen Lehrer gespeichert werden:</translation>
     </message>
@@ -2144,7 +2144,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>dieses Konto steht nicht in der Benutzerdatenbank des Systems.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
         <translation>den Ergebnisordner %1 gibt es nicht, und er kann nicht angelegt werden.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Cli</name>
     <message numerus="yes">
-        <location filename="../convert/cli.cpp" line="+147"/>
+        <location filename="../convert/clicommands.cpp" line="+47"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n question</numerusform>
@@ -28,7 +28,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+110"/>
+        <location line="+71"/>
         <source>%n question(s) written to %1</source>
         <translation>
             <numerusform>%n question written to %1</numerusform>

@@ -316,7 +316,7 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../convert/cli.cpp" line="+82"/>
+        <location filename="../convert/clioptions.cpp" line="+63"/>
         <source>%1 %2: unknown option</source>
         <translation>%1 %2: opción desconocida</translation>
     </message>
@@ -326,7 +326,7 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
         <translation>--%1 aparece dos veces</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location filename="../convert/clicommands.cpp" line="+27"/>
         <source>warning</source>
         <translation>aviso</translation>
     </message>
@@ -365,7 +365,7 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../convert/clioptions.cpp" line="+29"/>
         <location filename="../convert/resultscommand.cpp" line="+34"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
@@ -375,18 +375,18 @@ Prueba &apos;quorrel-convert --help&apos;.
 </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>%1 %2: the code pages are %3</source>
         <translation>%1 %2: las páginas de códigos son %3</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>quorrel-convert: warning: </source>
         <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert: aviso: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/clicommands.cpp" line="+10"/>
         <source>%1 takes one input file</source>
         <translation>%1 lleva un archivo de entrada</translation>
     </message>
@@ -485,7 +485,7 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>transcode necesita --from N y --to M, las páginas de códigos: %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../convert/cli.cpp" line="+41"/>
         <source>unknown option %1</source>
         <translation>opción desconocida %1</translation>
     </message>
@@ -604,7 +604,7 @@ Quorrel es software libre bajo la GNU General Public License, versión 3 o cualq
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../common/codepage.cpp" line="+38"/>
+        <location filename="../common/codepagetables.cpp" line="+23"/>
         <source>Thai</source>
         <extracomment>The script or region of a Windows code page, as in &quot;874 (Thai)&quot;.</extracomment>
         <translation>Tailandés</translation>
@@ -675,7 +675,7 @@ Quorrel es software libre bajo la GNU General Public License, versión 3 o cualq
         <translation>Chino tradicional</translation>
     </message>
     <message>
-        <location line="+341"/>
+        <location filename="../common/codepage.cpp" line="+59"/>
         <source>%1 to %2</source>
         <extracomment>A range of code page numbers, as in &quot;1250 to 1258&quot;.</extracomment>
         <translation>%1 a %2</translation>
@@ -1926,7 +1926,7 @@ Respuesta falsa 3: %5</translation>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+31"/>
+        <location filename="../editor/recordstore.cpp" line="+30"/>
         <source>Open File</source>
         <translation>Abrir archivo</translation>
     </message>
@@ -1941,7 +1941,7 @@ Respuesta falsa 3: %5</translation>
         <translation>¡No se puede abrir ese archivo!  </translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location filename="../editor/recordstoresave.cpp" line="+78"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
         <translation>Un guardado de este archivo de prueba se interrumpió, y este editor, abierto solo para leer, no lo arregla: un registro que muestra puede estar dañado hasta que el archivo se abra para editarlo.</translation>
     </message>
@@ -1960,7 +1960,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
 La página de códigos de la prueba es %1. Aceptar guarda cada uno como &quot;?&quot;; Cancelar deja el registro como está, para que puedas cambiarlos.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location filename="../editor/recordstore.cpp" line="+101"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>Este es el último registro del archivo. Si lo borras, se borrará el archivo entero y el Editor de registros también se cerrará. Elige Aceptar para borrar el archivo.</translation>
     </message>
@@ -1980,12 +1980,12 @@ La página de códigos de la prueba es %1. Aceptar guarda cada uno como &quot;?&
         <translation>No hay registros después del </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../editor/recordstoresave.cpp" line="+73"/>
         <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
         <translation>No se puede abrir el archivo temporal %1, así que %2 no se ha reescrito.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../editor/recordstore.cpp" line="+37"/>
         <source>
 
 Record Editor will be closed.</source>
@@ -2130,7 +2130,7 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <location filename="../runner/resultrecorder.cpp" line="+57"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>No se pudo guardar el resultado para tu profesor:</translation>
     </message>
@@ -2145,7 +2145,7 @@ El Editor de registros se cerrará.</translation>
         <translation>esta cuenta no está en la base de usuarios del sistema.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
         <translation>la carpeta de resultados %1 no existe y no se puede crear.</translation>
     </message>

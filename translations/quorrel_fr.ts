@@ -316,7 +316,7 @@ Choisis Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mien 
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../convert/cli.cpp" line="+82"/>
+        <location filename="../convert/clioptions.cpp" line="+63"/>
         <source>%1 %2: unknown option</source>
         <translation>%1 %2 : option inconnue</translation>
     </message>
@@ -326,7 +326,7 @@ Choisis Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mien 
         <translation>--%1 est donné deux fois</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location filename="../convert/clicommands.cpp" line="+27"/>
         <source>warning</source>
         <translation>avertissement</translation>
     </message>
@@ -365,7 +365,7 @@ Choisis Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mien 
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../convert/clioptions.cpp" line="+29"/>
         <location filename="../convert/resultscommand.cpp" line="+34"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
@@ -375,18 +375,18 @@ Essaie &apos;quorrel-convert --help&apos;.
 </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>%1 %2: the code pages are %3</source>
         <translation>%1 %2 : les pages de code sont %3</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>quorrel-convert: warning: </source>
         <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert : avertissement : </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/clicommands.cpp" line="+10"/>
         <source>%1 takes one input file</source>
         <translation>%1 prend un fichier en entrée</translation>
     </message>
@@ -485,7 +485,7 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation>transcode demande --from N et --to M, les pages de code : %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../convert/cli.cpp" line="+41"/>
         <source>unknown option %1</source>
         <translation>option inconnue %1</translation>
     </message>
@@ -605,7 +605,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../common/codepage.cpp" line="+38"/>
+        <location filename="../common/codepagetables.cpp" line="+23"/>
         <source>Thai</source>
         <extracomment>The script or region of a Windows code page, as in &quot;874 (Thai)&quot;.</extracomment>
         <translation>Thaï</translation>
@@ -676,7 +676,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
         <translation>Chinois traditionnel</translation>
     </message>
     <message>
-        <location line="+341"/>
+        <location filename="../common/codepage.cpp" line="+59"/>
         <source>%1 to %2</source>
         <extracomment>A range of code page numbers, as in &quot;1250 to 1258&quot;.</extracomment>
         <translation>%1 à %2</translation>
@@ -1927,7 +1927,7 @@ Mauvaise réponse 3 : %5</translation>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+31"/>
+        <location filename="../editor/recordstore.cpp" line="+30"/>
         <source>Open File</source>
         <translation>Ouvrir</translation>
     </message>
@@ -1942,7 +1942,7 @@ Mauvaise réponse 3 : %5</translation>
         <translation>Impossible d&apos;ouvrir ce fichier !  </translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location filename="../editor/recordstoresave.cpp" line="+78"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
         <translation>Une sauvegarde de ce fichier de test a été interrompue, et cet éditeur, ouvert en lecture seule, ne la répare pas : un enregistrement qu&apos;il montre est peut-être abîmé tant que le fichier n&apos;est pas ouvert pour être modifié.</translation>
     </message>
@@ -1961,7 +1961,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
 La page de code du test est %1. OK enregistre chacun comme &quot;?&quot; ; Annuler garde l&apos;enregistrement tel quel, pour que tu puisses les changer.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location filename="../editor/recordstore.cpp" line="+101"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>C&apos;est le dernier enregistrement du fichier. Le supprimer supprimera tout le fichier, et l&apos;Éditeur d&apos;enregistrements se fermera aussi. Choisis OK pour supprimer le fichier.</translation>
     </message>
@@ -1981,12 +1981,12 @@ La page de code du test est %1. OK enregistre chacun comme &quot;?&quot; ; Annul
         <translation>Il n&apos;y a pas d&apos;enregistrement après </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../editor/recordstoresave.cpp" line="+73"/>
         <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
         <translation>Le fichier temporaire %1 ne peut pas être ouvert, donc %2 n&apos;a pas été réécrit.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../editor/recordstore.cpp" line="+37"/>
         <source>
 
 Record Editor will be closed.</source>
@@ -2131,7 +2131,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <location filename="../runner/resultrecorder.cpp" line="+57"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>Le résultat n&apos;a pas pu être enregistré pour ton enseignant :</translation>
     </message>
@@ -2146,7 +2146,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>ce compte n&apos;est pas dans la base des utilisateurs du système.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
         <translation>le dossier des résultats %1 n&apos;existe pas et ne peut pas être créé.</translation>
     </message>

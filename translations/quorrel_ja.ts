@@ -316,7 +316,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../convert/cli.cpp" line="+82"/>
+        <location filename="../convert/clioptions.cpp" line="+63"/>
         <source>%1 %2: unknown option</source>
         <translation>%1 %2: 知らないオプションです</translation>
     </message>
@@ -326,7 +326,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
         <translation>--%1 が2回あります</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location filename="../convert/clicommands.cpp" line="+27"/>
         <source>warning</source>
         <translation>警告</translation>
     </message>
@@ -362,7 +362,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../convert/clioptions.cpp" line="+29"/>
         <location filename="../convert/resultscommand.cpp" line="+34"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
@@ -372,18 +372,18 @@ Try &apos;quorrel-convert --help&apos;.
 </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>%1 %2: the code pages are %3</source>
         <translation>%1 %2: コードページは %3 です</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>quorrel-convert: warning: </source>
         <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert: 警告: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/clicommands.cpp" line="+10"/>
         <source>%1 takes one input file</source>
         <translation>%1 には入力ファイルを1つ指定します</translation>
     </message>
@@ -480,7 +480,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>transcode には --from N と --to M のコードページが必要です: %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../convert/cli.cpp" line="+41"/>
         <source>unknown option %1</source>
         <translation>知らないオプション %1</translation>
     </message>
@@ -593,7 +593,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../common/codepage.cpp" line="+38"/>
+        <location filename="../common/codepagetables.cpp" line="+23"/>
         <source>Thai</source>
         <extracomment>The script or region of a Windows code page, as in &quot;874 (Thai)&quot;.</extracomment>
         <translation>タイ語</translation>
@@ -664,7 +664,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
         <translation>繁体字中国語</translation>
     </message>
     <message>
-        <location line="+341"/>
+        <location filename="../common/codepage.cpp" line="+59"/>
         <source>%1 to %2</source>
         <extracomment>A range of code page numbers, as in &quot;1250 to 1258&quot;.</extracomment>
         <translation>%1～%2</translation>
@@ -1910,7 +1910,7 @@ Wrong answer 3: %5</source>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+31"/>
+        <location filename="../editor/recordstore.cpp" line="+30"/>
         <source>Open File</source>
         <translation>ファイルを開く</translation>
     </message>
@@ -1925,7 +1925,7 @@ Wrong answer 3: %5</source>
         <translation>そのファイルを開けません!  </translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location filename="../editor/recordstoresave.cpp" line="+78"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
         <translation>このテストファイルの保存が途中で止まっています。このエディターは読み取り専用で開いているので、元に戻しません: 編集のためにファイルを開くまで、表示されるレコードは壊れているかもしれません。</translation>
     </message>
@@ -1944,7 +1944,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
 このテストのコードページは %1 です。OK でそれぞれを &quot;?&quot; として保存します。キャンセルでレコードをそのままにして、文字を直せます。</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location filename="../editor/recordstore.cpp" line="+101"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>これはファイルの最後のレコードです。削除するとファイル全体が削除され、レコードエディターも閉じます。ファイルを削除するなら OK を選んでください。</translation>
     </message>
@@ -1964,12 +1964,12 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>これより後のレコードはありません: </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../editor/recordstoresave.cpp" line="+73"/>
         <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
         <translation>一時ファイル %1 を開けないため、%2 は書き直していません。</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../editor/recordstore.cpp" line="+37"/>
         <source>
 
 Record Editor will be closed.</source>
@@ -2114,7 +2114,7 @@ Record Editor will be closed.</source>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <location filename="../runner/resultrecorder.cpp" line="+57"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>結果を先生のために記録できませんでした:</translation>
     </message>
@@ -2129,7 +2129,7 @@ Record Editor will be closed.</source>
         <translation>このアカウントはシステムのユーザー一覧にありません。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
         <translation>結果のフォルダー %1 がなく、作ることもできません。</translation>
     </message>

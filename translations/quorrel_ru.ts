@@ -316,7 +316,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
 <context>
     <name>Cli</name>
     <message>
-        <location filename="../convert/cli.cpp" line="+82"/>
+        <location filename="../convert/clioptions.cpp" line="+63"/>
         <source>%1 %2: unknown option</source>
         <translation>%1 %2: неизвестный параметр</translation>
     </message>
@@ -326,7 +326,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
         <translation>--%1 указан дважды</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location filename="../convert/clicommands.cpp" line="+27"/>
         <source>warning</source>
         <translation>предупреждение</translation>
     </message>
@@ -368,7 +368,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../convert/clioptions.cpp" line="+29"/>
         <location filename="../convert/resultscommand.cpp" line="+34"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
@@ -378,18 +378,18 @@ Try &apos;quorrel-convert --help&apos;.
 </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>%1 %2: the code pages are %3</source>
         <translation>%1 %2: кодовые страницы: %3</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>quorrel-convert: warning: </source>
         <extracomment>Before a problem with the installation settings.</extracomment>
         <translation>quorrel-convert: предупреждение: </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../convert/clicommands.cpp" line="+10"/>
         <source>%1 takes one input file</source>
         <translation>%1 принимает один входной файл</translation>
     </message>
@@ -490,7 +490,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>для transcode нужны --from N и --to M, кодовые страницы: %1</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location filename="../convert/cli.cpp" line="+41"/>
         <source>unknown option %1</source>
         <translation>неизвестный параметр %1</translation>
     </message>
@@ -609,7 +609,7 @@ Quorrel — свободная программа по лицензии GNU Gene
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../common/codepage.cpp" line="+38"/>
+        <location filename="../common/codepagetables.cpp" line="+23"/>
         <source>Thai</source>
         <extracomment>The script or region of a Windows code page, as in &quot;874 (Thai)&quot;.</extracomment>
         <translation>Тайская</translation>
@@ -680,7 +680,7 @@ Quorrel — свободная программа по лицензии GNU Gene
         <translation>Традиционный китайский</translation>
     </message>
     <message>
-        <location line="+341"/>
+        <location filename="../common/codepage.cpp" line="+59"/>
         <source>%1 to %2</source>
         <extracomment>A range of code page numbers, as in &quot;1250 to 1258&quot;.</extracomment>
         <translation>с %1 по %2</translation>
@@ -1936,7 +1936,7 @@ Wrong answer 3: %5</source>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+31"/>
+        <location filename="../editor/recordstore.cpp" line="+30"/>
         <source>Open File</source>
         <translation>Открыть файл</translation>
     </message>
@@ -1951,7 +1951,7 @@ Wrong answer 3: %5</source>
         <translation>Не удаётся открыть этот файл!  </translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location filename="../editor/recordstoresave.cpp" line="+78"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
         <translation>Сохранение этого файла теста было прервано, а этот редактор открыт только для чтения и не исправляет это: запись, которую он показывает, может быть повреждена, пока файл не откроют для изменения.</translation>
     </message>
@@ -1970,7 +1970,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
 Кодовая страница теста — %1. OK сохранит каждый как &quot;?&quot;; «Отмена» оставит запись как есть, чтобы вы могли их изменить.</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location filename="../editor/recordstore.cpp" line="+101"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>Это последняя запись в файле. Если удалить её, будет удалён весь файл, и редактор записей тоже закроется. Нажмите OK, чтобы удалить файл.</translation>
     </message>
@@ -1990,12 +1990,12 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>Записей больше нет после </translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../editor/recordstoresave.cpp" line="+73"/>
         <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
         <translation>Не удаётся открыть временный файл %1, поэтому %2 не перезаписан.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../editor/recordstore.cpp" line="+37"/>
         <source>
 
 Record Editor will be closed.</source>
@@ -2140,7 +2140,7 @@ Record Editor will be closed.</source>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <location filename="../runner/resultrecorder.cpp" line="+57"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>Не удалось сохранить результат для учителя:</translation>
     </message>
@@ -2155,7 +2155,7 @@ Record Editor will be closed.</source>
         <translation>этой учётной записи нет в базе пользователей системы.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
         <translation>папки результатов %1 нет, и её нельзя создать.</translation>
     </message>
