@@ -16,7 +16,8 @@
 #
 # DIR (default: a new folder under /var/tmp) must not exist yet; it is removed at the
 # end. Environment: QUORREL_CHROOT_REF (default main) is the commit that is cloned,
-# QUORREL_CHROOT_MIRROR the Debian mirror, QUORREL_CHROOT_KEEP=1 keeps the folder.
+# QUORREL_CHROOT_MIRROR the Debian mirror, QUORREL_CHROOT_KEEP=1 keeps the folder; CI is
+# passed in.
 # Needs root.
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")/.." && pwd)
@@ -101,7 +102,8 @@ bind /dev/shm
 cp /etc/resolv.conf "$DIR/etc/resolv.conf"
 
 run_in_chroot() {
-    chroot "$DIR" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    # CI=true goes in with the rest: there too, a test whose service is missing fails.
+    chroot "$DIR" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb ${CI:+CI=$CI} \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         /bin/bash -c "$1"
 }
