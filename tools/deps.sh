@@ -41,8 +41,8 @@ TEST=(
     x11-xkb-utils
     # fuzzing and sanitizers; strace shows that a fatal error of the leak checker fails the run
     clang-14 libclang-rt-14-dev strace
-    # the licence of every file
-    reuse
+    # the licence of every file; the formatting of every source
+    reuse clang-format
 )
 BENCH=(
     libbenchmark-dev
