@@ -209,7 +209,7 @@ int FileSystem::unlink(const QString& path)
     return uninterrupted([&] { return doUnlink(path); });
 }
 
-int FileSystem::makeFolder(const QString& path)
+int FileSystem::makeFolder(const QString& path, Parents parents)
 {
     if (path.isEmpty())
         return ENOENT;
@@ -227,6 +227,8 @@ int FileSystem::makeFolder(const QString& path)
         if (err != ENOENT)
             return err;
         missing.prepend(at);
+        if (parents == Parents::MustExist && missing.size() > 1)
+            return ENOENT;
         const QString parent = QFileInfo(at).path();
         if (parent == at)
             return ENOENT;

@@ -155,10 +155,12 @@ public:
     int syncFolder(const QString& folder);
     // Removes the name: a file, or a link itself; never a folder (EISDIR).
     int unlink(const QString& path);
-    // Makes the folder and those of its parents that are missing, as any program makes them
-    // (under the user's mask). A folder already there, through a link too, is no failure;
-    // anything else in the way is: EEXIST under the name itself, ENOTDIR above it.
-    int makeFolder(const QString& path);
+    enum class Parents { Make, MustExist };
+    // Makes the folder and, unless they must exist, those of its parents that are missing
+    // (ENOENT then), as any program makes them (under the user's mask). A folder already
+    // there, through a link too, is no failure; anything else in the way is: EEXIST under the
+    // name itself, ENOTDIR above it.
+    int makeFolder(const QString& path, Parents parents = Parents::Make);
     // What stands at path; ENOENT when nothing does. With Links::Refuse a link at the end of
     // the name is told as a link (FileKind::Link), not followed.
     int lookUp(const QString& path, FileStatus& status, Links links = Links::Follow);

@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSysInfo>
 
@@ -189,9 +188,7 @@ QString ResultRecorder::append(const QByteArray& line)
         // A portable program folder has none until the first run; where the folder is shared,
         // the installation makes it, and a learner may not. Only the last level: a folder
         // named wrongly must not grow a tree of folders.
-        FileStatus parent;
-        if (m_files.lookUp(QFileInfo(m_folder).absolutePath(), parent) != 0 || parent.kind != FileKind::Folder ||
-            m_files.makeFolder(m_folder) != 0)
+        if (m_files.makeFolder(m_folder, FileSystem::Parents::MustExist) != 0)
             return tr("the results folder %1 does not exist and cannot be made.").arg(folder);
         err = m_files.lookUp(m_folder, place);
     }

@@ -583,15 +583,19 @@ void tst_FileSystem::makeFolder_data()
     QTest::addColumn<QString>("standing");
     QTest::addColumn<QString>("name"); // under the test's folder
     QTest::addColumn<int>("err");
+    QTest::addColumn<FileSystem::Parents>("parents");
     for (const char* implementation : Implementations) {
         const QString n = QString::fromLatin1(implementation);
-        auto row = [&](const char* what, const char* standing, const char* name, int err) {
+        auto row = [&](const char* what, const char* standing, const char* name, int err,
+                       FileSystem::Parents parents = FileSystem::Parents::Make) {
             QTest::addRow("%s, %s", implementation, what)
-                << n << QString::fromLatin1(standing) << QString::fromLatin1(name) << err;
+                << n << QString::fromLatin1(standing) << QString::fromLatin1(name) << err << parents;
         };
         row("new", "nothing", "new", 0);
         row("existing", "a folder", "new", 0);
         row("parents missing", "nothing", "a/b/c", 0);
+        row("the last level only, parents missing", "nothing", "a/b/c", ENOENT, FileSystem::Parents::MustExist);
+        row("the last level only", "nothing", "new", 0, FileSystem::Parents::MustExist);
         row("a link to a folder", "a link to a folder", "new", 0);
         row("a file in the way", "a file", "new", EEXIST);
         row("a link to nothing in the way", "a link to nothing", "new", EEXIST);
@@ -608,6 +612,7 @@ void tst_FileSystem::makeFolder()
     QFETCH(QString, standing);
     QFETCH(QString, name);
     QFETCH(int, err);
+    QFETCH(FileSystem::Parents, parents);
     auto files = make(implementation);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
@@ -637,7 +642,7 @@ void tst_FileSystem::makeFolder()
             QVERIFY(chmodFolder(dir.path(), 0777));
             teacher.emplace();
         }
-        result = files->makeFolder(path);
+        result = files->makeFolder(path, parents);
     }
     QCOMPARE(result, err);
     if (err == 0) {
@@ -661,6 +666,8 @@ void tst_FileSystem::makeFolder()
     }
     if (standing == u"a read-only folder above")
         QCOMPARE(entries(above), QStringList());
+    if (parents == FileSystem::Parents::MustExist)
+        QVERIFY(!QFileInfo::exists(above)); // no parent made
 }
 
 QTEST_GUILESS_MAIN(tst_FileSystem)
