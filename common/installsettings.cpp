@@ -200,8 +200,13 @@ ResultsSetting results(const QString& programFolder)
         return setting;
     }
     QString written = QDir::fromNativeSeparators(valueOf(read, ResultsFolderKey).value_or(QString()));
-    if (written.isEmpty())
+    if (written.isEmpty()) {
+        if (state.folder == QLatin1String(SystemStateFolder)) {
+            setting.folder = QString::fromLatin1(SystemResultsFolder);
+            return setting;
+        }
         written = QStringLiteral("results");
+    }
     const QString absolute = QDir::isRelativePath(written) ? ProgramFolder::file(state.folder, written) : written;
     setting.folder = ProgramFolder::trimmed(QDir::cleanPath(absolute));
     return setting;

@@ -31,6 +31,9 @@ inline constexpr auto StateFolderKey = "folders/state";
 inline constexpr auto CodePageKey = "files/codepage";
 // [folders] tests=...
 inline constexpr auto TestsFolderKey = "folders/tests";
+// The package's state folder and its results folder, from the build (common/CMakeLists.txt).
+inline constexpr auto SystemStateFolder = QUORREL_SYSTEM_STATE_FOLDER;
+inline constexpr auto SystemResultsFolder = QUORREL_SYSTEM_RESULTS_FOLDER;
 // [results] folder=... and record=...
 inline constexpr auto ResultsFolderKey = "results/folder";
 inline constexpr auto ResultsRecordKey = "results/record";
@@ -68,8 +71,10 @@ struct ResultsSetting
 {
     // record=no (in any case) records nothing; unset, yes or anything else records.
     bool record = true;
-    // Absolute and clean. Unset or empty: "results" in the state folder; a relative folder is
-    // taken from the state folder. Empty when the state folder is not known (problem says why).
+    // Absolute and clean. Unset or empty: "results" in the state folder, except for the
+    // package's state folder, whose teachers could rename it away: SystemResultsFolder then. A
+    // relative folder is taken from the state folder. Empty when the state folder is not known
+    // (problem says why).
     QString folder;
     QString problem;
 };

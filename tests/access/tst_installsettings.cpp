@@ -186,6 +186,17 @@ void tst_InstallSettings::results_data()
     QTest::newRow("not set") << QByteArray("[results]\n") << "@/results" << true;
     QTest::newRow("empty folder") << QByteArray("[results]\nfolder=\n") << "@/results" << true;
     QTest::newRow("in the state folder") << QByteArray("[folders]\nstate=/var/lib/q\n") << "/var/lib/q/results" << true;
+    // The package's state folder is the teachers' to write: its results lie beside it, where
+    // only root can make or rename them, whatever an older quorrel.ini says of them.
+    const QString package = QString::fromLatin1(InstallSettings::SystemStateFolder);
+    const QString packageResults = QString::fromLatin1(InstallSettings::SystemResultsFolder);
+    QTest::newRow("the package's state folder")
+        << QByteArray("[folders]\nstate=" + package.toUtf8() + "\n") << packageResults << true;
+    QTest::newRow("the package's, written with a trailing separator")
+        << QByteArray("[folders]\nstate=" + package.toUtf8() + "/\n[results]\nfolder=\n") << packageResults << true;
+    QTest::newRow("the package's, a folder named")
+        << QByteArray("[folders]\nstate=" + package.toUtf8() + "\n[results]\nfolder=results\n") << package + "/results"
+        << true;
     QTest::newRow("relative: from the state folder")
         << QByteArray("[folders]\nstate=/var/lib/q\n[results]\nfolder=class/7b\n") << "/var/lib/q/class/7b" << true;
     QTest::newRow("relative upwards") << QByteArray("[folders]\nstate=/var/lib/q\n[results]\nfolder=../r\n")
