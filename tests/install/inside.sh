@@ -10,13 +10,19 @@
 #   apt-get install ./quorrel_*.deb, the layout it leaves, a teacher in group quorrel and two
 #   learners outside it, each driving the programs under Xvfb in a session of their own
 #   (installed.py): the learners take the test, neither can list or read the other's results,
-#   the teacher reads both; then apt-get remove (the state stays) and purge (it goes).
+#   the teacher reads both; a teacher's link, FIFO or file where the results folder used to be,
+#   and the package configured again (layout.sh); then apt-get remove (the state stays) and
+#   purge (it goes); the upgrade from the package whose results folder lay inside the state
+#   folder: every file kept, the fixed test still fixed, the results read at their new place.
 set -euo pipefail
 cd "$(dirname "$0")"
 HERE=$PWD
 export DEBIAN_FRONTEND=noninteractive
 STATE=/var/lib/quorrel
-RESULTS=$STATE/results
+# Beside the state folder, in /var/lib, which only root can write.
+RESULTS=/var/lib/quorrel-results
+# Where the results folder was before, inside the state folder the teachers may write.
+OLD_RESULTS=$STATE/results
 
 step() { echo "== $*"; }
 fail() {
@@ -58,7 +64,8 @@ getent group quorrel >/dev/null || fail "the group quorrel was not made"
 expect_stat "$STATE" '%U:%G %a' 'root:quorrel 2775'
 # Learners make and add to files of their own, but neither list nor remove anyone else's.
 expect_stat "$RESULTS" '%U:%G %a' 'root:quorrel 3773'
-[ "$(ls -A "$STATE")" = results ] || fail "$STATE holds more than the results folder after the install"
+expect_stat "$(dirname "$RESULTS")" '%U:%G %a' 'root:root 755'
+[ -z "$(ls -A "$STATE")" ] || fail "$STATE is not empty after the install"
 [ -z "$(ls -A "$RESULTS")" ] || fail "$RESULTS is not empty after the install"
 [ "$(readlink /usr/lib/quorrel/quorrel.ini)" = /etc/quorrel/quorrel.ini ] || fail "quorrel.ini does not point to /etc"
 grep -qx "state=$STATE" /etc/quorrel/quorrel.ini || fail "/etc/quorrel/quorrel.ini names no state folder"
@@ -80,6 +87,7 @@ apt-get install -y -q --no-install-recommends xvfb xauth x11-utils openbox xdoto
     fail "the test's own tools did not install"
 }
 useradd --create-home --groups quorrel teacher
+useradd --create-home --groups quorrel teacher2
 useradd --create-home learner
 useradd --create-home learner2
 # A folder of tests the teacher writes and every learner reads.
@@ -145,21 +153,32 @@ done
 ! runuser -u learner -- rm -f "$RESULTS/learner2.jsonl" 2>/dev/null || fail "a learner removed another's results"
 [ -f "$RESULTS/learner2.jsonl" ] || fail "a learner removed another's results"
 as teacher teacher-reads-results
-cleanup
-PIDS=()
+# What the programs made, kept for the upgrade below.
+made=$HERE/made
+mkdir "$made"
+cp "$STATE"/quorrel.pws "$STATE"/quorrel.fil "$STATE"/autohelp.fil "$RESULTS"/learner.jsonl \
+    "$RESULTS"/learner2.jsonl "$made/"
+
+# shellcheck source=tests/install/layout.sh
+source "$HERE/layout.sh"
+planted_in_state_folder "$deb"
 
 step "apt-get remove: the teachers' code and choices stay"
 apt-get remove -y -q quorrel >/dev/null
 [ ! -e /usr/lib/quorrel/quorrel1 ] || fail "the runner is still there"
-for file in quorrel.pws quorrel.fil autohelp.fil results/learner.jsonl results/learner2.jsonl; do
-    [ -f "$STATE/$file" ] || fail "$STATE/$file went with apt-get remove"
+for file in "$STATE"/quorrel.pws "$STATE"/quorrel.fil "$STATE"/autohelp.fil "$RESULTS"/learner.jsonl \
+    "$RESULTS"/learner2.jsonl; do
+    [ -f "$file" ] || fail "$file went with apt-get remove"
 done
 [ -f /etc/quorrel/quorrel.ini ] || fail "the settings went with apt-get remove"
 
-step "apt-get purge: they go, the results with them"
-apt-get purge -y -q quorrel >/dev/null
+step "apt-get purge: they go, the results with them, and it says what stays"
+apt-get purge -y -q quorrel >apt-purge.log 2>&1
 [ ! -e "$STATE" ] || fail "$STATE is still there after apt-get purge"
+[ ! -e "$RESULTS" ] || fail "$RESULTS is still there after apt-get purge"
 [ ! -e /etc/quorrel/quorrel.ini ] || fail "/etc/quorrel/quorrel.ini is still there after apt-get purge"
+grep -q 'A results folder that \[results\] folder= named elsewhere' apt-purge.log ||
+    fail "apt-get purge does not say what it leaves: $(cat apt-purge.log)"
 step "an administrator's dpkg-statoverride is applied after a purge and reinstall"
 dpkg-statoverride --add teacher quorrel 2770 "$STATE"
 dpkg-statoverride --add root quorrel 1733 "$RESULTS"
@@ -173,4 +192,24 @@ dpkg-statoverride --remove "$STATE"
 dpkg-statoverride --remove "$RESULTS"
 apt-get purge -y -q quorrel >/dev/null
 [ ! -e "$STATE" ] || fail "$STATE is still there after the second apt-get purge"
+
+previous_layout "$deb" "$made"
+step "the upgrade to $(basename "$deb")"
+apt-get install -y -q --no-install-recommends "$deb" >apt-upgrade.log 2>&1 || {
+    tail -30 apt-upgrade.log
+    fail "the upgrade did not install"
+}
+grep -q "$OLD_RESULTS is now $RESULTS" apt-upgrade.log || fail "the upgrade did not say where the results went"
+upgraded_layout
+# The teachers' code and fixed test are in force as before, and their window reads the
+# learners' runs at the results folder's new place.
+as learner learner-runs
+as teacher teacher-reads-results
+cleanup
+PIDS=()
+dpkg-statoverride --remove "$STATE"
+dpkg-statoverride --remove "$RESULTS"
+apt-get purge -y -q quorrel >/dev/null
+[ ! -e "$STATE" ] || fail "$STATE is still there after the last apt-get purge"
+[ ! -e "$RESULTS" ] || fail "$RESULTS is still there after the last apt-get purge"
 echo "install test: passed"

@@ -34,7 +34,8 @@ TEMPORARY = "Your temporary password is:  plover "
 UPDATED = "Your new password is updated, please keep it in a safe place for future use."
 NEW_CODE = "Kestrel 9"
 CODE_LABEL = "Type in your authorize number"
-RESULTS = os.path.join(STATE, "results")
+# Beside the state folder, where only root can make or rename it.
+RESULTS = "/var/lib/quorrel-results"
 # The teacher's test, as tests/install/fractions.gift has it: question -> right, then wrong answers.
 QUESTIONS = {
     "What is one half of 8?": ("4", "2", "6", "16"),
