@@ -93,15 +93,16 @@ previous_layout() {
     previous=$HERE/quorrel-previous.deb
     dpkg-deb -b "$folder/package" "$previous" >/dev/null
     rm -rf "$folder"
-    # An administrator's choice for each folder, as the previous package applied them.
+    # An administrator's choice for each folder, as the previous package applied them; both
+    # still let the teachers read everything and the learners add their runs.
     dpkg-statoverride --add teacher quorrel 2775 "$STATE"
-    dpkg-statoverride --add root quorrel 1733 "$OLD_RESULTS"
+    dpkg-statoverride --add root quorrel 1773 "$OLD_RESULTS"
     apt-get install -y -q --no-install-recommends "$previous" >>apt-install.log 2>&1 || {
         tail -30 apt-install.log
         fail "the previous package did not install"
     }
     expect_stat "$STATE" '%U:%G %a' 'teacher:quorrel 2775'
-    expect_stat "$OLD_RESULTS" '%U:%G %a' 'root:quorrel 1733'
+    expect_stat "$OLD_RESULTS" '%U:%G %a' 'root:quorrel 1773'
     # What the programs made for the teachers and the learners, each file as its account
     # left it: the code by one teacher, the fixed test and the help marker by the other.
     install -o teacher -g quorrel -m 664 "$made/quorrel.pws" "$STATE/"
@@ -127,8 +128,8 @@ upgraded_layout() {
     diff results.before results.after || fail "the results files changed in the upgrade"
     [ -s results.after ] || fail "no results after the upgrade"
     expect_stat "$STATE" '%U:%G %a' 'teacher:quorrel 2775'
-    expect_stat "$RESULTS" '%U:%G %a' 'root:quorrel 1733'
-    [ "$(dpkg-statoverride --list "$RESULTS")" = "root quorrel 1733 $RESULTS" ] ||
+    expect_stat "$RESULTS" '%U:%G %a' 'root:quorrel 1773'
+    [ "$(dpkg-statoverride --list "$RESULTS")" = "root quorrel 1773 $RESULTS" ] ||
         fail "the override did not move to $RESULTS: $(dpkg-statoverride --list)"
     ! dpkg-statoverride --list "$OLD_RESULTS" >/dev/null || fail "the override for $OLD_RESULTS stayed"
     grep -qx 'tests=/srv/tests' /etc/quorrel/quorrel.ini || fail "the administrator's quorrel.ini was not kept"
