@@ -12,7 +12,8 @@
 #       tools/deps.sh.
 #   tools/chroot-test.sh --package DEB [DIR]
 #       the install test: apt-get install ./DEB there, a teacher and a learner using it
-#       under Xvfb, then apt-get remove and purge (tests/install/inside.sh).
+#       under Xvfb, what a teacher plants where the results folder used to be, apt-get remove
+#       and purge, and the upgrade from the layout of the package before (tests/install/inside.sh).
 #
 # DIR (default: a new folder under /var/tmp) must not exist yet; it is removed at the
 # end. Environment: QUORREL_CHROOT_REF (default main) is the commit that is cloned,
