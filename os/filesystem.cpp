@@ -175,6 +175,11 @@ int FileSystem::openForReading(QFile& file, const QString& path, Links links)
     return uninterrupted([&] { return doOpenForReading(file, path, links); });
 }
 
+int FileSystem::statusOfOpen(QFile& file, FileStatus& status)
+{
+    return uninterrupted([&] { return doStatusOfOpen(file, status); });
+}
+
 int FileSystem::lockForReading(QFile& file, int timeoutMs)
 {
     return lockFairly(

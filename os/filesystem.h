@@ -137,6 +137,9 @@ public:
     // regular file is refused (EISDIR, NotRegularFile), and so is a link at the name where
     // links are refused (LinkRefused). ENOENT: nothing stands there, or a link to nothing.
     int openForReading(QFile& file, const QString& path, Links links);
+    // What the file opened by openForReading is: its owner, size and identity are those of the
+    // file that is read, whatever stands under its name by now.
+    int statusOfOpen(QFile& file, FileStatus& status);
     // The lock of FileHandle::lock on a file opened by openForReading (shared, for reading).
     int lockForReading(QFile& file, int timeoutMs);
     int tryLockForReading(QFile& file, LockPart part) { return doTryLockForReading(file, part); }
@@ -183,6 +186,7 @@ public:
 protected:
     virtual std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) = 0;
     virtual int doOpenForReading(QFile& file, const QString& path, Links links) = 0;
+    virtual int doStatusOfOpen(QFile& file, FileStatus& status) = 0;
     // One attempt at the shared lock of an open file, without waiting.
     virtual int doTryLockForReading(QFile& file, LockPart part) = 0;
     virtual int doUnlockForReading(QFile& file, LockPart part) = 0;

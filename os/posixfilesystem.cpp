@@ -221,6 +221,21 @@ int PosixFileSystem::doOpenForReading(QFile& file, const QString& path, Links li
     return 0;
 }
 
+int PosixFileSystem::doStatusOfOpen(QFile& file, FileStatus& status)
+{
+    const int fd = file.handle();
+    struct stat st
+    {
+    };
+    if (fd < 0)
+        return EBADF;
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    status = statusOf(st);
+    status.writable = false; // opened for reading
+    return 0;
+}
+
 int PosixFileSystem::doTryLockForReading(QFile& file, LockPart part)
 {
     const int fd = file.handle();

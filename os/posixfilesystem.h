@@ -20,6 +20,7 @@ public:
 protected:
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;
     int doOpenForReading(QFile& file, const QString& path, Links links) override;
+    int doStatusOfOpen(QFile& file, FileStatus& status) override;
     int doTryLockForReading(QFile& file, LockPart part) override;
     int doUnlockForReading(QFile& file, LockPart part) override;
     std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) override;

@@ -235,6 +235,17 @@ int QtFileSystem::doOpenForReading(QFile& file, const QString& path, Links links
     return file.open(QIODevice::ReadOnly) ? 0 : openError(path, file);
 }
 
+int QtFileSystem::doStatusOfOpen(QFile& file, FileStatus& status)
+{
+    // No call to look at an open file here: its name stands in, and the open file's size.
+    const int err = doLookUp(file.fileName(), status, Links::Refuse);
+    if (err)
+        return err;
+    status.size = file.size();
+    status.writable = false;
+    return 0;
+}
+
 std::unique_ptr<FileHandle> QtFileSystem::doCreateExclusive(const QString& path, NewFileAccess access, int& err)
 {
     auto file = std::make_unique<QFile>(path);

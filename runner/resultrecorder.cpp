@@ -6,6 +6,7 @@
 
 #include "accounts.h"
 #include "clock.h"
+#include "filenames.h"
 #include "filesystem.h"
 #include "grade.h"
 #include "installsettings.h"
@@ -158,21 +159,27 @@ void ResultRecorder::write(const QByteArray& line)
         m_failure = reason;
 }
 
-QString ResultRecorder::ownFile()
+std::unique_ptr<FileHandle> ResultRecorder::ownFile(FileStatus& status, int& err)
 {
     for (int i = 0; i < OwnFileTries; ++i) {
-        const QString name = QStringLiteral("%1-%2%3")
-                                 .arg(m_who.learner.account)
-                                 .arg(m_ids->generate(), 8, 16, QChar(u'0'))
-                                 .arg(QString::fromLatin1(Results::FileSuffix));
-        const QString path = QDir(m_folder).filePath(name);
-        int err = 0;
-        if (m_files.createExclusive(path, NewFileAccess::GroupReads, err))
-            return path;
+        const QString path = QDir(m_folder).filePath(Results::FileNames::beside(m_who.learner.account, m_ids->generate()));
+        // Made only where nothing stands, a link included: nobody else's file is ever reached.
+        auto file = m_files.createExclusive(path, NewFileAccess::GroupReads, err);
+        if (file && (err = file->status(status)))
+            return nullptr;
+        if (file) {
+            m_file = path;
+            return file;
+        }
         if (err != EEXIST)
-            return {};
+            return nullptr;
     }
-    return {};
+    return nullptr;
+}
+
+bool ResultRecorder::othersFile(const FileStatus& status) const
+{
+    return m_who.uid >= 0 && status.owner >= 0 && status.owner != m_who.uid;
 }
 
 QString ResultRecorder::append(const QByteArray& line)
@@ -198,29 +205,31 @@ QString ResultRecorder::append(const QByteArray& line)
         return tr("%1 is not a folder.").arg(folder);
 
     if (m_file.isEmpty())
-        m_file = QDir(m_folder).filePath(m_who.learner.account + QString::fromLatin1(Results::FileSuffix));
+        m_file = QDir(m_folder).filePath(Results::FileNames::own(m_who.learner.account));
     bool created = false;
-    auto file = m_files.openForAppend(m_file, NewFileAccess::GroupReads, created, err);
     FileStatus status;
+    auto file = m_files.openForAppend(m_file, NewFileAccess::GroupReads, created, err);
     if (file && (err = file->status(status)))
         file.reset();
-    // A file under this learner's name that another account owns is never written to: the
-    // records go to a new file of this account's own beside it.
-    if (file && m_who.uid >= 0 && status.owner >= 0 && status.owner != m_who.uid) {
+    // Whose the file is, the open file says: a name looked at before could have changed since.
+    const bool theirs = file && othersFile(status);
+    if (!file || theirs) {
+        // Whatever another account put under this learner's name (a file of theirs, one the
+        // learner may not open, a FIFO, a folder, a link) never stops the recording: the
+        // records go to a new file of this account's own beside it.
         file.reset();
-        const QString own = ownFile();
-        if (own.isEmpty())
+        const QString taken = QDir::toNativeSeparators(m_file);
+        int ownErr = 0;
+        file = ownFile(status, ownErr);
+        if (!file && theirs)
             return tr("%1 belongs to another account, and no file of this account's own could be made beside it.")
-                .arg(QDir::toNativeSeparators(m_file));
-        m_file = own;
-        file = m_files.openForAppend(m_file, NewFileAccess::GroupReads, created, err);
+                .arg(taken);
+        if (!file)
+            return tr("%1 cannot be opened (%2), and no file of this account's own could be made beside it (%3).")
+                .arg(taken, fileErrorText(err), fileErrorText(ownErr));
         created = true;
-        if (file && (err = file->status(status)))
-            file.reset();
     }
     const QString where = QDir::toNativeSeparators(m_file);
-    if (!file)
-        return tr("%1 cannot be opened (%2).").arg(where, fileErrorText(err));
 
     std::optional<char> last;
     if (status.size > 0) {

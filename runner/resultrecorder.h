@@ -10,9 +10,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class Clock;
+class FileHandle;
 class FileSystem;
+struct FileStatus;
 class QRandomGenerator;
 struct RunState;
 
@@ -58,7 +61,9 @@ private:
     Results::EndRecord endRecord(const RunState& state) const;
     void write(const QByteArray& line);
     QString append(const QByteArray& line); // the reason it failed, or empty
-    QString ownFile();                      // a new file of this account's own beside another's
+    // A new file of this account's own beside what stands under its name; m_file names it.
+    std::unique_ptr<FileHandle> ownFile(FileStatus& status, int& err);
+    bool othersFile(const FileStatus& status) const;
 
     FileSystem& m_files;
     Clock& m_clock;

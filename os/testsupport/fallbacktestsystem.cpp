@@ -48,6 +48,21 @@ int makeFifo(const QString&)
     return ENOSYS;
 }
 
+int makeHardLink(const QString&, const QString&)
+{
+    return ENOSYS;
+}
+
+int changeOwner(const QString&, quint32, quint32)
+{
+    return ENOSYS;
+}
+
+bool limitAddressSpaceGrowth(qint64)
+{
+    return false;
+}
+
 MemoryFile::MemoryFile() = default;
 MemoryFile::~MemoryFile() = default;
 

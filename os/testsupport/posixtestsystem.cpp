@@ -13,6 +13,7 @@
 #include <thread>
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -157,6 +158,39 @@ quint32 setFileCreationMask(quint32 mask)
 int makeFifo(const QString& path)
 {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? 0 : errno;
+}
+
+int makeHardLink(const QString& from, const QString& to)
+{
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ? 0 : errno;
+}
+
+int changeOwner(const QString& path, quint32 user, quint32 group)
+{
+    return ::lchown(QFile::encodeName(path).constData(), uid_t(user), gid_t(group)) == 0 ? 0 : errno;
+}
+
+bool limitAddressSpaceGrowth(qint64 bytes)
+{
+#ifdef Q_OS_LINUX
+    // The first number of statm is the address space's size, in pages.
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return false;
+    bool ok = false;
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong(&ok);
+    if (!ok)
+        return false;
+    struct rlimit limit
+    {
+    };
+    limit.rlim_cur = rlim_t(pages * ::sysconf(_SC_PAGESIZE) + bytes);
+    limit.rlim_max = limit.rlim_cur;
+    return ::setrlimit(RLIMIT_AS, &limit) == 0;
+#else
+    Q_UNUSED(bytes);
+    return false;
+#endif
 }
 
 std::optional<QStringList> threadNames()

@@ -33,6 +33,16 @@ quint32 setFileCreationMask(quint32 mask);
 // 0, or the system's error code.
 int makeFifo(const QString& path);
 
+// Another name for the file at from (a hard link); 0, or the system's error code.
+int makeHardLink(const QString& from, const QString& to);
+// Gives the file or link at path to another account (the super-user only); 0, or the error code.
+int changeOwner(const QString& path, quint32 user, quint32 group);
+
+// Lets this process's address space grow by at most bytes from what it is now (whatever the
+// sanitizers reserved at the start): beyond it, memory cannot be had. False where the system
+// cannot limit it.
+bool limitAddressSpaceGrowth(qint64 bytes);
+
 // Starts the program file at path in folder, without arguments and without waiting for
 // anything, for a benchmark that times its start: its process id, or -1.
 qint64 startProgram(const QString& path, const QString& folder);

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -19,6 +20,8 @@ namespace {
 // Far beyond any run, and within what the records' numbers hold.
 constexpr double MostSecondsToPick = 2e6; // a pick's milliseconds fit in 32 bits
 constexpr double MostElapsedSeconds = 1e12;
+// Local time is never more than 14 hours from UTC (Kiribati; a time format cannot show more).
+constexpr qint64 MostOffsetMinutes = 14 * 60;
 
 bool isBlank(char c)
 {
@@ -76,7 +79,7 @@ public:
         if (!t.isValid())
             m_ok = false;
         m.utcMs = t.toMSecsSinceEpoch();
-        m.offsetMinutes = int(whole(offset, -24 * 60, 24 * 60));
+        m.offsetMinutes = int(whole(offset, -MostOffsetMinutes, MostOffsetMinutes));
         return m;
     }
     Learner learner()
@@ -238,22 +241,93 @@ void forEachStretch(QByteArrayView bytes, const std::function<void(QByteArrayVie
     }
 }
 
+namespace {
+
+void parseStretch(QByteArrayView stretch, ParsedRecords& out)
+{
+    switch (parseOne(stretch, out)) {
+    case Parsed::Record:
+        break;
+    case Parsed::Damaged:
+        ++out.damaged;
+        break;
+    case Parsed::LaterVersion:
+        ++out.laterVersion;
+        break;
+    }
+}
+
+bool isBreak(char c)
+{
+    return c == '\n' || c == '\0';
+}
+
+} // namespace
+
 ParsedRecords parseRecords(QByteArrayView bytes)
 {
     ParsedRecords out;
-    forEachStretch(bytes, [&](QByteArrayView stretch) {
-        switch (parseOne(stretch, out)) {
-        case Parsed::Record:
-            break;
-        case Parsed::Damaged:
-            ++out.damaged;
-            break;
-        case Parsed::LaterVersion:
-            ++out.laterVersion;
-            break;
-        }
-    });
+    RecordStream stream(out);
+    stream.add(bytes);
+    stream.finish(false);
     return out;
+}
+
+void RecordStream::extend(QByteArrayView bytes)
+{
+    // Blanks before a record are no part of it: a stretch of them costs nothing to hold.
+    while (m_pending.isEmpty() && !bytes.isEmpty() && isBlank(bytes.front()))
+        bytes = bytes.sliced(1);
+    if (m_overlong || bytes.isEmpty())
+        return;
+    if (m_pending.size() + bytes.size() > MaxStretch) {
+        m_overlong = true;
+        m_pending.clear();
+        m_pending.squeeze();
+        return;
+    }
+    m_pending.append(bytes);
+}
+
+void RecordStream::endStretch()
+{
+    if (m_overlong)
+        ++m_into.damaged;
+    else
+        forEachStretch(m_pending, [&](QByteArrayView stretch) { parseStretch(stretch, m_into); });
+    m_overlong = false;
+    m_pending.clear();
+}
+
+void RecordStream::add(QByteArrayView bytes)
+{
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* first = std::find_if(begin, end, isBreak);
+    if (first == end) {
+        extend(bytes);
+        return;
+    }
+    extend(QByteArrayView(begin, first - begin));
+    endStretch();
+    const char* last = end;
+    while (!isBreak(last[-1]))
+        --last;
+    // Every stretch between the first break and the last is whole, and parsed where it lies.
+    forEachStretch(QByteArrayView(first + 1, last - (first + 1)),
+                   [&](QByteArrayView stretch) { parseStretch(stretch, m_into); });
+    extend(QByteArrayView(last, end - last));
+}
+
+void RecordStream::finish(bool cutShort)
+{
+    if (cutShort) {
+        m_overlong = false;
+        m_pending.clear();
+        return;
+    }
+    if (m_overlong || !m_pending.isEmpty())
+        endStretch();
 }
 
 } // namespace Results

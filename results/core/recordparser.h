@@ -30,4 +30,28 @@ void forEachStretch(QByteArrayView bytes, const std::function<void(QByteArrayVie
 
 ParsedRecords parseRecords(QByteArrayView bytes);
 
+// The same for a file read a piece at a time: only the stretch not yet ended is kept, and a
+// stretch longer than any record can be is counted as damaged without being held.
+class RecordStream
+{
+public:
+    // The longest stretch that is parsed: an end record of the most questions a test holds, with room.
+    static constexpr qsizetype MaxStretch = 8 * 1024 * 1024;
+
+    explicit RecordStream(ParsedRecords& into) : m_into(into) {}
+    // The next bytes of the file.
+    void add(QByteArrayView bytes);
+    // The end of what is read: the stretch still open is parsed, unless the reading was cut
+    // short within it (it is then neither a record nor damaged: its rest was not read).
+    void finish(bool cutShort);
+
+private:
+    void extend(QByteArrayView bytes);
+    void endStretch();
+
+    ParsedRecords& m_into;
+    QByteArray m_pending;
+    bool m_overlong = false;
+};
+
 } // namespace Results

@@ -20,6 +20,8 @@ inline constexpr quint32 FileMode = 0640;
 // A file larger than this is read only up to it.
 inline constexpr qint64 FileSizeCap = 64 * 1024 * 1024;
 inline constexpr auto FileSuffix = ".jsonl";
+// The most one reading of a folder reads, shared out by owner (docs/RESULTS.md).
+inline constexpr qint64 FolderReadBudget = qint64(1) << 30;
 
 // A moment as the runner's clock gave it: UTC, and the local offset in force then.
 struct Moment

@@ -78,6 +78,7 @@ public:
 protected:
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;
     int doOpenForReading(QFile& file, const QString& path, Links links) override;
+    int doStatusOfOpen(QFile& file, FileStatus& status) override { return m_real.statusOfOpen(file, status); }
     int doTryLockForReading(QFile& file, LockPart part) override;
     int doUnlockForReading(QFile& file, LockPart part) override { return m_real.unlockForReading(file, part); }
     std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) override;

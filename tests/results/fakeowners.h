@@ -9,15 +9,18 @@
 
 #include <QFileInfo>
 
+#include <functional>
 #include <map>
 
 // The machine's file system, except that the files named here are owned by whom the test
-// says, or cannot be looked up at all.
+// says (looked up or opened), or can be neither looked up nor opened.
 class OwnedFiles final : public FileSystem
 {
 public:
     std::map<QString, qint64> owners; // file name -> owner
-    std::map<QString, int> failures;  // file name -> error of the lookup
+    std::map<QString, int> failures;  // file name -> error of the lookup and the opening
+    // Called with the file name after each lookup: what another account does meanwhile.
+    std::function<void(const QString& name)> afterLookUp;
     QString resolved(const QString& path) override { return systemFileSystem().resolved(path); }
 
 protected:
@@ -48,7 +51,17 @@ protected:
     }
     int doOpenForReading(QFile& file, const QString& path, Links links) override
     {
+        if (const auto f = failures.find(QFileInfo(path).fileName()); f != failures.end())
+            return f->second;
+        m_opened[&file] = QFileInfo(path).fileName();
         return systemFileSystem().openForReading(file, path, links);
+    }
+    int doStatusOfOpen(QFile& file, FileStatus& status) override
+    {
+        const int err = systemFileSystem().statusOfOpen(file, status);
+        if (const auto o = owners.find(m_opened[&file]); o != owners.end())
+            status.owner = o->second;
+        return err;
     }
     int doLookUp(const QString& path, FileStatus& status, Links links) override
     {
@@ -58,8 +71,13 @@ protected:
         const int err = systemFileSystem().lookUp(path, status, links);
         if (const auto o = owners.find(name); o != owners.end())
             status.owner = o->second;
+        if (afterLookUp)
+            afterLookUp(name);
         return err;
     }
+
+private:
+    std::map<const QFile*, QString> m_opened; // the name each open file was opened under
 };
 
 class FakeAccounts final : public Results::AccountDirectory

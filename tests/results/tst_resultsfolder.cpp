@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <map>
 
 using namespace Results;
@@ -60,6 +61,11 @@ private slots:
     void damage_data();
     void damage();
     void attributedToOwner();
+    void nameOfOwner_data();
+    void nameOfOwner();
+    void ownerOfTheFileOpened();
+    void fileMetTwice();
+    void budgetSharedByOwner();
     void realOwner();
     void unreadableListed();
     void folderNotListable();
@@ -98,6 +104,12 @@ void tst_ResultsFolder::damage_data()
         << QByteArray(f).replace(R"("percent":50)", R"("percent":150)") << 0 << 0 << 1 << 0;
     QTest::newRow("seconds to a pick beyond any run")
         << QByteArray(f).replace(R"("seconds":4.210)", R"("seconds":3000000)") << 0 << 0 << 1 << 0;
+    QTest::newRow("an offset of 14 hours") << QByteArray(s).replace(R"("offset":60)", R"("offset":-840)") << 1 << 0 << 0
+                                           << 0;
+    QTest::newRow("an offset beyond 14 hours")
+        << QByteArray(s).replace(R"("offset":60)", R"("offset":841)") << 0 << 0 << 1 << 0;
+    QTest::newRow("an end offset beyond 14 hours")
+        << QByteArray(f).replace(R"("endOffset":60)", R"("endOffset":-1440)") << 0 << 0 << 1 << 0;
     QTest::newRow("an unknown kind") << QByteArray(s).replace(R"("kind":"start")", R"("kind":"pause")") << 0 << 0 << 1
                                      << 0;
 }
@@ -121,9 +133,9 @@ void tst_ResultsFolder::attributedToOwner()
     // bob.jsonl is mallory's file, and says it is bob's run.
     QVERIFY(write(dir.filePath("alice.jsonl"), startLine("a1")));
     QVERIFY(write(dir.filePath("bob.jsonl"), finishLine("a1")));
-    QVERIFY(write(dir.filePath("alice-4f2a.jsonl"), finishLine("a1")));
+    QVERIFY(write(dir.filePath("alice-00004f2a.jsonl"), finishLine("a1")));
     OwnedFiles files;
-    files.owners = {{"alice.jsonl", 1000}, {"bob.jsonl", 1002}, {"alice-4f2a.jsonl", 1000}};
+    files.owners = {{"alice.jsonl", 1000}, {"bob.jsonl", 1002}, {"alice-00004f2a.jsonl", 1000}};
     FakeAccounts accounts;
     accounts.known = {{1000, {"alice", "Alice Liddell"}}, {1001, {"bob", "Bob"}}, {1002, {"mallory", "M."}}};
 
@@ -135,7 +147,7 @@ void tst_ResultsFolder::attributedToOwner()
     QCOMPARE(bob->ownerFullName, QStringLiteral("M."));
     QVERIFY(!bob->nameMatchesOwner);
     QVERIFY(reportOf(c, "alice.jsonl")->nameMatchesOwner);
-    QVERIFY(reportOf(c, "alice-4f2a.jsonl")->nameMatchesOwner);
+    QVERIFY(reportOf(c, "alice-00004f2a.jsonl")->nameMatchesOwner);
 
     // Mallory's record cannot end alice's run; alice's second file can.
     const Collected runs = collect(c);
@@ -148,6 +160,144 @@ void tst_ResultsFolder::attributedToOwner()
     QCOMPARE(byAccount["alice"]->fullName, QStringLiteral("Alice Liddell"));
     QVERIFY(byAccount["mallory"]->finished());
     QCOMPARE(byAccount["mallory"]->writtenAccount, QStringLiteral("alice"));
+}
+
+void tst_ResultsFolder::nameOfOwner_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("the account's own") << "ann.jsonl" << "ann" << true;
+    QTest::newRow("one made beside it") << "ann-0123abcd.jsonl" << "ann" << true;
+    QTest::newRow("one for a run") << "ann-0123456789abcdef0123456789abcdef.jsonl" << "ann" << true;
+    QTest::newRow("a hyphenated account's own") << "learner-2.jsonl" << "learner-2" << true;
+    QTest::newRow("one made beside a hyphenated account's") << "learner-2-0123abcd.jsonl" << "learner-2" << true;
+    QTest::newRow("another account's name") << "bob.jsonl" << "ann" << false;
+    QTest::newRow("a name that begins with the owner's") << "anna.jsonl" << "ann" << false;
+    QTest::newRow("another hyphenated account's name") << "ann-lee.jsonl" << "ann" << false;
+    QTest::newRow("a hyphenated account's name, owned by its first part") << "learner-2.jsonl" << "learner" << false;
+    QTest::newRow("capital hex digits") << "ann-0123ABCD.jsonl" << "ann" << false;
+    QTest::newRow("seven hex digits") << "ann-0123abc.jsonl" << "ann" << false;
+    QTest::newRow("nine hex digits") << "ann-0123abcde.jsonl" << "ann" << false;
+    QTest::newRow("nothing after the hyphen") << "ann-.jsonl" << "ann" << false;
+}
+
+// Only the names the runner makes match their owner; any other is shown as not the owner's.
+void tst_ResultsFolder::nameOfOwner()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, owner);
+    QFETCH(bool, matches);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(write(dir.filePath(name), startLine()));
+    OwnedFiles files;
+    files.owners = {{name, 1000}};
+    FakeAccounts accounts;
+    accounts.known = {{1000, {owner, "Owner"}}};
+    const FolderContents c = readFolder(dir.path(), files, accounts);
+    QCOMPARE(c.files.size(), size_t(1));
+    QCOMPARE(c.files[0].owner, owner);
+    QCOMPARE(c.files[0].nameMatchesOwner, matches);
+    QCOMPARE(c.records[0].starts.size(), size_t(1)); // the runs are read all the same, as the owner's
+}
+
+// A name swapped for a link to another's file between its lookup and its opening: the records
+// read are credited to the owner of the file opened, never to whom the name's status named.
+void tst_ResultsFolder::ownerOfTheFileOpened()
+{
+    QUORREL_REQUIRE_SERVICE(TestSystem::isSuperUser(), "root is needed to own files as two accounts");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::Permissions(0x7777)));
+    QVERIFY(write(dir.filePath("alice.jsonl"), startLine("a1")));
+    QCOMPARE(TestSystem::makeHardLink(dir.filePath("alice.jsonl"), dir.filePath("spare")), 0);
+    {
+        TestEnv::AsOrdinaryUser mallory;
+        QVERIFY(write(dir.filePath("mallory.jsonl"), startLine("m1")));
+    }
+    OwnedFiles files;
+    files.afterLookUp = [&](const QString& name) {
+        if (name == u"mallory.jsonl")
+            std::filesystem::rename(nativePath(dir.filePath("spare")), nativePath(dir.filePath("mallory.jsonl")));
+    };
+    FakeAccounts accounts;
+    accounts.known = {{0, {"alice", "Alice"}}, {TestEnv::AsOrdinaryUser::Nobody, {"mallory", "M."}}};
+    const Collected c = collect(readFolder(dir.path(), files, accounts));
+    const FileReport* swapped = reportOf(c.folder, "mallory.jsonl");
+    QVERIFY(swapped);
+    QCOMPARE(swapped->owner, QStringLiteral("alice"));
+    QVERIFY(!swapped->nameMatchesOwner);
+    QCOMPARE(c.runs.size(), size_t(1)); // alice's one run, once
+    QCOMPARE(c.runs[0].account, QStringLiteral("alice"));
+}
+
+// Hard links to one file are one file: read once, under its first name, the others said to be it.
+// (Its first name is bob-00000001.jsonl: '-' comes before '.'.)
+void tst_ResultsFolder::fileMetTwice()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(write(dir.filePath("bob.jsonl"), startLine("b1") + finishLine("b1")));
+    for (const char* name : {"bob-00000001.jsonl", "bob-00000002.jsonl", "zed.jsonl"})
+        QCOMPARE(TestSystem::makeHardLink(dir.filePath("bob.jsonl"), dir.filePath(name)), 0);
+    OwnedFiles files;
+    FakeAccounts accounts;
+    const FolderContents c = readFolder(dir.path(), files, accounts);
+    QCOMPARE(c.files.size(), size_t(4));
+    QCOMPARE(c.files[0].sameAs, QString());
+    QCOMPARE(c.records[0].starts.size(), size_t(1));
+    for (size_t i = 1; i < 4; ++i) {
+        QCOMPARE(c.files[i].sameAs, c.files[0].name);
+        QCOMPARE(c.files[i].owner, c.files[0].owner);
+        QVERIFY(c.records[i].starts.empty() && c.records[i].ends.empty());
+    }
+    QCOMPARE(collect(c).runs.size(), size_t(1));
+}
+
+// One owner's files cannot spend what the others need: each owner has an even share of the
+// budget, what one needs less of goes to the others, and each owner's files are read in name
+// order until the share is spent, the one it ends in up to its last whole record there.
+void tst_ResultsFolder::budgetSharedByOwner()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray line = startLine("a0");
+    QByteArray heavy;
+    for (int i = 0; i < 10; ++i)
+        heavy += line;
+    OwnedFiles files;
+    for (const char* name : {"aaron.jsonl", "aaron-00000001.jsonl", "aaron-00000002.jsonl"}) {
+        QVERIFY(write(dir.filePath(name), heavy));
+        files.owners[name] = 1000;
+    }
+    QVERIFY(write(dir.filePath("zoe.jsonl"), line + line));
+    files.owners["zoe.jsonl"] = 1001;
+    FakeAccounts accounts;
+    // zoe needs two lines, less than half; aaron has the rest: one file and half the next.
+    const qint64 budget = 2 * line.size() + heavy.size() + heavy.size() / 2;
+    const FolderContents c = readFolder(dir.path(), files, accounts, budget);
+    QCOMPARE(c.files.size(), size_t(4));
+    const auto at = [&](const char* name) {
+        for (size_t i = 0; i < c.files.size(); ++i)
+            if (c.files[i].name == QLatin1StringView(name))
+                return i;
+        return size_t(0);
+    };
+    const size_t aaron0 = at("aaron-00000001.jsonl"), aaron1 = at("aaron-00000002.jsonl"), aaron2 = at("aaron.jsonl");
+    QCOMPARE(c.records[aaron0].starts.size(), size_t(10));
+    QVERIFY(!c.files[aaron0].overBudget);
+    QCOMPARE(c.records[aaron1].starts.size(), size_t(5));
+    QVERIFY(c.files[aaron1].overBudget);
+    QCOMPARE(c.files[aaron1].damaged, 0); // the record the budget cuts through is not damaged
+    QCOMPARE(c.files[aaron1].bytesRead, heavy.size() / 2);
+    QVERIFY(c.records[aaron2].starts.empty());
+    QVERIFY(c.files[aaron2].overBudget);
+    QCOMPARE(c.files[aaron2].bytesRead, 0);
+    QCOMPARE(c.files[aaron2].owner, QStringLiteral("#1000")); // whose it is, still said
+    QCOMPARE(c.records[at("zoe.jsonl")].starts.size(), size_t(2));
+    QVERIFY(!c.files[at("zoe.jsonl")].overBudget);
+    QCOMPARE(c.overBudget, 2);
 }
 
 void tst_ResultsFolder::realOwner()
