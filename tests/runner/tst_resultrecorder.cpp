@@ -4,6 +4,8 @@
 
 #include "fakefilesystem.h"
 #include "fakerules.h"
+#include "filenames.h"
+#include "recordparser.h"
 #include "questionrun.h"
 #include "recordwriter.h"
 #include "resultrecorder.h"
@@ -30,7 +32,8 @@ private slots:
     void appendAfterTornLine_data();
     void appendAfterTornLine();
     void folderMadeWhenMissing();
-    void fileOfAnotherAccount();
+    void plantedUnderTheName_data();
+    void plantedUnderTheName();
     void sharedFolderNobodyLists();
     void fileModeWhateverTheMask();
     void fullDisk_data();
@@ -60,6 +63,13 @@ private:
 namespace {
 
 const QString Digest = QStringLiteral("00112233445566778899aabbccddeeff");
+
+// Qt's permission bits of a mode such as 0640, the owner's given as the user's too.
+QFile::Permissions permissionsOf(int mode)
+{
+    const int owner = (mode >> 6) & 7;
+    return QFile::Permissions((owner << 12) | (owner << 8) | (((mode >> 3) & 7) << 4) | (mode & 7));
+}
 
 } // namespace
 
@@ -234,20 +244,56 @@ void tst_ResultRecorder::folderMadeWhenMissing()
     QVERIFY(read(resultsFile()).endsWith("\"chosen\":2}\n"));
 }
 
-// Somebody else's file under the learner's name, even one the learner could write, is never
-// written to: the records go to a new file of the learner's own beside it, 0640.
-void tst_ResultRecorder::fileOfAnotherAccount()
+void tst_ResultRecorder::plantedUnderTheName_data()
 {
-    QUORREL_REQUIRE_SERVICE(TestSystem::isSuperUser(), "root is needed to act as another account");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("planted"); // file, fifo, folder, link
+    QTest::addColumn<int>("mode");        // of a planted file or FIFO
+    QTest::newRow("another's file the learner may write") << "learner2" << "file" << 0666;
+    QTest::newRow("another's file the learner may only read") << "learner2" << "file" << 0644;
+    QTest::newRow("a FIFO") << "learner2" << "fifo" << 0666;
+    QTest::newRow("a folder") << "learner2" << "folder" << 0755;
+    QTest::newRow("a link to another's file") << "learner2" << "link" << 0666;
+    QTest::newRow("a link to nothing") << "learner2" << "dangling" << 0;
+    QTest::newRow("a hyphenated account") << "learner-2" << "file" << 0644;
+}
+
+// Whatever another learner puts under this learner's name, in the folder as the package makes
+// it, never stops the recording: the runs go to a new file of the learner's own beside it,
+// 0640, which the next run of the same account goes on in, and which the readers credit to
+// the learner under a name that is the learner's.
+void tst_ResultRecorder::plantedUnderTheName()
+{
+    QUORREL_REQUIRE_SERVICE(TestSystem::isSuperUser(), "root is needed to act as two accounts");
+    QFETCH(QString, account);
+    QFETCH(QString, planted);
+    QFETCH(int, mode);
+    constexpr quint32 Learner1 = TestEnv::AsOrdinaryUser::Nobody - 1;
     const QString folder = m_dir->filePath(QStringLiteral("results"));
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::Permissions(0x7755)));
-    QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7777)));
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x3773)));
+    const QString name = resultsFile(account + QStringLiteral(".jsonl"));
+    const QString target = m_dir->filePath(QStringLiteral("learner1-notes"));
     const QByteArray theirs("{\"v\":1,\"kind\":\"start\"}\n");
-    QVERIFY(write(resultsFile(), theirs));
-    QVERIFY(QFile::setPermissions(resultsFile(), QFile::Permissions(0x6666)));
+    QVERIFY(write(target, theirs));
+    QCOMPARE(TestSystem::changeOwner(target, Learner1, Learner1), 0);
+    if (planted == u"file")
+        QVERIFY(write(name, theirs));
+    else if (planted == u"fifo")
+        QCOMPARE(TestSystem::makeFifo(name), 0);
+    else if (planted == u"folder")
+        QVERIFY(QDir().mkdir(name));
+    else
+        QVERIFY(QFile::link(planted == u"link" ? target : m_dir->filePath(QStringLiteral("absent")), name));
+    if (planted == u"file" || planted == u"fifo" || planted == u"folder")
+        QVERIFY(QFile::setPermissions(name, permissionsOf(mode)));
+    QCOMPARE(TestSystem::changeOwner(name, Learner1, Learner1), 0);
+    QVERIFY(QFile::setPermissions(target, QFile::Permissions(0x6666)));
+
     m_who.uid = TestEnv::AsOrdinaryUser::Nobody;
+    m_who.learner.account = account;
     {
-        TestEnv::AsOrdinaryUser nobody;
+        TestEnv::AsOrdinaryUser learner2;
         FakeFileSystem files;
         ResultRecorder r = recorder(files);
         r.runStarted(m_state);
@@ -256,15 +302,22 @@ void tst_ResultRecorder::fileOfAnotherAccount()
         r.runStarted(m_state); // the next run of the same account goes on in the same file
         QCOMPARE(r.takeFailure(), QString());
     }
-    QCOMPARE(read(resultsFile()), theirs);
-    const QStringList own =
-        QDir(folder).entryList({QStringLiteral("alice-*.jsonl")}, QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(read(target), theirs);
+    if (planted == u"file")
+        QCOMPARE(read(name), theirs);
+    const QStringList own = QDir(folder).entryList({account + QStringLiteral("-*.jsonl")},
+                                                   QDir::Files | QDir::Hidden | QDir::System);
     QCOMPARE(own.size(), 1);
-    QVERIFY2(QFileInfo(own.first()).completeBaseName().size() == 14, qPrintable(own.first())); // alice-8 hex digits
+    const QString stem = QFileInfo(own.first()).completeBaseName();
+    QVERIFY2(stem.size() == account.size() + 9, qPrintable(own.first())); // <account>-<8 hex digits>
+    QVERIFY2(Results::FileNames::matchesOwner(own.first(), account), qPrintable(own.first()));
     const QFileInfo info(QDir(folder).filePath(own.first()));
     QCOMPARE(info.ownerId(), uint(TestEnv::AsOrdinaryUser::Nobody));
     QCOMPARE(int(info.permissions() & 0x0777), 0x0640 & 0x0777);
-    QCOMPARE(read(info.filePath()).count('\n'), 3);
+    // Two starts and the finish between them (damaged, as no question was asked).
+    const QByteArray bytes = read(info.filePath());
+    QCOMPARE(bytes.count('\n'), 3);
+    QCOMPARE(Results::parseRecords(bytes).starts.size(), size_t(2));
 }
 
 // The installed results folder (3773): a learner makes a file of their own there and adds to it,
@@ -355,7 +408,11 @@ void tst_ResultRecorder::failures_data()
     QTest::newRow("a file, not a folder")
         << QByteArray("[results]\nfolder=quorrel.ini\n") << false << 0 << "@/quorrel.ini is not a folder.";
     QTest::newRow("no right to write") << QByteArray() << true << 0 << "@/results/alice.jsonl cannot be opened";
-    QTest::newRow("the open fails") << QByteArray() << false << EIO << "@/results/alice.jsonl cannot be opened";
+    QTest::newRow("the open fails, and so does a file of one's own")
+        << QByteArray() << false << EIO
+        << QStringLiteral("@/results/alice.jsonl cannot be opened (%1), and no file of this account's own could be "
+                          "made beside it (%2).")
+               .arg(fileErrorText(EIO), fileErrorText(ENOSPC));
     QTest::newRow("settings unreadable") << QByteArray("-") << false << 0 << "cannot be read";
 }
 
@@ -374,8 +431,10 @@ void tst_ResultRecorder::failures()
     QVERIFY(QFile::setPermissions(m_dir->path(), QFile::Permissions(0x7755)));
     QVERIFY(QFile::setPermissions(m_dir->filePath(QStringLiteral("results")), QFile::Permissions(0x7555)));
     FakeFileSystem files;
-    if (openFails)
+    if (openFails) {
         files.failNext(FileCall::OpenToAppend, openFails, 2);
+        files.failNext(FileCall::Create, ENOSPC, 2);
+    }
     ResultRecorder r = recorder(files);
     {
         std::optional<TestEnv::AsOrdinaryUser> nobody;
@@ -392,7 +451,8 @@ void tst_ResultRecorder::failures()
     QVERIFY(!QFileInfo::exists(resultsFile()));
 }
 
-// A link under the learner's name leads nowhere the runner writes.
+// A link under the learner's name leads nowhere the runner writes: the run goes to a file of
+// the learner's own beside it.
 void tst_ResultRecorder::linkUnderTheName()
 {
     const QString target = m_dir->filePath(QStringLiteral("elsewhere"));
@@ -401,8 +461,11 @@ void tst_ResultRecorder::linkUnderTheName()
     FakeFileSystem files;
     ResultRecorder r = recorder(files);
     r.runStarted(m_state);
-    QVERIFY(r.takeFailure().contains(fileErrorText(FileSystem::LinkRefused)));
+    QCOMPARE(r.takeFailure(), QString());
     QCOMPARE(read(target), QByteArray("kept\n"));
+    const QStringList own = QDir(m_dir->filePath(QStringLiteral("results"))).entryList({QStringLiteral("alice-*.jsonl")});
+    QCOMPARE(own.size(), 1);
+    QCOMPARE(Results::parseRecords(read(resultsFile(own.first()))).starts.size(), size_t(1));
 }
 
 QTEST_GUILESS_MAIN(tst_ResultRecorder)
