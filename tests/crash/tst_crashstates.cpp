@@ -18,6 +18,7 @@
 #include "recordwriter.h"
 #include "resultrecorder.h"
 #include "runstate.h"
+#include "testenv.h"
 #include "testfilebuilder.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ private slots:
     void autoHelpMarker();
     void autoHelpMarkerRemoved();
     void resultRecorded();
+    void resultRecordedBesideAnothers();
 
 private:
     // Checks the saves' events against every crash state; the count is kept for the closing line.
@@ -466,6 +468,64 @@ void tst_CrashStates::resultRecorded()
         m_counts.append({existed ? QStringLiteral("result recorded") : QStringLiteral("first result recorded"),
                          verdict.states, false});
     }
+}
+
+// Another account's file under the learner's name: the run goes to a new file of the learner's
+// own beside it, and that file's name lasts through a power cut once the record is said to be
+// written (the folder is flushed), its record whole or absent before.
+void tst_CrashStates::resultRecordedBesideAnothers()
+{
+    QUORREL_REQUIRE_SERVICE(TestSystem::isSuperUser(), "root is needed to act as two accounts");
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::Permissions(0x7755)));
+    const QString folder = dir.filePath(QStringLiteral("results"));
+    QVERIFY(QDir().mkdir(folder));
+    // Sticky and open to all, as a shared folder a learner may list (so the folder can be flushed).
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7777)));
+    const QString theirs = QDir(folder).filePath(QStringLiteral("alice.jsonl"));
+    {
+        QFile f(theirs);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("{}\n") == 3);
+    }
+    QCOMPARE(TestSystem::changeOwner(theirs, TestEnv::AsOrdinaryUser::Nobody - 1, TestEnv::AsOrdinaryUser::Nobody - 1),
+             0);
+    RunState state;
+    state.programFolder = dir.path();
+    state.testFileName = QStringLiteral("/srv/tests/two.txt");
+    state.appTitle = QStringLiteral("Two");
+    state.testDigest = QStringLiteral("00112233445566778899aabbccddeeff");
+    state.questionCount = 2;
+    state.questionsChosen = 2;
+    const ResultRecorder::Identity alice{TestEnv::AsOrdinaryUser::Nobody,
+                                         {QStringLiteral("alice"), QStringLiteral("Alice"), QStringLiteral("lab")}};
+    FakeFileSystem files;
+    FakeClock clock;
+    QRandomGenerator ids(9);
+    const CrashStates before(folder);
+    {
+        TestEnv::AsOrdinaryUser learner;
+        ResultRecorder recorder(files, clock, &ids, [&] { return alice; });
+        recorder.runStarted(state);
+        QCOMPARE(recorder.takeFailure(), QString());
+    }
+    const QStringList own = QDir(folder).entryList({QStringLiteral("alice-*.jsonl")}, QDir::Files);
+    QCOMPARE(own.size(), 1);
+    const QString file = QDir(folder).filePath(own.first());
+    const FileContent done = contentOf(file);
+    QVERIFY(done);
+    const Results::ParsedRecords now = Results::parseRecords(*done);
+    QCOMPARE(now.starts.size(), size_t(1));
+    const auto whole = [&](const FileContent& content) {
+        if (!content)
+            return true; // before the save returned, the new name may not have reached the disk
+        const Results::ParsedRecords found = Results::parseRecords(*content);
+        return found.ends.empty() && found.damaged <= 1 && found.starts.size() <= 1 &&
+               (found.starts.empty() || found.starts.back() == now.starts.back());
+    };
+    const CrashStates::Verdict verdict = before.check(files.events(), file, whole, done);
+    QVERIFY2(verdict.passed(), qPrintable(verdict.summary()));
+    QCOMPARE(contentOf(theirs), FileContent(QByteArray("{}\n")));
+    m_counts.append({QStringLiteral("result recorded beside another's file"), verdict.states, false});
 }
 
 int main(int argc, char** argv)
