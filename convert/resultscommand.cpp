@@ -8,6 +8,7 @@
 #include "convert.h"
 #include "csvexport.h"
 #include "digest.h"
+#include "exportfile.h"
 #include "filesystem.h"
 #include "localfile.h"
 #include "runs.h"
@@ -54,6 +55,22 @@ void reportFiles(const Results::FolderContents& folder, QTextStream& err)
                 << QCoreApplication::translate("ResultsCommand",
                                                "its mode is %1, not the 0640 it was written with: somebody changed it")
                        .arg(QString::number(f.mode, 8).rightJustified(4, u'0'))
+                << '\n';
+        if (!f.sameAs.isEmpty())
+            err << where
+                << QCoreApplication::translate("ResultsCommand", "the same file as %1: its runs are read once, there")
+                       .arg(f.sameAs)
+                << '\n';
+        if (f.overBudget)
+            err << where
+                << (f.bytesRead == 0
+                        ? QCoreApplication::translate("ResultsCommand",
+                                                      "not read: the 1 GiB this command reads of a folder, shared "
+                                                      "out by owner, is spent on its owner's other files")
+                        : QCoreApplication::translate("ResultsCommand",
+                                                      "read only in part, its first %1 MB: the 1 GiB this command "
+                                                      "reads of a folder, shared out by owner, is spent")
+                              .arg(f.bytesRead / (1024 * 1024)))
                 << '\n';
         if (f.cutAtCap)
             err << where
@@ -201,7 +218,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
         out << QString::fromUtf8(csv);
         out.flush();
     } else {
-        if (const int e = files.replaceSmallFile(target, csv, ReplaceRule::UserFile)) {
+        if (const int e = Results::writeExport(files, target, csv, folder)) {
             err << "quorrel-convert: " << target << ": "
                 << QCoreApplication::translate("ResultsCommand", "cannot be written: %1").arg(fileErrorText(e)) << '\n';
             return Convert::OutputFailed;

@@ -297,11 +297,18 @@ int FileSystem::replaceSmallFile(const QString& path, QByteArrayView bytes, Repl
         FileStatus holder;
         const bool groupFolder = lookUp(folder, holder) == 0 && (holder.mode & 02000);
         access = groupFolder ? NewFileAccess::GroupWrites : NewFileAccess::EveryoneReads;
-    } else if (exists && existing.kind == FileKind::Regular) {
-        if (!existing.writable)
+    } else if (rule == ReplaceRule::UserFile) {
+        if (exists && existing.kind == FileKind::Regular) {
+            if (!existing.writable)
+                return EACCES;
+            // Nobody else may read it before it has the old file's access.
+            keepAccess = true;
+            access = NewFileAccess::OwnerOnly;
+        }
+    } else {
+        if (exists && existing.kind == FileKind::Regular && !existing.writable)
             return EACCES;
-        // Nobody else may read it before it has the old file's access.
-        keepAccess = true;
+        keepAccess = exists && existing.kind == FileKind::Regular && !(existing.mode & 0004);
         access = NewFileAccess::OwnerOnly;
     }
 
@@ -316,8 +323,19 @@ int FileSystem::replaceSmallFile(const QString& path, QByteArrayView bytes, Repl
     }
     if (!file)
         return err;
-    if (keepAccess)
+    if (keepAccess) {
         file->copyAccess(existing);
+    } else if (rule == ReplaceRule::GroupPrivateFile) {
+        // Made in a folder that hands its group on, the file has the folder's group already.
+        FileStatus holder;
+        FileStatus made;
+        if (lookUp(folder, holder) == 0 && (holder.mode & 02000) && file->status(made) == 0 &&
+            made.group == holder.group) {
+            FileStatus groupReads;
+            groupReads.mode = 0640;
+            file->copyAccess(groupReads);
+        }
+    }
     err = file->writeAt(0, bytes.data(), bytes.size());
     if (!err)
         err = file->sync();

@@ -66,6 +66,13 @@ enum class ReplaceRule {
     // replaced; an existing file keeps its access (the owner too, where the program may),
     // a new one is made under the user's mask; a file kept read-only is not replaced (EACCES).
     UserFile,
+    // A file the user named that holds what others may not read (a class's results). A link at
+    // the name is followed, as for UserFile; an existing file keeps its access only where it
+    // gives others no read. Otherwise, and when new, its maker alone may read it.
+    PrivateFile,
+    // The same, except that a new file is readable by the folder's group too (0640) where the
+    // folder hands its group on (setgid): the group the folder is shared with.
+    GroupPrivateFile,
 };
 
 // A lock on a whole file: many readers hold it shared, one writer exclusively. It is advisory:

@@ -177,7 +177,14 @@ bool ResultsWindow::openFolder(const QString& folder)
                           tr("Quorrel results"), MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
+    const int overBudget = contents.overBudget;
     m_collected = Results::collect(std::move(contents));
+    if (overBudget)
+        m_dialogs.message(this,
+                          tr("%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, "
+                             "shared out by owner, was spent. The Files tab lists them.",
+                             nullptr, overBudget),
+                          tr("Quorrel results"), MsgButtons::Ok, MsgIcon::Exclamation);
     setWindowTitle(tr("Quorrel results - %1").arg(QDir::toNativeSeparators(folder)));
     m_tests->blockSignals(true);
     m_tests->clear();

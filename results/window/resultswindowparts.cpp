@@ -6,6 +6,7 @@
 #include "resultswindow.h"
 
 #include "dialogs.h"
+#include "exportfile.h"
 #include "filesystem.h"
 #include "printer.h"
 #include "questiontexts.h"
@@ -130,6 +131,14 @@ void ResultsWindow::showFiles()
             state << tr("owned by %1, not by the account its name says").arg(f.owner);
         if (!f.modeAsWritten)
             state << tr("mode %1, not 0640: changed by somebody").arg(f.mode, 4, 8, QChar(u'0'));
+        if (!f.sameAs.isEmpty())
+            state << tr("the same file as %1: its runs are read once, there").arg(f.sameAs);
+        if (f.overBudget && f.bytesRead == 0)
+            state << tr("not read: the 1 GiB read of a folder, shared out by owner, is spent on its owner's other "
+                        "files");
+        else if (f.overBudget)
+            state << tr("read only in part, its first %1 MB: the 1 GiB read of a folder, shared out by owner, is spent")
+                         .arg(f.bytesRead / (1024 * 1024));
         if (f.cutAtCap)
             state << tr("larger than 64 MB: only its first 64 MB read");
         if (f.damaged)
@@ -186,7 +195,7 @@ void ResultsWindow::save(const QString& title, const QByteArray& csv)
     const QString path = savePath(title, tr("CSV files|*.csv"), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
-    if (const int err = m_files.replaceSmallFile(path, csv, ReplaceRule::UserFile))
+    if (const int err = Results::writeExport(m_files, path, csv, m_collected.folder.folder))
         m_dialogs.message(this, tr("%1 could not be written: %2").arg(path, fileErrorText(err)), title, MsgButtons::Ok,
                           MsgIcon::Exclamation);
 }

@@ -10,11 +10,14 @@
 #include "resultscommand.h"
 #include "runbuilder.h"
 #include "scriptedrun.h"
+#include "testsystem.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+
+#include <filesystem>
 
 using namespace Results;
 
@@ -127,6 +130,8 @@ private slots:
     void commandByTestFile();
     void commandWritesFile();
     void commandWarns();
+    void exportMode_data();
+    void exportMode();
     void commandRefuses_data();
     void commandRefuses();
 };
@@ -308,8 +313,20 @@ void tst_Exports::commandWarns()
     f.files.owners["erin.jsonl"] = 1002;
     f.files.failures["frank.jsonl"] = EACCES;
     QVERIFY(write(f.folder() + "/frank.jsonl", finished("f1", "R", 9)));
+    // A name that begins with its owner's account is not the owner's name either.
+    QVERIFY(write(f.folder() + "/anna.jsonl", finished("n1", "R", 9)));
+    f.files.owners["anna.jsonl"] = 1003;
+    f.accounts.known[1003] = {"ann", "Ann"};
+    QCOMPARE(TestSystem::makeHardLink(f.folder() + "/bob.jsonl", f.folder() + "/bob-00000001.jsonl"), 0);
+    f.files.owners["bob-00000001.jsonl"] = 1001;
     QString out, err;
     QCOMPARE(f.command({"--gradebook", "first"}, &out, &err), 0);
+    QVERIFY2(err.contains("quorrel-convert: warning: " + f.folder() +
+                          "/anna.jsonl: belongs to ann; its runs are counted as ann's\n"),
+             qPrintable(err));
+    QVERIFY2(err.contains("quorrel-convert: warning: " + f.folder() +
+                          "/bob.jsonl: the same file as bob-00000001.jsonl: its runs are read once, there\n"),
+             qPrintable(err));
     const QString erin = "quorrel-convert: warning: " + f.folder() + "/erin.jsonl: ";
     QVERIFY2(err.contains(erin + "belongs to carol; its runs are counted as carol's\n"), qPrintable(err));
     QVERIFY2(err.contains(erin + "its mode is 0644, not the 0640 it was written with: somebody changed it\n"),
@@ -320,6 +337,50 @@ void tst_Exports::commandWarns()
              qPrintable(err));
     // erin's run is carol's: carol's first Fractions run.
     QVERIFY2(out.contains("carol,Carol,100,100\r\n"), qPrintable(out));
+}
+
+void tst_Exports::exportMode_data()
+{
+    QTest::addColumn<bool>("inResults");
+    QTest::addColumn<bool>("handsGroupOn"); // the results folder is setgid, as the package makes it
+    QTest::addColumn<int>("before");        // the mode of the file replaced; -1: none
+    QTest::addColumn<int>("after");
+    QTest::newRow("new, elsewhere") << false << false << -1 << 0600;
+    QTest::newRow("new, in the shared results folder") << true << true << -1 << 0640;
+    QTest::newRow("new, in a results folder of one account") << true << false << -1 << 0600;
+    QTest::newRow("replacing one others may read") << false << false << 0644 << 0600;
+    QTest::newRow("replacing one others may read, in the shared folder") << true << true << 0664 << 0640;
+    QTest::newRow("replacing one of the group's") << false << false << 0660 << 0660;
+    QTest::newRow("replacing one of the owner's") << true << true << 0600 << 0600;
+}
+
+// A class's export is kept from the learners, whatever the mask: 0600, or 0640 to the teachers'
+// group in the shared results folder; a file replaced keeps its access only if others could not read it.
+void tst_Exports::exportMode()
+{
+    QFETCH(bool, inResults);
+    QFETCH(bool, handsGroupOn);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    Fixture f;
+    if (handsGroupOn)
+        std::filesystem::permissions(nativePath(f.folder()), std::filesystem::perms::set_gid,
+                                     std::filesystem::perm_options::add);
+    const QString target = inResults ? f.folder() + "/grades.csv" : f.dir.filePath("grades.csv");
+    const auto mode = [](int m) {
+        const int owner = (m >> 6) & 7;
+        return QFile::Permissions((owner << 12) | (owner << 8) | (((m >> 3) & 7) << 4) | (m & 7));
+    };
+    if (before >= 0)
+        QVERIFY(write(target, "old\n") && QFile::setPermissions(target, mode(before)));
+    const quint32 mask = TestSystem::setFileCreationMask(0);
+    QString out, err;
+    const int status = f.command({"--gradebook", "first", "-o", target}, &out, &err);
+    TestSystem::setFileCreationMask(mask);
+    QCOMPARE(status, 0);
+    FileStatus written;
+    QCOMPARE(systemFileSystem().lookUp(target, written), 0);
+    QCOMPARE(written.mode & 0777, quint32(after));
 }
 
 void tst_Exports::commandRefuses_data()
