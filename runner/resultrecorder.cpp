@@ -162,7 +162,8 @@ void ResultRecorder::write(const QByteArray& line)
 std::unique_ptr<FileHandle> ResultRecorder::ownFile(FileStatus& status, int& err)
 {
     for (int i = 0; i < OwnFileTries; ++i) {
-        const QString path = QDir(m_folder).filePath(Results::FileNames::beside(m_who.learner.account, m_ids->generate()));
+        const QString path =
+            QDir(m_folder).filePath(Results::FileNames::beside(m_who.learner.account, m_ids->generate()));
         // Made only where nothing stands, a link included: nobody else's file is ever reached.
         auto file = m_files.createExclusive(path, NewFileAccess::GroupReads, err);
         if (file && (err = file->status(status)))

@@ -366,7 +366,7 @@ Wähle „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Meine als
     </message>
     <message>
         <location filename="../convert/clioptions.cpp" line="+29"/>
-        <location filename="../convert/resultscommand.cpp" line="+34"/>
+        <location filename="../convert/resultscommand.cpp" line="+35"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -423,7 +423,7 @@ Siehe &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+179"/>
+        <location filename="../convert/resultscommand.cpp" line="+195"/>
         <source>standard output</source>
         <translation>Standardausgabe</translation>
     </message>
@@ -594,7 +594,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-185"/>
+        <location filename="../convert/resultscommand.cpp" line="-201"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>Warnung: </translation>
@@ -2134,7 +2134,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Das Ergebnis konnte nicht für deine Lehrerin oder deinen Lehrer gespeichert werden:</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+132"/>
         <source>the results folder is not known.</source>
         <translation>der Ergebnisordner ist nicht bekannt.</translation>
     </message>
@@ -2144,7 +2144,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>dieses Konto steht nicht in der Benutzerdatenbank des Systems.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
         <translation>den Ergebnisordner %1 gibt es nicht, und er kann nicht angelegt werden.</translation>
     </message>
@@ -2159,17 +2159,17 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>%1 ist kein Ordner.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 gehört einem anderen Konto, und daneben konnte keine eigene Datei dieses Kontos angelegt werden.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 cannot be opened (%2).</source>
-        <translation>%1 kann nicht geöffnet werden (%2).</translation>
+        <location line="+3"/>
+        <source>%1 cannot be opened (%2), and no file of this account&apos;s own could be made beside it (%3).</source>
+        <translation>%1 kann nicht geöffnet werden (%2), und daneben konnte keine eigene Datei dieses Kontos angelegt werden (%3).</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>%1 cannot be written (%2).</source>
         <translation>%1 kann nicht geschrieben werden (%2).</translation>
     </message>
@@ -2203,6 +2203,21 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>the same file as %1: its runs are read once, there</source>
+        <translation>dieselbe Datei wie %1: ihre Durchläufe werden einmal gelesen, dort</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
+        <translation>nicht gelesen: Das 1 GiB, das dieser Befehl aus einem Ordner liest, nach Besitzern aufgeteilt, ist für die anderen Dateien ihres Besitzers verbraucht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>read only in part, its first %1 MB: the 1 GiB this command reads of a folder, shared out by owner, is spent</source>
+        <translation>nur zum Teil gelesen, die ersten %1 MB: Das 1 GiB, das dieser Befehl aus einem Ordner liest, nach Besitzern aufgeteilt, ist verbraucht</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>größer als 64 MB: nur die Einträge in den ersten 64 MB werden gelesen</translation>
     </message>
@@ -2304,12 +2319,12 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>ResultsFolder</name>
     <message>
-        <location filename="../results/core/resultsfolder.cpp" line="+39"/>
+        <location filename="../results/core/resultsfolder.cpp" line="+85"/>
         <source>it is gone</source>
         <translation>es ist nicht mehr da</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+86"/>
         <source>the folder does not exist</source>
         <translation>der Ordner existiert nicht</translation>
     </message>
@@ -2319,12 +2334,14 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>es ist kein Ordner</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-86"/>
+        <location line="+122"/>
         <source>it is a link, which is never followed</source>
         <translation>es ist eine Verknüpfung, und Verknüpfungen wird nie gefolgt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-120"/>
+        <location line="+122"/>
         <source>it is not a regular file</source>
         <translation>es ist keine normale Datei</translation>
     </message>
@@ -2335,11 +2352,12 @@ Der Eintragseditor wird geschlossen.</translation>
         <location filename="../results/window/main.cpp" line="+25"/>
         <location filename="../results/window/resultswindow.cpp" line="+50"/>
         <location line="+127"/>
+        <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Quorrel-Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-117"/>
+        <location filename="../results/window/resultswindow.cpp" line="-127"/>
         <source>Runs</source>
         <translation>Durchläufe</translation>
     </message>
@@ -2453,8 +2471,16 @@ Der Eintragseditor wird geschlossen.</translation>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>Der Ergebnisordner %1 kann nicht gelesen werden: %2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
+        <translation>
+            <numerusform>%n Datei dieses Ordners wurde nicht oder nur zum Teil gelesen: Das 1 GiB, das aus einem Ordner gelesen wird, nach Besitzern aufgeteilt, war verbraucht. Die Registerkarte Dateien führt sie auf.</numerusform>
+            <numerusform>%n Dateien dieses Ordners wurden nicht oder nur zum Teil gelesen: Das 1 GiB, das aus einem Ordner gelesen wird, nach Besitzern aufgeteilt, war verbraucht. Die Registerkarte Dateien führt sie auf.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Quorrel results - %1</source>
         <translation>Quorrel-Ergebnisse - %1</translation>
     </message>
@@ -2482,7 +2508,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>In diesem Ordner sind keine Durchläufe gespeichert.</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="+64"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+65"/>
         <source>Record</source>
         <translation>Eintrag</translation>
     </message>
@@ -2608,6 +2634,21 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>the same file as %1: its runs are read once, there</source>
+        <translation>dieselbe Datei wie %1: ihre Durchläufe werden einmal gelesen, dort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not read: the 1 GiB read of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
+        <translation>nicht gelesen: Das 1 GiB, das aus einem Ordner gelesen wird, nach Besitzern aufgeteilt, ist für die anderen Dateien ihres Besitzers verbraucht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>read only in part, its first %1 MB: the 1 GiB read of a folder, shared out by owner, is spent</source>
+        <translation>nur zum Teil gelesen, die ersten %1 MB: Das 1 GiB, das aus einem Ordner gelesen wird, nach Besitzern aufgeteilt, ist verbraucht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>larger than 64 MB: only its first 64 MB read</source>
         <translation>größer als 64 MB: nur die ersten 64 MB gelesen</translation>
     </message>

@@ -94,7 +94,7 @@
 <context>
     <name>ResultsCommand</name>
     <message numerus="yes">
-        <location filename="../convert/resultscommand.cpp" line="+183"/>
+        <location filename="../convert/resultscommand.cpp" line="+200"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n run</numerusform>
@@ -121,7 +121,15 @@
 <context>
     <name>ResultsWindow</name>
     <message numerus="yes">
-        <location filename="../results/window/resultswindow.cpp" line="+189"/>
+        <location filename="../results/window/resultswindow.cpp" line="+184"/>
+        <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
+        <translation>
+            <numerusform>%n file of this folder was not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists it.</numerusform>
+            <numerusform>%n files of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
         <source> - %n run(s)</source>
         <translation>
             <numerusform> - %n run</numerusform>
@@ -129,7 +137,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../results/window/resultswindowparts.cpp" line="+76"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+77"/>
         <source>answer %1 (%n time(s))</source>
         <extracomment>The wrong answer picked first most often, and how often.</extracomment>
         <translation>

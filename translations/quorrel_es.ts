@@ -366,7 +366,7 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
     </message>
     <message>
         <location filename="../convert/clioptions.cpp" line="+29"/>
-        <location filename="../convert/resultscommand.cpp" line="+34"/>
+        <location filename="../convert/resultscommand.cpp" line="+35"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -423,7 +423,7 @@ Prueba &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+179"/>
+        <location filename="../convert/resultscommand.cpp" line="+195"/>
         <source>standard output</source>
         <translation>la salida estándar</translation>
     </message>
@@ -595,7 +595,7 @@ Quorrel es software libre bajo la GNU General Public License, versión 3 o cualq
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-185"/>
+        <location filename="../convert/resultscommand.cpp" line="-201"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>aviso: </translation>
@@ -2135,7 +2135,7 @@ El Editor de registros se cerrará.</translation>
         <translation>No se pudo guardar el resultado para tu profesor:</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+132"/>
         <source>the results folder is not known.</source>
         <translation>no se conoce la carpeta de resultados.</translation>
     </message>
@@ -2145,7 +2145,7 @@ El Editor de registros se cerrará.</translation>
         <translation>esta cuenta no está en la base de usuarios del sistema.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
         <translation>la carpeta de resultados %1 no existe y no se puede crear.</translation>
     </message>
@@ -2160,17 +2160,17 @@ El Editor de registros se cerrará.</translation>
         <translation>%1 no es una carpeta.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 pertenece a otra cuenta, y no se pudo crear a su lado un archivo propio de esta cuenta.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 cannot be opened (%2).</source>
-        <translation>no se puede abrir %1 (%2).</translation>
+        <location line="+3"/>
+        <source>%1 cannot be opened (%2), and no file of this account&apos;s own could be made beside it (%3).</source>
+        <translation>%1 no se puede abrir (%2), y no se pudo crear a su lado un archivo propio de esta cuenta (%3).</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>%1 cannot be written (%2).</source>
         <translation>no se puede escribir %1 (%2).</translation>
     </message>
@@ -2204,6 +2204,21 @@ El Editor de registros se cerrará.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>the same file as %1: its runs are read once, there</source>
+        <translation>el mismo archivo que %1: sus intentos se leen una sola vez, allí</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
+        <translation>no leído: el 1 GiB que esta orden lee de una carpeta, repartido por propietario, se ha gastado en los demás archivos de su propietario</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>read only in part, its first %1 MB: the 1 GiB this command reads of a folder, shared out by owner, is spent</source>
+        <translation>leído solo en parte, sus primeros %1 MB: el 1 GiB que esta orden lee de una carpeta, repartido por propietario, se ha gastado</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>más de 64 MB: solo se leen los registros de sus primeros 64 MB</translation>
     </message>
@@ -2305,12 +2320,12 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>ResultsFolder</name>
     <message>
-        <location filename="../results/core/resultsfolder.cpp" line="+39"/>
+        <location filename="../results/core/resultsfolder.cpp" line="+85"/>
         <source>it is gone</source>
         <translation>ya no está</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+86"/>
         <source>the folder does not exist</source>
         <translation>la carpeta no existe</translation>
     </message>
@@ -2320,12 +2335,14 @@ El Editor de registros se cerrará.</translation>
         <translation>no es una carpeta</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-86"/>
+        <location line="+122"/>
         <source>it is a link, which is never followed</source>
         <translation>es un enlace, y los enlaces nunca se siguen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-120"/>
+        <location line="+122"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -2336,11 +2353,12 @@ El Editor de registros se cerrará.</translation>
         <location filename="../results/window/main.cpp" line="+25"/>
         <location filename="../results/window/resultswindow.cpp" line="+50"/>
         <location line="+127"/>
+        <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Resultados de Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-117"/>
+        <location filename="../results/window/resultswindow.cpp" line="-127"/>
         <source>Runs</source>
         <translation>Sesiones</translation>
     </message>
@@ -2454,8 +2472,16 @@ El Editor de registros se cerrará.</translation>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>No se puede leer la carpeta de resultados %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
+        <translation>
+            <numerusform>%n archivo de esta carpeta no se leyó, o solo en parte: se gastó el 1 GiB que se lee de una carpeta, repartido por propietario. La pestaña Archivos lo muestra.</numerusform>
+            <numerusform>%n archivos de esta carpeta no se leyeron, o solo en parte: se gastó el 1 GiB que se lee de una carpeta, repartido por propietario. La pestaña Archivos los muestra.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Quorrel results - %1</source>
         <translation>Resultados de Quorrel - %1</translation>
     </message>
@@ -2483,7 +2509,7 @@ El Editor de registros se cerrará.</translation>
         <translation>En esta carpeta no hay ninguna sesión guardada.</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="+64"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+65"/>
         <source>Record</source>
         <translation>Registro</translation>
     </message>
@@ -2609,6 +2635,21 @@ El Editor de registros se cerrará.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>the same file as %1: its runs are read once, there</source>
+        <translation>el mismo archivo que %1: sus intentos se leen una sola vez, allí</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not read: the 1 GiB read of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
+        <translation>no leído: el 1 GiB que se lee de una carpeta, repartido por propietario, se ha gastado en los demás archivos de su propietario</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>read only in part, its first %1 MB: the 1 GiB read of a folder, shared out by owner, is spent</source>
+        <translation>leído solo en parte, sus primeros %1 MB: el 1 GiB que se lee de una carpeta, repartido por propietario, se ha gastado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>larger than 64 MB: only its first 64 MB read</source>
         <translation>más de 64 MB: solo se leen sus primeros 64 MB</translation>
     </message>

@@ -366,7 +366,7 @@ Choisis Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mien 
     </message>
     <message>
         <location filename="../convert/clioptions.cpp" line="+29"/>
-        <location filename="../convert/resultscommand.cpp" line="+34"/>
+        <location filename="../convert/resultscommand.cpp" line="+35"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -423,7 +423,7 @@ Essaie &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+179"/>
+        <location filename="../convert/resultscommand.cpp" line="+195"/>
         <source>standard output</source>
         <translation>la sortie standard</translation>
     </message>
@@ -596,7 +596,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-185"/>
+        <location filename="../convert/resultscommand.cpp" line="-201"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>avertissement : </translation>
@@ -2136,7 +2136,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Le résultat n&apos;a pas pu être enregistré pour ton enseignant :</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+132"/>
         <source>the results folder is not known.</source>
         <translation>le dossier des résultats n&apos;est pas connu.</translation>
     </message>
@@ -2146,7 +2146,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>ce compte n&apos;est pas dans la base des utilisateurs du système.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
         <translation>le dossier des résultats %1 n&apos;existe pas et ne peut pas être créé.</translation>
     </message>
@@ -2161,17 +2161,17 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>%1 n&apos;est pas un dossier.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 appartient à un autre compte, et aucun fichier propre à ce compte n&apos;a pu être créé à côté.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 cannot be opened (%2).</source>
-        <translation>%1 ne peut pas être ouvert (%2).</translation>
+        <location line="+3"/>
+        <source>%1 cannot be opened (%2), and no file of this account&apos;s own could be made beside it (%3).</source>
+        <translation>%1 ne peut pas être ouvert (%2), et aucun fichier propre à ce compte n&apos;a pu être créé à côté (%3).</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>%1 cannot be written (%2).</source>
         <translation>%1 ne peut pas être écrit (%2).</translation>
     </message>
@@ -2205,6 +2205,21 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>the same file as %1: its runs are read once, there</source>
+        <translation>le même fichier que %1 : ses passages sont lus une seule fois, là</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
+        <translation>non lu : le 1 Gio que cette commande lit d&apos;un dossier, réparti par propriétaire, est épuisé par les autres fichiers de son propriétaire</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>read only in part, its first %1 MB: the 1 GiB this command reads of a folder, shared out by owner, is spent</source>
+        <translation>lu en partie seulement, ses %1 premiers Mo : le 1 Gio que cette commande lit d&apos;un dossier, réparti par propriétaire, est épuisé</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>plus de 64 Mo : seuls les enregistrements de ses 64 premiers Mo sont lus</translation>
     </message>
@@ -2306,12 +2321,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>ResultsFolder</name>
     <message>
-        <location filename="../results/core/resultsfolder.cpp" line="+39"/>
+        <location filename="../results/core/resultsfolder.cpp" line="+85"/>
         <source>it is gone</source>
         <translation>il a disparu</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+86"/>
         <source>the folder does not exist</source>
         <translation>le dossier n&apos;existe pas</translation>
     </message>
@@ -2321,12 +2336,14 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>ce n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-86"/>
+        <location line="+122"/>
         <source>it is a link, which is never followed</source>
         <translation>c&apos;est un lien, et un lien n&apos;est jamais suivi</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-120"/>
+        <location line="+122"/>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -2337,11 +2354,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <location filename="../results/window/main.cpp" line="+25"/>
         <location filename="../results/window/resultswindow.cpp" line="+50"/>
         <location line="+127"/>
+        <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Résultats Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-117"/>
+        <location filename="../results/window/resultswindow.cpp" line="-127"/>
         <source>Runs</source>
         <translation>Passages</translation>
     </message>
@@ -2455,8 +2473,16 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>Le dossier des résultats %1 ne peut pas être lu : %2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
+        <translation>
+            <numerusform>%n fichier de ce dossier n&apos;a pas été lu, ou seulement en partie : le 1 Gio lu d&apos;un dossier, réparti par propriétaire, était épuisé. L&apos;onglet Fichiers l&apos;indique.</numerusform>
+            <numerusform>%n fichiers de ce dossier n&apos;ont pas été lus, ou seulement en partie : le 1 Gio lu d&apos;un dossier, réparti par propriétaire, était épuisé. L&apos;onglet Fichiers les indique.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Quorrel results - %1</source>
         <translation>Résultats Quorrel - %1</translation>
     </message>
@@ -2484,7 +2510,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Aucun passage n&apos;est enregistré dans ce dossier.</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="+64"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+65"/>
         <source>Record</source>
         <translation>Enreg.</translation>
     </message>
@@ -2610,6 +2636,21 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>the same file as %1: its runs are read once, there</source>
+        <translation>le même fichier que %1 : ses passages sont lus une seule fois, là</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not read: the 1 GiB read of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
+        <translation>non lu : le 1 Gio lu d&apos;un dossier, réparti par propriétaire, est épuisé par les autres fichiers de son propriétaire</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>read only in part, its first %1 MB: the 1 GiB read of a folder, shared out by owner, is spent</source>
+        <translation>lu en partie seulement, ses %1 premiers Mo : le 1 Gio lu d&apos;un dossier, réparti par propriétaire, est épuisé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>larger than 64 MB: only its first 64 MB read</source>
         <translation>plus de 64 Mo : seuls ses 64 premiers Mo sont lus</translation>
     </message>

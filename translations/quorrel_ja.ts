@@ -363,7 +363,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     </message>
     <message>
         <location filename="../convert/clioptions.cpp" line="+29"/>
-        <location filename="../convert/resultscommand.cpp" line="+34"/>
+        <location filename="../convert/resultscommand.cpp" line="+35"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -420,7 +420,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+179"/>
+        <location filename="../convert/resultscommand.cpp" line="+195"/>
         <source>standard output</source>
         <translation>標準出力</translation>
     </message>
@@ -584,7 +584,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-185"/>
+        <location filename="../convert/resultscommand.cpp" line="-201"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>警告: </translation>
@@ -2119,7 +2119,7 @@ Record Editor will be closed.</source>
         <translation>結果を先生のために記録できませんでした:</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+132"/>
         <source>the results folder is not known.</source>
         <translation>結果のフォルダーがわかりません。</translation>
     </message>
@@ -2129,7 +2129,7 @@ Record Editor will be closed.</source>
         <translation>このアカウントはシステムのユーザー一覧にありません。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
         <translation>結果のフォルダー %1 がなく、作ることもできません。</translation>
     </message>
@@ -2144,17 +2144,17 @@ Record Editor will be closed.</source>
         <translation>%1 はフォルダーではありません。</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 はほかのアカウントのもので、その横にこのアカウント自身のファイルを作れませんでした。</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 cannot be opened (%2).</source>
-        <translation>%1 を開けません (%2)。</translation>
+        <location line="+3"/>
+        <source>%1 cannot be opened (%2), and no file of this account&apos;s own could be made beside it (%3).</source>
+        <translation>%1 を開けません（%2）。その隣にこのアカウント自身のファイルも作れませんでした（%3）。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>%1 cannot be written (%2).</source>
         <translation>%1 に書き込めません (%2)。</translation>
     </message>
@@ -2188,6 +2188,21 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+6"/>
+        <source>the same file as %1: its runs are read once, there</source>
+        <translation>%1 と同じファイルです。その実施記録はそちらで一度だけ読まれます</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
+        <translation>読み込まれていません。このコマンドが1つのフォルダーから読む1 GiB（所有者ごとに配分）は、その所有者の他のファイルで使い切られました</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>read only in part, its first %1 MB: the 1 GiB this command reads of a folder, shared out by owner, is spent</source>
+        <translation>一部のみ読み込まれました（最初の%1 MB）。このコマンドが1つのフォルダーから読む1 GiB（所有者ごとに配分）を使い切りました</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>64 MB より大きいので、最初の 64 MB にあるレコードだけを読みます</translation>
     </message>
@@ -2286,12 +2301,12 @@ Record Editor will be closed.</source>
 <context>
     <name>ResultsFolder</name>
     <message>
-        <location filename="../results/core/resultsfolder.cpp" line="+39"/>
+        <location filename="../results/core/resultsfolder.cpp" line="+85"/>
         <source>it is gone</source>
         <translation>なくなっています</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+86"/>
         <source>the folder does not exist</source>
         <translation>フォルダーが存在しません</translation>
     </message>
@@ -2301,12 +2316,14 @@ Record Editor will be closed.</source>
         <translation>フォルダーではありません</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-86"/>
+        <location line="+122"/>
         <source>it is a link, which is never followed</source>
         <translation>リンクです。リンクを通しては読みません</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-120"/>
+        <location line="+122"/>
         <source>it is not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
@@ -2317,11 +2334,12 @@ Record Editor will be closed.</source>
         <location filename="../results/window/main.cpp" line="+25"/>
         <location filename="../results/window/resultswindow.cpp" line="+50"/>
         <location line="+127"/>
+        <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Quorrel の結果</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-117"/>
+        <location filename="../results/window/resultswindow.cpp" line="-127"/>
         <source>Runs</source>
         <translation>回の一覧</translation>
     </message>
@@ -2435,8 +2453,15 @@ Record Editor will be closed.</source>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>結果のフォルダー %1 を読めません: %2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
+        <translation>
+            <numerusform>このフォルダーの%n個のファイルは読み込まれなかったか、一部のみ読み込まれました。1つのフォルダーから読む1 GiB（所有者ごとに配分）を使い切りました。「ファイル」タブに一覧があります。</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Quorrel results - %1</source>
         <translation>Quorrel の結果 - %1</translation>
     </message>
@@ -2463,7 +2488,7 @@ Record Editor will be closed.</source>
         <translation>このフォルダーには、記録された回がありません。</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="+64"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+65"/>
         <source>Record</source>
         <translation>レコード</translation>
     </message>
@@ -2586,6 +2611,21 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>the same file as %1: its runs are read once, there</source>
+        <translation>%1 と同じファイルです。その実施記録はそちらで一度だけ読まれます</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not read: the 1 GiB read of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
+        <translation>読み込まれていません。1つのフォルダーから読む1 GiB（所有者ごとに配分）は、その所有者の他のファイルで使い切られました</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>read only in part, its first %1 MB: the 1 GiB read of a folder, shared out by owner, is spent</source>
+        <translation>一部のみ読み込まれました（最初の%1 MB）。1つのフォルダーから読む1 GiB（所有者ごとに配分）を使い切りました</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>larger than 64 MB: only its first 64 MB read</source>
         <translation>64 MB より大きいので、最初の 64 MB だけ読みました</translation>
     </message>

@@ -369,7 +369,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     </message>
     <message>
         <location filename="../convert/clioptions.cpp" line="+29"/>
-        <location filename="../convert/resultscommand.cpp" line="+34"/>
+        <location filename="../convert/resultscommand.cpp" line="+35"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -426,7 +426,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+179"/>
+        <location filename="../convert/resultscommand.cpp" line="+195"/>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
@@ -600,7 +600,7 @@ Quorrel — свободная программа по лицензии GNU Gene
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-185"/>
+        <location filename="../convert/resultscommand.cpp" line="-201"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>предупреждение: </translation>
@@ -2145,7 +2145,7 @@ Record Editor will be closed.</source>
         <translation>Не удалось сохранить результат для учителя:</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+132"/>
         <source>the results folder is not known.</source>
         <translation>папка результатов неизвестна.</translation>
     </message>
@@ -2155,7 +2155,7 @@ Record Editor will be closed.</source>
         <translation>этой учётной записи нет в базе пользователей системы.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
         <translation>папки результатов %1 нет, и её нельзя создать.</translation>
     </message>
@@ -2170,17 +2170,17 @@ Record Editor will be closed.</source>
         <translation>%1 — не папка.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 принадлежит другой учётной записи, а создать рядом собственный файл этой учётной записи не удалось.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>%1 cannot be opened (%2).</source>
-        <translation>не удаётся открыть %1 (%2).</translation>
+        <location line="+3"/>
+        <source>%1 cannot be opened (%2), and no file of this account&apos;s own could be made beside it (%3).</source>
+        <translation>%1 не удаётся открыть (%2), и рядом не удалось создать собственный файл этой учётной записи (%3).</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>%1 cannot be written (%2).</source>
         <translation>не удаётся записать %1 (%2).</translation>
     </message>
@@ -2214,6 +2214,21 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+6"/>
+        <source>the same file as %1: its runs are read once, there</source>
+        <translation>тот же файл, что и %1: его прохождения читаются один раз, там</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
+        <translation>не прочитан: 1 ГиБ, который эта команда читает из папки, поделённый между владельцами, израсходован на другие файлы его владельца</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>read only in part, its first %1 MB: the 1 GiB this command reads of a folder, shared out by owner, is spent</source>
+        <translation>прочитан лишь частично, первые %1 МБ: 1 ГиБ, который эта команда читает из папки, поделённый между владельцами, израсходован</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>больше 64 МБ: читаются только записи из первых 64 МБ</translation>
     </message>
@@ -2318,12 +2333,12 @@ Record Editor will be closed.</source>
 <context>
     <name>ResultsFolder</name>
     <message>
-        <location filename="../results/core/resultsfolder.cpp" line="+39"/>
+        <location filename="../results/core/resultsfolder.cpp" line="+85"/>
         <source>it is gone</source>
         <translation>его больше нет</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+86"/>
         <source>the folder does not exist</source>
         <translation>папки нет</translation>
     </message>
@@ -2333,12 +2348,14 @@ Record Editor will be closed.</source>
         <translation>это не папка</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="-86"/>
+        <location line="+122"/>
         <source>it is a link, which is never followed</source>
         <translation>это ссылка, а по ссылкам файлы никогда не читаются</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-120"/>
+        <location line="+122"/>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
     </message>
@@ -2349,11 +2366,12 @@ Record Editor will be closed.</source>
         <location filename="../results/window/main.cpp" line="+25"/>
         <location filename="../results/window/resultswindow.cpp" line="+50"/>
         <location line="+127"/>
+        <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Результаты Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-117"/>
+        <location filename="../results/window/resultswindow.cpp" line="-127"/>
         <source>Runs</source>
         <translation>Прохождения</translation>
     </message>
@@ -2467,8 +2485,17 @@ Record Editor will be closed.</source>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>Не удаётся прочитать папку результатов %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
+        <translation>
+            <numerusform>%n файл этой папки не прочитан или прочитан лишь частично: 1 ГиБ, читаемый из папки и поделённый между владельцами, израсходован. Они перечислены на вкладке «Файлы».</numerusform>
+            <numerusform>%n файла этой папки не прочитаны или прочитаны лишь частично: 1 ГиБ, читаемый из папки и поделённый между владельцами, израсходован. Они перечислены на вкладке «Файлы».</numerusform>
+            <numerusform>%n файлов этой папки не прочитаны или прочитаны лишь частично: 1 ГиБ, читаемый из папки и поделённый между владельцами, израсходован. Они перечислены на вкладке «Файлы».</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Quorrel results - %1</source>
         <translation>Результаты Quorrel - %1</translation>
     </message>
@@ -2497,7 +2524,7 @@ Record Editor will be closed.</source>
         <translation>В этой папке не записано ни одного прохождения.</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="+64"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+65"/>
         <source>Record</source>
         <translation>Запись</translation>
     </message>
@@ -2626,6 +2653,21 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>the same file as %1: its runs are read once, there</source>
+        <translation>тот же файл, что и %1: его прохождения читаются один раз, там</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not read: the 1 GiB read of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
+        <translation>не прочитан: 1 ГиБ, читаемый из папки и поделённый между владельцами, израсходован на другие файлы его владельца</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>read only in part, its first %1 MB: the 1 GiB read of a folder, shared out by owner, is spent</source>
+        <translation>прочитан лишь частично, первые %1 МБ: 1 ГиБ, читаемый из папки и поделённый между владельцами, израсходован</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>larger than 64 MB: only its first 64 MB read</source>
         <translation>больше 64 МБ: прочитаны только первые 64 МБ</translation>
     </message>

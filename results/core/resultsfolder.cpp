@@ -25,11 +25,6 @@ namespace Results {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ResultsFolder", text);
-}
-
 QString stemOf(const QString& name)
 {
     return name.left(name.size() - qsizetype(qstrlen(FileSuffix)));
@@ -41,9 +36,9 @@ constexpr qint64 ChunkBytes = 1024 * 1024;
 // A file as the listing found it, before it is read.
 struct Planned
 {
-    size_t index = 0;   // into FolderContents::files
-    qint64 bytes = 0;   // what it is likely to cost: its size then, at most the cap
-    QString owner;      // whose share it is read from: the owner then, or the name where there are none
+    size_t index = 0; // into FolderContents::files
+    qint64 bytes = 0; // what it is likely to cost: its size then, at most the cap
+    QString owner;    // whose share it is read from: the owner then, or the name where there are none
 };
 
 // Shares the budget out evenly among the owners: an owner who needs less than an even share
@@ -87,11 +82,11 @@ private:
 QString openProblem(int err)
 {
     if (err == ENOENT)
-        return tr("it is gone");
+        return QCoreApplication::translate("ResultsFolder", "it is gone");
     if (err == FileSystem::LinkRefused)
-        return tr("it is a link, which is never followed");
+        return QCoreApplication::translate("ResultsFolder", "it is a link, which is never followed");
     if (err == FileSystem::NotRegularFile || err == EISDIR)
-        return tr("it is not a regular file");
+        return QCoreApplication::translate("ResultsFolder", "it is not a regular file");
     return fileErrorText(err);
 }
 
@@ -172,9 +167,11 @@ FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirec
     std::error_code ec;
     std::filesystem::directory_iterator it(nativePath(folder), ec);
     if (ec) {
-        out.problem = ec == std::errc::no_such_file_or_directory ? tr("the folder does not exist")
-                      : ec == std::errc::not_a_directory         ? tr("it is not a folder")
-                                                                 : QString::fromLocal8Bit(ec.message());
+        out.problem = ec == std::errc::no_such_file_or_directory
+                          ? QCoreApplication::translate("ResultsFolder", "the folder does not exist")
+                      : ec == std::errc::not_a_directory
+                          ? QCoreApplication::translate("ResultsFolder", "it is not a folder")
+                          : QString::fromLocal8Bit(ec.message());
         return out;
     }
     QStringList names;
@@ -209,9 +206,9 @@ FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirec
         if (err)
             r.problem = fileErrorText(err);
         else if (status.kind == FileKind::Link)
-            r.problem = tr("it is a link, which is never followed");
+            r.problem = QCoreApplication::translate("ResultsFolder", "it is a link, which is never followed");
         else if (status.kind != FileKind::Regular)
-            r.problem = tr("it is not a regular file");
+            r.problem = QCoreApplication::translate("ResultsFolder", "it is not a regular file");
         r.readable = !err && status.kind == FileKind::Regular;
         // Of what is never opened, the name's owner is shown; it is credited with nothing.
         r.ownerId = err ? -1 : status.owner;

@@ -108,7 +108,8 @@ void tst_ResultsBudget::oneLearnersFilesLeaveTheOthers()
     {
         QFile f(dir.filePath("zoe.jsonl"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        const QByteArray run = RecordWriter::line(ScriptedRun::start("z1")) + RecordWriter::line(ScriptedRun::finish("z1"));
+        const QByteArray run =
+            RecordWriter::line(ScriptedRun::start("z1")) + RecordWriter::line(ScriptedRun::finish("z1"));
         QCOMPARE(f.write(run), run.size());
     }
     files.owners["zoe.jsonl"] = 1001;

@@ -104,8 +104,8 @@ void tst_ResultsFolder::damage_data()
         << QByteArray(f).replace(R"("percent":50)", R"("percent":150)") << 0 << 0 << 1 << 0;
     QTest::newRow("seconds to a pick beyond any run")
         << QByteArray(f).replace(R"("seconds":4.210)", R"("seconds":3000000)") << 0 << 0 << 1 << 0;
-    QTest::newRow("an offset of 14 hours") << QByteArray(s).replace(R"("offset":60)", R"("offset":-840)") << 1 << 0 << 0
-                                           << 0;
+    QTest::newRow("an offset of 14 hours")
+        << QByteArray(s).replace(R"("offset":60)", R"("offset":-840)") << 1 << 0 << 0 << 0;
     QTest::newRow("an offset beyond 14 hours")
         << QByteArray(s).replace(R"("offset":60)", R"("offset":841)") << 0 << 0 << 1 << 0;
     QTest::newRow("an end offset beyond 14 hours")
@@ -167,19 +167,32 @@ void tst_ResultsFolder::nameOfOwner_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("owner");
     QTest::addColumn<bool>("matches");
-    QTest::newRow("the account's own") << "ann.jsonl" << "ann" << true;
-    QTest::newRow("one made beside it") << "ann-0123abcd.jsonl" << "ann" << true;
-    QTest::newRow("one for a run") << "ann-0123456789abcdef0123456789abcdef.jsonl" << "ann" << true;
-    QTest::newRow("a hyphenated account's own") << "learner-2.jsonl" << "learner-2" << true;
-    QTest::newRow("one made beside a hyphenated account's") << "learner-2-0123abcd.jsonl" << "learner-2" << true;
-    QTest::newRow("another account's name") << "bob.jsonl" << "ann" << false;
-    QTest::newRow("a name that begins with the owner's") << "anna.jsonl" << "ann" << false;
-    QTest::newRow("another hyphenated account's name") << "ann-lee.jsonl" << "ann" << false;
-    QTest::newRow("a hyphenated account's name, owned by its first part") << "learner-2.jsonl" << "learner" << false;
-    QTest::newRow("capital hex digits") << "ann-0123ABCD.jsonl" << "ann" << false;
-    QTest::newRow("seven hex digits") << "ann-0123abc.jsonl" << "ann" << false;
-    QTest::newRow("nine hex digits") << "ann-0123abcde.jsonl" << "ann" << false;
-    QTest::newRow("nothing after the hyphen") << "ann-.jsonl" << "ann" << false;
+    QTest::newRow("the account's own") << "ann.jsonl"
+                                       << "ann" << true;
+    QTest::newRow("one made beside it") << "ann-0123abcd.jsonl"
+                                        << "ann" << true;
+    QTest::newRow("one for a run") << "ann-0123456789abcdef0123456789abcdef.jsonl"
+                                   << "ann" << true;
+    QTest::newRow("a hyphenated account's own") << "learner-2.jsonl"
+                                                << "learner-2" << true;
+    QTest::newRow("one made beside a hyphenated account's") << "learner-2-0123abcd.jsonl"
+                                                            << "learner-2" << true;
+    QTest::newRow("another account's name") << "bob.jsonl"
+                                            << "ann" << false;
+    QTest::newRow("a name that begins with the owner's") << "anna.jsonl"
+                                                         << "ann" << false;
+    QTest::newRow("another hyphenated account's name") << "ann-lee.jsonl"
+                                                       << "ann" << false;
+    QTest::newRow("a hyphenated account's name, owned by its first part") << "learner-2.jsonl"
+                                                                          << "learner" << false;
+    QTest::newRow("capital hex digits") << "ann-0123ABCD.jsonl"
+                                        << "ann" << false;
+    QTest::newRow("seven hex digits") << "ann-0123abc.jsonl"
+                                      << "ann" << false;
+    QTest::newRow("nine hex digits") << "ann-0123abcde.jsonl"
+                                     << "ann" << false;
+    QTest::newRow("nothing after the hyphen") << "ann-.jsonl"
+                                              << "ann" << false;
 }
 
 // Only the names the runner makes match their owner; any other is shown as not the owner's.

@@ -5,8 +5,8 @@
 #include "fakefilesystem.h"
 #include "fakerules.h"
 #include "filenames.h"
-#include "recordparser.h"
 #include "questionrun.h"
+#include "recordparser.h"
 #include "recordwriter.h"
 #include "resultrecorder.h"
 #include "runprogress.h"
@@ -249,13 +249,20 @@ void tst_ResultRecorder::plantedUnderTheName_data()
     QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("planted"); // file, fifo, folder, link
     QTest::addColumn<int>("mode");        // of a planted file or FIFO
-    QTest::newRow("another's file the learner may write") << "learner2" << "file" << 0666;
-    QTest::newRow("another's file the learner may only read") << "learner2" << "file" << 0644;
-    QTest::newRow("a FIFO") << "learner2" << "fifo" << 0666;
-    QTest::newRow("a folder") << "learner2" << "folder" << 0755;
-    QTest::newRow("a link to another's file") << "learner2" << "link" << 0666;
-    QTest::newRow("a link to nothing") << "learner2" << "dangling" << 0;
-    QTest::newRow("a hyphenated account") << "learner-2" << "file" << 0644;
+    QTest::newRow("another's file the learner may write") << "learner2"
+                                                          << "file" << 0666;
+    QTest::newRow("another's file the learner may only read") << "learner2"
+                                                              << "file" << 0644;
+    QTest::newRow("a FIFO") << "learner2"
+                            << "fifo" << 0666;
+    QTest::newRow("a folder") << "learner2"
+                              << "folder" << 0755;
+    QTest::newRow("a link to another's file") << "learner2"
+                                              << "link" << 0666;
+    QTest::newRow("a link to nothing") << "learner2"
+                                       << "dangling" << 0;
+    QTest::newRow("a hyphenated account") << "learner-2"
+                                          << "file" << 0644;
 }
 
 // Whatever another learner puts under this learner's name, in the folder as the package makes
@@ -305,8 +312,8 @@ void tst_ResultRecorder::plantedUnderTheName()
     QCOMPARE(read(target), theirs);
     if (planted == u"file")
         QCOMPARE(read(name), theirs);
-    const QStringList own = QDir(folder).entryList({account + QStringLiteral("-*.jsonl")},
-                                                   QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList own =
+        QDir(folder).entryList({account + QStringLiteral("-*.jsonl")}, QDir::Files | QDir::Hidden | QDir::System);
     QCOMPARE(own.size(), 1);
     const QString stem = QFileInfo(own.first()).completeBaseName();
     QVERIFY2(stem.size() == account.size() + 9, qPrintable(own.first())); // <account>-<8 hex digits>
@@ -463,7 +470,8 @@ void tst_ResultRecorder::linkUnderTheName()
     r.runStarted(m_state);
     QCOMPARE(r.takeFailure(), QString());
     QCOMPARE(read(target), QByteArray("kept\n"));
-    const QStringList own = QDir(m_dir->filePath(QStringLiteral("results"))).entryList({QStringLiteral("alice-*.jsonl")});
+    const QStringList own =
+        QDir(m_dir->filePath(QStringLiteral("results"))).entryList({QStringLiteral("alice-*.jsonl")});
     QCOMPARE(own.size(), 1);
     QCOMPARE(Results::parseRecords(read(resultsFile(own.first()))).starts.size(), size_t(1));
 }
