@@ -8,6 +8,7 @@
 #include "fakeowners.h"
 #include "filesystem.h"
 #include "recordwriter.h"
+#include "resultscommand.h"
 #include "resultsfolder.h"
 #include "runs.h"
 #include "scriptedrun.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 using namespace Results;
 
@@ -152,6 +154,20 @@ void tst_ResultsBudget::oneLearnersFilesLeaveTheOthers()
     for (const Run& r : runs.runs)
         zoeRuns += r.account == u"zoe" && r.finished();
     QCOMPARE(zoeRuns, 1);
+
+    // The converter says plainly which were not read, and which only in part.
+    QString out, err;
+    QTextStream os(&out), es(&err);
+    QCOMPARE(ResultsCommand::run({dir.path(), "--runs"}, os, es, files, accounts), 0);
+    es.flush();
+    os.flush();
+    const QString where = "quorrel-convert: warning: " + dir.filePath(nameOf("aaron", 39)) + ": ";
+    QVERIFY2(err.contains(where + "not read: the 1 GiB this command reads of a folder, shared out by owner, is spent "
+                                  "on its owner's other files\n"),
+             qPrintable(err));
+    QVERIFY2(err.contains(dir.filePath(nameOf("aaron", whole)) + ": read only in part, its first "), qPrintable(err));
+    QCOMPARE(err.count("not read: "), 40 - whole - 1);
+    QVERIFY2(out.contains("zoe,"), qPrintable(out));
 }
 
 int main(int argc, char** argv)
