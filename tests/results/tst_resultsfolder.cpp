@@ -481,6 +481,18 @@ void tst_ResultsFolder::mangledBytes()
         forEachStretch(bytes, [&](QByteArrayView) { ++stretches; });
         const ParsedRecords p = parseRecords(bytes);
         QCOMPARE(int(p.starts.size() + p.ends.size() + p.certificates.size()) + p.damaged + p.laterVersion, stretches);
+        // Read a piece at a time, cut anywhere, the bytes give the same records.
+        ParsedRecords pieces;
+        RecordStream stream(pieces);
+        for (qsizetype at = 0; at < bytes.size();) {
+            const qsizetype n = std::min<qsizetype>(bytes.size() - at, 1 + random.bounded(300));
+            stream.add(QByteArrayView(bytes).sliced(at, n));
+            at += n;
+        }
+        stream.finish(false);
+        QVERIFY(pieces.starts == p.starts && pieces.ends == p.ends && pieces.certificates == p.certificates);
+        QCOMPARE(pieces.damaged, p.damaged);
+        QCOMPARE(pieces.laterVersion, p.laterVersion);
         for (const EndRecord& e : p.ends) {
             int right = 0;
             for (const AskedQuestion& q : e.asked) {
