@@ -222,26 +222,30 @@ void tst_ResultsFolder::ownerOfTheFileOpened()
     QUORREL_REQUIRE_SERVICE(TestSystem::isSuperUser(), "root is needed to own files as two accounts");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::Permissions(0x7777)));
-    QVERIFY(write(dir.filePath("alice.jsonl"), startLine("a1")));
-    QCOMPARE(TestSystem::makeHardLink(dir.filePath("alice.jsonl"), dir.filePath("spare")), 0);
+    QVERIFY(QDir(dir.path()).mkdir("results"));
+    const QString folder = dir.filePath("results");
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::Permissions(0x7755)));
+    QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7777)));
+    // alice's file elsewhere, and another name for it (where hard links to others' files are allowed).
+    QVERIFY(write(dir.filePath("alice-notes"), startLine("a1")));
+    QCOMPARE(TestSystem::makeHardLink(dir.filePath("alice-notes"), folder + "/spare"), 0);
     {
         TestEnv::AsOrdinaryUser mallory;
-        QVERIFY(write(dir.filePath("mallory.jsonl"), startLine("m1")));
+        QVERIFY(write(folder + "/mallory.jsonl", startLine("m1")));
     }
     OwnedFiles files;
     files.afterLookUp = [&](const QString& name) {
         if (name == u"mallory.jsonl")
-            std::filesystem::rename(nativePath(dir.filePath("spare")), nativePath(dir.filePath("mallory.jsonl")));
+            std::filesystem::rename(nativePath(folder + "/spare"), nativePath(folder + "/mallory.jsonl"));
     };
     FakeAccounts accounts;
     accounts.known = {{0, {"alice", "Alice"}}, {TestEnv::AsOrdinaryUser::Nobody, {"mallory", "M."}}};
-    const Collected c = collect(readFolder(dir.path(), files, accounts));
-    const FileReport* swapped = reportOf(c.folder, "mallory.jsonl");
-    QVERIFY(swapped);
-    QCOMPARE(swapped->owner, QStringLiteral("alice"));
-    QVERIFY(!swapped->nameMatchesOwner);
-    QCOMPARE(c.runs.size(), size_t(1)); // alice's one run, once
+    const Collected c = collect(readFolder(folder, files, accounts));
+    QCOMPARE(c.folder.files.size(), size_t(1));
+    QCOMPARE(c.folder.files[0].owner, QStringLiteral("alice"));
+    QVERIFY(!c.folder.files[0].nameMatchesOwner);
+    QCOMPARE(c.runs.size(), size_t(1));
+    QCOMPARE(c.runs[0].id, QStringLiteral("a1"));
     QCOMPARE(c.runs[0].account, QStringLiteral("alice"));
 }
 
