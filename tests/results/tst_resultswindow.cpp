@@ -269,6 +269,8 @@ void tst_ResultsWindow::exports()
     QFile r(runs);
     QVERIFY(r.open(QIODevice::ReadOnly));
     QCOMPARE(r.readAll(), Csv::runs(c, c.tests[0].runs));
+    // The class's runs are kept from everyone else, whatever the mask.
+    QCOMPARE(int(r.permissions() & 0x00FF), 0);
     QFile g(grades + ".csv");
     QVERIFY(g.open(QIODevice::ReadOnly));
     QCOMPARE(g.readAll(), QByteArray("username,full name,Fractions\r\nalice,Alice Liddell,100\r\nbob,Bob,50\r\n"));
