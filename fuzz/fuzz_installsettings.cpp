@@ -144,9 +144,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(read.tests.isEmpty(), "no tests= line: no tests folder");
     if (!mayName(bytes, "record"))
         require(read.results.record, "no record= line: runs are recorded");
+    // The package's state folder keeps its results beside it, where no teacher can rename them.
     if (!mayName(bytes, "folder") && read.state.usable())
-        require(read.results.folder == ProgramFolder::file(read.state.folder, QStringLiteral("results")),
-                "no folder= line: results in the state folder");
+        require(read.results.folder == (read.state.folder == QLatin1String(InstallSettings::SystemStateFolder)
+                                            ? QString::fromLatin1(InstallSettings::SystemResultsFolder)
+                                            : ProgramFolder::file(read.state.folder, QStringLiteral("results"))),
+                "no folder= line: results in the state folder, or the package's beside it");
     if (!mayName(bytes, "language"))
         require(!read.language, "no language= line: the system's language");
 
