@@ -133,6 +133,15 @@ std::optional<QString> folderUnusable(const QString& folder)
     return QCoreApplication::translate("InstallSettings", "cannot be reached by this account");
 }
 
+// A setting names a file system path, never one of Qt's resources: a leading ':' is an
+// ordinary relative name, joined to the folder the setting is taken from like any other.
+QString folderFromSetting(const QString& base, const QString& written)
+{
+    const QString native = QDir::fromNativeSeparators(written);
+    const bool relative = native.startsWith(u':') || QDir::isRelativePath(native);
+    return ProgramFolder::trimmed(QDir::cleanPath(relative ? ProgramFolder::file(base, native) : native));
+}
+
 } // namespace
 
 namespace InstallSettings {
@@ -161,9 +170,7 @@ StateFolder stateFolder(const QString& programFolder)
         state.folder = programFolder;
         return state;
     }
-    const QString native = QDir::fromNativeSeparators(written);
-    const QString absolute = QDir::isRelativePath(native) ? ProgramFolder::file(programFolder, native) : native;
-    state.folder = ProgramFolder::trimmed(QDir::cleanPath(absolute));
+    state.folder = folderFromSetting(programFolder, written);
     if (const auto why = folderUnusable(state.folder)) {
         state.problem =
             QCoreApplication::translate("InstallSettings",
@@ -183,9 +190,7 @@ QString testsFolder(const QString& programFolder)
     const QString written = valueOf(readSettings(programFolder), TestsFolderKey).value_or(QString());
     if (written.isEmpty())
         return {};
-    const QString native = QDir::fromNativeSeparators(written);
-    const QString absolute = QDir::isRelativePath(native) ? ProgramFolder::file(programFolder, native) : native;
-    return ProgramFolder::trimmed(QDir::cleanPath(absolute));
+    return folderFromSetting(programFolder, written);
 }
 
 ResultsSetting results(const QString& programFolder)
@@ -199,7 +204,7 @@ ResultsSetting results(const QString& programFolder)
         setting.problem = state.problem;
         return setting;
     }
-    QString written = QDir::fromNativeSeparators(valueOf(read, ResultsFolderKey).value_or(QString()));
+    QString written = valueOf(read, ResultsFolderKey).value_or(QString());
     if (written.isEmpty()) {
         if (state.folder == QLatin1String(SystemStateFolder)) {
             setting.folder = QString::fromLatin1(SystemResultsFolder);
@@ -207,8 +212,7 @@ ResultsSetting results(const QString& programFolder)
         }
         written = QStringLiteral("results");
     }
-    const QString absolute = QDir::isRelativePath(written) ? ProgramFolder::file(state.folder, written) : written;
-    setting.folder = ProgramFolder::trimmed(QDir::cleanPath(absolute));
+    setting.folder = folderFromSetting(state.folder, written);
     return setting;
 }
 

@@ -9,6 +9,11 @@
 
 namespace SoundName {
 
+bool isFileName(const QString& name)
+{
+    return !name.contains(QChar(u'\0'));
+}
+
 QString localPath(const QString& name)
 {
     QString path = name;
@@ -23,7 +28,7 @@ QString pathIn(const QString& name, const QString& folder)
 
 std::optional<Found> find(const QString& name, const QStringList& folders)
 {
-    if (name.trimmed().isEmpty())
+    if (name.trimmed().isEmpty() || !isFileName(name))
         return std::nullopt;
     QStringList looked;
     for (const QString& folder : folders) {

@@ -18,6 +18,10 @@ namespace SoundName {
 // A wave file of its header alone, or less, has nothing to play.
 inline constexpr qint64 HeaderBytes = 44;
 
+// Whether the name can name a file at all: a NUL ends a name in every file system call, so a
+// name holding one names no file, and is never handed to one.
+bool isFileName(const QString& name);
+
 // The name as a path of this system. Test files made on Windows separate folders with "\".
 QString localPath(const QString& name);
 
@@ -35,7 +39,8 @@ struct Found
 };
 
 // The first of the folders, in their order, in which the name leads to a regular file (possibly
-// through a link); nothing when it leads to none. A blank name leads nowhere.
+// through a link); nothing when it leads to none. A blank name, or one that is no file name,
+// leads nowhere.
 std::optional<Found> find(const QString& name, const QStringList& folders);
 
 // Whether the name leads, from one of the folders, to a file the runner could play.

@@ -5,6 +5,7 @@
 #include "check.h"
 
 #include "answercheck.h"
+#include "dump.h"
 #include "numbers.h"
 #include "recordreader.h"
 #include "soundname.h"
@@ -80,6 +81,14 @@ private:
 
     void sound(qint64 k, int f, const QString& name)
     {
+        if (!SoundName::isFileName(name)) {
+            // Quoted, so that the line shows where the NUL is and holds none itself.
+            warn(k, f,
+                 QCoreApplication::translate("Check", "%1 holds a NUL byte, so it names no file; the editor removes "
+                                                      "the name when it saves the record")
+                     .arg(Dump::quoted(name)));
+            return;
+        }
         if (const auto found = SoundName::find(name, {m_testFolder, m_currentFolder})) {
             if (!found->playable())
                 warn(k, f,

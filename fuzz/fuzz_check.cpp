@@ -4,15 +4,38 @@
 
 // The converter's check of any test file in any code page: it accepts exactly what the runner
 // loads, refuses with at least one reason otherwise, and every finding names a record and a
-// field the file has, and says something.
+// field the file has, and says something. A sound name the file system would refuse (one with
+// a NUL) never reaches it: Qt's warning of such a name stops the run.
 #include "check.h"
 #include "fuzztestfile.h"
 #include "testfile.h"
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <cstdint>
+
+namespace {
+
+QtMessageHandler shown = nullptr;
+
+void refuseBrokenNames(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    require(!(type == QtWarningMsg && message.contains(QStringLiteral("Broken filename"))),
+            "no name the file system refuses reaches it");
+    if (shown)
+        shown(type, context, message);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    static const bool watching = [] {
+        shown = qInstallMessageHandler(refuseBrokenNames);
+        return true;
+    }();
+    Q_UNUSED(watching);
     const std::optional<FuzzTestFile> file = fuzzTestFile(data, size);
     if (!file)
         return 0;

@@ -2,11 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The installation settings file of any content, every key of it: never a crash; the code
-// page is always one these programs convert, and a refused value says so and leaves 1252;
-// the state folder is always a clean absolute folder; a key that is not there gives its
-// default; and a good line after whatever came before is the one that holds, unless a problem
-// says why it cannot.
+// The installation settings file of any content, through every reader the programs use:
+// initialAuthorizeCode, stateFolder, testsFolder, results, codePage, language and
+// startProblems. They share one line reader (a section line, key=value lines, ; or # comment
+// lines, blanks around a value gone, double quotes keeping them, the last line of a key
+// holding). Never a crash; a folder is always clean and absolute, never a Qt resource; a key
+// that is not there gives its default; the start problems are the code page's and the state
+// folder's, in that order; and lines after whatever the input holds are the ones that hold,
+// a folder named with a leading ':' taken from the folder it is relative to.
 #include "installsettings.h"
 #include "programfolder.h"
 #include "require.h"
@@ -21,9 +24,8 @@
 
 namespace {
 
-// A program folder with the settings file of bytes in it and a folder a state= line may name.
-// QSettings keeps what it read of a file by the file's name and trusts it while its size and
-// time look the same, so every file gets a folder of its own: no input reads another's.
+// A program folder with the settings file of bytes in it and a folder "sub" a state= line
+// may name; each input its own folder, so that none reads another's.
 class ProgramFolderOf
 {
 public:
@@ -48,10 +50,19 @@ private:
     QString m_path;
 };
 
-// A key can only be there if its name is: QSettings undoes %XX in names, so those count too.
+// A key can only be there if its name is (the reader undoes no escapes in names).
 bool mayName(QByteArrayView bytes, const char* name)
 {
-    return bytes.contains('%') || bytes.toByteArray().toLower().contains(name);
+    return bytes.toByteArray().toLower().contains(name);
+}
+
+// "" is the root of the file system, as for the program folder.
+void checkFolder(const QString& folder, const char* what)
+{
+    const QString file = ProgramFolder::file(folder, QStringLiteral("x"));
+    require(!folder.startsWith(u':'), what);
+    require(QDir::isAbsolutePath(file) && !file.startsWith(u':'), what);
+    require(QDir::cleanPath(file) == file, what);
 }
 
 void checkCodePage(const InstallSettings::CodePageSetting& setting)
@@ -66,12 +77,51 @@ void checkCodePage(const InstallSettings::CodePageSetting& setting)
     }
 }
 
-void checkStateFolder(const QString& folder)
+// Every reader on one program folder, and the rules that hold whatever the file says.
+struct Read
 {
-    // "" is the root of the file system, as for the program folder.
-    const QString file = ProgramFolder::file(folder, QStringLiteral("quorrel.fil"));
-    require(QDir::isAbsolutePath(file), "the state folder is absolute");
-    require(QDir::cleanPath(file) == file, "the state folder is clean: no '.', '..', doubled or trailing '/'");
+    QString code;
+    InstallSettings::CodePageSetting codePage;
+    InstallSettings::StateFolder state;
+    QString tests;
+    InstallSettings::ResultsSetting results;
+    std::optional<QString> language;
+    QStringList problems;
+};
+
+Read readAll(const QString& folder)
+{
+    Read r;
+    r.code = InstallSettings::initialAuthorizeCode(folder);
+    r.codePage = InstallSettings::codePage(folder);
+    checkCodePage(r.codePage);
+    r.state = InstallSettings::stateFolder(folder);
+    require(!r.state.folder.isEmpty() || !r.state.usable(), "a state folder that is not known is not used");
+    if (!r.state.folder.isEmpty())
+        checkFolder(r.state.folder, "the state folder is clean and absolute");
+    r.tests = InstallSettings::testsFolder(folder);
+    if (!r.tests.isEmpty())
+        checkFolder(r.tests, "the tests folder is clean and absolute");
+    r.results = InstallSettings::results(folder);
+    if (r.results.folder.isEmpty()) {
+        require(!r.results.problem.isEmpty() && r.results.problem == r.state.problem,
+                "a results folder that is not known says why: the state folder's problem");
+    } else {
+        require(r.results.problem.isEmpty(), "a known results folder has no problem");
+        checkFolder(r.results.folder, "the results folder is clean and absolute");
+    }
+    r.language = InstallSettings::language(folder);
+    if (r.language)
+        require(!r.language->isEmpty() && *r.language == r.language->trimmed() && !r.language->contains(u'-'),
+                "a language is a tag: not empty, no blanks around it, _ for -");
+    r.problems = InstallSettings::startProblems(folder, r.codePage);
+    QStringList expected;
+    if (!r.codePage.problem.isEmpty())
+        expected << r.codePage.problem;
+    if (!r.state.usable())
+        expected << r.state.problem;
+    require(r.problems == expected, "the start problems: the code page's, then the state folder's");
+    return r;
 }
 
 } // namespace
@@ -81,41 +131,47 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const ProgramFolderOf program(bytes);
     const QString& folder = program.path();
+    const Read read = readAll(folder);
 
-    const InstallSettings::CodePageSetting codePage = InstallSettings::codePage(folder);
-    checkCodePage(codePage);
     if (!mayName(bytes, "codepage"))
-        require(codePage.codePage == CodePage() && codePage.problem.isEmpty(), "no codepage= line: 1252");
-    const InstallSettings::StateFolder state = InstallSettings::stateFolder(folder);
-    require(!state.folder.isEmpty() || !state.usable(), "a state folder that is not known is not used");
-    if (!state.folder.isEmpty())
-        checkStateFolder(state.folder);
+        require(read.codePage.codePage == CodePage() && read.codePage.problem.isEmpty(), "no codepage= line: 1252");
     if (!mayName(bytes, "state"))
-        require(state.folder == folder && state.usable(), "no state= line: the program folder");
-    const QString code = InstallSettings::initialAuthorizeCode(folder);
+        require(read.state.folder == folder && read.state.usable(), "no state= line: the program folder");
     if (!mayName(bytes, "initial_code"))
-        require(code == QString::fromLatin1(InstallSettings::ShippedInitialAuthorizeCode),
+        require(read.code == QString::fromLatin1(InstallSettings::ShippedInitialAuthorizeCode),
                 "no initial_code= line: the shipped code");
+    if (!mayName(bytes, "tests"))
+        require(read.tests.isEmpty(), "no tests= line: no tests folder");
+    if (!mayName(bytes, "record"))
+        require(read.results.record, "no record= line: runs are recorded");
+    // The package's state folder keeps its results beside it, where no teacher can rename them.
+    if (!mayName(bytes, "folder") && read.state.usable())
+        require(read.results.folder == (read.state.folder == QLatin1String(InstallSettings::SystemStateFolder)
+                                            ? QString::fromLatin1(InstallSettings::SystemResultsFolder)
+                                            : ProgramFolder::file(read.state.folder, QStringLiteral("results"))),
+                "no folder= line: results in the state folder, or the package's beside it");
+    if (!mayName(bytes, "language"))
+        require(!read.language, "no language= line: the system's language");
 
     // The file is read up to a limit; what follows the input must still be read for this.
     if (size > 32 * 1024)
         return 0;
-    // The lines after a line end of the input's own are whole lines whatever came before:
-    // an input that ends in a backslash joins the next line to its last one.
+    // Lines after a line end of the input's own are whole lines whatever came before. The
+    // folders start with ':', which is an ordinary name here, never one of Qt's resources.
     QByteArray more = bytes.toByteArray();
-    more += "\n\n[folders]\nstate=sub\n[files]\ncodepage=936\n[authorize]\ninitial_code=fuzz\n";
+    more += "\n\xEF\xBB\xBF[folders]\nstate=sub\ntests=:t/..\n[results]\nfolder=:r\nrecord=NO\n[files]\ncodepage=936\n"
+            "[authorize]\ninitial_code=fuzz\n[ui]\nlanguage= pt-BR \n";
     const ProgramFolderOf programMore(more);
     const QString& folderMore = programMore.path();
-    const InstallSettings::StateFolder stateMore = InstallSettings::stateFolder(folderMore);
-    require(stateMore.folder == ProgramFolder::file(folderMore, QStringLiteral("sub")) ||
-                (stateMore.folder.isEmpty() && !stateMore.usable()),
-            "the last state= line holds, or a problem says why not");
-    // A file that cannot be read as a whole may be refused, but never in silence.
-    const InstallSettings::CodePageSetting good = InstallSettings::codePage(folderMore);
-    require(good.codePage.number() == 936 || !good.problem.isEmpty(),
-            "the last codepage= line holds, or a problem says why not");
-    if (good.problem.isEmpty())
-        require(InstallSettings::initialAuthorizeCode(folderMore) == QStringLiteral("fuzz"),
-                "in a file that is read, the last initial_code= line holds");
+    const Read last = readAll(folderMore);
+    const QString sub = ProgramFolder::file(folderMore, QStringLiteral("sub"));
+    require(last.state.folder == sub && last.state.usable(), "the last state= line holds");
+    require(last.codePage.codePage.number() == 936 && last.codePage.problem.isEmpty(), "the last codepage= line holds");
+    require(last.code == QStringLiteral("fuzz"), "the last initial_code= line holds");
+    require(last.tests == folderMore, "the last tests= line holds, :t/.. inside the program folder");
+    require(last.results.folder == ProgramFolder::file(sub, QStringLiteral(":r")) && !last.results.record,
+            "the last folder= and record= lines hold, :r inside the state folder");
+    require(last.language == QStringLiteral("pt_BR"), "the last language= line holds");
+    require(last.problems.isEmpty(), "good last lines leave no start problem");
     return 0;
 }

@@ -5,7 +5,8 @@
 // The settings file "quorrel.fil" as the runner reads it (its reader is built in from the
 // runner's folder; it needs Qt Core only). Any content disables selection and names at most
 // one predefined test file, taken from the first line only; and any name the disable flow
-// writes there is the name Continue reads back.
+// writes there (writePredefined) is the name Continue reads back, or is refused with a message.
+#include "filesystem.h"
 #include "programfolder.h"
 #include "require.h"
 #include "settingsfile.h"
@@ -64,13 +65,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(firstLine.contains(*named), "the name comes from the first line");
     }
 
-    // The same bytes as the name of a test file, written as the disable flow writes it: a
-    // quoted line in the file system's encoding. A name with a quote or line end is refused
-    // there; any other comes back whole.
-    const QString name = QFile::decodeName(bytes.toByteArray());
-    if (name.contains(u'"') || name.contains(u'\r') || name.contains(u'\n') || size > 16 * 1024)
+    // The same bytes as the name of a test file, written by the disable flow's own writer. A
+    // name with a quote or line end is refused, and says so; any other comes back whole.
+    if (size > 16 * 1024)
         return 0;
-    writeSettingsFile('"' + QFile::encodeName(name) + "\"\r\n");
+    const QString name = QFile::decodeName(bytes.toByteArray());
+    QString error;
+    const bool written = SettingsFile::writePredefined(systemFileSystem(), folder, name, &error);
+    const bool refusable = name.contains(u'"') || name.contains(u'\r') || name.contains(u'\n');
+    require(written != refusable, "a name is written unless a quote or line end would cut it short");
+    if (!written) {
+        require(!error.isEmpty(), "a refused name says why");
+        return 0;
+    }
     const SettingsFile::Predefined back = SettingsFile::predefinedTestFile(folder);
     require(back.outcome == SettingsFile::Predefined::Outcome::Named && back.testFile == name,
             "the predefined test file is read back whole");

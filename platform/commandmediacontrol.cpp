@@ -27,6 +27,8 @@ std::uint32_t CommandMediaControl::sendString(const QString& command)
     case MciCommand::Verb::Open: {
         if (isOpen(name))
             return code(MciError::AlreadyOpen);
+        if (!SoundName::isFileName(name))
+            return code(MciError::FileNotFound);
         const QString fileName = SoundName::pathIn(name, QDir::currentPath());
         if (QFileInfo(fileName).suffix().compare(QLatin1String("wav"), Qt::CaseInsensitive) != 0)
             return code(MciError::UnknownDeviceType);

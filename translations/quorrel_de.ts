@@ -241,7 +241,7 @@ Wähle „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Meine als
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+41"/>
+        <location filename="../convert/check.cpp" line="+42"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>enthält Bytes, die in der Codepage %1 kein Zeichen sind; ist die Datei in einer anderen Codepage?</translation>
     </message>
@@ -267,6 +267,11 @@ Wähle „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Meine als
     </message>
     <message>
         <location line="+11"/>
+        <source>%1 holds a NUL byte, so it names no file; the editor removes the name when it saves the record</source>
+        <translation>%1 enthält ein NUL-Byte und nennt daher keine Datei; der Editor entfernt den Namen, wenn er den Eintrag speichert</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
         <translation>&apos;%1&apos; (%2) ist %3 Byte lang, zu kurz für einen Ton; der Editor entfernt den Namen, wenn er den Eintrag speichert</translation>
     </message>
@@ -1404,12 +1409,12 @@ Wähle „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, 
         <translation>ist für dieses Benutzerkonto nicht erreichbar</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>The installation settings file %1 cannot be read (%2), so the state folder that holds the authorize code and the choice of test file is not known. %3</source>
         <translation>Die Datei der Installationseinstellungen %1 kann nicht gelesen werden (%2), daher ist der Statusordner mit dem Freigabecode und der Wahl der Testdatei nicht bekannt. %3</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>The state folder %1, which state= in the [folders] section of %2 names, %3, so the authorize code and the choice of test file cannot be read.</source>
         <translation>Der Statusordner %1, den state= im Abschnitt [folders] von %2 nennt, %3, daher können der Freigabecode und die Wahl der Testdatei nicht gelesen werden.</translation>
     </message>
@@ -1419,7 +1424,7 @@ Wähle „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, 
         <translation> (Ein ; oder # beginnt nur am Zeilenanfang einen Kommentar.)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Bis das geändert wird, werden Testdateien in der Codepage %1 gelesen und geschrieben.</translation>
     </message>
@@ -2129,7 +2134,7 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+57"/>
+        <location filename="../runner/resultrecorder.cpp" line="+56"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>Das Ergebnis konnte nicht für deine Lehrerin oder deinen Lehrer gespeichert werden:</translation>
     </message>

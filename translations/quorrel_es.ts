@@ -241,7 +241,7 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+41"/>
+        <location filename="../convert/check.cpp" line="+42"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>tiene bytes que no son ningún carácter en la página de códigos %1; ¿está el archivo en otra página de códigos?</translation>
     </message>
@@ -267,6 +267,11 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
     </message>
     <message>
         <location line="+11"/>
+        <source>%1 holds a NUL byte, so it names no file; the editor removes the name when it saves the record</source>
+        <translation>%1 contiene un byte NUL, así que no nombra ningún archivo; el editor quita el nombre al guardar el registro</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
         <translation>&apos;%1&apos; (%2) mide %3 bytes, demasiado corto para un sonido; el editor quita el nombre al guardar el registro</translation>
     </message>
@@ -1405,12 +1410,12 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
         <translation>no es accesible con esta cuenta</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>The installation settings file %1 cannot be read (%2), so the state folder that holds the authorize code and the choice of test file is not known. %3</source>
         <translation>No se puede leer el archivo de configuración de la instalación %1 (%2), así que no se sabe cuál es la carpeta de estado con el código de autorización y la elección del archivo de prueba. %3</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>The state folder %1, which state= in the [folders] section of %2 names, %3, so the authorize code and the choice of test file cannot be read.</source>
         <translation>La carpeta de estado %1, que indica state= en la sección [folders] de %2, %3, así que no se pueden leer el código de autorización ni la elección del archivo de prueba.</translation>
     </message>
@@ -1420,7 +1425,7 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
         <translation> (Un ; o un # solo empieza un comentario al principio de una línea.)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Hasta que se cambie, los archivos de prueba se leen y escriben en la página de códigos %1.</translation>
     </message>
@@ -2130,7 +2135,7 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+57"/>
+        <location filename="../runner/resultrecorder.cpp" line="+56"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>No se pudo guardar el resultado para tu profesor:</translation>
     </message>

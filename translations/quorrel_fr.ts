@@ -241,7 +241,7 @@ Choisis Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mien 
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+41"/>
+        <location filename="../convert/check.cpp" line="+42"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>contient des octets qui ne sont aucun caractère dans la page de code %1 ; le fichier est-il dans une autre page de code ?</translation>
     </message>
@@ -267,6 +267,11 @@ Choisis Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mien 
     </message>
     <message>
         <location line="+11"/>
+        <source>%1 holds a NUL byte, so it names no file; the editor removes the name when it saves the record</source>
+        <translation>%1 contient un octet NUL et ne nomme donc aucun fichier ; l&apos;éditeur enlève le nom en enregistrant l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
         <translation>&apos;%1&apos; (%2) fait %3 octets, trop court pour un son ; l&apos;éditeur enlève le nom en enregistrant l&apos;enregistrement</translation>
     </message>
@@ -1406,12 +1411,12 @@ Choisis Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;écrir
         <translation>n&apos;est pas accessible à ce compte</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>The installation settings file %1 cannot be read (%2), so the state folder that holds the authorize code and the choice of test file is not known. %3</source>
         <translation>Le fichier des réglages d&apos;installation %1 ne peut pas être lu (%2), donc le dossier d&apos;état qui garde le code d&apos;autorisation et le choix du fichier de test n&apos;est pas connu. %3</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>The state folder %1, which state= in the [folders] section of %2 names, %3, so the authorize code and the choice of test file cannot be read.</source>
         <translation>Le dossier d&apos;état %1, que nomme state= dans la section [folders] de %2, %3, donc le code d&apos;autorisation et le choix du fichier de test ne peuvent pas être lus.</translation>
     </message>
@@ -1421,7 +1426,7 @@ Choisis Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;écrir
         <translation> (Un ; ou un # ne commence un commentaire qu&apos;en début de ligne.)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Jusqu&apos;à ce que ce soit corrigé, les fichiers de test sont lus et écrits dans la page de code %1.</translation>
     </message>
@@ -2131,7 +2136,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+57"/>
+        <location filename="../runner/resultrecorder.cpp" line="+56"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>Le résultat n&apos;a pas pu être enregistré pour ton enseignant :</translation>
     </message>

@@ -241,7 +241,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+41"/>
+        <location filename="../convert/check.cpp" line="+42"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>コードページ %1 の文字ではないバイトがあります。ファイルは別のコードページですか?</translation>
     </message>
@@ -267,6 +267,11 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     </message>
     <message>
         <location line="+11"/>
+        <source>%1 holds a NUL byte, so it names no file; the editor removes the name when it saves the record</source>
+        <translation>%1 には NUL バイトが含まれるため、ファイル名になりません。エディターはレコードを保存するときにこの名前を消します</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
         <translation>&apos;%1&apos; (%2) は %3 バイトで、音には短すぎます。エディターはレコードを保存するときにこの名前を消します</translation>
     </message>
@@ -1389,12 +1394,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>このアカウントでは入れません</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>The installation settings file %1 cannot be read (%2), so the state folder that holds the authorize code and the choice of test file is not known. %3</source>
         <translation>インストール設定ファイル %1 を読めないため (%2)、認証コードとテストファイルの選択を入れる状態フォルダーがわかりません。%3</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>The state folder %1, which state= in the [folders] section of %2 names, %3, so the authorize code and the choice of test file cannot be read.</source>
         <translation>%2 の [folders] の state= が示す状態フォルダー %1 は、%3。そのため認証コードとテストファイルの選択を読めません。</translation>
     </message>
@@ -1404,7 +1409,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation> (; と # は行の先頭にあるときだけコメントになります。)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> 変更されるまで、テストファイルはコードページ %1 で読み書きします。</translation>
     </message>
@@ -2114,7 +2119,7 @@ Record Editor will be closed.</source>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+57"/>
+        <location filename="../runner/resultrecorder.cpp" line="+56"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>結果を先生のために記録できませんでした:</translation>
     </message>

@@ -241,7 +241,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+41"/>
+        <location filename="../convert/check.cpp" line="+42"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>содержит байты, которые не являются знаками в кодовой странице %1; может быть, файл в другой кодовой странице?</translation>
     </message>
@@ -267,6 +267,11 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     </message>
     <message>
         <location line="+11"/>
+        <source>%1 holds a NUL byte, so it names no file; the editor removes the name when it saves the record</source>
+        <translation>%1 содержит байт NUL, поэтому не называет никакого файла; редактор уберёт имя при сохранении записи</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
         <translation>&apos;%1&apos; (%2) длиной %3 байт — слишком мало для звука; редактор уберёт имя при сохранении записи</translation>
     </message>
@@ -1415,12 +1420,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>недоступна для этой учётной записи</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+29"/>
         <source>The installation settings file %1 cannot be read (%2), so the state folder that holds the authorize code and the choice of test file is not known. %3</source>
         <translation>Не удаётся прочитать файл настроек установки %1 (%2), поэтому неизвестна папка состояния, где хранятся код доступа и выбор файла теста. %3</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+14"/>
         <source>The state folder %1, which state= in the [folders] section of %2 names, %3, so the authorize code and the choice of test file cannot be read.</source>
         <translation>Папка состояния %1, которую называет state= в разделе [folders] файла %2, %3, поэтому код доступа и выбор файла теста прочитать нельзя.</translation>
     </message>
@@ -1430,7 +1435,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation> (Знак ; или # начинает комментарий только в начале строки.)</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+40"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Пока это не исправлено, файлы тестов читаются и записываются в кодовой странице %1.</translation>
     </message>
@@ -2140,7 +2145,7 @@ Record Editor will be closed.</source>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+57"/>
+        <location filename="../runner/resultrecorder.cpp" line="+56"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>Не удалось сохранить результат для учителя:</translation>
     </message>

@@ -358,6 +358,7 @@ void tst_AuthorizeCodeFile::presentButUnreadable_data()
     QTest::newRow("a folder in its place") << "folder";
     QTest::newRow("a FIFO in its place") << "fifo";
     QTest::newRow("a folder on the way that may not be searched") << "unsearchable";
+    QTest::newRow("a link to a file holding a code of the learner's own") << "link";
 }
 
 // A learner's account that may not read the teacher's code file: the lock stays shut, the
@@ -386,6 +387,14 @@ void tst_AuthorizeCodeFile::presentButUnreadable()
             QVERIFY(QFile::setPermissions(folder, QFile::Permissions()));
     } else if (kind == u"folder") {
         QVERIFY(QDir(folder).mkdir(QString::fromLatin1(ProgramFolder::AuthorizeCodeFileName)));
+    } else if (kind == u"link") {
+        // Read through, the link would make "heron" the code that opens the lock.
+        const QString own = m_dir->filePath(QStringLiteral("mine.pws"));
+        QFile f(own);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(AuthorizeCodeFile::digestOf(QStringLiteral("heron")) + "\r\n");
+        f.close();
+        QVERIFY(QFile::link(own, path()));
     } else {
         QCOMPARE(TestSystem::makeFifo(path()), 0);
     }
@@ -404,6 +413,11 @@ void tst_AuthorizeCodeFile::presentButUnreadable()
     QVERIFY(!opened);
     QVERIFY2(report.error.contains(QDir::toNativeSeparators(file.filePath())), qPrintable(report.error));
     QVERIFY2(report.error.contains(QStringLiteral("cannot be read (")), qPrintable(report.error));
+    if (kind == u"link") {
+        QVERIFY2(report.error.contains(QStringLiteral("symbolic link")), qPrintable(report.error));
+        QVERIFY(QFileInfo(path()).isSymLink());
+        return;
+    }
 
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     if (!before.isEmpty()) {

@@ -23,6 +23,8 @@ private slots:
     void stateFolder();
     void stateFilesFollowTheSetting();
     void stagedProgramFolderKeepsItsState();
+    void testsFolder_data();
+    void testsFolder();
     void results_data();
     void results();
     void resultsWithUnreadableSettings();
@@ -108,6 +110,10 @@ void tst_InstallSettings::stateFolder_data()
     QTest::newRow("root") << QByteArray("[folders]\nstate=/\n") << "";
     QTest::newRow("relative") << QByteArray("[folders]\nstate=state\n") << "@/state";
     QTest::newRow("relative upwards") << QByteArray("[folders]\nstate=../shared\n") << "@/../shared";
+    // A leading ':' is part of a relative name, never the mark of one of Qt's resources.
+    QTest::newRow(":/.. stays in the program folder") << QByteArray("[folders]\nstate=:/..\n") << "@";
+    QTest::newRow(": alone is a name") << QByteArray("[folders]\nstate=:\n") << "@/:";
+    QTest::newRow(":/tmp is a relative name") << QByteArray("[folders]\nstate=:/tmp\n") << "@/:/tmp";
     QTest::newRow("comma and blanks") << QByteArray("[folders]\nstate=/srv/tests, spring\n") << "/srv/tests, spring";
     QTest::newRow("quoted keeps blanks") << QByteArray("[folders]\nstate=\"/srv/a b \"\n") << "/srv/a b ";
 #ifdef Q_OS_WIN
@@ -126,6 +132,8 @@ void tst_InstallSettings::stateFolder_data()
     QTest::newRow("key in a later section") << QByteArray("[folders]\n[other]\nstate=/srv/x\n") << "@";
     QTest::newRow("other key") << QByteArray("[folders]\nstates=/srv/x\n") << "@";
     QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF[folders]\nstate=/srv/q\n") << "/srv/q";
+    QTest::newRow("byte order mark on a later line: two files joined")
+        << QByteArray("\xEF\xBB\xBF[authorize]\ninitial_code=x\n\xEF\xBB\xBF[folders]\nstate=/srv/q\n") << "/srv/q";
     QTest::newRow("non-ASCII name") << QByteArray("[folders]\nstate=/srv/\xC3\xA9l\xC3\xA8ves\n")
                                     << QString::fromUtf8("/srv/\xC3\xA9l\xC3\xA8ves");
     QTest::newRow("CR LF lines") << QByteArray("[authorize]\r\ninitial_code=x\r\n[folders]\r\nstate=/srv/q\r\n")
@@ -176,6 +184,34 @@ void tst_InstallSettings::stagedProgramFolderKeepsItsState()
     QVERIFY2(state.usable(), qPrintable(state.problem));
 }
 
+void tst_InstallSettings::testsFolder_data()
+{
+    QTest::addColumn<QByteArray>("content"); // "-": no settings file
+    QTest::addColumn<QString>("folder");     // "@": the program folder
+
+    QTest::newRow("no settings file") << QByteArray("-") << "";
+    QTest::newRow("not set") << QByteArray("[folders]\nstate=/var/lib/q\n") << "";
+    QTest::newRow("absolute") << QByteArray("[folders]\ntests=/srv/tests/\n") << "/srv/tests";
+    QTest::newRow("relative: from the program folder") << QByteArray("[folders]\ntests=class\n") << "@/class";
+    QTest::newRow(":/.. stays in the program folder") << QByteArray("[folders]\ntests=:/..\n") << "@";
+    QTest::newRow(":/tmp is a relative name") << QByteArray("[folders]\ntests=:/tmp\n") << "@/:/tmp";
+}
+
+void tst_InstallSettings::testsFolder()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, folder);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (content != "-")
+        QVERIFY(writeSettings(dir.path(), content));
+    QString expected = folder;
+    if (expected.startsWith(u'@'))
+        expected = QDir::cleanPath(dir.path() + expected.mid(1));
+    QCOMPARE(InstallSettings::testsFolder(dir.path()), expected);
+}
+
 void tst_InstallSettings::results_data()
 {
     QTest::addColumn<QByteArray>("content"); // "-": no settings file
@@ -202,6 +238,9 @@ void tst_InstallSettings::results_data()
     QTest::newRow("relative upwards") << QByteArray("[folders]\nstate=/var/lib/q\n[results]\nfolder=../r\n")
                                       << "/var/lib/r" << true;
     QTest::newRow("relative, portable") << QByteArray("[results]\nfolder=runs\n") << "@/runs" << true;
+    QTest::newRow(":/.. stays in the state folder")
+        << QByteArray("[folders]\nstate=/var/lib/q\n[results]\nfolder=:/..\n") << "/var/lib/q" << true;
+    QTest::newRow(":r is a relative name") << QByteArray("[results]\nfolder=:r\n") << "@/:r" << true;
     QTest::newRow("absolute") << QByteArray("[folders]\nstate=/var/lib/q\n[results]\nfolder=/srv/r/\n") << "/srv/r"
                               << true;
     QTest::newRow("quoted keeps blanks") << QByteArray("[results]\nfolder=\"/srv/a b \"\n") << "/srv/a b " << true;
@@ -313,6 +352,7 @@ void tst_InstallSettings::usableStateFolder_data()
     QTest::newRow("one the learner may not write: usable all the same") << "read-only";
     QTest::newRow("one the learner may search but not list") << "search only";
     QTest::newRow("relative, beside the programs") << "relative";
+    QTest::newRow("relative, named :") << "named :";
     QTest::newRow("through the installed program folder's link to the settings") << "linked settings";
 }
 
@@ -336,10 +376,10 @@ void tst_InstallSettings::usableStateFolder()
         stateMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther;
     QVERIFY(QFile::setPermissions(state, stateMode));
     QByteArray written = QFile::encodeName(state);
-    if (kind == u"relative") {
-        state = programs.filePath(QStringLiteral("state"));
+    if (kind == u"relative" || kind == u"named :") {
+        written = kind == u"relative" ? "state" : ":";
+        state = programs.path() + u'/' + QString::fromLatin1(written);
         QVERIFY(QDir().mkpath(state));
-        written = "state";
     }
     const QByteArray content = "[folders]\nstate=" + written + "\n";
     const QString ini =

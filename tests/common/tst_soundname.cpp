@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +69,9 @@ void tst_SoundName::find_data()
     QTest::newRow("absent") << "none.wav" << true << QString() << qint64(0) << false;
     QTest::newRow("blank") << "  " << true << QString() << qint64(0) << false;
     QTest::newRow("empty") << "" << true << QString() << qint64(0) << false;
+    // The file system would take it for both.wav: no file name, never looked up.
+    QTest::newRow("a NUL in the name") << QString::fromUtf8("both.wav\0x", 10) << true << QString() << qint64(0)
+                                       << false;
 }
 
 void tst_SoundName::find()
@@ -79,6 +83,8 @@ void tst_SoundName::find()
     QFETCH(bool, usable);
 
     const QStringList folders = bothFolders ? QStringList{m_first, m_second} : QStringList{m_first};
+    // A name the file layer refuses (Qt warns of it) never reaches it.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     const auto where = SoundName::find(name, folders);
     QCOMPARE(where.has_value(), !found.isEmpty());
     if (where) {

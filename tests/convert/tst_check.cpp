@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -41,6 +42,7 @@ private slots:
     void findings();
     void sounds();
     void soundInTheTestFoldersFirst();
+    void soundWithANul();
     void agreesWithTheRunnerOnEveryFixture();
 
 private:
@@ -220,6 +222,26 @@ void tst_Check::soundInTheTestFoldersFirst()
                                               "long")
                                    .arg(folder)),
              qPrintable(got[0]));
+}
+
+// A NUL ends a name for the file system, so "snd\0x.wav" would reach "snd": it is no file name,
+// said so in dump's quoting and never looked up.
+void tst_Check::soundWithANul()
+{
+    QDir(m_dir.path()).mkdir(QStringLiteral("nul"));
+    const QString folder = m_dir.filePath(QStringLiteral("nul"));
+    QVERIFY(writeBytes(folder + "/snd", QByteArray(100, 'w')));
+    auto records = numberedTest(1);
+    records[1].setField(TestRecord::Field::Sound, QStringLiteral("snd") + QChar(u'\0') + QStringLiteral("x.wav"),
+                        CodePage());
+    const QString path = folder + "/nul.txt";
+    QVERIFY(writeTestFile(path, records));
+
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    const QStringList got = describedFindings(Check::run(path, CodePage(), m_cwd.path()));
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got[0], QStringLiteral("warning: record 2, Sound File: \"snd\\x00x.wav\" holds a NUL byte, so it names no "
+                                    "file; the editor removes the name when it saves the record"));
 }
 
 // Whatever lies in the fixture folders, binary test files of other parts included.

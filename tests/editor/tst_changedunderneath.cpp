@@ -47,6 +47,7 @@ class tst_ChangedUnderneath : public QObject
 private slots:
     void replacedFile_data();
     void replacedFile();
+    void copyWhoseFolderFlushFails();
     void anotherEditorsSaveInPlace();
     void exitAfterTheFileWasReplaced();
     void copyNames();
@@ -107,6 +108,30 @@ void tst_ChangedUnderneath::replacedFile()
     f.view.boxes[0] = QStringLiteral("Mine again");
     QVERIFY(f.store.SaveRecord());
     QCOMPARE(field1(fileBytes(file), 2), QStringLiteral("Mine again"));
+}
+
+// The copy's name might not survive a power cut when its folder cannot be flushed: that is said,
+// never "saved as".
+void tst_ChangedUnderneath::copyWhoseFolderFlushFails()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("test.txt"));
+    QVERIFY(writeTestFile(file, numberedTest(3)));
+    StoreFixture f;
+    f.open(file);
+    f.showRecord(2);
+    QVERIFY(replaceByRename(file, joined(numberedTest(4))));
+
+    f.view.boxes[0] = QStringLiteral("My question 1");
+    f.dialogs.answerMessage(MsgAnswer::SaveCopy).answerMessage(MsgAnswer::Ok);
+    f.files.failNext(FileCall::SyncFolder, EIO);
+    f.store.Next();
+    QVERIFY2(f.dialogs.problems().isEmpty(), qPrintable(f.dialogs.problems().join(u'\n')));
+    const QStringList texts = f.dialogs.shownTexts();
+    QCOMPARE(texts.size(), 3);
+    QCOMPARE(texts[1], Changed);
+    QVERIFY2(texts[2].startsWith(QStringLiteral("That device appears to be unavailable.")), qPrintable(texts[2]));
+    QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("test (%1).txt").arg(ProcessInfo::accountName()))));
 }
 
 // A second editor opened anyway saves a record in place: same file, same length, a new change time.

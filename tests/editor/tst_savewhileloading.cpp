@@ -15,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -35,16 +38,15 @@ class tst_SaveWhileLoading : public QObject
     Q_OBJECT
 private slots:
     void noRecordMixed();
+    void manyLoadersNeverStarveTheSave();
 };
 
-void tst_SaveWhileLoading::noRecordMixed()
+namespace {
+
+bool writeSharedTest(const QString& path, int questions = 9)
 {
-    constexpr int Loads = 3000;
-    constexpr int Changes = 300; // loads that found the file changed since the load before
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("shared.txt"));
     std::vector<TestRecord> records{headerRecord(QStringLiteral("Shared"), QStringLiteral("20"))};
-    for (int k = 1; k <= 9; ++k)
+    for (int k = 1; k <= questions; ++k)
         records.push_back(questionRecord({QString(200, u'a'),
                                           QString(200, u'a'),
                                           QString(200, u'a'),
@@ -52,14 +54,33 @@ void tst_SaveWhileLoading::noRecordMixed()
                                           QString(200, u'a'),
                                           QString::number(k),
                                           {}}));
-    QVERIFY(writeTestFile(path, records));
+    return writeTestFile(path, records);
+}
 
-    QProcess saver;
+// The saver of savechild.cpp on path, once it has the file open.
+void startSaver(QProcess& saver, const QString& path)
+{
     saver.start(QStringLiteral(SAVE_CHILD), {path});
     QVERIFY(saver.waitForStarted(10000));
     while (!saver.canReadLine())
         QVERIFY2(saver.waitForReadyRead(10000), "the saver did not open the file");
     QCOMPARE(saver.readLine(), QByteArray("r\n"));
+}
+
+} // namespace
+
+void tst_SaveWhileLoading::noRecordMixed()
+{
+    constexpr int Loads = 3000;
+    constexpr int Changes = 300; // loads that found the file changed since the load before
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.txt"));
+    QVERIFY(writeSharedTest(path));
+
+    QProcess saver;
+    startSaver(saver, path);
+    if (QTest::currentTestFailed())
+        return;
 
     int loads = 0;
     int changes = 0;
@@ -96,6 +117,47 @@ void tst_SaveWhileLoading::noRecordMixed()
     QVERIFY2(refusals.isEmpty(), qPrintable(refusals.join(u'\n')));
     QVERIFY2(loads >= Loads && changes >= Changes, "the time ran out before enough loads met enough saves");
     QVERIFY(!QFileInfo::exists(RecordJournal::pathFor(path)));
+}
+
+// A class's runners loading at once keep the file shared-locked between them, one lock
+// overlapping the next. A waiting save holds the turn, so the loads that come after it wait
+// and it gets the file within its 2 s: the saver never has to ask for Retry (it would end 5).
+// The loads go on for longer than a save waits before it asks, so a starved save would ask.
+void tst_SaveWhileLoading::manyLoadersNeverStarveTheSave()
+{
+    constexpr int Loaders = 12;
+    constexpr int Questions = 100; // each load holds its lock a while
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("shared.txt"));
+    QVERIFY(writeSharedTest(path, Questions));
+
+    QProcess saver;
+    startSaver(saver, path);
+    if (QTest::currentTestFailed())
+        return;
+    std::atomic<int> refused{0};
+    std::atomic<int> loads{0};
+    {
+        const QDeadlineTimer deadline(3 * RecordJournal::LockWaitMs);
+        std::vector<std::jthread> loaders;
+        for (int i = 0; i < Loaders; ++i)
+            loaders.emplace_back([&] {
+                while (!deadline.hasExpired()) {
+                    if (!TestFile::load(path, CodePage()).content)
+                        ++refused;
+                    ++loads;
+                }
+            });
+    }
+    QVERIFY(writeTestFile(dir.filePath(QStringLiteral("stop")), {}));
+    QVERIFY(saver.waitForFinished(30000));
+    const qint64 saves = saver.readAll().trimmed().toLongLong();
+    std::printf("Many loaders: %d loads on %d threads met %lld saves; %d loads refused.\n", loads.load(), Loaders,
+                saves, refused.load());
+    QCOMPARE(saver.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(saver.exitCode(), 0); // 5: a save had to ask
+    QVERIFY(saves > 0);
+    QCOMPARE(refused.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_SaveWhileLoading)

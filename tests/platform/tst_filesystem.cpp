@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +45,8 @@ private slots:
     void openForReading();
     void makeFolder_data();
     void makeFolder();
+    void folderFlushedAfterRename_data();
+    void folderFlushedAfterRename();
 };
 
 namespace {
@@ -668,6 +673,69 @@ void tst_FileSystem::makeFolder()
         QCOMPARE(entries(above), QStringList());
     if (parents == FileSystem::Parents::MustExist)
         QVERIFY(!QFileInfo::exists(above)); // no parent made
+}
+
+void tst_FileSystem::folderFlushedAfterRename_data()
+{
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("a state file") << "state";
+    QTest::newRow("a user's file") << "user";
+}
+
+// The fake file system records a folder flush wherever the code asks for one; this sees the
+// real layer's own system calls (under strace): after the new file is renamed onto the name,
+// the folder that holds it is opened and flushed, or a power cut could bring the old one back.
+void tst_FileSystem::folderFlushedAfterRename()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("the system calls are watched with strace");
+#endif
+    QFETCH(QString, rule);
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    QUORREL_REQUIRE_SERVICE(!strace.isEmpty(), "strace, which watches the system calls, is not installed");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("state"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/quorrel.fil");
+    QVERIFY(write(target, "old\n"));
+    const QString log = dir.filePath(QStringLiteral("calls.log"));
+
+    QProcess traced;
+    traced.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), log, QStringLiteral("-e"),
+                          QStringLiteral("trace=open,openat,rename,renameat,renameat2,fsync"),
+                          QStringLiteral(REPLACE_CHILD), target, rule});
+    QVERIFY(traced.waitForFinished(60000));
+    const QByteArray errors = traced.readAllStandardError();
+    // A machine that forbids tracing (no ptrace in a container) cannot show it.
+    QUORREL_REQUIRE_SERVICE(!errors.contains("Operation not permitted"), "strace may not trace here");
+    QCOMPARE(traced.exitCode(), 0);
+    QFile calls(log);
+    QVERIFY(calls.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLocal8Bit(calls.readAll()).split(u'\n');
+
+    const QString quotedTarget = u'"' + target + u'"';
+    const QString quotedFolder = u'"' + folder + u'"';
+    qsizetype renamed = -1;
+    for (qsizetype i = 0; i < lines.size() && renamed < 0; ++i)
+        if (lines[i].contains(QStringLiteral("rename")) && lines[i].contains(quotedTarget) &&
+            lines[i].trimmed().endsWith(QStringLiteral("= 0")))
+            renamed = i;
+    QVERIFY2(renamed >= 0, qPrintable(lines.join(u'\n')));
+    const QRegularExpression opened(QStringLiteral("open(at)?\\(.*") + QRegularExpression::escape(quotedFolder) +
+                                    QStringLiteral(", [^)]*O_DIRECTORY[^)]*\\) = (\\d+)$"));
+    QString folderFd;
+    bool flushed = false;
+    for (qsizetype i = renamed + 1; i < lines.size() && !flushed; ++i) {
+        const QString line = lines[i].trimmed();
+        if (const QRegularExpressionMatch m = opened.match(line); m.hasMatch())
+            folderFd = m.captured(2);
+        else if (!folderFd.isEmpty() &&
+                 QRegularExpression(QStringLiteral("fsync\\(%1\\) *= 0$").arg(folderFd)).match(line).hasMatch())
+            flushed = true;
+    }
+    QVERIFY2(flushed, qPrintable(QStringLiteral("no flush of %1 after the rename:\n").arg(folder) +
+                                 lines.mid(renamed).join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_FileSystem)

@@ -124,6 +124,7 @@ private slots:
     void figure();
     void gradebook_data();
     void gradebook();
+    void gradebookByNameOnASharedAccount();
     void runs();
     void items();
     void commandMatchesLibrary();
@@ -227,6 +228,26 @@ void tst_Exports::gradebook()
     QTEST(g.withoutName, "withoutName");
 }
 
+// One account the whole class signs in to: each name typed on a certificate is a learner of
+// its own, never one credited with another's mark.
+void tst_Exports::gradebookByNameOnASharedAccount()
+{
+    Fixture f;
+    QVERIFY(write(f.folder() + "/lab.jsonl", finished("s1", "RR", 10) + certificate("s1", "Ann") +
+                                                 finished("s2", "R1", 11) + certificate("s2", "Ben")));
+    f.files.owners["lab.jsonl"] = 1003;
+    f.accounts.known[1003] = {"lab", "Class account"};
+    const Collected c = f.collected();
+    std::vector<int> lab;
+    for (size_t i = 0; i < c.runs.size(); ++i)
+        if (c.runs[i].account == u"lab")
+            lab.push_back(int(i));
+    QCOMPARE(lab.size(), size_t(2));
+    for (Csv::Choice choice : {Csv::Choice::First, Csv::Choice::Last, Csv::Choice::Best})
+        QCOMPARE(QString::fromUtf8(Csv::gradebook(c, lab, choice, Csv::Identity::CertificateName).csv),
+                 "username,full name,Fractions\r\nlab,Ann,100\r\nlab,Ben,50\r\n");
+}
+
 void tst_Exports::runs()
 {
     Fixture f;
@@ -268,6 +289,10 @@ void tst_Exports::commandMatchesLibrary()
     QCOMPARE(out, QString::fromUtf8(Csv::items(c, {0, 1})));
     QCOMPARE(f.command({"--gradebook", "best"}, &out), 0);
     QCOMPARE(out, QString::fromUtf8(Csv::gradebook(c, all(c), Csv::Choice::Best, Csv::Identity::Account).csv));
+    // alice's last run (0 per cent) is neither her first nor her best.
+    QCOMPARE(f.command({"--gradebook", "last"}, &out), 0);
+    QCOMPARE(out, QString::fromUtf8(Csv::gradebook(c, all(c), Csv::Choice::Last, Csv::Identity::Account).csv));
+    QVERIFY2(out.contains("alice,Alice Liddell,0,"), qPrintable(out));
     QString err;
     QCOMPARE(f.command({"--gradebook", "first", "--identity", "certificate"}, &out, &err), 0);
     QVERIFY2(err.contains("4 finished runs without a certificate name are left out"), qPrintable(err));

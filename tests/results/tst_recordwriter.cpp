@@ -125,15 +125,21 @@ void tst_RecordWriter::roundTrip()
     left.score = 0;
     left.percent = 0;
     left.grade.clear();
+    // E on the last question: every question chosen was asked, and the run still ended early.
+    EndRecord leftOnLast = left;
+    leftOnLast.asked = ScriptedRun::finish().asked;
+    leftOnLast.score = ScriptedRun::finish().score;
+    QCOMPARE(int(leftOnLast.asked.size()), leftOnLast.chosen);
     const QByteArray bytes = RecordWriter::line(ScriptedRun::start()) + RecordWriter::line(ScriptedRun::finish()) +
-                             RecordWriter::line(left) + RecordWriter::line(c);
+                             RecordWriter::line(left) + RecordWriter::line(leftOnLast) + RecordWriter::line(c);
     const ParsedRecords parsed = parseRecords(bytes);
     QCOMPARE(parsed.damaged, 0);
     QCOMPARE(parsed.starts.size(), size_t(1));
     QVERIFY(parsed.starts[0] == ScriptedRun::start());
-    QCOMPARE(parsed.ends.size(), size_t(2));
+    QCOMPARE(parsed.ends.size(), size_t(3));
     QVERIFY(parsed.ends[0] == ScriptedRun::finish());
     QVERIFY(parsed.ends[1] == left);
+    QVERIFY(parsed.ends[2] == leftOnLast);
     QCOMPARE(parsed.certificates.size(), size_t(1));
     QVERIFY(parsed.certificates[0] == c);
 }

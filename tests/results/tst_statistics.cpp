@@ -83,6 +83,13 @@ void tst_Statistics::item_data()
     QTest::newRow("everyone wrong: no variance") << QStringList{"3R", "31", "-2"} << 2 << 3 << 0.0 << None << 3 << 2;
     QTest::newRow("the rest the same: no variance")
         << QStringList{"RR", "1R", "RR"} << 2 << 3 << 66.7 << None << 1 << 1;
+    // The rest of the same third in every run: no variance, though sums of thirds leave a hair.
+    QTest::newRow("the rest the same third: no variance")
+        << QStringList{"RR11", "1R11", "R1R1"} << 2 << 3 << 66.7 << None << 1 << 1;
+    // Record 2 of RRR, R1, 1R, 11R: right 1,1,0,0; the rest over n - 1 questions 100, 0, 100, 50
+    // (over n it would be 66.7, 0, 50, 33.3, and r -16.9): r = -0.302.
+    QTest::newRow("runs of different lengths")
+        << QStringList{"RRR", "R1", "1R", "11R"} << 2 << 4 << 50.0 << -30.2 << 1 << 2;
     QTest::newRow("runs of one question have no rest")
         << QStringList{"R", "1", "R"} << 2 << 3 << 66.7 << None << 1 << 1;
     // Only the runs that asked record 3 count for it: R R and 1 1 and R 1 (record 2 is the rest).

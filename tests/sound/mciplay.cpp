@@ -7,7 +7,8 @@
 // test run the interface in a process of its own, with its own sound server settings.
 // A first argument --margin=MS gives the player that margin instead of its own. A first
 // argument --threads prints the process's threads ("running", then their names, tab-separated)
-// after the commands, and again ("ended") once the players and the application have ended.
+// after the commands, and again ("ended") once the players and the application have ended and
+// the sound thread has left the system's list of threads, or a while has shown it never will.
 #include "commandmediacontrol.h"
 #include "mci.h"
 #include "sinkaudioplayer.h"
@@ -16,13 +17,27 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
-void printThreads(const char* when)
+// A QThread is done, for its wait(), once its last signal is out; the system thread goes on a
+// moment longer through the end of its thread function and the C library's, and is listed
+// until then (a busy machine stretches the moment). A thread that ended leaves the list soon;
+// one stuck in the sound library never does, which this long shows.
+constexpr int LeaveMs = 3000;
+
+void printThreads(const char* when, bool awaitSoundsEnd = false)
 {
-    const std::optional<QStringList> names = TestSystem::threadNames();
+    std::optional<QStringList> names = TestSystem::threadNames();
+    QElapsedTimer waited;
+    waited.start();
+    while (awaitSoundsEnd && names && names->contains(u"sound") && waited.elapsed() < LeaveMs) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        names = TestSystem::threadNames();
+    }
     const QString line = names ? names->join(u'\t') : QStringLiteral("(the system does not tell)");
     std::printf("%s\t%s\n", when, line.toUtf8().constData());
     std::fflush(stdout);
@@ -58,6 +73,6 @@ int main(int argc, char** argv)
             printThreads("running");
     }
     if (threads)
-        printThreads("ended");
+        printThreads("ended", true);
     return 0;
 }

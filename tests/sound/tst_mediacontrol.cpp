@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,6 +108,8 @@ void tst_MediaControl::commands_data()
         << C{"Open my sound.wav", "Close my"} << R{E::UnexpectedWord, E::NotOpen};
     QTest::newRow("missing file") << C{"Open absent.wav", "Close absent.wav"} << R{E::FileNotFound, E::NotOpen};
     QTest::newRow("missing folder") << C{"Open nowhere/tone.wav"} << R{E::FileNotFound};
+    // A NUL would end the name at tone.wav for the file system: no file name, never looked up.
+    QTest::newRow("a NUL in the name") << C{QString::fromUtf8("Open tone.wav\0.wav", 18)} << R{E::FileNotFound};
     QTest::newRow("folder, not file") << C{"Open sub/folder.wav"} << R{E::FileUnreadable};
     QTest::newRow("unknown extension") << C{"Open tone.mp3"} << R{E::UnknownDeviceType};
     QTest::newRow("no extension") << C{"Open tone"} << R{E::UnknownDeviceType};
@@ -134,6 +137,8 @@ void tst_MediaControl::commands()
     QFETCH(QList<MciError>, results);
 
     const std::unique_ptr<MediaControl> media = makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR));
+    // A name the file layer refuses (Qt warns of it) never reaches it.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("[Bb]roken filename")));
     for (qsizetype i = 0; i < commands.size(); ++i) {
         const std::uint32_t result = media->sendString(commands[i]);
         QCOMPARE(result, code(results[i]));
