@@ -17,9 +17,22 @@ namespace Results::Csv {
 
 namespace {
 
-QString line(const QStringList& cells)
+QString line(const QStringList& cells, const Format& format)
 {
-    return cells.join(u',') + QStringLiteral("\r\n");
+    return cells.join(format.separator) + QStringLiteral("\r\n");
+}
+
+QByteArray bytesOf(const QString& csv, const Format& format)
+{
+    return (format.byteOrderMark ? QByteArrayLiteral("\xEF\xBB\xBF") : QByteArray()) + csv.toUtf8();
+}
+
+// Blanks a spreadsheet may trim or not show before a formula: spaces and line breaks of any
+// script, and the invisible format characters (zero-width spaces and joiners, the byte order
+// mark, direction marks).
+bool isBlank(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Format || c == u'\u180E';
 }
 
 QString number(qint64 n)
@@ -38,14 +51,26 @@ std::vector<Statistics::RunAnswers> finishedAnswers(const Collected& c, const Te
 
 } // namespace
 
+bool startsFormula(const QString& value)
+{
+    // Folded first: a full-width or small form folds to the sign a spreadsheet acts on.
+    const QString folded = value.normalized(QString::NormalizationForm_KC);
+    for (const QChar c : folded) {
+        if (isBlank(c))
+            continue;
+        return c == u'=' || c == u'+' || c == u'-' || c == u'@';
+    }
+    return false;
+}
+
 QString text(const QString& value)
 {
     QString v = value;
-    if (!v.isEmpty() && (v.front() == u'=' || v.front() == u'+' || v.front() == u'-' || v.front() == u'@' ||
-                         v.front() == u'\t' || v.front() == u'\r'))
+    if (startsFormula(v))
         v.prepend(u'\'');
-    if (v.contains(u',') || v.contains(u'"') || v.contains(u'\n') || v.contains(u'\r'))
-        return u'"' + v.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    for (const QChar c : v)
+        if (c == u',' || c == u';' || c == u'\t' || c == u'"' || c == u'\n' || c == u'\r')
+            return u'"' + v.replace(u'"', QStringLiteral("\"\"")) + u'"';
     return v;
 }
 
@@ -90,10 +115,11 @@ QString shortDigest(const QString& digest)
     return digest.left(8);
 }
 
-QByteArray runs(const Collected& c, const std::vector<int>& which)
+QByteArray runs(const Collected& c, const std::vector<int>& which, const Format& format)
 {
     QString out = line({"account", "full name", "test", "version", "started", "status", "questions", "right", "percent",
-                        "grade", "time", "certificate name", "host", "file", "file note"});
+                        "grade", "time", "certificate name", "host", "file", "file note"},
+                       format);
     for (int i : which) {
         const Run& r = c.runs[size_t(i)];
         const FileReport& f = c.folder.files[size_t(r.file)];
@@ -111,28 +137,32 @@ QByteArray runs(const Collected& c, const std::vector<int>& which)
                      ended ? number(r.score) : QString(), finished ? number(r.percent) : QString(),
                      finished ? text(r.grade) : QString(), ended ? duration(r.elapsedMs) : QString(),
                      text(r.certificateNames.isEmpty() ? QString() : r.certificateNames.back()), text(r.host),
-                     text(f.name), text(notes.join(QStringLiteral("; ")))});
+                     text(f.name), text(notes.join(QStringLiteral("; ")))},
+                    format);
     }
-    return out.toUtf8();
+    return bytesOf(out, format);
 }
 
-QByteArray items(const Collected& c, const std::vector<int>& versions)
+QByteArray items(const Collected& c, const std::vector<int>& versions, const Format& format)
 {
     QString out = line({"test", "version", "record", "asked", "right first", "facility", "discrimination",
-                        "wrong answer picked first most", "times", "no pick"});
+                        "wrong answer picked first most", "times", "no pick"},
+                       format);
     for (int v : versions) {
         const TestVersion& t = c.tests[size_t(v)];
         for (const Statistics::Question& q : Statistics::items(finishedAnswers(c, t))) {
             out += line({text(t.title), text(t.digest), number(q.record), number(q.asked), number(q.right),
                          figure(q.facility, 1), figure(q.discrimination, 1),
                          q.commonWrong ? number(q.commonWrong) : QStringLiteral("\u2013"), number(q.commonWrongCount),
-                         number(q.notPicked)});
+                         number(q.notPicked)},
+                        format);
         }
     }
-    return out.toUtf8();
+    return bytesOf(out, format);
 }
 
-Gradebook gradebook(const Collected& c, const std::vector<int>& which, Choice choice, Identity identity)
+Gradebook gradebook(const Collected& c, const std::vector<int>& which, Choice choice, Identity identity,
+                    const Format& format)
 {
     Gradebook g;
     QStringList titles;
@@ -177,16 +207,16 @@ Gradebook gradebook(const Collected& c, const std::vector<int>& which, Choice ch
     QStringList header{QStringLiteral("username"), QStringLiteral("full name")};
     for (const QString& t : titles)
         header << text(t);
-    QString out = line(header);
+    QString out = line(header, format);
     for (const auto& [key, l] : learners) {
         QStringList cells{text(l.account), text(l.name)};
         for (const QString& t : titles) {
             const auto it = l.percent.find(t);
             cells << (it == l.percent.end() ? QString() : number(it->second));
         }
-        out += line(cells);
+        out += line(cells, format);
     }
-    g.csv = out.toUtf8();
+    g.csv = bytesOf(out, format);
     return g;
 }
 

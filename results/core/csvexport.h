@@ -12,21 +12,34 @@
 
 #include <vector>
 
-// The three exports: UTF-8, RFC 4180 (every line ends in CR LF, a cell with a comma, quote
-// or line break quoted), numbers with "." as the decimal point. A text cell that a
-// spreadsheet would take for a formula gets a leading apostrophe.
+// The three exports: UTF-8, RFC 4180 (every line ends in CR LF), numbers with "." as the
+// decimal point. A cell holding a comma, a semicolon, a tab, a quote or a line break is
+// quoted whatever the separator, so that a spreadsheet splitting at any of them reads the
+// same cells. A text cell that a spreadsheet would take for a formula gets a leading
+// apostrophe.
 namespace Results::Csv {
 
-// One text cell, quoted where needed and made harmless.
+// How a spreadsheet program likes its files; the default is what a learning platform imports.
+struct Format
+{
+    QChar separator = u',';     // ',', ';' or '\t'
+    bool byteOrderMark = false; // so that a spreadsheet program knows the file is UTF-8
+};
+
+// One text cell, quoted where needed and made harmless: whatever blanks of any kind stand
+// before it, a cell whose first other character is (after compatibility folding, so that a
+// full-width "＝" counts) "=", "+", "-" or "@" gets the apostrophe.
 QString text(const QString& value);
+// Whether a spreadsheet could take the text for a formula.
+bool startsFormula(const QString& value);
 // A figure with its decimals, or "–" where it is not defined.
 QString figure(const std::optional<double>& value, int decimals);
 
 // The runs given (indexes into c.runs), one line each.
-QByteArray runs(const Collected& c, const std::vector<int>& which);
+QByteArray runs(const Collected& c, const std::vector<int>& which, const Format& format = {});
 
 // The item analysis of the test versions given (indexes into c.tests), a line per question.
-QByteArray items(const Collected& c, const std::vector<int>& versions);
+QByteArray items(const Collected& c, const std::vector<int>& versions, const Format& format = {});
 
 enum class Choice { First, Last, Best };
 enum class Identity { Account, CertificateName };
@@ -40,7 +53,8 @@ struct Gradebook
 // username, full name, then a column per test title holding each learner's first, last or
 // best per cent over the finished runs given (indexes into c.runs), as the result screen
 // showed it. By certificate name (a shared account): a line per account and name typed.
-Gradebook gradebook(const Collected& c, const std::vector<int>& which, Choice choice, Identity identity);
+Gradebook gradebook(const Collected& c, const std::vector<int>& which, Choice choice, Identity identity,
+                    const Format& format = {});
 
 // "12:04:07" of a run's time.
 QString duration(qint64 ms);

@@ -10,9 +10,15 @@
 #include "resultscommand.h"
 #include "runbuilder.h"
 #include "scriptedrun.h"
+#include "testenv.h"
 #include "testsystem.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -120,6 +126,8 @@ class tst_Exports : public QObject
 private slots:
     void text_data();
     void text();
+    void spreadsheetReadsCells_data();
+    void spreadsheetReadsCells();
     void figure_data();
     void figure();
     void gradebook_data();
@@ -137,44 +145,117 @@ private slots:
     void commandRefuses();
 };
 
+namespace {
+
+// A cell as a learner could write it, and the bytes the export writes for it.
+struct CellCase
+{
+    const char* name;
+    QString value;
+    QString cell;
+};
+
+const std::vector<CellCase>& cellCases()
+{
+    static const std::vector<CellCase> cases{
+        {"plain", "Alice Liddell", "Alice Liddell"},
+        {"empty", "", ""},
+        {"comma", "Fractions, part 1", "\"Fractions, part 1\""},
+        {"semicolon", "x;y", "\"x;y\""},
+        {"formula between semicolons", "x;=1+1;y", "\"x;=1+1;y\""},
+        {"tab inside", "a\tb", "\"a\tb\""},
+        {"quote", "say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"line break", "a\nb", "\"a\nb\""},
+        {"carriage return", "a\rb", "\"a\rb\""},
+        {"formula", "=SUM(A1:A9)", "'=SUM(A1:A9)"},
+        {"plus", "+1", "'+1"},
+        {"minus", "-1+1", "'-1+1"},
+        {"at", "@cmd", "'@cmd"},
+        {"tab first", "\t=1", "\"'\t=1\""},
+        {"space first", " =1+1", "' =1+1"},
+        {"spaces and a line break first", "  \n=1+1", "\"'  \n=1+1\""},
+        {"no-break space first", "\u00A0=1+1", "'\u00A0=1+1"},
+        {"ideographic space first", "\u3000=1+1", "'\u3000=1+1"},
+        {"zero-width space first", "\u200B=1+1", "'\u200B=1+1"},
+        // (From UTF-8, a leading byte order mark would be dropped.)
+        {"byte order mark first", QChar(0xFEFF) + QString("=1+1"), "'\uFEFF=1+1"},
+        {"word joiner first", "\u2060+1", "'\u2060+1"},
+        {"full-width equals", "\uFF1D1+1", "'\uFF1D1+1"},
+        {"full-width plus", "\uFF0B1", "'\uFF0B1"},
+        {"full-width minus", "\uFF0D1", "'\uFF0D1"},
+        {"full-width at", "\uFF20cmd", "'\uFF20cmd"},
+        {"small equals", "\uFE661+1", "'\uFE661+1"},
+        {"formula with a comma", "=A1,B1", "\"'=A1,B1\""},
+        {"formula with a semicolon", "=A1;B1", "\"'=A1;B1\""},
+        {"formula sign inside", "a=b", "a=b"},
+        {"blank then text", " a=b", " a=b"},
+        {"not ASCII", "Zo\u00EB \u00DCnal", "Zo\u00EB \u00DCnal"},
+    };
+    return cases;
+}
+
+} // namespace
+
 void tst_Exports::text_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("cell");
-    QTest::newRow("plain") << "Alice Liddell"
-                           << "Alice Liddell";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("comma") << "Fractions, part 1"
-                           << "\"Fractions, part 1\"";
-    QTest::newRow("quote") << "say \"hi\""
-                           << "\"say \"\"hi\"\"\"";
-    QTest::newRow("line break") << "a\nb"
-                                << "\"a\nb\"";
-    QTest::newRow("carriage return") << "a\rb"
-                                     << "\"a\rb\"";
-    QTest::newRow("formula") << "=SUM(A1:A9)"
-                             << "'=SUM(A1:A9)";
-    QTest::newRow("plus") << "+1"
-                          << "'+1";
-    QTest::newRow("minus") << "-1+1"
-                           << "'-1+1";
-    QTest::newRow("at") << "@cmd"
-                        << "'@cmd";
-    QTest::newRow("tab first") << "\t=1"
-                               << "'\t=1";
-    QTest::newRow("formula with a comma") << "=A1,B1"
-                                          << "\"'=A1,B1\"";
-    QTest::newRow("formula sign inside") << "a=b"
-                                         << "a=b";
-    QTest::newRow("not ASCII") << "Zoë Ünal"
-                               << "Zoë Ünal";
+    for (const CellCase& c : cellCases())
+        QTest::newRow(c.name) << c.value << c.cell;
 }
 
 void tst_Exports::text()
 {
     QFETCH(QString, value);
     QTEST(Csv::text(value), "cell");
+}
+
+void tst_Exports::spreadsheetReadsCells_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("comma") << ",";
+    QTest::newRow("semicolon") << ";";
+}
+
+// Python's csv module splits as a spreadsheet program does. Every case is one line of the
+// runs export (the cells the learner writes: the full name and certificate name), read
+// with either separator: the same cells come back, and none of them, blanks trimmed and
+// folded, starts a formula.
+void tst_Exports::spreadsheetReadsCells()
+{
+    QFETCH(QString, separator);
+    const QString python = QStandardPaths::findExecutable("python3");
+    QUORREL_REQUIRE_SERVICE(!python.isEmpty(), "python3 is needed to read the CSV as a spreadsheet does");
+    QTemporaryDir dir;
+    QByteArray csv;
+    for (const CellCase& c : cellCases())
+        csv += (Csv::text(c.value) + separator + Csv::text(c.value) + QStringLiteral("\r\n")).toUtf8();
+    QFile file(dir.filePath("cells.csv"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size());
+    file.close();
+    const char* reader = R"(
+import csv, json, sys, unicodedata
+blanks = ''.join(chr(c) for c in range(0x110000) if chr(c).isspace() or unicodedata.category(chr(c)) == 'Cf')
+rows = []
+with open(sys.argv[1], newline='', encoding='utf-8') as f:
+    for row in csv.reader(f, delimiter=sys.argv[2]):
+        formula = [unicodedata.normalize('NFKC', cell).strip(blanks)[:1] in ('=', '+', '-', '@') for cell in row]
+        rows.append({'cells': row, 'formula': any(formula)})
+print(json.dumps(rows))
+)";
+    QProcess p;
+    p.start(python, {"-c", reader, file.fileName(), separator});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    const QJsonArray rows = QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    QCOMPARE(rows.size(), qsizetype(cellCases().size()));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const CellCase& c = cellCases()[size_t(i)];
+        const QJsonObject row = rows.at(i).toObject();
+        const QString expected = Csv::startsFormula(c.value) ? u'\'' + c.value : c.value;
+        QVERIFY2(row["cells"].toArray() == QJsonArray({expected, expected}), c.name);
+        QVERIFY2(!row["formula"].toBool(), c.name);
+    }
 }
 
 void tst_Exports::figure_data()
