@@ -128,6 +128,11 @@ QByteArray runs(const Collected& c, const std::vector<int>& which, const Format&
             notes << QStringLiteral("owner is not the name");
         if (!f.modeAsWritten)
             notes << QStringLiteral("mode %1").arg(f.mode, 4, 8, QChar(u'0'));
+        if (r.figuresRecomputed)
+            notes << QStringLiteral("line %1 records %2 percent and grade %3; recomputed from the score")
+                         .arg(r.endLine)
+                         .arg(r.recordedPercent)
+                         .arg(r.recordedGrade);
         if (!r.writtenAccount.isEmpty() && r.writtenAccount != r.account)
             notes << QStringLiteral("record says %1").arg(r.writtenAccount);
         const bool finished = r.finished();

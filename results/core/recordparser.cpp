@@ -243,9 +243,17 @@ void forEachStretch(QByteArrayView bytes, const std::function<void(QByteArrayVie
 
 namespace {
 
-void parseStretch(QByteArrayView stretch, ParsedRecords& out)
+// line: the line of the file the stretch stands on, noted with an end or certificate record.
+void parseStretch(QByteArrayView stretch, ParsedRecords& out, int line)
 {
-    switch (parseOne(stretch, out)) {
+    const size_t ends = out.ends.size();
+    const size_t certificates = out.certificates.size();
+    const Parsed parsed = parseOne(stretch, out);
+    if (out.ends.size() > ends)
+        out.endLines.push_back(line);
+    if (out.certificates.size() > certificates)
+        out.certificateLines.push_back(line);
+    switch (parsed) {
     case Parsed::Record:
         break;
     case Parsed::Damaged:
@@ -294,7 +302,7 @@ void RecordStream::endStretch()
     if (m_overlong)
         ++m_into.damaged;
     else
-        forEachStretch(m_pending, [&](QByteArrayView stretch) { parseStretch(stretch, m_into); });
+        forEachStretch(m_pending, [&](QByteArrayView stretch) { parseStretch(stretch, m_into, m_line); });
     m_overlong = false;
     m_pending.clear();
 }
@@ -310,12 +318,18 @@ void RecordStream::add(QByteArrayView bytes)
     }
     extend(QByteArrayView(begin, first - begin));
     endStretch();
+    m_line += *first == '\n';
     const char* last = end;
     while (!isBreak(last[-1]))
         --last;
     // Every stretch between the first break and the last is whole, and parsed where it lies.
-    forEachStretch(QByteArrayView(first + 1, last - (first + 1)),
-                   [&](QByteArrayView stretch) { parseStretch(stretch, m_into); });
+    const char* counted = first + 1;
+    forEachStretch(QByteArrayView(first + 1, last - (first + 1)), [&](QByteArrayView stretch) {
+        m_line += int(std::count(counted, stretch.data(), '\n'));
+        counted = stretch.data();
+        parseStretch(stretch, m_into, m_line);
+    });
+    m_line += int(std::count(counted, last, '\n'));
     extend(QByteArrayView(last, end - last));
 }
 

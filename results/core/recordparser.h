@@ -21,6 +21,9 @@ struct ParsedRecords
     std::vector<StartRecord> starts;
     std::vector<EndRecord> ends;
     std::vector<CertificateRecord> certificates;
+    // The line each record stands on (the first is 1), in the same order as ends and certificates.
+    std::vector<int> endLines;
+    std::vector<int> certificateLines;
     int damaged = 0;      // stretches that are no record: torn, edited, or not ours
     int laterVersion = 0; // records of a later format, left for a later reader
 };
@@ -52,6 +55,7 @@ private:
     ParsedRecords& m_into;
     QByteArray m_pending;
     bool m_overlong = false;
+    int m_line = 1; // of the file, where the bytes not yet seen begin
 };
 
 } // namespace Results

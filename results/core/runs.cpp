@@ -4,6 +4,9 @@
 
 #include "runs.h"
 
+#include "grade.h"
+
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -51,6 +54,23 @@ void fromEnd(Run& run, EndRecord&& e)
     run.score = e.score;
     run.percent = e.percent;
     run.grade = e.grade;
+    run.figuresRecomputed = false;
+    // The per cent and grade are the learner's file's word: they must follow from its score.
+    if (run.status == Run::Status::Finished) {
+        const Figures f = figuresOf(run.score, run.chosen, int(run.asked.size()));
+        if (f.percent != run.percent || f.grade != run.grade) {
+            run.figuresRecomputed = true;
+            run.recordedPercent = run.percent;
+            run.recordedGrade = run.grade;
+            run.percent = f.percent;
+            run.grade = f.grade;
+        }
+    }
+}
+
+int lineOf(const std::vector<int>& lines, size_t i)
+{
+    return i < lines.size() ? lines[i] : 0;
 }
 
 } // namespace
@@ -86,14 +106,17 @@ Collected collect(FolderContents folder)
             if (!ended[i])
                 fromStart(c.runs[i], s);
         }
-        for (EndRecord& e : records.ends) {
+        for (size_t k = 0; k < records.ends.size(); ++k) {
+            EndRecord& e = records.ends[k];
             const size_t i = runFor(file, e.run);
             if (ended[i]) {
                 ++c.unpaired;
+                c.leftOut.push_back({LeftOutRecord::Why::EndedTwice, int(file), lineOf(records.endLines, k), e.run});
                 continue;
             }
             ended[i] = true;
             c.runs[i].file = int(file);
+            c.runs[i].endLine = lineOf(records.endLines, k);
             fromEnd(c.runs[i], std::move(e));
         }
         records.starts.clear();
@@ -101,16 +124,23 @@ Collected collect(FolderContents folder)
     }
     // Certificates after every run is known: a file of one owner may sign a run that another of its files holds.
     for (size_t file = 0; file < folder.records.size(); ++file) {
-        for (const CertificateRecord& cert : folder.records[file].certificates) {
+        const ParsedRecords& records = folder.records[file];
+        for (size_t k = 0; k < records.certificates.size(); ++k) {
+            const CertificateRecord& cert = records.certificates[k];
             const auto it = byKey.constFind(runKey(owners[file], cert.run));
             if (it == byKey.constEnd()) {
                 ++c.unpaired;
+                c.leftOut.push_back(
+                    {LeftOutRecord::Why::NoRun, int(file), lineOf(records.certificateLines, k), cert.run});
                 continue;
             }
             c.runs[*it].certificateNames.push_back(cert.name);
         }
         folder.records[file].certificates.clear();
     }
+    std::stable_sort(c.leftOut.begin(), c.leftOut.end(), [](const LeftOutRecord& a, const LeftOutRecord& b) {
+        return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+    });
     std::stable_sort(c.runs.begin(), c.runs.end(), [](const Run& a, const Run& b) {
         return std::tie(a.start.utcMs, a.account) < std::tie(b.start.utcMs, b.account);
     });
@@ -143,6 +173,49 @@ Collected collect(FolderContents folder)
         v.versionsOfTitle = perTitle[v.title];
     c.folder = std::move(folder);
     return c;
+}
+
+Figures figuresOf(int score, int chosen, int asked)
+{
+    // The runner grades over the questions chosen, or over those shown where none were chosen.
+    const Grade::Mark m = Grade::outcome(score, chosen > 0 ? std::optional<int>(chosen) : std::nullopt, asked + 1).mark;
+    return {m.percent.chopped(1).toInt(), m.letter};
+}
+
+QStringList recordNotes(const Collected& c, int file)
+{
+    struct Note
+    {
+        int line;
+        QString text;
+    };
+    std::vector<Note> notes;
+    for (const Run& r : c.runs)
+        if (r.file == file && r.figuresRecomputed)
+            notes.push_back(
+                {r.endLine, QCoreApplication::translate("Results", "the finish records %1 % and grade %2, but %3 "
+                                                                   "right of %4 give %5 % and %6: recomputed")
+                                .arg(r.recordedPercent)
+                                .arg(r.recordedGrade, QString::number(r.score), QString::number(r.chosen),
+                                     QString::number(r.percent), r.grade)});
+    for (const LeftOutRecord& l : c.leftOut) {
+        if (l.file != file)
+            continue;
+        notes.push_back(
+            {l.line,
+             l.why == LeftOutRecord::Why::EndedTwice
+                 ? QCoreApplication::translate("Results", "run %1 is ended a second time: the first ending is kept")
+                       .arg(l.run)
+                 : QCoreApplication::translate("Results", "a certificate of run %1, which is not among the "
+                                                          "owner's runs: left out")
+                       .arg(l.run)});
+    }
+    std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.line < b.line; });
+    QStringList out;
+    for (const Note& n : notes)
+        //: Before what a record on that line of a results file says.
+        out << QCoreApplication::translate("Results", "line %1: ").arg(n.line) + n.text;
+    return out;
 }
 
 std::vector<int> runsOfTitle(const Collected& c, const QString& title)

@@ -34,9 +34,15 @@ struct Run
     int chosen = 0;
     std::vector<AskedQuestion> asked;
     int score = 0;
-    int percent = 0;              // finished runs, as shown
+    int percent = 0;              // finished runs, as the result screen's rule gives them from the score
     QString grade;                //
     QStringList certificateNames; // in the order printed
+    int endLine = 0;              // the line of the file its end record stands on
+    // A finish whose per cent or grade does not follow from its score and question count:
+    // what it recorded, kept apart from the figures recomputed.
+    bool figuresRecomputed = false;
+    int recordedPercent = 0;
+    QString recordedGrade;
 
     bool finished() const { return status == Status::Finished; }
 };
@@ -53,13 +59,38 @@ struct TestVersion
     int versionsOfTitle = 1; // how many versions share this title
 };
 
+// A record that pairs with no run it may change.
+struct LeftOutRecord
+{
+    enum class Why { EndedTwice, NoRun };
+    Why why = Why::NoRun;
+    int file = 0; // FolderContents::files
+    int line = 0;
+    QString run; // the run's id as the record says it
+};
+
 struct Collected
 {
     FolderContents folder;
-    std::vector<Run> runs;          // by start time
-    std::vector<TestVersion> tests; // by title, then first run
-    int unpaired = 0;               // end or certificate records with a run already ended, or with no run
+    std::vector<Run> runs;              // by start time
+    std::vector<TestVersion> tests;     // by title, then first run
+    int unpaired = 0;                   // end or certificate records with a run already ended, or with no run
+    std::vector<LeftOutRecord> leftOut; // those records, file by file
 };
+
+// What the result screen shows of a finish of `score` right first picks: its per cent and letter,
+// by the runner's own rule.
+struct Figures
+{
+    int percent = 0;
+    QString grade;
+};
+Figures figuresOf(int score, int chosen, int asked);
+
+// What the records of one file (FolderContents::files) say that the runs do not show, a line
+// each, "line 7: ...": finishes whose figures were recomputed, records left out. The window
+// and the command line say them in these words.
+QStringList recordNotes(const Collected& c, int file);
 
 Collected collect(FolderContents folder);
 

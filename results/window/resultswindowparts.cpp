@@ -145,6 +145,7 @@ void ResultsWindow::showFiles()
             state << tr("lines that are no record: %1").arg(f.damaged);
         if (f.laterVersion)
             state << tr("records of a later version left out: %1").arg(f.laterVersion);
+        state << Results::recordNotes(m_collected, r);
         m_fileTable->setItem(r, 0, cell(f.name));
         m_fileTable->setItem(r, 1, cell(f.owner.isEmpty() ? tr("unknown") : f.owner));
         m_fileTable->setItem(r, 2, cell(f.ownerFullName));

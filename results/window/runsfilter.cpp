@@ -69,6 +69,9 @@ void RunsFilter::fill(QStandardItemModel& model, const Results::Collected& c, co
                              : tr("not finished");
         if (!file.modeAsWritten)
             status += tr("; file mode changed");
+        if (r.figuresRecomputed)
+            //: The per cent and grade shown are worked out from the score; the record said others.
+            status += tr("; recomputed, the record says %1 % %2").arg(r.recordedPercent).arg(r.recordedGrade);
         QList<QStandardItem*> row{
             item(learner, r.account),
             item(r.fullName, r.fullName),

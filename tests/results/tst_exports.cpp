@@ -425,6 +425,13 @@ void tst_Exports::commandWarns()
     f.accounts.known[1003] = {"ann", "Ann"};
     QCOMPARE(TestSystem::makeHardLink(f.folder() + "/bob.jsonl", f.folder() + "/bob-00000001.jsonl"), 0);
     f.files.owners["bob-00000001.jsonl"] = 1001;
+    // gina's file says 100 and A of one right in two, and ends that run twice.
+    QByteArray madeUp = finished("g1", "R1", 9);
+    QVERIFY(madeUp.contains("\"percent\":50,\"grade\":\"F\""));
+    madeUp.replace("\"percent\":50,\"grade\":\"F\"", "\"percent\":100,\"grade\":\"A\"");
+    QVERIFY(write(f.folder() + "/gina.jsonl", madeUp + finished("g1", "RR", 10)));
+    f.files.owners["gina.jsonl"] = 1004;
+    f.accounts.known[1004] = {"gina", "Gina"};
     QString out, err;
     QCOMPARE(f.command({"--gradebook", "first"}, &out, &err), 0);
     QVERIFY2(err.contains("quorrel-convert: warning: " + f.folder() +
@@ -433,6 +440,12 @@ void tst_Exports::commandWarns()
     QVERIFY2(err.contains("quorrel-convert: warning: " + f.folder() +
                           "/bob.jsonl: the same file as bob-00000001.jsonl: its runs are read once, there\n"),
              qPrintable(err));
+    const QString gina = "quorrel-convert: warning: " + f.folder() + "/gina.jsonl: ";
+    QVERIFY2(err.contains(gina + "line 1: the finish records 100 % and grade A, but 1 right of 2 give 50 % and F: "
+                                 "recomputed\n"),
+             qPrintable(err));
+    QVERIFY2(err.contains(gina + "line 2: run g1 is ended a second time: the first ending is kept\n"), qPrintable(err));
+    QVERIFY2(out.contains("gina,Gina,50,\r\n"), qPrintable(out));
     const QString erin = "quorrel-convert: warning: " + f.folder() + "/erin.jsonl: ";
     QVERIFY2(err.contains(erin + "belongs to carol; its runs are counted as carol's\n"), qPrintable(err));
     QVERIFY2(err.contains(erin + "its mode is 0644, not the 0640 it was written with: somebody changed it\n"),

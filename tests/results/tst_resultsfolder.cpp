@@ -9,6 +9,7 @@
 #include "recordparser.h"
 #include "recordwriter.h"
 #include "resultsfolder.h"
+#include "runbuilder.h"
 #include "runs.h"
 #include "scriptedrun.h"
 #include "testenv.h"
@@ -71,6 +72,8 @@ private slots:
     void folderNotListable();
     void mode();
     void pairing();
+    void figuresChecked_data();
+    void figuresChecked();
     void sizeCap();
     void mangledBytes();
 };
@@ -434,10 +437,72 @@ void tst_ResultsFolder::pairing()
     QCOMPARE(byId["r2"]->status, Run::Status::NotFinished);
     QCOMPARE(byId["r3"]->status, Run::Status::Left);
     QCOMPARE(c.unpaired, 1); // the second end of r1
+    QCOMPARE(c.leftOut.size(), size_t(1));
+    QCOMPARE(c.leftOut[0].why, LeftOutRecord::Why::EndedTwice);
+    QCOMPARE(c.leftOut[0].line, 6);
+    QCOMPARE(recordNotes(c, 0), QStringList{"line 6: run r1 is ended a second time: the first ending is kept"});
     QCOMPARE(c.tests.size(), size_t(1));
     QCOMPARE(c.tests[0].runs.size(), size_t(3));
     // By start time: r3 began three seconds after the others.
     QCOMPARE(c.runs.back().id, QStringLiteral("r3"));
+}
+
+void tst_ResultsFolder::figuresChecked_data()
+{
+    QTest::addColumn<QString>("answers"); // runbuilder.h
+    QTest::addColumn<int>("recordedPercent");
+    QTest::addColumn<QString>("recordedGrade");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("grade");
+    QTest::newRow("as the result screen showed it") << "R1" << 50 << "F" << 50 << "F";
+    QTest::newRow("rounded half up") << "R1111111" << 13 << "F" << 13 << "F";
+    QTest::newRow("0.6 exactly is a D") << "RRR11" << 60 << "D" << 60 << "D";
+    QTest::newRow("per cent and grade made up") << "R111" << 100 << "A" << 25 << "F";
+    QTest::newRow("grade alone made up") << "RRRRRRRRR1" << 90 << "B" << 90 << "A";
+    QTest::newRow("per cent alone made up") << "RR1" << 66 << "D" << 67 << "D";
+    QTest::newRow("no question: no letter") << "" << 0 << "F" << 0 << "-";
+}
+
+// A finish is the learner's own file: its per cent and grade must follow from its score by the
+// result screen's rule, or they are recomputed, and the file and line are said.
+void tst_ResultsFolder::figuresChecked()
+{
+    QFETCH(QString, answers);
+    QFETCH(int, recordedPercent);
+    QFETCH(QString, recordedGrade);
+    QTemporaryDir dir;
+    EndRecord e = ScriptedRun::finish("r1");
+    e.asked = answersOf(answers);
+    e.chosen = int(e.asked.size());
+    e.score = int(std::count(answers.begin(), answers.end(), u'R'));
+    e.percent = recordedPercent;
+    e.grade = recordedGrade;
+    QVERIFY(write(dir.filePath("alice.jsonl"), startLine("r1") + "\n" + RecordWriter::line(e)));
+    OwnedFiles files;
+    files.owners = {{"alice.jsonl", 1000}};
+    FakeAccounts accounts;
+    const Collected c = collect(readFolder(dir.path(), files, accounts));
+    QCOMPARE(c.runs.size(), size_t(1));
+    const Run& r = c.runs[0];
+    QTEST(r.percent, "percent");
+    QTEST(r.grade, "grade");
+    const bool recomputed = r.percent != recordedPercent || r.grade != recordedGrade;
+    QCOMPARE(r.figuresRecomputed, recomputed);
+    QCOMPARE(r.endLine, 3);
+    if (recomputed) {
+        QCOMPARE(r.recordedPercent, recordedPercent);
+        QCOMPARE(r.recordedGrade, recordedGrade);
+        QCOMPARE(recordNotes(c, 0), QStringList{QStringLiteral("line 3: the finish records %1 % and grade %2, but %3 "
+                                                               "right of %4 give %5 % and %6: recomputed")
+                                                    .arg(recordedPercent)
+                                                    .arg(recordedGrade)
+                                                    .arg(e.score)
+                                                    .arg(e.chosen)
+                                                    .arg(r.percent)
+                                                    .arg(r.grade)});
+    } else {
+        QVERIFY(recordNotes(c, 0).isEmpty());
+    }
 }
 
 void tst_ResultsFolder::sizeCap()

@@ -9,7 +9,8 @@
 
 #include <optional>
 
-// The figures of the result screen, worked out apart from any window.
+// The figures of the result screen, worked out apart from any window: the runner shows them,
+// and the results tools check a recorded finish against them.
 namespace Grade {
 
 // The letter for a ratio of right first picks, taken before any rounding: each bound is the
