@@ -24,6 +24,10 @@ public:
     {
         return load(error) && m_printer->saveWindowAsPdf(window, path, error);
     }
+    bool printPdf(const QByteArray& pdf, const QString& title, QString* error) override
+    {
+        return load(error) && m_printer->printPdf(pdf, title, error);
+    }
 
 private:
     bool load(QString* error)

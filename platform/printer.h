@@ -4,11 +4,13 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QWidget;
 
-// Printing the image of a window's client area on one page of the default printer.
+// Printing the image of a window's client area on one page of the default printer, or a
+// document made as PDF.
 class WindowPrinter
 {
 public:
@@ -18,6 +20,8 @@ public:
     virtual bool printWindow(QWidget* window, QString* error) = 0;
     // The same page as a PDF file.
     virtual bool saveWindowAsPdf(QWidget* window, const QString& path, QString* error) = 0;
+    // A document already made as PDF, to the default printer under the job's title.
+    virtual bool printPdf(const QByteArray& pdf, const QString& title, QString* error) = 0;
 };
 
 #include <memory>

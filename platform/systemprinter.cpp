@@ -95,6 +95,19 @@ class SystemPrinter : public WindowPrinter
 public:
     bool printWindow(QWidget* window, QString* error) override
     {
+        const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        const QPageSize pageSize = printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
+        QByteArray page;
+        if (!pdfOf(window, pageSize, page, error))
+            return false;
+        QString title = window->windowTitle().trimmed();
+        if (title.isEmpty())
+            title = QCoreApplication::translate("SystemPrinter", "Certificate");
+        return printPdf(page, title, error);
+    }
+
+    bool printPdf(const QByteArray& page, const QString& title, QString* error) override
+    {
         // Qt may miss the default printer when the spooler answers slowly; lp then still finds
         // it, and says so when there really is none.
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
@@ -107,23 +120,16 @@ public:
             return fail(error, printer.isNull() ? noPrinter
                                                 : QCoreApplication::translate(
                                                       "SystemPrinter", "The print command \"lp\" was not found."));
-        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/quorrel-certificate-XXXXXX.pdf"));
+        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/quorrel-print-XXXXXX.pdf"));
         if (!file.open())
             return fail(error,
                         QCoreApplication::translate("SystemPrinter", "No temporary file could be made for the page: %1")
                             .arg(file.errorString()));
-        const QPageSize pageSize = printer.defaultPageSize().isValid() ? printer.defaultPageSize() : localPageSize();
-        QByteArray page;
-        if (!pdfOf(window, pageSize, page, error))
-            return false;
         if (file.write(page) != page.size() || !file.flush())
             return fail(
                 error, QCoreApplication::translate("SystemPrinter", "The page could not be written for the printer: %1")
                            .arg(file.errorString()));
 
-        QString title = window->windowTitle().trimmed();
-        if (title.isEmpty())
-            title = QCoreApplication::translate("SystemPrinter", "Certificate");
         QProcess job;
         job.setProcessChannelMode(QProcess::MergedChannels);
         QStringList arguments;

@@ -8,20 +8,34 @@
 #include "printer.h"
 #include "programfolder.h"
 #include "qtdialogs.h"
+#include "reportcommand.h"
 #include "resultswindow.h"
 #include "translators.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTextStream>
 
 int main(int argc, char* argv[])
 {
+    QStringList given;
+    for (int i = 1; i < argc; ++i)
+        given << QString::fromLocal8Bit(argv[i]);
+    // A report is drawn without a screen: none need be there.
+    const bool report = ReportCommand::asked(given);
+    if (report && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorrel-results"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorrel.results"));
     const QString programFolder = ProgramFolder::ofRunningProgram();
     Translators::installForProgram(programFolder);
+    if (report) {
+        QTextStream err(stderr);
+        return ReportCommand::run(QApplication::arguments().mid(1), err, systemFileSystem(), Results::systemAccounts(),
+                                  InstallSettings::codePage(programFolder).codePage);
+    }
     QtDialogs dialogs(QCoreApplication::translate("ResultsWindow", "Quorrel results"));
     ResultsWindow window(dialogs, systemFileSystem(), Results::systemAccounts(),
                          InstallSettings::codePage(programFolder).codePage);

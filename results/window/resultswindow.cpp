@@ -172,6 +172,11 @@ void ResultsWindow::applyFilter()
 bool ResultsWindow::openFolder(const QString& folder)
 {
     Results::FolderContents contents = Results::readFolder(folder, m_files, m_accounts);
+    // Before any learner's first run the folder may not be there yet: nothing is recorded.
+    if (!contents.problem.isEmpty() && !QFileInfo::exists(folder)) {
+        contents = {};
+        contents.folder = folder;
+    }
     if (!contents.problem.isEmpty()) {
         m_dialogs.message(this, tr("The results folder %1 cannot be read: %2").arg(folder, contents.problem),
                           tr("Quorrel results"), MsgButtons::Ok, MsgIcon::Exclamation);
@@ -213,7 +218,8 @@ void ResultsWindow::showTest(int version)
         m_runModel->clear();
         m_items->clear();
         m_items->setRowCount(0);
-        m_statistics->setText(tr("No runs are recorded in this folder."));
+        m_statistics->setText(
+            tr("No runs recorded yet in %1").arg(QDir::toNativeSeparators(m_collected.folder.folder)));
         return;
     }
     const Results::TestVersion& v = m_collected.tests[size_t(version)];

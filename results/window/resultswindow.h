@@ -6,6 +6,7 @@
 
 #include "codepage.h"
 #include "csvexport.h"
+#include "printedreport.h"
 #include "runs.h"
 #include "statistics.h"
 
@@ -48,8 +49,17 @@ public:
     // The test version shown (an index into collected().tests), -1 for none.
     int currentTest() const { return m_current; }
     void showTest(int version);
-    // Print and Save as PDF print the page shown through it (the print module); none: no printing.
+    // Print sends the report of the view shown through it (the print module); none: no printing.
     void setPrinter(WindowPrinter* printer) { m_printer = printer; }
+
+    // The tabs, in order.
+    enum class View { Runs, Items, Statistics, Charts, Files };
+    void showView(View view);
+    // The view shown as a document: every row of it, with the title, the filter and the date
+    // (the charts give the statistics they stand on).
+    PrintedReport::Content report() const;
+    // That report as a PDF file; false with the reason.
+    bool writeReport(const QString& path, QString* error);
 
 private:
     void buildMenus();
@@ -87,6 +97,7 @@ private:
     QLineEdit* m_learner = nullptr;
     QTableWidget* m_items = nullptr;
     QLabel* m_statistics = nullptr;
+    std::vector<std::pair<QString, QString>> m_statisticsRows; // what the statistics page lists
     QChartView* m_gradeChart = nullptr;
     QChartView* m_facilityChart = nullptr;
     QTableWidget* m_fileTable = nullptr;

@@ -10,7 +10,15 @@
 #include "filesystem.h"
 #include "printer.h"
 #include "questiontexts.h"
+#include "runsfilter.h"
 #include "statistics.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStandardItemModel>
+#include <QTableView>
 
 #include <QFileInfo>
 #include <QHeaderView>
@@ -98,14 +106,18 @@ void ResultsWindow::showStatistics(const Results::TestVersion& v,
     QString html = QStringLiteral("<h3>%1</h3><p>%2</p><table cellspacing=\"6\">")
                        .arg(v.title.toHtmlEscaped(), tr("Version %1 of %2, %n question(s)", nullptr, int(v.questions))
                                                          .arg(v.digest.toHtmlEscaped(), v.file.toHtmlEscaped()));
-    html += row(tr("Finished runs"), QString::number(s.runs));
-    html += row(tr("Runs left early"), QString::number(left));
-    html += row(tr("Runs not finished"), QString::number(notFinished));
-    html += row(tr("Mean per cent"), Results::Csv::figure(s.mean, 1));
-    html += row(tr("Median per cent"), Results::Csv::figure(s.median, 1));
-    html += row(tr("Standard deviation"), Results::Csv::figure(s.deviation, 1));
-    html += row(tr("KR-20 (over the %n run(s) that asked every question)", nullptr, int(s.completeRuns)),
-                Results::Csv::figure(s.kr20, 2));
+    m_statisticsRows = {
+        {tr("Finished runs"), QString::number(s.runs)},
+        {tr("Runs left early"), QString::number(left)},
+        {tr("Runs not finished"), QString::number(notFinished)},
+        {tr("Mean per cent"), Results::Csv::figure(s.mean, 1)},
+        {tr("Median per cent"), Results::Csv::figure(s.median, 1)},
+        {tr("Standard deviation"), Results::Csv::figure(s.deviation, 1)},
+        {tr("KR-20 (over the %n run(s) that asked every question)", nullptr, int(s.completeRuns)),
+         Results::Csv::figure(s.kr20, 2)},
+    };
+    for (const auto& [name, value] : m_statisticsRows)
+        html += row(name, value);
     html += QStringLiteral("</table>");
     if (m_collected.unpaired)
         html += tr("<p>Records that belong to no run, or end a run a second time, left out: %1.</p>")
@@ -226,24 +238,107 @@ void ResultsWindow::exportGradebook(Results::Csv::Choice choice)
     save(tr("Export gradebook"), g.csv);
 }
 
+void ResultsWindow::showView(View view)
+{
+    m_tabs->setCurrentIndex(int(view));
+}
+
+PrintedReport::Content ResultsWindow::report() const
+{
+    PrintedReport::Content c;
+    c.made = QDateTime::currentDateTime();
+    const View view = View(m_tabs->currentIndex());
+    const QString viewName = m_tabs->tabText(m_tabs->currentIndex()).remove(u'&');
+    if (view == View::Files) {
+        c.title = tr("Files of %1").arg(QDir::toNativeSeparators(m_collected.folder.folder));
+    } else if (m_current >= 0) {
+        const Results::TestVersion& v = m_collected.tests[size_t(m_current)];
+        c.title = (v.title.isEmpty() ? tr("(no title)") : v.title) + QStringLiteral(" - ") + viewName;
+        c.subtitle = tr("Version %1 of %2, %n question(s)", nullptr, int(v.questions))
+                         .arg(v.digest, QDir::toNativeSeparators(v.file));
+    } else {
+        c.title = tr("No runs recorded yet in %1").arg(QDir::toNativeSeparators(m_collected.folder.folder));
+    }
+    PrintedReport::Table& t = c.table;
+    auto fromModel = [&t](const QAbstractItemModel& model, const std::vector<int>& right) {
+        for (int col = 0; col < model.columnCount(); ++col)
+            t.header << model.headerData(col, Qt::Horizontal).toString();
+        t.rightAligned.assign(size_t(model.columnCount()), false);
+        for (int col : right)
+            if (col < model.columnCount())
+                t.rightAligned[size_t(col)] = true;
+        t.rows.reserve(size_t(model.rowCount()));
+        for (int r = 0; r < model.rowCount(); ++r) {
+            QStringList cells;
+            for (int col = 0; col < model.columnCount(); ++col)
+                cells << model.index(r, col).data().toString();
+            t.rows.push_back(std::move(cells));
+        }
+    };
+    switch (view) {
+    case View::Runs: {
+        const QString from = m_from->date() == m_from->minimumDate()
+                                 ? tr("any")
+                                 : QLocale().toString(m_from->date(), QLocale::ShortFormat);
+        const QString to =
+            m_to->date() == m_to->minimumDate() ? tr("any") : QLocale().toString(m_to->date(), QLocale::ShortFormat);
+        const QString learner = m_learner->text().trimmed();
+        //: The filter in force, above a printed list of runs.
+        c.filter = tr("Runs from %1 to %2, learner %3: %4 of %5 shown")
+                       .arg(from, to, learner.isEmpty() ? tr("any") : u'"' + learner + u'"')
+                       .arg(m_runFilter->rowCount())
+                       .arg(m_runModel->rowCount());
+        fromModel(*m_runFilter, {RunsFilter::Questions, RunsFilter::Percent, RunsFilter::Time});
+        break;
+    }
+    case View::Items:
+        c.filter = tr("Over every finished run of this version");
+        fromModel(*m_items->model(), {0, 1, 2, 3, 5});
+        break;
+    case View::Statistics:
+    case View::Charts:
+        c.filter = tr("Over every finished run of this version");
+        t.header = QStringList{tr("Figure"), tr("Value")};
+        t.rightAligned = {false, true};
+        if (m_current >= 0)
+            for (const auto& [name, value] : m_statisticsRows)
+                t.rows.push_back({name, value});
+        break;
+    case View::Files:
+        fromModel(*m_fileTable->model(), {});
+        break;
+    }
+    return c;
+}
+
+bool ResultsWindow::writeReport(const QString& path, QString* error)
+{
+    const QByteArray pdf = PrintedReport::pdf(report());
+    const int err = pdf.isEmpty() ? EIO : m_files.replaceSmallFile(path, pdf, ReplaceRule::UserFile);
+    if (err && error)
+        *error = fileErrorText(err);
+    return err == 0;
+}
+
 void ResultsWindow::printReport()
 {
+    if (!m_printer)
+        return;
+    const PrintedReport::Content content = report();
     QString error;
-    if (m_printer && !m_printer->printWindow(m_tabs->currentWidget(), &error))
+    if (!m_printer->printPdf(PrintedReport::pdf(content), content.title, &error))
         m_dialogs.message(this, tr("The page could not be printed: %1").arg(error), tr("Print"), MsgButtons::Ok,
                           MsgIcon::Exclamation);
 }
 
 void ResultsWindow::saveReportAsPdf()
 {
-    if (!m_printer)
-        return;
     const QString title = tr("Save the page shown as PDF");
     const QString path = savePath(title, tr("PDF files|*.pdf"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     QString error;
-    if (!m_printer->saveWindowAsPdf(m_tabs->currentWidget(), path, &error))
+    if (!writeReport(path, &error))
         m_dialogs.message(this, tr("%1 could not be written: %2").arg(path, error), title, MsgButtons::Ok,
                           MsgIcon::Exclamation);
 }

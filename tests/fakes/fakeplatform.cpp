@@ -23,6 +23,17 @@ bool FakePrinter::saveWindowAsPdf(QWidget* window, const QString& path, QString*
     return true;
 }
 
+bool FakePrinter::printPdf(const QByteArray& pdf, const QString& title, QString* error)
+{
+    if (!succeed) {
+        if (error)
+            *error = failure;
+        return false;
+    }
+    documents.emplace_back(title, pdf);
+    return true;
+}
+
 std::uint32_t FakeMedia::sendString(const QString& command)
 {
     commands << command;

@@ -46,10 +46,12 @@ class FakePrinter : public WindowPrinter
 public:
     bool succeed = true;
     QString failure = QStringLiteral("No printer is installed.");
-    std::vector<QImage> printed;                  // what reached the "printer"
-    std::vector<std::pair<QString, QImage>> pdfs; // what was saved as PDF
+    std::vector<QImage> printed;                           // what reached the "printer"
+    std::vector<std::pair<QString, QImage>> pdfs;          // what was saved as PDF
+    std::vector<std::pair<QString, QByteArray>> documents; // PDF documents printed, by title
     bool printWindow(QWidget* window, QString* error) override;
     bool saveWindowAsPdf(QWidget* window, const QString& path, QString* error) override;
+    bool printPdf(const QByteArray& pdf, const QString& title, QString* error) override;
 };
 
 class FakeMedia : public MediaControl

@@ -9,9 +9,11 @@
 #include "fakeplatform.h"
 #include "numbers.h"
 #include "recordwriter.h"
+#include "reportcommand.h"
 #include "resultswindow.h"
 #include "runbuilder.h"
 #include "scriptedrun.h"
+#include "testenv.h"
 #include "testfilebuilder.h"
 #include "testsystem.h"
 
@@ -25,12 +27,16 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 #include <QTranslator>
 
 using namespace Results;
@@ -119,6 +125,22 @@ struct Fixture
     }
 };
 
+// The text of a PDF file as pdftotext lays it out, pages apart by form feeds.
+QString pdfText(const QString& path)
+{
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    if (tool.isEmpty()) {
+        if (TestEnv::underCi())
+            qFatal("pdftotext (poppler-utils) is needed to read the reports");
+        return {};
+    }
+    QProcess p;
+    p.start(tool, {"-layout", path, "-"});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ") + QString::fromLocal8Bit(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 QList<qreal> valuesOf(QChartView* view, int set)
 {
     const auto series = view->chart()->series();
@@ -145,7 +167,9 @@ private slots:
     void unreadableFolder();
     void recordTextsStayText();
     void openFolderMenu();
-    void printsPageShown();
+    void printsReport();
+    void reportHasEveryRow();
+    void reportCommand();
     void fitsInEveryLanguage_data();
     void fitsInEveryLanguage();
 };
@@ -279,10 +303,20 @@ void tst_ResultsWindow::exports()
 void tst_ResultsWindow::unreadableFolder()
 {
     Fixture f;
-    QVERIFY(!f.window->openFolder(f.dir.filePath("absent")));
+    // Not there yet (no learner has run a test): nothing recorded, no error.
+    QVERIFY(f.window->openFolder(f.dir.filePath("absent")));
+    QVERIFY(f.dialogs.shown().empty());
+    QCOMPARE(f.find<QLabel>("statistics")->text(), "No runs recorded yet in " + f.dir.filePath("absent"));
+    // There but not readable: said.
+    const QString locked = f.dir.filePath("locked");
+    QVERIFY(QDir().mkpath(locked));
+    QVERIFY(QFile::setPermissions(locked, QFile::WriteOwner));
+    {
+        TestEnv::AsOrdinaryUser ordinary;
+        QVERIFY(!f.window->openFolder(locked));
+    }
     QCOMPARE(f.dialogs.shown().size(), size_t(1));
-    QVERIFY(
-        f.dialogs.shown()[0].text.startsWith("The results folder " + f.dir.filePath("absent") + " cannot be read: "));
+    QVERIFY(f.dialogs.shown()[0].text.startsWith("The results folder " + locked + " cannot be read: "));
 }
 
 void tst_ResultsWindow::recordTextsStayText()
@@ -314,24 +348,105 @@ void tst_ResultsWindow::openFolderMenu()
     QVERIFY(f.dialogs.scriptUsedUp());
 }
 
-void tst_ResultsWindow::printsPageShown()
+void tst_ResultsWindow::printsReport()
 {
+    // Print and Save as PDF give the view shown as a document: its rows as text.
     Fixture f;
     FakePrinter printer;
     f.window->setPrinter(&printer);
     QVERIFY(f.window->openFolder(f.folder()));
     f.find<QTabWidget>("tabs")->setCurrentIndex(2);
     f.action("&Print the page shown")->trigger();
-    QCOMPARE(printer.printed.size(), size_t(1));
+    QCOMPARE(printer.documents.size(), size_t(1));
+    QVERIFY(printer.printed.empty());
+    QCOMPARE(printer.documents[0].first, "Fractions - Statistics");
     QVERIFY(f.dialogs.shown().empty());
+    const QString printed = f.dir.filePath("printed.pdf");
+    QVERIFY(write(printed, printer.documents[0].second));
+    const QString statistics = pdfText(printed);
+    QVERIFY2(statistics.contains(QRegularExpression("Finished runs +4\n")), qPrintable(statistics));
+
     const QString pdf = f.dir.filePath("report");
     f.dialogs.answerOpen(pdf);
+    f.find<QTabWidget>("tabs")->setCurrentIndex(1);
     f.action("Save the page shown as P&DF...")->trigger();
-    QCOMPARE(printer.pdfs.size(), size_t(1));
-    QCOMPARE(printer.pdfs[0].first, pdf + ".pdf");
+    QVERIFY(printer.pdfs.empty());
+    const QString items = pdfText(pdf + ".pdf");
+    QVERIFY2(items.contains("Fractions - Item analysis"), qPrintable(items));
+    QVERIFY2(items.contains(QRegularExpression("\n *3 +4 +25.0 +-?[0-9.]+ +answer 1 \\(3 times\\) +0\n")),
+             qPrintable(items));
     printer.succeed = false;
     f.action("&Print the page shown")->trigger();
     QCOMPARE(f.dialogs.shown().back().text, "The page could not be printed: No printer is installed.");
+}
+
+void tst_ResultsWindow::reportHasEveryRow()
+{
+    // 500 learners, each with a name of their own: every one is a row of the report's text,
+    // and every page repeats the title, the filter, the header row and its number.
+    Fixture f;
+    const QString folder = f.dir.filePath("class");
+    QVERIFY(QDir().mkpath(folder));
+    constexpr int Learners = 500;
+    for (int i = 0; i < Learners; ++i) {
+        const QString name = QStringLiteral("learner%1").arg(i, 3, 10, QChar(u'0'));
+        QVERIFY(write(folder + "/" + name + ".jsonl", f.finished(name, i % 2 ? "R1" : "RR", i)));
+        f.files.owners[name + ".jsonl"] = 2000 + i;
+        f.accounts.known[2000 + i] = {name, QStringLiteral("Learner Number %1").arg(i)};
+    }
+    QVERIFY(f.window->openFolder(folder));
+    f.find<QLineEdit>("learner")->setText("learner");
+    const QString pdf = f.dir.filePath("class.pdf");
+    QString error;
+    QVERIFY2(f.window->writeReport(pdf, &error), qPrintable(error));
+    const QStringList pages = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+    QVERIFY2(pages.size() > 5, qPrintable(QString::number(pages.size())));
+    for (int p = 0; p < pages.size(); ++p) {
+        const QString& page = pages[p];
+        QVERIFY2(page.contains("Fractions - Runs"), qPrintable(page));
+        QVERIFY2(page.contains("Runs from any to any, learner \"learner\": 500 of 500 shown"), qPrintable(page));
+        QVERIFY2(page.contains(QRegularExpression("Learner +Full name +Date +Questions +Percent +Grade")),
+                 qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size())), qPrintable(page));
+    }
+    const QString text = pages.join(u'\n');
+    for (int i = 0; i < Learners; ++i) {
+        const QRegularExpression row(QStringLiteral("\\blearner%1 +Learner Number %2 +.* 2 +%3% +[AF] +00:0")
+                                         .arg(i, 3, 10, QChar(u'0'))
+                                         .arg(i)
+                                         .arg(i % 2 ? 50 : 100));
+        QVERIFY2(text.contains(row), qPrintable(row.pattern()));
+    }
+}
+
+void tst_ResultsWindow::reportCommand()
+{
+    Fixture f;
+    const QString pdf = f.dir.filePath("items.pdf");
+    QString errors;
+    QTextStream err(&errors);
+    QCOMPARE(ReportCommand::run({"--report", f.folder(), "--test", f.testFile, "--view", "items", "-o", pdf}, err,
+                                f.files, f.accounts, CodePage()),
+             int(ReportCommand::Done));
+    err.flush();
+    QVERIFY2(errors.endsWith(f.folder() + ": report written to " + pdf + "\n"), qPrintable(errors));
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains("Fractions - Item analysis") && text.contains("answer 1 (3 times)"), qPrintable(text));
+    QVERIFY(!f.window->isHidden()); // the fixture's own; the command shows none
+
+    const QString absent = f.dir.filePath("none");
+    for (const QStringList& args :
+         {QStringList{"--report", f.folder(), "--view", "charts", "-o", pdf}, QStringList{"--report", f.folder()},
+          QStringList{"--report", f.folder(), "x", "-o", pdf}}) {
+        errors.clear();
+        QCOMPARE(ReportCommand::run(args, err, f.files, f.accounts, CodePage()), int(ReportCommand::Usage));
+    }
+    errors.clear();
+    QCOMPARE(ReportCommand::run({"--report", absent, "-o", pdf}, err, f.files, f.accounts, CodePage()),
+             int(ReportCommand::Done));
+    err.flush();
+    // No runs yet: a report that says so, not a failure.
+    QVERIFY2(pdfText(pdf).contains("No runs recorded yet in " + absent), qPrintable(errors));
 }
 
 QTEST_MAIN(tst_ResultsWindow)
