@@ -107,14 +107,16 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
     const QCommandLineOption gradebook(QStringLiteral("gradebook"), QString(), QStringLiteral("choice"));
     const QCommandLineOption identity(QStringLiteral("identity"), QString(), QStringLiteral("identity"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("file"));
-    parser.addOptions({test, runs, items, gradebook, identity, output});
+    const QCommandLineOption bom(QStringLiteral("bom"));
+    const QCommandLineOption separator(QStringLiteral("separator"), QString(), QStringLiteral("separator"));
+    parser.addOptions({test, runs, items, gradebook, identity, output, bom, separator});
     if (!parser.parse(QStringList{QStringLiteral("quorrel-convert")} + args)) {
         QString text = parser.errorText();
         if (text.endsWith(u'.'))
             text.chop(1);
         return usageError(err, text);
     }
-    for (const QCommandLineOption* o : {&test, &gradebook, &identity, &output})
+    for (const QCommandLineOption* o : {&test, &gradebook, &identity, &output, &separator})
         if (parser.values(*o).size() > 1)
             return usageError(
                 err, QCoreApplication::translate("ResultsCommand", "--%1 is given twice").arg(o->names().back()));
@@ -148,6 +150,20 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
             return usageError(
                 err,
                 QCoreApplication::translate("ResultsCommand", "--identity %1: give account or certificate").arg(i));
+    }
+
+    // For a spreadsheet program: a byte order mark, and the separator its locale expects.
+    Results::Csv::Format format;
+    format.byteOrderMark = parser.isSet(bom);
+    if (parser.isSet(separator)) {
+        const QString given = parser.value(separator);
+        if (given == u"," || given == u";")
+            format.separator = given.front();
+        else if (given == u"tab" || given == u"\t")
+            format.separator = u'\t';
+        else
+            return usageError(
+                err, QCoreApplication::translate("ResultsCommand", "--separator %1: give ',', ';' or tab").arg(given));
     }
 
     // The test's own bytes say which version of it is meant.
@@ -199,14 +215,14 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
     QByteArray csv;
     QString what;
     if (parser.isSet(runs)) {
-        csv = Results::Csv::runs(c, chosenRuns);
+        csv = Results::Csv::runs(c, chosenRuns, format);
         what = QCoreApplication::translate("ResultsCommand", "%n run(s)", nullptr, int(chosenRuns.size()));
     } else if (parser.isSet(items)) {
-        csv = Results::Csv::items(c, versions);
+        csv = Results::Csv::items(c, versions, format);
         what = QCoreApplication::translate("ResultsCommand", "the item analysis of %n test(s)", nullptr,
                                            int(versions.size()));
     } else {
-        const Results::Csv::Gradebook g = Results::Csv::gradebook(c, chosenRuns, choice, by);
+        const Results::Csv::Gradebook g = Results::Csv::gradebook(c, chosenRuns, choice, by, format);
         csv = g.csv;
         what = QCoreApplication::translate("ResultsCommand", "the gradebook");
         if (g.withoutName)
@@ -218,6 +234,9 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
     }
     const QString target = parser.value(output);
     if (target.isEmpty() || target == u"-") {
+        // Decoding drops a leading byte order mark: the stream is given it again.
+        if (format.byteOrderMark)
+            out << QChar(0xFEFF);
         out << QString::fromUtf8(csv);
         out.flush();
     } else {

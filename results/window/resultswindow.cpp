@@ -110,6 +110,12 @@ void ResultsWindow::buildMenus()
     gradebook->addSeparator();
     m_byCertificate = gradebook->addAction(tr("Learners by the &certificate name (a shared account)"));
     m_byCertificate->setCheckable(true);
+    // A spreadsheet program wants what a learning platform's import does not.
+    QMenu* form = file->addMenu(tr("CSV &form"));
+    m_byteOrderMark = form->addAction(tr("With a &byte order mark (for a spreadsheet program)"));
+    m_byteOrderMark->setCheckable(true);
+    m_semicolons = form->addAction(tr("&Semicolons between the cells"));
+    m_semicolons->setCheckable(true);
     file->addSeparator();
     file->addAction(tr("&Print the page shown"), this, &ResultsWindow::printReport);
     file->addAction(tr("Save the page shown as P&DF..."), this, &ResultsWindow::saveReportAsPdf);

@@ -55,6 +55,9 @@ public:
     // The tabs, in order.
     enum class View { Runs, Items, Statistics, Charts, Files };
     void showView(View view);
+    // A file name made of a text: separators, characters no file name holds and leading dots
+    // replaced.
+    static QString fileNameOf(const QString& text);
     // The view shown as a document: every row of it, with the title, the filter and the date
     // (the charts give the statistics they stand on).
     PrintedReport::Content report() const;
@@ -73,8 +76,12 @@ private:
     void exportItems();
     void exportGradebook(Results::Csv::Choice choice);
     // The Save dialog's answer, with the suffix added where the name has none; empty: cancelled.
-    QString savePath(const QString& title, const QString& filter, const QString& suffix);
-    void save(const QString& title, const QByteArray& csv);
+    // It starts in the teacher's documents folder with a name of the test's title, the kind of
+    // export and the date.
+    QString savePath(const QString& title, const QString& filter, const QString& suffix, const QString& kind);
+    void save(const QString& title, const QByteArray& csv, const QString& kind);
+    // The CSV form chosen in the File menu.
+    Results::Csv::Format csvFormat() const;
     void applyFilter();
     void printReport();
     void saveReportAsPdf();
@@ -102,4 +109,6 @@ private:
     QChartView* m_facilityChart = nullptr;
     QTableWidget* m_fileTable = nullptr;
     QAction* m_byCertificate = nullptr;
+    QAction* m_byteOrderMark = nullptr;
+    QAction* m_semicolons = nullptr;
 };

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTableView>
 
 #include <QFileInfo>
@@ -190,12 +191,38 @@ void ResultsWindow::chooseFolder()
         openFolder(QFileInfo(chosen).absolutePath());
 }
 
-QString ResultsWindow::savePath(const QString& title, const QString& filter, const QString& suffix)
+QString ResultsWindow::fileNameOf(const QString& text)
+{
+    QString name;
+    for (const QChar c : text.trimmed())
+        name += c.isPrint() && !QStringLiteral("/\\:*?\"<>|").contains(c) ? c : u'_';
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    return name.trimmed();
+}
+
+Results::Csv::Format ResultsWindow::csvFormat() const
+{
+    Results::Csv::Format f;
+    f.byteOrderMark = m_byteOrderMark->isChecked();
+    f.separator = m_semicolons->isChecked() ? u';' : u',';
+    return f;
+}
+
+QString ResultsWindow::savePath(const QString& title, const QString& filter, const QString& suffix, const QString& kind)
 {
     FileDialogRequest request;
     request.title = title;
     request.filter = filter;
-    request.initialFolder = m_collected.folder.folder;
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir())
+        documents = QDir::homePath();
+    QString test = m_current >= 0 ? m_collected.tests[size_t(m_current)].title : QString();
+    //: A file name suggested in the Save dialog: the test's title, the kind of export, the date.
+    QString name =
+        fileNameOf(tr("%1 - %2 - %3")
+                       .arg(test.isEmpty() ? tr("results") : test, kind, QDate::currentDate().toString(Qt::ISODate)));
+    request.initialFolder = QDir(documents).filePath(name + u'.' + suffix);
     request.mode = FileDialogRequest::Mode::Save;
     QString path = m_dialogs.openFile(this, request);
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
@@ -203,9 +230,9 @@ QString ResultsWindow::savePath(const QString& title, const QString& filter, con
     return path;
 }
 
-void ResultsWindow::save(const QString& title, const QByteArray& csv)
+void ResultsWindow::save(const QString& title, const QByteArray& csv, const QString& kind)
 {
-    const QString path = savePath(title, tr("CSV files|*.csv"), QStringLiteral("csv"));
+    const QString path = savePath(title, tr("CSV files|*.csv"), QStringLiteral("csv"), kind);
     if (path.isEmpty())
         return;
     if (const int err = Results::writeExport(m_files, path, csv, m_collected.folder.folder))
@@ -217,13 +244,15 @@ void ResultsWindow::exportRuns()
 {
     if (m_current < 0)
         return;
-    save(tr("Export runs"), Results::Csv::runs(m_collected, m_collected.tests[size_t(m_current)].runs));
+    save(tr("Export runs"), Results::Csv::runs(m_collected, m_collected.tests[size_t(m_current)].runs, csvFormat()),
+         tr("runs"));
 }
 
 void ResultsWindow::exportItems()
 {
     if (m_current >= 0)
-        save(tr("Export item analysis"), Results::Csv::items(m_collected, {m_current}));
+        save(tr("Export item analysis"), Results::Csv::items(m_collected, {m_current}, csvFormat()),
+             tr("item analysis"));
 }
 
 void ResultsWindow::exportGradebook(Results::Csv::Choice choice)
@@ -234,8 +263,8 @@ void ResultsWindow::exportGradebook(Results::Csv::Choice choice)
     const std::vector<int> runs = Results::runsOfTitle(m_collected, m_collected.tests[size_t(m_current)].title);
     const auto identity =
         m_byCertificate->isChecked() ? Results::Csv::Identity::CertificateName : Results::Csv::Identity::Account;
-    const Results::Csv::Gradebook g = Results::Csv::gradebook(m_collected, runs, choice, identity);
-    save(tr("Export gradebook"), g.csv);
+    const Results::Csv::Gradebook g = Results::Csv::gradebook(m_collected, runs, choice, identity, csvFormat());
+    save(tr("Export gradebook"), g.csv, tr("gradebook"));
 }
 
 void ResultsWindow::showView(View view)
@@ -334,7 +363,8 @@ void ResultsWindow::printReport()
 void ResultsWindow::saveReportAsPdf()
 {
     const QString title = tr("Save the page shown as PDF");
-    const QString path = savePath(title, tr("PDF files|*.pdf"), QStringLiteral("pdf"));
+    const QString view = m_tabs->tabText(m_tabs->currentIndex()).remove(u'&');
+    const QString path = savePath(title, tr("PDF files|*.pdf"), QStringLiteral("pdf"), view);
     if (path.isEmpty())
         return;
     QString error;

@@ -138,6 +138,8 @@ private slots:
     void commandMatchesLibrary();
     void commandByTestFile();
     void commandWritesFile();
+    void commandFormats_data();
+    void commandFormats();
     void commandWarns();
     void exportMode_data();
     void exportMode();
@@ -409,6 +411,37 @@ void tst_Exports::commandWritesFile()
     QCOMPARE(f.command({"--runs", "-o", f.dir.filePath("no/such/folder.csv")}, &out, &err), 4);
 }
 
+void tst_Exports::commandFormats_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("start"); // of the file written
+    QTest::newRow("as a platform imports it") << QStringList{} << QByteArray("username,full name,Fractions,");
+    QTest::newRow("byte order mark") << QStringList{"--bom"} << QByteArray("\xEF\xBB\xBFusername,full name,");
+    QTest::newRow("semicolons") << QStringList{"--separator", ";"} << QByteArray("username;full name;Fractions;");
+    QTest::newRow("both") << QStringList{"--separator", ";", "--bom"} << QByteArray("\xEF\xBB\xBFusername;full name;");
+    QTest::newRow("tabs") << QStringList{"--separator", "tab"} << QByteArray("username\tfull name\tFractions\t");
+}
+
+// For a spreadsheet program: a byte order mark and another separator; a cell holding any
+// separator is quoted whichever is chosen.
+void tst_Exports::commandFormats()
+{
+    QFETCH(QStringList, options);
+    Fixture f;
+    const QString target = f.dir.filePath("grades.csv");
+    QCOMPARE(f.command(QStringList{"--gradebook", "first", "-o", target} + options, nullptr), 0);
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QFETCH(QByteArray, start);
+    QVERIFY2(bytes.startsWith(start), bytes.constData());
+    QVERIFY2(bytes.contains("\"Geography, maps\""), bytes.constData());
+    // To standard output the same.
+    QString out;
+    QCOMPARE(f.command(QStringList{"--gradebook", "first"} + options, &out), 0);
+    QCOMPARE(out.toUtf8(), bytes);
+}
+
 void tst_Exports::commandWarns()
 {
     // What the teacher must know comes on standard error, one line a file, and the export goes on.
@@ -513,6 +546,7 @@ void tst_Exports::commandRefuses_data()
     QTest::newRow("an unknown identity") << QStringList{"--gradebook", "best", "--identity", "email"} << 2;
     QTest::newRow("an unknown option") << QStringList{"--runs", "--all"} << 2;
     QTest::newRow("two folders") << QStringList{"--runs", "elsewhere"} << 2;
+    QTest::newRow("an unknown separator") << QStringList{"--runs", "--separator", "|"} << 2;
 }
 
 void tst_Exports::commandRefuses()

@@ -164,6 +164,8 @@ private slots:
     void filtersRuns();
     void questionTexts();
     void exports();
+    void fileNames_data();
+    void fileNames();
     void unreadableFolder();
     void recordTextsStayText();
     void openFolderMenu();
@@ -298,6 +300,47 @@ void tst_ResultsWindow::exports()
     QFile g(grades + ".csv");
     QVERIFY(g.open(QIODevice::ReadOnly));
     QCOMPARE(g.readAll(), QByteArray("username,full name,Fractions\r\nalice,Alice Liddell,100\r\nbob,Bob,50\r\n"));
+    // The Save dialog starts outside the learners' folder, with a name for the file.
+    const QFileInfo suggested(f.dialogs.shown()[0].request.initialFolder);
+    QCOMPARE(suggested.fileName(), "Fractions - runs - " + QDate::currentDate().toString(Qt::ISODate) + ".csv");
+    QVERIFY(suggested.absolutePath() != f.folder());
+    QVERIFY(QFileInfo(suggested.absolutePath()).isDir());
+
+    // For a spreadsheet program: a byte order mark and semicolons.
+    f.action("With a &byte order mark (for a spreadsheet program)")->setChecked(true);
+    f.action("&Semicolons between the cells")->setChecked(true);
+    f.dialogs.answerOpen(grades + ".csv");
+    f.action("&Best run of each learner...")->trigger();
+    g.close();
+    QVERIFY(g.open(QIODevice::ReadOnly));
+    QCOMPARE(g.readAll(),
+             QByteArray("\xEF\xBB\xBFusername;full name;Fractions\r\nalice;Alice Liddell;100\r\nbob;Bob;50\r\n"));
+}
+
+void tst_ResultsWindow::fileNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Fractions - runs - 2027-01-03"
+                           << "Fractions - runs - 2027-01-03";
+    QTest::newRow("separators") << "a/b\\c"
+                                << "a_b_c";
+    QTest::newRow("leading dots") << "..hidden"
+                                  << "hidden";
+    QTest::newRow("climbing out") << "../../etc/passwd"
+                                  << "_.._etc_passwd";
+    QTest::newRow("what Windows refuses") << "a:b*c?d\"e<f>g|h"
+                                          << "a_b_c_d_e_f_g_h";
+    QTest::newRow("control characters") << "a\nb\tc"
+                                        << "a_b_c";
+    QTest::newRow("not ASCII") << "Zoë's Prüfung"
+                               << "Zoë's Prüfung";
+}
+
+void tst_ResultsWindow::fileNames()
+{
+    QFETCH(QString, text);
+    QTEST(ResultsWindow::fileNameOf(text), "name");
 }
 
 void tst_ResultsWindow::unreadableFolder()
