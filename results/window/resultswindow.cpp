@@ -13,6 +13,9 @@
 
 #include <QChartView>
 #include <QDateEdit>
+#include <QDateTime>
+#include <QSignalBlocker>
+#include <QTimeZone>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,6 +24,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -29,7 +34,23 @@
 
 namespace {
 
-const QDate NoBound(2000, 1, 1); // what the date boxes show as "any"
+// The local dates of the first and the last run recorded; today's where there is none.
+std::pair<QDate, QDate> datesOf(const Results::Collected& c)
+{
+    QDate first;
+    QDate last;
+    for (const Results::Run& r : c.runs) {
+        const QDate day =
+            QDateTime::fromMSecsSinceEpoch(r.start.utcMs, QTimeZone(r.start.offsetMinutes * 60)).date();
+        if (!first.isValid() || day < first)
+            first = day;
+        if (!last.isValid() || day > last)
+            last = day;
+    }
+    if (!first.isValid())
+        first = last = QDate::currentDate();
+    return {first, last};
+}
 
 std::vector<Results::Statistics::RunAnswers> finishedAnswers(const Results::Collected& c, const Results::TestVersion& v)
 {
@@ -83,6 +104,14 @@ ResultsWindow::ResultsWindow(Dialogs& dialogs, FileSystem& files, Results::Accou
     m_fileTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabs->addTab(m_fileTable, tr("Files"));
 
+    // What the Files tab holds of note is counted where it is seen without looking for it.
+    m_fileProblems = new QPushButton;
+    m_fileProblems->setObjectName(QStringLiteral("fileProblems"));
+    m_fileProblems->setFlat(true);
+    m_fileProblems->hide();
+    connect(m_fileProblems, &QPushButton::clicked, this, [this] { showView(View::Files); });
+    statusBar()->addWidget(m_fileProblems);
+
     auto* splitter = new QSplitter;
     splitter->addWidget(m_tests);
     splitter->addWidget(tabs);
@@ -132,9 +161,8 @@ QWidget* ResultsWindow::buildRunsTab()
         auto* box = new QDateEdit;
         box->setObjectName(QLatin1StringView(name));
         box->setCalendarPopup(true);
-        box->setMinimumDate(NoBound);
-        box->setSpecialValueText(tr("any"));
-        box->setDate(NoBound);
+        // A date typed is taken when it is whole, not at each digit.
+        box->setKeyboardTracking(false);
         connect(box, &QDateEdit::dateChanged, this, &ResultsWindow::applyFilter);
         return box;
     };
@@ -170,8 +198,7 @@ QWidget* ResultsWindow::buildRunsTab()
 
 void ResultsWindow::applyFilter()
 {
-    auto bound = [](const QDateEdit* box) { return box->date() == NoBound ? QDate() : box->date(); };
-    m_runFilter->setDates(bound(m_from), bound(m_to));
+    m_runFilter->setDates(m_from->date(), m_to->date());
     m_runFilter->setLearner(m_learner->text());
 }
 
@@ -196,6 +223,15 @@ bool ResultsWindow::openFolder(const QString& folder)
                              "shared out by owner, was spent. The Files tab lists them.",
                              nullptr, overBudget),
                           tr("Quorrel results"), MsgButtons::Ok, MsgIcon::Exclamation);
+    // The boxes start at the first and the last day recorded, the calendars with them.
+    const auto [first, last] = datesOf(m_collected);
+    for (QDateEdit* box : {m_from, m_to}) {
+        const QSignalBlocker quiet(box);
+        box->setMinimumDate(first);
+        box->clearMaximumDate();
+        box->setDate(box == m_from ? first : last);
+    }
+    applyFilter();
     setWindowTitle(tr("Quorrel results - %1").arg(QDir::toNativeSeparators(folder)));
     m_tests->blockSignals(true);
     m_tests->clear();

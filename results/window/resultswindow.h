@@ -20,6 +20,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QStandardItemModel;
 class QTableView;
 class QTableWidget;
@@ -109,6 +110,7 @@ private:
     QChartView* m_facilityChart = nullptr;
     QTableWidget* m_fileTable = nullptr;
     QAction* m_byCertificate = nullptr;
+    QPushButton* m_fileProblems = nullptr; // in the status bar: opens the Files tab
     QAction* m_byteOrderMark = nullptr;
     QAction* m_semicolons = nullptr;
 };

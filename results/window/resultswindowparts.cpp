@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableView>
@@ -135,6 +136,7 @@ void ResultsWindow::showFiles()
     m_fileTable->setColumnCount(4);
     m_fileTable->setHorizontalHeaderLabels({tr("File"), tr("Owner"), tr("Full name"), tr("State")});
     m_fileTable->setRowCount(int(files.size()));
+    int noted = 0;
     for (int r = 0; r < int(files.size()); ++r) {
         const Results::FileReport& f = files[size_t(r)];
         QStringList state;
@@ -163,7 +165,11 @@ void ResultsWindow::showFiles()
         m_fileTable->setItem(r, 1, cell(f.owner.isEmpty() ? tr("unknown") : f.owner));
         m_fileTable->setItem(r, 2, cell(f.ownerFullName));
         m_fileTable->setItem(r, 3, cell(state.isEmpty() ? tr("read") : state.join(QStringLiteral("; "))));
+        noted += !state.isEmpty();
     }
+    //: In the status bar; a click shows the Files tab.
+    m_fileProblems->setText(tr("%n file(s) damaged, unreadable or not as written: see Files", nullptr, noted));
+    m_fileProblems->setVisible(noted > 0);
     m_fileTable->resizeColumnsToContents();
     m_fileTable->horizontalHeader()->setStretchLastSection(true);
 }
@@ -306,11 +312,8 @@ PrintedReport::Content ResultsWindow::report() const
     };
     switch (view) {
     case View::Runs: {
-        const QString from = m_from->date() == m_from->minimumDate()
-                                 ? tr("any")
-                                 : QLocale().toString(m_from->date(), QLocale::ShortFormat);
-        const QString to =
-            m_to->date() == m_to->minimumDate() ? tr("any") : QLocale().toString(m_to->date(), QLocale::ShortFormat);
+        const QString from = QLocale().toString(m_from->date(), QLocale::ShortFormat);
+        const QString to = QLocale().toString(m_to->date(), QLocale::ShortFormat);
         const QString learner = m_learner->text().trimmed();
         //: The filter in force, above a printed list of runs.
         c.filter = tr("Runs from %1 to %2, learner %3: %4 of %5 shown")

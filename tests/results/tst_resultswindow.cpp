@@ -25,9 +25,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -217,6 +219,13 @@ void tst_ResultsWindow::showsFolder()
 
     auto* files = f.find<QTableWidget>("files");
     QCOMPARE(files->rowCount(), 4);
+    // dave's FIFO, unreadable, is counted in the status bar, which leads to the Files tab.
+    auto* noted = f.find<QPushButton>("fileProblems");
+    QVERIFY(noted->isVisible());
+    QCOMPARE(noted->text(), "1 file damaged, unreadable or not as written: see Files");
+    noted->click();
+    QCOMPARE(f.find<QTabWidget>("tabs")->currentIndex(), 4);
+    f.find<QTabWidget>("tabs")->setCurrentIndex(0);
     QCOMPARE(files->item(3, 0)->text(), "dave.jsonl");
     QVERIFY(files->item(3, 3)->text().startsWith("unreadable: "));
 
@@ -239,6 +248,11 @@ void tst_ResultsWindow::filtersRuns()
     Fixture f;
     QVERIFY(f.window->openFolder(f.folder()));
     auto* runs = f.find<QTableView>("runs");
+    // The date boxes start at the first and last day recorded; a date typed counts when whole.
+    QCOMPARE(f.find<QDateEdit>("fromDate")->date(), QDate(2026, 12, 26));
+    QCOMPARE(f.find<QDateEdit>("toDate")->date(), QDate(2026, 12, 26));
+    QCOMPARE(f.find<QDateEdit>("fromDate")->minimumDate(), QDate(2026, 12, 26));
+    QVERIFY(!f.find<QDateEdit>("toDate")->keyboardTracking());
     auto* learner = f.find<QLineEdit>("learner");
     learner->setText("BOB");
     QCOMPARE(runs->model()->rowCount(), 3);
@@ -447,7 +461,9 @@ void tst_ResultsWindow::reportHasEveryRow()
     for (int p = 0; p < pages.size(); ++p) {
         const QString& page = pages[p];
         QVERIFY2(page.contains("Fractions - Runs"), qPrintable(page));
-        QVERIFY2(page.contains("Runs from any to any, learner \"learner\": 500 of 500 shown"), qPrintable(page));
+        const QString day = QLocale().toString(QDate(2026, 12, 26), QLocale::ShortFormat);
+        QVERIFY2(page.contains("Runs from " + day + " to " + day + ", learner \"learner\": 500 of 500 shown"),
+                 qPrintable(page));
         QVERIFY2(page.contains(QRegularExpression("Learner +Full name +Date +Questions +Percent +Grade")),
                  qPrintable(page));
         QVERIFY2(page.contains(QStringLiteral("Page %1 of %2").arg(p + 1).arg(pages.size())), qPrintable(page));
