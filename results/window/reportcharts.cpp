@@ -12,16 +12,21 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ReportCharts {
 
 namespace {
 
-void axes(QChart* chart, QAbstractBarSeries* series, const QStringList& categories, double top)
+void axes(QChart* chart, QAbstractBarSeries* series, const QStringList& categories, double top, const QString& across,
+          const QString& up)
 {
     auto* x = new QBarCategoryAxis;
     x->append(categories);
+    x->setTitleText(across);
+    // Qt cuts a turned label to the width of its category; the charts give each the room it needs.
+    x->setTruncateLabels(false);
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = new QValueAxis;
@@ -31,6 +36,7 @@ void axes(QChart* chart, QAbstractBarSeries* series, const QStringList& categori
     y->setTickAnchor(0);
     y->setTickInterval(top <= 10 ? 1 : std::ceil(top / 10));
     y->setLabelFormat(QStringLiteral("%d"));
+    y->setTitleText(up);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
 }
@@ -54,7 +60,35 @@ QChart* grades(const QStringList& gradesOfRuns)
     chart->setTitle(QCoreApplication::translate("ReportCharts", "Grades"));
     chart->addSeries(series);
     chart->legend()->hide();
-    axes(chart, series, letters, std::max(most, 1));
+    axes(chart, series, letters, std::max(most, 1), QCoreApplication::translate("ReportCharts", "Grade"),
+         QCoreApplication::translate("ReportCharts", "Finished runs"));
+    return chart;
+}
+
+QChart* scores(const std::vector<int>& percentsOfRuns)
+{
+    std::vector<int> counts(10, 0);
+    for (int p : percentsOfRuns)
+        ++counts[size_t(std::clamp(p / 10, 0, 9))]; // 100 % with the nineties
+    auto* set = new QBarSet(QCoreApplication::translate("ReportCharts", "Runs"));
+    set->setColor(QColor(0x40, 0x70, 0xb0));
+    QStringList steps;
+    for (int s = 0; s < 10; ++s) {
+        *set << counts[size_t(s)];
+        steps << QStringLiteral("%1\u2013%2").arg(s * 10).arg(s == 9 ? 100 : s * 10 + 9);
+    }
+    auto* series = new QBarSeries;
+    series->setBarWidth(0.95);
+    series->append(set);
+    auto* chart = new QChart;
+    chart->setTitle(QCoreApplication::translate("ReportCharts", "Scores"));
+    chart->addSeries(series);
+    chart->legend()->hide();
+    axes(chart, series, steps, std::max(*std::max_element(counts.begin(), counts.end()), 1),
+         QCoreApplication::translate("ReportCharts", "Per cent right"),
+         QCoreApplication::translate("ReportCharts", "Finished runs"));
+    // Ten steps' labels stand whole side by side only on a wide chart.
+    static_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).front())->setLabelsAngle(-90);
     return chart;
 }
 
@@ -81,8 +115,18 @@ QChart* facility(const std::vector<Results::Statistics::Question>& items)
     chart->setTitle(
         QCoreApplication::translate("ReportCharts", "Facility index by record (per cent right at the first pick)"));
     chart->addSeries(series);
-    axes(chart, series, records, 100);
+    // Beside the plot, the bands' legend leaves the height to the record numbers.
+    chart->legend()->setAlignment(Qt::AlignRight);
+    axes(chart, series, records, 100, QCoreApplication::translate("ReportCharts", "Record"),
+         QCoreApplication::translate("ReportCharts", "Facility %"));
     static_cast<QValueAxis*>(chart->axes(Qt::Vertical).front())->setTickInterval(10);
+    // Two digits stand side by side in a question's room; longer record numbers are turned
+    // upright, where they need the width of a line, not of their digits.
+    int highest = 0;
+    for (const auto& q : items)
+        highest = std::max(highest, q.record);
+    if (highest >= 100)
+        static_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).front())->setLabelsAngle(-90);
     return chart;
 }
 

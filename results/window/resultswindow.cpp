@@ -14,8 +14,6 @@
 #include <QChartView>
 #include <QDateEdit>
 #include <QDateTime>
-#include <QSignalBlocker>
-#include <QTimeZone>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -25,12 +23,15 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStatusBar>
+#include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardItemModel>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimeZone>
 
 namespace {
 
@@ -40,8 +41,7 @@ std::pair<QDate, QDate> datesOf(const Results::Collected& c)
     QDate first;
     QDate last;
     for (const Results::Run& r : c.runs) {
-        const QDate day =
-            QDateTime::fromMSecsSinceEpoch(r.start.utcMs, QTimeZone(r.start.offsetMinutes * 60)).date();
+        const QDate day = QDateTime::fromMSecsSinceEpoch(r.start.utcMs, QTimeZone(r.start.offsetMinutes * 60)).date();
         if (!first.isValid() || day < first)
             first = day;
         if (!last.isValid() || day > last)
@@ -90,14 +90,27 @@ ResultsWindow::ResultsWindow(Dialogs& dialogs, FileSystem& files, Results::Accou
     m_statistics->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_statistics->setTextInteractionFlags(Qt::TextSelectableByMouse);
     tabs->addTab(m_statistics, tr("Statistics"));
+    // The grades and the scores side by side; below them the facility of each question, as
+    // wide as its questions need, scrolling where the window is narrower.
     auto* charts = new QWidget;
-    auto* chartLayout = new QHBoxLayout(charts);
+    auto* chartLayout = new QVBoxLayout(charts);
+    auto* top = new QHBoxLayout;
     m_gradeChart = new QChartView;
     m_gradeChart->setObjectName(QStringLiteral("gradeChart"));
+    m_scoreChart = new QChartView;
+    m_scoreChart->setObjectName(QStringLiteral("scoreChart"));
+    top->addWidget(m_gradeChart, 2);
+    top->addWidget(m_scoreChart, 3);
+    chartLayout->addLayout(top, 2);
     m_facilityChart = new QChartView;
     m_facilityChart->setObjectName(QStringLiteral("facilityChart"));
-    chartLayout->addWidget(m_gradeChart, 1);
-    chartLayout->addWidget(m_facilityChart, 2);
+    m_facilityScroll = new QScrollArea;
+    m_facilityScroll->setObjectName(QStringLiteral("facilityScroll"));
+    m_facilityScroll->setWidgetResizable(true);
+    m_facilityScroll->setFrameShape(QFrame::NoFrame);
+    m_facilityScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_facilityScroll->setWidget(m_facilityChart);
+    chartLayout->addWidget(m_facilityScroll, 3);
     tabs->addTab(charts, tr("Charts"));
     m_fileTable = new QTableWidget;
     m_fileTable->setObjectName(QStringLiteral("files"));
@@ -116,6 +129,7 @@ ResultsWindow::ResultsWindow(Dialogs& dialogs, FileSystem& files, Results::Accou
     splitter->addWidget(m_tests);
     splitter->addWidget(tabs);
     splitter->setStretchFactor(1, 3);
+    splitter->setSizes({200, 900});
     setCentralWidget(splitter);
     resize(1100, 700);
 }
@@ -190,6 +204,8 @@ QWidget* ResultsWindow::buildRunsTab()
     m_runs->sortByColumn(RunsFilter::Date, Qt::AscendingOrder);
     m_runs->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_runs->horizontalHeader()->setStretchLastSection(true);
+    // A row's number would be its place before sorting: none is shown.
+    m_runs->verticalHeader()->hide();
     // Column widths from the first rows: measuring 100 000 of them would take seconds.
     m_runs->horizontalHeader()->setResizeContentsPrecision(200);
     layout->addWidget(m_runs);
@@ -272,11 +288,18 @@ void ResultsWindow::showTest(int version)
     showItems(items);
     showStatistics(v, answers);
     QStringList grades;
-    for (int i : v.runs)
-        if (m_collected.runs[size_t(i)].finished())
+    std::vector<int> percents;
+    for (int i : v.runs) {
+        if (m_collected.runs[size_t(i)].finished()) {
             grades << m_collected.runs[size_t(i)].grade;
+            percents.push_back(m_collected.runs[size_t(i)].percent);
+        }
+    }
+    // Room for the axis and its title beside the questions.
+    m_facilityChart->setMinimumWidth(160 + ReportCharts::PixelsPerQuestion * int(items.size()));
     // A chart view lets go of its chart without deleting it.
     for (auto [view, chart] : {std::pair{m_gradeChart, ReportCharts::grades(grades)},
+                               std::pair{m_scoreChart, ReportCharts::scores(percents)},
                                std::pair{m_facilityChart, ReportCharts::facility(items)}}) {
         QChart* old = view->chart();
         view->setChart(chart);

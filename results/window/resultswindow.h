@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QStandardItemModel;
 class QTableView;
 class QTableWidget;
@@ -107,7 +108,9 @@ private:
     QLabel* m_statistics = nullptr;
     std::vector<std::pair<QString, QString>> m_statisticsRows; // what the statistics page lists
     QChartView* m_gradeChart = nullptr;
+    QChartView* m_scoreChart = nullptr;
     QChartView* m_facilityChart = nullptr;
+    QScrollArea* m_facilityScroll = nullptr;
     QTableWidget* m_fileTable = nullptr;
     QAction* m_byCertificate = nullptr;
     QPushButton* m_fileProblems = nullptr; // in the status bar: opens the Files tab

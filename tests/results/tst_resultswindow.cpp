@@ -22,6 +22,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QDateEdit>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +34,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -163,6 +168,7 @@ class tst_ResultsWindow : public QObject
 
 private slots:
     void showsFolder();
+    void chartsFit();
     void filtersRuns();
     void questionTexts();
     void exports();
@@ -190,6 +196,19 @@ void tst_ResultsWindow::showsFolder()
 
     auto* runs = f.find<QTableView>("runs");
     QCOMPARE(runs->model()->rowCount(), 6);
+    // At the window's own size every column stands whole, the status last; no row numbers,
+    // which after sorting would be the rows' old places.
+    QTest::qWait(0);
+    int width = 0;
+    for (int c = 0; c < runs->model()->columnCount(); ++c) {
+        QVERIFY2(runs->columnWidth(c) >= runs->horizontalHeader()->sectionSizeHint(c) ||
+                     c == runs->model()->columnCount() - 1,
+                 qPrintable(QString::number(c)));
+        width += runs->columnWidth(c);
+    }
+    QVERIFY2(width <= runs->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(width).arg(runs->viewport()->width())));
+    QVERIFY(runs->verticalHeader()->isHidden());
     QStringList statuses;
     for (int r = 0; r < 6; ++r)
         statuses << runs->model()->index(r, 8).data().toString();
@@ -241,6 +260,79 @@ void tst_ResultsWindow::showsFolder()
     tests->setCurrentRow(1);
     QCOMPARE(runs->model()->rowCount(), 1);
     QCOMPARE(valuesOf(f.find<QChartView>("gradeChart"), 0), QList<qreal>({1, 0, 0, 0, 0}));
+}
+
+// The label items of a chart's scene below its plot area (the categories) or left of it (the
+// values), the axes' titles left out.
+std::vector<QGraphicsTextItem*> labelsOf(QChartView* view, bool below)
+{
+    const QRectF plot = view->chart()->mapToScene(view->chart()->plotArea()).boundingRect();
+    QStringList titles;
+    for (QAbstractAxis* axis : view->chart()->axes())
+        titles << axis->titleText();
+    std::vector<QGraphicsTextItem*> out;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty() || titles.contains(text->toPlainText()))
+            continue;
+        const QRectF r = text->sceneBoundingRect();
+        if (below ? r.top() >= plot.bottom() - 1 && r.center().x() > plot.left() && r.center().x() < plot.right()
+                  : r.right() <= plot.left() + 1)
+            out.push_back(text);
+    }
+    return out;
+}
+
+void tst_ResultsWindow::chartsFit()
+{
+    // A 60-question test at the window's own size: every record number stands whole, turned,
+    // none over another, the chart scrolling if it must; every axis has its title.
+    Fixture f;
+    const QString folder = f.dir.filePath("sixty");
+    QVERIFY(QDir().mkpath(folder));
+    QString answers;
+    for (int q = 0; q < 60; ++q)
+        answers += q % 3 ? u'R' : u'1';
+    QVERIFY(write(folder + "/alice.jsonl", f.finished("s1", answers, 1) + f.finished("s2", answers, 2)));
+    QVERIFY(f.window->openFolder(folder));
+    f.window->resize(1100, 700);
+    f.find<QTabWidget>("tabs")->setCurrentIndex(3);
+    QTest::qWait(200);
+    auto* facility = f.find<QChartView>("facilityChart");
+    std::vector<QGraphicsTextItem*> labels = labelsOf(facility, true);
+    std::sort(labels.begin(), labels.end(), [](QGraphicsTextItem* a, QGraphicsTextItem* b) {
+        return a->sceneBoundingRect().left() < b->sceneBoundingRect().left();
+    });
+    QStringList texts;
+    for (QGraphicsTextItem* l : labels)
+        texts << l->toPlainText();
+    QStringList expected;
+    for (int record = 2; record <= 61; ++record)
+        expected << QString::number(record);
+    QCOMPARE(texts, expected); // whole: an elided label would read "1…"
+    for (size_t i = 1; i < labels.size(); ++i)
+        QVERIFY2(labels[i - 1]->sceneBoundingRect().right() <= labels[i]->sceneBoundingRect().left() + 0.5,
+                 qPrintable(texts[qsizetype(i)]));
+    for (QGraphicsTextItem* l : labels)
+        QVERIFY2(facility->sceneRect().contains(l->sceneBoundingRect()), qPrintable(l->toPlainText()));
+    // Reached by scrolling where the window is too narrow for them all.
+    auto* scroll = f.find<QScrollArea>("facilityScroll");
+    QVERIFY(facility->width() <= scroll->viewport()->width() || scroll->horizontalScrollBar()->maximum() > 0);
+
+    for (const char* name : {"gradeChart", "scoreChart", "facilityChart"}) {
+        auto* view = f.find<QChartView>(name);
+        for (QAbstractAxis* axis : view->chart()->axes()) {
+            QVERIFY2(!axis->titleText().isEmpty(), name);
+            QVERIFY2(!axis->labelsTruncated(), name);
+        }
+        // The value axis' labels, too, stand whole.
+        for (QGraphicsTextItem* l : labelsOf(view, false))
+            QVERIFY2(!l->toPlainText().contains(u'\u2026'), name);
+    }
+    // The scores in steps of 10 %: two runs of 40 of 60 right, 67 %.
+    QCOMPARE(valuesOf(f.find<QChartView>("scoreChart"), 0), QList<qreal>({0, 0, 0, 0, 0, 0, 2, 0, 0, 0}));
+    for (QGraphicsTextItem* l : labelsOf(f.find<QChartView>("scoreChart"), true))
+        QVERIFY2(!l->toPlainText().contains(u'\u2026'), qPrintable(l->toPlainText()));
 }
 
 void tst_ResultsWindow::filtersRuns()
