@@ -428,7 +428,7 @@ Siehe &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+195"/>
+        <location filename="../convert/resultscommand.cpp" line="+217"/>
         <source>standard output</source>
         <translation>Standardausgabe</translation>
     </message>
@@ -599,7 +599,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-201"/>
+        <location filename="../convert/resultscommand.cpp" line="-223"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>Warnung: </translation>
@@ -1424,7 +1424,7 @@ Wähle „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, 
         <translation> (Ein ; oder # beginnt nur am Zeilenanfang einen Kommentar.)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Bis das geändert wird, werden Testdateien in der Codepage %1 gelesen und geschrieben.</translation>
     </message>
@@ -1801,9 +1801,30 @@ Wähle „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, 
     </message>
 </context>
 <context>
+    <name>PrintedReport</name>
+    <message>
+        <location filename="../results/window/printedreport.cpp" line="+110"/>
+        <source>Made %1</source>
+        <extracomment>Above a printed report: when it was made.</extracomment>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>(nothing to show)</source>
+        <extracomment>In a printed report whose view holds no row.</extracomment>
+        <translation>(nichts anzuzeigen)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page %1 of %2</source>
+        <extracomment>At the foot of each page of a printed report.</extracomment>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
-        <location filename="../platform/printer.cpp" line="+37"/>
+        <location filename="../platform/printer.cpp" line="+41"/>
         <source>The printing part of the program is missing or damaged: %1</source>
         <translation>Der Druckteil des Programms fehlt oder ist beschädigt: %1</translation>
     </message>
@@ -2101,14 +2122,36 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>ReportCharts</name>
     <message>
-        <location filename="../results/window/reportcharts.cpp" line="+44"/>
+        <location filename="../results/window/reportcharts.cpp" line="+50"/>
+        <location line="+23"/>
         <source>Runs</source>
         <translation>Durchläufe</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-13"/>
         <source>Grades</source>
         <translation>Noten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+25"/>
+        <source>Finished runs</source>
+        <translation>Beendete Durchläufe</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Scores</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Per cent right</source>
+        <translation>Prozent richtig</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2130,11 +2173,74 @@ Der Eintragseditor wird geschlossen.</translation>
         <source>Facility index by record (per cent right at the first pick)</source>
         <translation>Lösungsquote je Eintrag (Prozent richtig bei der ersten Wahl)</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Record</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Facility %</source>
+        <translation>Lösungsquote %</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <location filename="../results/window/reportcommand.cpp" line="+47"/>
+        <source>Usage: quorrel-results --report FOLDER [--test FILE] [--view runs|items|statistics] -o REPORT.pdf</source>
+        <translation>Aufruf: quorrel-results --report ORDNER [--test DATEI] [--view runs|items|statistics] -o BERICHT.pdf</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>--%1 is given twice</source>
+        <translation>--%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the folder goes after --report</source>
+        <translation>der Ordner gehört hinter --report</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>give the report&apos;s file with -o</source>
+        <translation>die Datei des Berichts mit -o angeben</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--view %1: give runs, items or statistics</source>
+        <translation>--view %1: runs, items oder statistics angeben</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
+        <translation>für diesen Test, wie er jetzt ist, ist kein Durchlauf gespeichert (ein bearbeiteter Test ist eine neue Version)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 tests are recorded; the report is of the first, %2 (--test chooses another)</source>
+        <translation>%1 Tests sind gespeichert; der Bericht gilt dem ersten, %2 (--test wählt einen anderen)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot be written: %1</source>
+        <translation>kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>report written to %1</source>
+        <translation>Bericht in %1 geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <location filename="../runner/resultrecorder.cpp" line="+57"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>Das Ergebnis konnte nicht für deine Lehrerin oder deinen Lehrer gespeichert werden:</translation>
     </message>
@@ -2190,6 +2296,30 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
 </context>
 <context>
+    <name>Results</name>
+    <message>
+        <location filename="../results/core/runs.cpp" line="+196"/>
+        <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
+        <translation>das Ende nennt %1 % und Note %2, aber %3 richtig von %4 ergeben %5 % und %6: neu berechnet</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>run %1 is ended a second time: the first ending is kept</source>
+        <translation>Durchlauf %1 wird ein zweites Mal beendet: das erste Ende gilt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a certificate of run %1, which is not among the owner&apos;s runs: left out</source>
+        <translation>eine Urkunde zu Durchlauf %1, der nicht unter den Durchläufen des Eigentümers ist: weggelassen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>line %1: </source>
+        <extracomment>Before what a record on that line of a results file says.</extracomment>
+        <translation>Zeile %1: </translation>
+    </message>
+</context>
+<context>
     <name>ResultsCommand</name>
     <message>
         <location filename="../convert/resultscommand.cpp" line="+16"/>
@@ -2237,7 +2367,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>weggelassene Einträge einer späteren Version: %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 ist zweimal angegeben</translation>
     </message>
@@ -2267,6 +2397,11 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>--identity %1: gib account oder certificate an</translation>
     </message>
     <message>
+        <location line="+14"/>
+        <source>--separator %1: give &apos;,&apos;, &apos;;&apos; or tab</source>
+        <translation>--separator %1: &apos;,&apos;, &apos;;&apos; oder tab angeben</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>the file does not exist</source>
         <translation>die Datei existiert nicht</translation>
@@ -2277,7 +2412,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>die Ergebnisse können nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>für diesen Test, wie er jetzt ist, ist kein Durchlauf gespeichert (ein bearbeiteter Test ist eine neue Version)</translation>
     </message>
@@ -2311,7 +2446,7 @@ Der Eintragseditor wird geschlossen.</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>cannot be written: %1</source>
         <translation>kann nicht geschrieben werden: %1</translation>
     </message>
@@ -2354,15 +2489,15 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>ResultsWindow</name>
     <message>
-        <location filename="../results/window/main.cpp" line="+25"/>
-        <location filename="../results/window/resultswindow.cpp" line="+50"/>
-        <location line="+127"/>
+        <location filename="../results/window/main.cpp" line="+39"/>
+        <location filename="../results/window/resultswindow.cpp" line="+71"/>
+        <location line="+160"/>
         <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Quorrel-Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-127"/>
+        <location filename="../results/window/resultswindow.cpp" line="-160"/>
         <source>Runs</source>
         <translation>Durchläufe</translation>
     </message>
@@ -2377,7 +2512,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Statistik</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+22"/>
         <source>Charts</source>
         <translation>Diagramme</translation>
     </message>
@@ -2387,7 +2522,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2433,6 +2568,21 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>CSV for&amp;m</source>
+        <translation>CSV-&amp;Form</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With a byte order mar&amp;k (for a spreadsheet program)</source>
+        <translation>Mit Byte-Order-&amp;Mark (für eine Tabellenkalkulation)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Semicolo&amp;ns between the cells</source>
+        <translation>Semi&amp;kolons zwischen den Zellen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Print the page shown</source>
         <translation>Angezeigte &amp;Seite drucken</translation>
     </message>
@@ -2447,12 +2597,18 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+114"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+295"/>
+        <source>No runs recorded yet in %1</source>
+        <translation>Noch keine Durchläufe in %1 gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../results/window/resultswindowparts.cpp" line="+25"/>
         <source>any</source>
         <translation>beliebig</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../results/window/resultswindow.cpp" line="-93"/>
         <source>account or name</source>
         <translation>Konto oder Name</translation>
     </message>
@@ -2472,7 +2628,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Lernende:</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>Der Ergebnisordner %1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -2485,12 +2641,13 @@ Der Eintragseditor wird geschlossen.</translation>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Quorrel results - %1</source>
         <translation>Quorrel-Ergebnisse - %1</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(ohne Titel)</translation>
     </message>
@@ -2508,12 +2665,7 @@ Der Eintragseditor wird geschlossen.</translation>
         </translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>No runs are recorded in this folder.</source>
-        <translation>In diesem Ordner sind keine Durchläufe gespeichert.</translation>
-    </message>
-    <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="+65"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-216"/>
         <source>Record</source>
         <translation>Eintrag</translation>
     </message>
@@ -2553,6 +2705,7 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
+        <location line="+183"/>
         <source>Version %1 of %2, %n question(s)</source>
         <translation>
             <numerusform>Version %1 von %2, %n Frage</numerusform>
@@ -2560,7 +2713,7 @@ Der Eintragseditor wird geschlossen.</translation>
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-180"/>
         <source>Finished runs</source>
         <translation>Beendete Durchläufe</translation>
     </message>
@@ -2598,7 +2751,7 @@ Der Eintragseditor wird geschlossen.</translation>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>&lt;p&gt;Records that belong to no run, or end a run a second time, left out: %1.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Weggelassene Einträge, die zu keinem Durchlauf gehören oder einen Durchlauf ein zweites Mal beenden: %1.&lt;/p&gt;</translation>
     </message>
@@ -2623,7 +2776,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Zustand</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>unreadable: %1</source>
         <translation>nicht lesbar: %1</translation>
     </message>
@@ -2668,7 +2821,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Einträge einer späteren Version weggelassen: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
@@ -2676,6 +2829,15 @@ Der Eintragseditor wird geschlossen.</translation>
         <location line="+2"/>
         <source>read</source>
         <translation>gelesen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n file(s) damaged, unreadable or not as written: see Files</source>
+        <extracomment>In the status bar; a click shows the Files tab.</extracomment>
+        <translation>
+            <numerusform>%n Datei beschädigt, unlesbar oder nicht wie geschrieben: siehe Dateien</numerusform>
+            <numerusform>%n Dateien beschädigt, unlesbar oder nicht wie geschrieben: siehe Dateien</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2693,20 +2855,36 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Ergebnisdateien|*.jsonl</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
+        <source>%1 - %2 - %3</source>
+        <extracomment>A file name suggested in the Save dialog: the test&apos;s title, the kind of export, the date.</extracomment>
+        <translation>%1 - %2 - %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>CSV files|*.csv</source>
         <translation>CSV-Dateien|*.csv</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+47"/>
+        <location line="+130"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-122"/>
         <source>Export runs</source>
         <translation>Durchläufe exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>runs</source>
+        <translation>Durchläufe</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2714,12 +2892,49 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Aufgabenanalyse exportieren</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>item analysis</source>
+        <translation>Aufgabenanalyse</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Export gradebook</source>
         <translation>Notenbuch exportieren</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+0"/>
+        <source>gradebook</source>
+        <translation>Notenliste</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Files of %1</source>
+        <translation>Dateien in %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Runs from %1 to %2, learner %3: %4 of %5 shown</source>
+        <extracomment>The filter in force, above a printed list of runs.</extracomment>
+        <translation>Durchläufe vom %1 bis %2, Lernende %3: %4 von %5 gezeigt</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+5"/>
+        <source>Over every finished run of this version</source>
+        <translation>Über alle beendeten Durchläufe dieser Version</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The page could not be printed: %1</source>
         <translation>Die Seite konnte nicht gedruckt werden: %1</translation>
     </message>
@@ -2729,12 +2944,12 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Drucken</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Save the page shown as PDF</source>
         <translation>Angezeigte Seite als PDF speichern</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>PDF files|*.pdf</source>
         <translation>PDF-Dateien|*.pdf</translation>
     </message>
@@ -2819,6 +3034,12 @@ Der Eintragseditor wird geschlossen.</translation>
         <source>; file mode changed</source>
         <translation>; Zugriffsrechte geändert</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>; recomputed, the record says %1 % %2</source>
+        <extracomment>The per cent and grade shown are worked out from the score; the record said others.</extracomment>
+        <translation>; neu berechnet, der Eintrag nennt %1 % %2</translation>
+    </message>
 </context>
 <context>
     <name>SafeReplace</name>
@@ -2878,7 +3099,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>In die Datei wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+25"/>
         <source>No printer is installed, or none is set as the default printer.</source>
         <translation>Es ist kein Drucker eingerichtet, oder keiner ist als Standarddrucker gewählt.</translation>
     </message>
@@ -2893,17 +3114,17 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Für die Seite konnte keine temporäre Datei angelegt werden: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>The page could not be written for the printer: %1</source>
         <translation>Die Seite konnte nicht für den Drucker geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-25"/>
         <source>Certificate</source>
         <translation>Urkunde</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+37"/>
         <source>The print command could not be started: %1</source>
         <translation>Der Druckbefehl konnte nicht gestartet werden: %1</translation>
     </message>

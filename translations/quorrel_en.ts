@@ -94,7 +94,7 @@
 <context>
     <name>ResultsCommand</name>
     <message numerus="yes">
-        <location filename="../convert/resultscommand.cpp" line="+200"/>
+        <location filename="../convert/resultscommand.cpp" line="+219"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n run</numerusform>
@@ -121,7 +121,7 @@
 <context>
     <name>ResultsWindow</name>
     <message numerus="yes">
-        <location filename="../results/window/resultswindow.cpp" line="+184"/>
+        <location filename="../results/window/resultswindow.cpp" line="+238"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n file of this folder was not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists it.</numerusform>
@@ -129,7 +129,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+12"/>
+        <location line="+21"/>
         <source> - %n run(s)</source>
         <translation>
             <numerusform> - %n run</numerusform>
@@ -137,7 +137,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../results/window/resultswindowparts.cpp" line="+77"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+87"/>
         <source>answer %1 (%n time(s))</source>
         <extracomment>The wrong answer picked first most often, and how often.</extracomment>
         <translation>
@@ -147,6 +147,7 @@
     </message>
     <message numerus="yes">
         <location line="+22"/>
+        <location line="+183"/>
         <source>Version %1 of %2, %n question(s)</source>
         <translation>
             <numerusform>Version %1 of %2, %n question</numerusform>
@@ -154,11 +155,20 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="-174"/>
         <source>KR-20 (over the %n run(s) that asked every question)</source>
         <translation>
             <numerusform>KR-20 (over the %n run that asked every question)</numerusform>
             <numerusform>KR-20 (over the %n runs that asked every question)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+53"/>
+        <source>%n file(s) damaged, unreadable or not as written: see Files</source>
+        <extracomment>In the status bar; a click shows the Files tab.</extracomment>
+        <translation>
+            <numerusform>%n file damaged, unreadable or not as written: see Files</numerusform>
+            <numerusform>%n files damaged, unreadable or not as written: see Files</numerusform>
         </translation>
     </message>
 </context>

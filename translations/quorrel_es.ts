@@ -428,7 +428,7 @@ Prueba &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+195"/>
+        <location filename="../convert/resultscommand.cpp" line="+217"/>
         <source>standard output</source>
         <translation>la salida estándar</translation>
     </message>
@@ -600,7 +600,7 @@ Quorrel es software libre bajo la GNU General Public License, versión 3 o cualq
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-201"/>
+        <location filename="../convert/resultscommand.cpp" line="-223"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>aviso: </translation>
@@ -1425,7 +1425,7 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
         <translation> (Un ; o un # solo empieza un comentario al principio de una línea.)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Hasta que se cambie, los archivos de prueba se leen y escriben en la página de códigos %1.</translation>
     </message>
@@ -1802,9 +1802,30 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
     </message>
 </context>
 <context>
+    <name>PrintedReport</name>
+    <message>
+        <location filename="../results/window/printedreport.cpp" line="+110"/>
+        <source>Made %1</source>
+        <extracomment>Above a printed report: when it was made.</extracomment>
+        <translation>Hecho el %1</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>(nothing to show)</source>
+        <extracomment>In a printed report whose view holds no row.</extracomment>
+        <translation>(nada que mostrar)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page %1 of %2</source>
+        <extracomment>At the foot of each page of a printed report.</extracomment>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
-        <location filename="../platform/printer.cpp" line="+37"/>
+        <location filename="../platform/printer.cpp" line="+41"/>
         <source>The printing part of the program is missing or damaged: %1</source>
         <translation>Falta la parte de impresión del programa o está dañada: %1</translation>
     </message>
@@ -2102,14 +2123,36 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>ReportCharts</name>
     <message>
-        <location filename="../results/window/reportcharts.cpp" line="+44"/>
+        <location filename="../results/window/reportcharts.cpp" line="+50"/>
+        <location line="+23"/>
         <source>Runs</source>
         <translation>Sesiones</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-13"/>
         <source>Grades</source>
         <translation>Notas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grade</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+25"/>
+        <source>Finished runs</source>
+        <translation>Sesiones terminadas</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Scores</source>
+        <translation>Puntuaciones</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Per cent right</source>
+        <translation>Porcentaje de aciertos</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2131,11 +2174,74 @@ El Editor de registros se cerrará.</translation>
         <source>Facility index by record (per cent right at the first pick)</source>
         <translation>Índice de facilidad por registro (% de aciertos a la primera)</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Record</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Facility %</source>
+        <translation>Facilidad %</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <location filename="../results/window/reportcommand.cpp" line="+47"/>
+        <source>Usage: quorrel-results --report FOLDER [--test FILE] [--view runs|items|statistics] -o REPORT.pdf</source>
+        <translation>Uso: quorrel-results --report CARPETA [--test ARCHIVO] [--view runs|items|statistics] -o INFORME.pdf</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>--%1 is given twice</source>
+        <translation>--%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the folder goes after --report</source>
+        <translation>la carpeta va después de --report</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>give the report&apos;s file with -o</source>
+        <translation>indique el archivo del informe con -o</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--view %1: give runs, items or statistics</source>
+        <translation>--view %1: indique runs, items o statistics</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
+        <translation>no hay ninguna sesión guardada de esta prueba tal como es ahora (una prueba editada es una versión nueva)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 tests are recorded; the report is of the first, %2 (--test chooses another)</source>
+        <translation>hay %1 pruebas guardadas; el informe es de la primera, %2 (--test elige otra)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot be written: %1</source>
+        <translation>no se puede escribir: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>report written to %1</source>
+        <translation>informe escrito en %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <location filename="../runner/resultrecorder.cpp" line="+57"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>No se pudo guardar el resultado para tu profesor:</translation>
     </message>
@@ -2191,6 +2297,30 @@ El Editor de registros se cerrará.</translation>
     </message>
 </context>
 <context>
+    <name>Results</name>
+    <message>
+        <location filename="../results/core/runs.cpp" line="+196"/>
+        <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
+        <translation>el final indica %1 % y nota %2, pero %3 aciertos de %4 dan %5 % y %6: recalculado</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>run %1 is ended a second time: the first ending is kept</source>
+        <translation>la sesión %1 se termina por segunda vez: se mantiene el primer final</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a certificate of run %1, which is not among the owner&apos;s runs: left out</source>
+        <translation>un certificado de la sesión %1, que no está entre las sesiones del propietario: dejado fuera</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>line %1: </source>
+        <extracomment>Before what a record on that line of a results file says.</extracomment>
+        <translation>línea %1: </translation>
+    </message>
+</context>
+<context>
     <name>ResultsCommand</name>
     <message>
         <location filename="../convert/resultscommand.cpp" line="+16"/>
@@ -2238,7 +2368,7 @@ El Editor de registros se cerrará.</translation>
         <translation>registros de una versión posterior, dejados fuera: %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 aparece dos veces</translation>
     </message>
@@ -2268,6 +2398,11 @@ El Editor de registros se cerrará.</translation>
         <translation>--identity %1: indica account o certificate</translation>
     </message>
     <message>
+        <location line="+14"/>
+        <source>--separator %1: give &apos;,&apos;, &apos;;&apos; or tab</source>
+        <translation>--separator %1: indique &apos;,&apos;, &apos;;&apos; o tab</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>the file does not exist</source>
         <translation>el archivo no existe</translation>
@@ -2278,7 +2413,7 @@ El Editor de registros se cerrará.</translation>
         <translation>no se pueden leer los resultados: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>no hay ninguna sesión guardada de esta prueba tal como es ahora (una prueba editada es una versión nueva)</translation>
     </message>
@@ -2312,7 +2447,7 @@ El Editor de registros se cerrará.</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>cannot be written: %1</source>
         <translation>no se puede escribir: %1</translation>
     </message>
@@ -2355,15 +2490,15 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>ResultsWindow</name>
     <message>
-        <location filename="../results/window/main.cpp" line="+25"/>
-        <location filename="../results/window/resultswindow.cpp" line="+50"/>
-        <location line="+127"/>
+        <location filename="../results/window/main.cpp" line="+39"/>
+        <location filename="../results/window/resultswindow.cpp" line="+71"/>
+        <location line="+160"/>
         <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Resultados de Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-127"/>
+        <location filename="../results/window/resultswindow.cpp" line="-160"/>
         <source>Runs</source>
         <translation>Sesiones</translation>
     </message>
@@ -2378,7 +2513,7 @@ El Editor de registros se cerrará.</translation>
         <translation>Estadísticas</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+22"/>
         <source>Charts</source>
         <translation>Gráficos</translation>
     </message>
@@ -2388,7 +2523,7 @@ El Editor de registros se cerrará.</translation>
         <translation>Archivos</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -2434,6 +2569,21 @@ El Editor de registros se cerrará.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>CSV for&amp;m</source>
+        <translation>&amp;Forma del CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With a byte order mar&amp;k (for a spreadsheet program)</source>
+        <translation>Con marca de orden de &amp;bytes (para una hoja de cálculo)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Semicolo&amp;ns between the cells</source>
+        <translation>Punt&amp;o y coma entre las celdas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Print the page shown</source>
         <translation>&amp;Imprimir la página mostrada</translation>
     </message>
@@ -2448,12 +2598,18 @@ El Editor de registros se cerrará.</translation>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+114"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+295"/>
+        <source>No runs recorded yet in %1</source>
+        <translation>Todavía no hay sesiones guardadas en %1</translation>
+    </message>
+    <message>
+        <location filename="../results/window/resultswindowparts.cpp" line="+25"/>
         <source>any</source>
         <translation>cualquiera</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../results/window/resultswindow.cpp" line="-93"/>
         <source>account or name</source>
         <translation>cuenta o nombre</translation>
     </message>
@@ -2473,7 +2629,7 @@ El Editor de registros se cerrará.</translation>
         <translation>Alumno:</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>No se puede leer la carpeta de resultados %1: %2</translation>
     </message>
@@ -2486,12 +2642,13 @@ El Editor de registros se cerrará.</translation>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Quorrel results - %1</source>
         <translation>Resultados de Quorrel - %1</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(sin título)</translation>
     </message>
@@ -2509,12 +2666,7 @@ El Editor de registros se cerrará.</translation>
         </translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>No runs are recorded in this folder.</source>
-        <translation>En esta carpeta no hay ninguna sesión guardada.</translation>
-    </message>
-    <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="+65"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-216"/>
         <source>Record</source>
         <translation>Registro</translation>
     </message>
@@ -2554,6 +2706,7 @@ El Editor de registros se cerrará.</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
+        <location line="+183"/>
         <source>Version %1 of %2, %n question(s)</source>
         <translation>
             <numerusform>Versión %1 de %2, %n pregunta</numerusform>
@@ -2561,7 +2714,7 @@ El Editor de registros se cerrará.</translation>
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-180"/>
         <source>Finished runs</source>
         <translation>Sesiones terminadas</translation>
     </message>
@@ -2599,7 +2752,7 @@ El Editor de registros se cerrará.</translation>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>&lt;p&gt;Records that belong to no run, or end a run a second time, left out: %1.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Registros que no son de ninguna sesión, o que terminan una sesión por segunda vez, dejados fuera: %1.&lt;/p&gt;</translation>
     </message>
@@ -2624,7 +2777,7 @@ El Editor de registros se cerrará.</translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>unreadable: %1</source>
         <translation>no se puede leer: %1</translation>
     </message>
@@ -2669,7 +2822,7 @@ El Editor de registros se cerrará.</translation>
         <translation>registros de una versión posterior dejados fuera: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>unknown</source>
         <translation>desconocido</translation>
     </message>
@@ -2677,6 +2830,15 @@ El Editor de registros se cerrará.</translation>
         <location line="+2"/>
         <source>read</source>
         <translation>leído</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n file(s) damaged, unreadable or not as written: see Files</source>
+        <extracomment>In the status bar; a click shows the Files tab.</extracomment>
+        <translation>
+            <numerusform>%n archivo dañado, ilegible o no como se escribió: vea Archivos</numerusform>
+            <numerusform>%n archivos dañados, ilegibles o no como se escribieron: vea Archivos</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2694,20 +2856,36 @@ El Editor de registros se cerrará.</translation>
         <translation>Archivos de resultados|*.jsonl</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
+        <source>%1 - %2 - %3</source>
+        <extracomment>A file name suggested in the Save dialog: the test&apos;s title, the kind of export, the date.</extracomment>
+        <translation>%1 - %2 - %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results</source>
+        <translation>resultados</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>CSV files|*.csv</source>
         <translation>Archivos CSV|*.csv</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+47"/>
+        <location line="+130"/>
         <source>%1 could not be written: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-122"/>
         <source>Export runs</source>
         <translation>Exportar sesiones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>runs</source>
+        <translation>sesiones</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2715,12 +2893,49 @@ El Editor de registros se cerrará.</translation>
         <translation>Exportar análisis de preguntas</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>item analysis</source>
+        <translation>análisis de preguntas</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Export gradebook</source>
         <translation>Exportar libro de notas</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+0"/>
+        <source>gradebook</source>
+        <translation>calificaciones</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Files of %1</source>
+        <translation>Archivos de %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Runs from %1 to %2, learner %3: %4 of %5 shown</source>
+        <extracomment>The filter in force, above a printed list of runs.</extracomment>
+        <translation>Sesiones del %1 al %2, alumno %3: se muestran %4 de %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+5"/>
+        <source>Over every finished run of this version</source>
+        <translation>Sobre todas las sesiones terminadas de esta versión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The page could not be printed: %1</source>
         <translation>No se pudo imprimir la página: %1</translation>
     </message>
@@ -2730,12 +2945,12 @@ El Editor de registros se cerrará.</translation>
         <translation>Imprimir</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Save the page shown as PDF</source>
         <translation>Guardar la página mostrada como PDF</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>PDF files|*.pdf</source>
         <translation>Archivos PDF|*.pdf</translation>
     </message>
@@ -2820,6 +3035,12 @@ El Editor de registros se cerrará.</translation>
         <source>; file mode changed</source>
         <translation>; cambió el modo del archivo</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>; recomputed, the record says %1 % %2</source>
+        <extracomment>The per cent and grade shown are worked out from the score; the record said others.</extracomment>
+        <translation>; recalculado, el registro indica %1 % %2</translation>
+    </message>
 </context>
 <context>
     <name>SafeReplace</name>
@@ -2879,7 +3100,7 @@ El Editor de registros se cerrará.</translation>
         <translation>No se escribió nada en el archivo.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+25"/>
         <source>No printer is installed, or none is set as the default printer.</source>
         <translation>No hay ninguna impresora instalada, o ninguna es la impresora predeterminada.</translation>
     </message>
@@ -2894,17 +3115,17 @@ El Editor de registros se cerrará.</translation>
         <translation>No se pudo crear un archivo temporal para la página: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>The page could not be written for the printer: %1</source>
         <translation>No se pudo escribir la página para la impresora: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-25"/>
         <source>Certificate</source>
         <translation>Certificado</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+37"/>
         <source>The print command could not be started: %1</source>
         <translation>No se pudo iniciar la orden de impresión: %1</translation>
     </message>

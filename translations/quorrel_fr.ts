@@ -428,7 +428,7 @@ Essaie &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+195"/>
+        <location filename="../convert/resultscommand.cpp" line="+217"/>
         <source>standard output</source>
         <translation>la sortie standard</translation>
     </message>
@@ -601,7 +601,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-201"/>
+        <location filename="../convert/resultscommand.cpp" line="-223"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>avertissement : </translation>
@@ -1426,7 +1426,7 @@ Choisis Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;écrir
         <translation> (Un ; ou un # ne commence un commentaire qu&apos;en début de ligne.)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Jusqu&apos;à ce que ce soit corrigé, les fichiers de test sont lus et écrits dans la page de code %1.</translation>
     </message>
@@ -1803,9 +1803,30 @@ Choisis Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;écrir
     </message>
 </context>
 <context>
+    <name>PrintedReport</name>
+    <message>
+        <location filename="../results/window/printedreport.cpp" line="+110"/>
+        <source>Made %1</source>
+        <extracomment>Above a printed report: when it was made.</extracomment>
+        <translation>Établi le %1</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>(nothing to show)</source>
+        <extracomment>In a printed report whose view holds no row.</extracomment>
+        <translation>(rien à montrer)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page %1 of %2</source>
+        <extracomment>At the foot of each page of a printed report.</extracomment>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
-        <location filename="../platform/printer.cpp" line="+37"/>
+        <location filename="../platform/printer.cpp" line="+41"/>
         <source>The printing part of the program is missing or damaged: %1</source>
         <translation>La partie impression du programme manque ou est abîmée : %1</translation>
     </message>
@@ -2103,14 +2124,36 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>ReportCharts</name>
     <message>
-        <location filename="../results/window/reportcharts.cpp" line="+44"/>
+        <location filename="../results/window/reportcharts.cpp" line="+50"/>
+        <location line="+23"/>
         <source>Runs</source>
         <translation>Passages</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-13"/>
         <source>Grades</source>
         <translation>Notes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+25"/>
+        <source>Finished runs</source>
+        <translation>Passages terminés</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Per cent right</source>
+        <translation>Pourcentage de réussite</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2132,11 +2175,74 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <source>Facility index by record (per cent right at the first pick)</source>
         <translation>Indice de facilité par enregistrement (% de réussite au 1er choix)</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Record</source>
+        <translation>Enreg.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Facility %</source>
+        <translation>Facilité %</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <location filename="../results/window/reportcommand.cpp" line="+47"/>
+        <source>Usage: quorrel-results --report FOLDER [--test FILE] [--view runs|items|statistics] -o REPORT.pdf</source>
+        <translation>Usage : quorrel-results --report DOSSIER [--test FICHIER] [--view runs|items|statistics] -o RAPPORT.pdf</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>--%1 is given twice</source>
+        <translation>--%1 est donné deux fois</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the folder goes after --report</source>
+        <translation>le dossier se met après --report</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>give the report&apos;s file with -o</source>
+        <translation>indiquez le fichier du rapport avec -o</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--view %1: give runs, items or statistics</source>
+        <translation>--view %1 : indiquez runs, items ou statistics</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the file does not exist</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
+        <translation>aucun passage de ce test tel qu&apos;il est maintenant n&apos;est enregistré (un test modifié est une nouvelle version)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 tests are recorded; the report is of the first, %2 (--test chooses another)</source>
+        <translation>%1 tests sont enregistrés ; le rapport porte sur le premier, %2 (--test en choisit un autre)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot be written: %1</source>
+        <translation>ne peut pas être écrit : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>report written to %1</source>
+        <translation>rapport écrit dans %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <location filename="../runner/resultrecorder.cpp" line="+57"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>Le résultat n&apos;a pas pu être enregistré pour ton enseignant :</translation>
     </message>
@@ -2192,6 +2298,30 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
 </context>
 <context>
+    <name>Results</name>
+    <message>
+        <location filename="../results/core/runs.cpp" line="+196"/>
+        <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
+        <translation>la fin indique %1 % et la note %2, mais %3 bonnes réponses sur %4 donnent %5 % et %6 : recalculé</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>run %1 is ended a second time: the first ending is kept</source>
+        <translation>le passage %1 est terminé une seconde fois : la première fin est gardée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a certificate of run %1, which is not among the owner&apos;s runs: left out</source>
+        <translation>un certificat du passage %1, qui n&apos;est pas parmi les passages du propriétaire : laissé de côté</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>line %1: </source>
+        <extracomment>Before what a record on that line of a results file says.</extracomment>
+        <translation>ligne %1 : </translation>
+    </message>
+</context>
+<context>
     <name>ResultsCommand</name>
     <message>
         <location filename="../convert/resultscommand.cpp" line="+16"/>
@@ -2239,7 +2369,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>enregistrements d&apos;une version plus récente, laissés de côté : %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 est donné deux fois</translation>
     </message>
@@ -2269,6 +2399,11 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>--identity %1 : donne account ou certificate</translation>
     </message>
     <message>
+        <location line="+14"/>
+        <source>--separator %1: give &apos;,&apos;, &apos;;&apos; or tab</source>
+        <translation>--separator %1 : indiquez &apos;,&apos;, &apos;;&apos; ou tab</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>the file does not exist</source>
         <translation>le fichier n&apos;existe pas</translation>
@@ -2279,7 +2414,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>les résultats ne peuvent pas être lus : %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>aucun passage de ce test tel qu&apos;il est maintenant n&apos;est enregistré (un test modifié est une nouvelle version)</translation>
     </message>
@@ -2313,7 +2448,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>cannot be written: %1</source>
         <translation>ne peut pas être écrit : %1</translation>
     </message>
@@ -2356,15 +2491,15 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>ResultsWindow</name>
     <message>
-        <location filename="../results/window/main.cpp" line="+25"/>
-        <location filename="../results/window/resultswindow.cpp" line="+50"/>
-        <location line="+127"/>
+        <location filename="../results/window/main.cpp" line="+39"/>
+        <location filename="../results/window/resultswindow.cpp" line="+71"/>
+        <location line="+160"/>
         <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Résultats Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-127"/>
+        <location filename="../results/window/resultswindow.cpp" line="-160"/>
         <source>Runs</source>
         <translation>Passages</translation>
     </message>
@@ -2379,7 +2514,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Statistiques</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+22"/>
         <source>Charts</source>
         <translation>Graphiques</translation>
     </message>
@@ -2389,7 +2524,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Fichiers</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2435,6 +2570,21 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>CSV for&amp;m</source>
+        <translation>Forme du C&amp;SV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With a byte order mar&amp;k (for a spreadsheet program)</source>
+        <translation>Avec une marque d&apos;ordre des oc&amp;tets (pour un tableur)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Semicolo&amp;ns between the cells</source>
+        <translation>Points-&amp;virgules entre les cellules</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Print the page shown</source>
         <translation>&amp;Imprimer la page affichée</translation>
     </message>
@@ -2449,12 +2599,18 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+114"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+295"/>
+        <source>No runs recorded yet in %1</source>
+        <translation>Aucun passage encore enregistré dans %1</translation>
+    </message>
+    <message>
+        <location filename="../results/window/resultswindowparts.cpp" line="+25"/>
         <source>any</source>
         <translation>sans limite</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../results/window/resultswindow.cpp" line="-93"/>
         <source>account or name</source>
         <translation>compte ou nom</translation>
     </message>
@@ -2474,7 +2630,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Élève :</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>Le dossier des résultats %1 ne peut pas être lu : %2</translation>
     </message>
@@ -2487,12 +2643,13 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Quorrel results - %1</source>
         <translation>Résultats Quorrel - %1</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(sans titre)</translation>
     </message>
@@ -2510,12 +2667,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         </translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>No runs are recorded in this folder.</source>
-        <translation>Aucun passage n&apos;est enregistré dans ce dossier.</translation>
-    </message>
-    <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="+65"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-216"/>
         <source>Record</source>
         <translation>Enreg.</translation>
     </message>
@@ -2555,6 +2707,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
+        <location line="+183"/>
         <source>Version %1 of %2, %n question(s)</source>
         <translation>
             <numerusform>Version %1 de %2, %n question</numerusform>
@@ -2562,7 +2715,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-180"/>
         <source>Finished runs</source>
         <translation>Passages terminés</translation>
     </message>
@@ -2600,7 +2753,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>&lt;p&gt;Records that belong to no run, or end a run a second time, left out: %1.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Enregistrements qui n&apos;appartiennent à aucun passage, ou qui terminent un passage une deuxième fois, laissés de côté : %1.&lt;/p&gt;</translation>
     </message>
@@ -2625,7 +2778,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>unreadable: %1</source>
         <translation>illisible : %1</translation>
     </message>
@@ -2670,7 +2823,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>enregistrements d&apos;une version plus récente laissés de côté : %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>unknown</source>
         <translation>inconnu</translation>
     </message>
@@ -2678,6 +2831,15 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <location line="+2"/>
         <source>read</source>
         <translation>lu</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n file(s) damaged, unreadable or not as written: see Files</source>
+        <extracomment>In the status bar; a click shows the Files tab.</extracomment>
+        <translation>
+            <numerusform>%n fichier abîmé, illisible ou pas tel qu’écrit : voir Fichiers</numerusform>
+            <numerusform>%n fichiers abîmés, illisibles ou pas tels qu’écrits : voir Fichiers</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2695,20 +2857,36 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Fichiers de résultats|*.jsonl</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
+        <source>%1 - %2 - %3</source>
+        <extracomment>A file name suggested in the Save dialog: the test&apos;s title, the kind of export, the date.</extracomment>
+        <translation>%1 - %2 - %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results</source>
+        <translation>résultats</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>CSV files|*.csv</source>
         <translation>Fichiers CSV|*.csv</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+47"/>
+        <location line="+130"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 n&apos;a pas pu être écrit : %2</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-122"/>
         <source>Export runs</source>
         <translation>Exporter les passages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>runs</source>
+        <translation>passages</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2716,12 +2894,49 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Exporter l&apos;analyse des questions</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>item analysis</source>
+        <translation>analyse des questions</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Export gradebook</source>
         <translation>Exporter le carnet de notes</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+0"/>
+        <source>gradebook</source>
+        <translation>carnet de notes</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Files of %1</source>
+        <translation>Fichiers de %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Runs from %1 to %2, learner %3: %4 of %5 shown</source>
+        <extracomment>The filter in force, above a printed list of runs.</extracomment>
+        <translation>Passages du %1 au %2, élève %3 : %4 sur %5 montrés</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+5"/>
+        <source>Over every finished run of this version</source>
+        <translation>Sur tous les passages terminés de cette version</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Indicateur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The page could not be printed: %1</source>
         <translation>La page n&apos;a pas pu être imprimée : %1</translation>
     </message>
@@ -2731,12 +2946,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Save the page shown as PDF</source>
         <translation>Enregistrer la page affichée en PDF</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>PDF files|*.pdf</source>
         <translation>Fichiers PDF|*.pdf</translation>
     </message>
@@ -2821,6 +3036,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <source>; file mode changed</source>
         <translation> ; droits du fichier changés</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>; recomputed, the record says %1 % %2</source>
+        <extracomment>The per cent and grade shown are worked out from the score; the record said others.</extracomment>
+        <translation>; recalculé, l&apos;enregistrement indique %1 % %2</translation>
+    </message>
 </context>
 <context>
     <name>SafeReplace</name>
@@ -2880,7 +3101,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Rien n&apos;a été écrit dans le fichier.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+25"/>
         <source>No printer is installed, or none is set as the default printer.</source>
         <translation>Aucune imprimante n&apos;est installée, ou aucune n&apos;est choisie par défaut.</translation>
     </message>
@@ -2895,17 +3116,17 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Aucun fichier temporaire n&apos;a pu être créé pour la page : %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>The page could not be written for the printer: %1</source>
         <translation>La page n&apos;a pas pu être écrite pour l&apos;imprimante : %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-25"/>
         <source>Certificate</source>
         <translation>Certificat</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+37"/>
         <source>The print command could not be started: %1</source>
         <translation>La commande d&apos;impression n&apos;a pas pu être lancée : %1</translation>
     </message>

@@ -425,7 +425,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+195"/>
+        <location filename="../convert/resultscommand.cpp" line="+217"/>
         <source>standard output</source>
         <translation>標準出力</translation>
     </message>
@@ -589,7 +589,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-201"/>
+        <location filename="../convert/resultscommand.cpp" line="-223"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>警告: </translation>
@@ -1409,7 +1409,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation> (; と # は行の先頭にあるときだけコメントになります。)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> 変更されるまで、テストファイルはコードページ %1 で読み書きします。</translation>
     </message>
@@ -1786,9 +1786,30 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     </message>
 </context>
 <context>
+    <name>PrintedReport</name>
+    <message>
+        <location filename="../results/window/printedreport.cpp" line="+110"/>
+        <source>Made %1</source>
+        <extracomment>Above a printed report: when it was made.</extracomment>
+        <translation>作成: %1</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>(nothing to show)</source>
+        <extracomment>In a printed report whose view holds no row.</extracomment>
+        <translation>(表示するものはありません)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page %1 of %2</source>
+        <extracomment>At the foot of each page of a printed report.</extracomment>
+        <translation>%1 / %2 ページ</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
-        <location filename="../platform/printer.cpp" line="+37"/>
+        <location filename="../platform/printer.cpp" line="+41"/>
         <source>The printing part of the program is missing or damaged: %1</source>
         <translation>プログラムの印刷の部分がないか、壊れています: %1</translation>
     </message>
@@ -2086,14 +2107,36 @@ Record Editor will be closed.</source>
 <context>
     <name>ReportCharts</name>
     <message>
-        <location filename="../results/window/reportcharts.cpp" line="+44"/>
+        <location filename="../results/window/reportcharts.cpp" line="+50"/>
+        <location line="+23"/>
         <source>Runs</source>
         <translation>回数</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-13"/>
         <source>Grades</source>
         <translation>評価</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grade</source>
+        <translation>評価</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+25"/>
+        <source>Finished runs</source>
+        <translation>終わった回</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Scores</source>
+        <translation>得点</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Per cent right</source>
+        <translation>正解の割合 (%)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2115,11 +2158,74 @@ Record Editor will be closed.</source>
         <source>Facility index by record (per cent right at the first pick)</source>
         <translation>レコードごとの正解率 (最初に選んだ答えが正しかった %)</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Record</source>
+        <translation>レコード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Facility %</source>
+        <translation>正解率 %</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <location filename="../results/window/reportcommand.cpp" line="+47"/>
+        <source>Usage: quorrel-results --report FOLDER [--test FILE] [--view runs|items|statistics] -o REPORT.pdf</source>
+        <translation>使い方: quorrel-results --report フォルダー [--test ファイル] [--view runs|items|statistics] -o レポート.pdf</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>--%1 is given twice</source>
+        <translation>--%1 が2回あります</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the folder goes after --report</source>
+        <translation>フォルダーは --report の後に書きます</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>give the report&apos;s file with -o</source>
+        <translation>レポートのファイルを -o で指定してください</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--view %1: give runs, items or statistics</source>
+        <translation>--view %1: runs、items、statistics のどれかを指定してください</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the file does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
+        <translation>今のこのテストの回は記録されていません (編集したテストは新しいバージョンになります)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 tests are recorded; the report is of the first, %2 (--test chooses another)</source>
+        <translation>%1 個のテストが記録されています。レポートは最初の %2 のものです (--test で別のテストを選べます)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot be written: %1</source>
+        <translation>書き込めません: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>report written to %1</source>
+        <translation>レポートを %1 に書き込みました</translation>
+    </message>
 </context>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <location filename="../runner/resultrecorder.cpp" line="+57"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>結果を先生のために記録できませんでした:</translation>
     </message>
@@ -2175,6 +2281,30 @@ Record Editor will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Results</name>
+    <message>
+        <location filename="../results/core/runs.cpp" line="+196"/>
+        <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
+        <translation>終了の記録は %1 % で評価 %2 ですが、%4 問中 %3 問正解では %5 % で %6 です: 計算し直しました</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>run %1 is ended a second time: the first ending is kept</source>
+        <translation>回 %1 が2回目の終了を記録しています: 最初の終了を使います</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a certificate of run %1, which is not among the owner&apos;s runs: left out</source>
+        <translation>回 %1 の証明書ですが、その回は所有者の回にありません: 除きました</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>line %1: </source>
+        <extracomment>Before what a record on that line of a results file says.</extracomment>
+        <translation>%1 行目: </translation>
+    </message>
+</context>
+<context>
     <name>ResultsCommand</name>
     <message>
         <location filename="../convert/resultscommand.cpp" line="+16"/>
@@ -2222,7 +2352,7 @@ Record Editor will be closed.</source>
         <translation>新しいバージョンのレコードを除きました: %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 が2回あります</translation>
     </message>
@@ -2252,6 +2382,11 @@ Record Editor will be closed.</source>
         <translation>--identity %1: account か certificate を指定してください</translation>
     </message>
     <message>
+        <location line="+14"/>
+        <source>--separator %1: give &apos;,&apos;, &apos;;&apos; or tab</source>
+        <translation>--separator %1: &apos;,&apos;、&apos;;&apos;、tab のどれかを指定してください</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>the file does not exist</source>
         <translation>ファイルが存在しません</translation>
@@ -2262,7 +2397,7 @@ Record Editor will be closed.</source>
         <translation>結果を読めません: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>今のこのテストの回は記録されていません (編集したテストは新しいバージョンになります)</translation>
     </message>
@@ -2293,7 +2428,7 @@ Record Editor will be closed.</source>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>cannot be written: %1</source>
         <translation>書き込めません: %1</translation>
     </message>
@@ -2336,15 +2471,15 @@ Record Editor will be closed.</source>
 <context>
     <name>ResultsWindow</name>
     <message>
-        <location filename="../results/window/main.cpp" line="+25"/>
-        <location filename="../results/window/resultswindow.cpp" line="+50"/>
-        <location line="+127"/>
+        <location filename="../results/window/main.cpp" line="+39"/>
+        <location filename="../results/window/resultswindow.cpp" line="+71"/>
+        <location line="+160"/>
         <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Quorrel の結果</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-127"/>
+        <location filename="../results/window/resultswindow.cpp" line="-160"/>
         <source>Runs</source>
         <translation>回の一覧</translation>
     </message>
@@ -2359,7 +2494,7 @@ Record Editor will be closed.</source>
         <translation>統計</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+22"/>
         <source>Charts</source>
         <translation>グラフ</translation>
     </message>
@@ -2369,7 +2504,7 @@ Record Editor will be closed.</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -2415,6 +2550,21 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+3"/>
+        <source>CSV for&amp;m</source>
+        <translation>CSV の形式(&amp;M)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With a byte order mar&amp;k (for a spreadsheet program)</source>
+        <translation>バイト順マーク付き(&amp;K) (表計算ソフト用)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Semicolo&amp;ns between the cells</source>
+        <translation>セルの区切りをセミコロンにする(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Print the page shown</source>
         <translation>表示中のページを印刷(&amp;P)</translation>
     </message>
@@ -2429,12 +2579,18 @@ Record Editor will be closed.</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+114"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+295"/>
+        <source>No runs recorded yet in %1</source>
+        <translation>%1 にはまだ回が記録されていません</translation>
+    </message>
+    <message>
+        <location filename="../results/window/resultswindowparts.cpp" line="+25"/>
         <source>any</source>
         <translation>指定なし</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../results/window/resultswindow.cpp" line="-93"/>
         <source>account or name</source>
         <translation>アカウントか名前</translation>
     </message>
@@ -2454,7 +2610,7 @@ Record Editor will be closed.</source>
         <translation>学ぶ人:</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>結果のフォルダー %1 を読めません: %2</translation>
     </message>
@@ -2466,12 +2622,13 @@ Record Editor will be closed.</source>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Quorrel results - %1</source>
         <translation>Quorrel の結果 - %1</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(タイトルなし)</translation>
     </message>
@@ -2488,12 +2645,7 @@ Record Editor will be closed.</source>
         </translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>No runs are recorded in this folder.</source>
-        <translation>このフォルダーには、記録された回がありません。</translation>
-    </message>
-    <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="+65"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-216"/>
         <source>Record</source>
         <translation>レコード</translation>
     </message>
@@ -2532,13 +2684,14 @@ Record Editor will be closed.</source>
     </message>
     <message numerus="yes">
         <location line="+22"/>
+        <location line="+183"/>
         <source>Version %1 of %2, %n question(s)</source>
         <translation>
             <numerusform>%2 のバージョン %1、%n 問</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-180"/>
         <source>Finished runs</source>
         <translation>終わった回</translation>
     </message>
@@ -2575,7 +2728,7 @@ Record Editor will be closed.</source>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>&lt;p&gt;Records that belong to no run, or end a run a second time, left out: %1.&lt;/p&gt;</source>
         <translation>&lt;p&gt;どの回のものでもないレコードと、回をもう一度終わらせるレコードを除きました: %1。&lt;/p&gt;</translation>
     </message>
@@ -2600,7 +2753,7 @@ Record Editor will be closed.</source>
         <translation>状態</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>unreadable: %1</source>
         <translation>読めません: %1</translation>
     </message>
@@ -2645,7 +2798,7 @@ Record Editor will be closed.</source>
         <translation>新しいバージョンのレコードを除きました: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>unknown</source>
         <translation>不明</translation>
     </message>
@@ -2653,6 +2806,14 @@ Record Editor will be closed.</source>
         <location line="+2"/>
         <source>read</source>
         <translation>読み込み済み</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n file(s) damaged, unreadable or not as written: see Files</source>
+        <extracomment>In the status bar; a click shows the Files tab.</extracomment>
+        <translation>
+            <numerusform>%n 個のファイルが壊れているか、読めないか、書かれたままではありません: 「ファイル」を見てください</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2670,20 +2831,36 @@ Record Editor will be closed.</source>
         <translation>結果のファイル|*.jsonl</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
+        <source>%1 - %2 - %3</source>
+        <extracomment>A file name suggested in the Save dialog: the test&apos;s title, the kind of export, the date.</extracomment>
+        <translation>%1 - %2 - %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>CSV files|*.csv</source>
         <translation>CSV ファイル|*.csv</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+47"/>
+        <location line="+130"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 を書き込めませんでした: %2</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-122"/>
         <source>Export runs</source>
         <translation>回の書き出し</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>runs</source>
+        <translation>回の一覧</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2691,12 +2868,49 @@ Record Editor will be closed.</source>
         <translation>問題の分析の書き出し</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>item analysis</source>
+        <translation>問題の分析</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Export gradebook</source>
         <translation>成績表の書き出し</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+0"/>
+        <source>gradebook</source>
+        <translation>成績表</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Files of %1</source>
+        <translation>%1 のファイル</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Runs from %1 to %2, learner %3: %4 of %5 shown</source>
+        <extracomment>The filter in force, above a printed list of runs.</extracomment>
+        <translation>%1 から %2 までの回、学ぶ人 %3: %5 件中 %4 件を表示</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+5"/>
+        <source>Over every finished run of this version</source>
+        <translation>このバージョンの終わったすべての回について</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The page could not be printed: %1</source>
         <translation>ページを印刷できませんでした: %1</translation>
     </message>
@@ -2706,12 +2920,12 @@ Record Editor will be closed.</source>
         <translation>印刷</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Save the page shown as PDF</source>
         <translation>表示中のページを PDF で保存</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>PDF files|*.pdf</source>
         <translation>PDF ファイル|*.pdf</translation>
     </message>
@@ -2796,6 +3010,12 @@ Record Editor will be closed.</source>
         <source>; file mode changed</source>
         <translation>、ファイルのアクセス権が変わった</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>; recomputed, the record says %1 % %2</source>
+        <extracomment>The per cent and grade shown are worked out from the score; the record said others.</extracomment>
+        <translation>; 計算し直しました (記録は %1 % %2)</translation>
+    </message>
 </context>
 <context>
     <name>SafeReplace</name>
@@ -2855,7 +3075,7 @@ Record Editor will be closed.</source>
         <translation>ファイルに何も書き込まれませんでした。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+25"/>
         <source>No printer is installed, or none is set as the default printer.</source>
         <translation>プリンターがないか、通常使うプリンターが決まっていません。</translation>
     </message>
@@ -2870,17 +3090,17 @@ Record Editor will be closed.</source>
         <translation>ページ用の一時ファイルを作れませんでした: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>The page could not be written for the printer: %1</source>
         <translation>プリンター用にページを書き込めませんでした: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-25"/>
         <source>Certificate</source>
         <translation>証明書</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+37"/>
         <source>The print command could not be started: %1</source>
         <translation>印刷コマンドを開始できませんでした: %1</translation>
     </message>

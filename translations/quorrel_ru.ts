@@ -431,7 +431,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+195"/>
+        <location filename="../convert/resultscommand.cpp" line="+217"/>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
@@ -605,7 +605,7 @@ Quorrel — свободная программа по лицензии GNU Gene
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-201"/>
+        <location filename="../convert/resultscommand.cpp" line="-223"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>предупреждение: </translation>
@@ -1435,7 +1435,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation> (Знак ; или # начинает комментарий только в начале строки.)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Пока это не исправлено, файлы тестов читаются и записываются в кодовой странице %1.</translation>
     </message>
@@ -1812,9 +1812,30 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     </message>
 </context>
 <context>
+    <name>PrintedReport</name>
+    <message>
+        <location filename="../results/window/printedreport.cpp" line="+110"/>
+        <source>Made %1</source>
+        <extracomment>Above a printed report: when it was made.</extracomment>
+        <translation>Составлено: %1</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>(nothing to show)</source>
+        <extracomment>In a printed report whose view holds no row.</extracomment>
+        <translation>(нечего показать)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Page %1 of %2</source>
+        <extracomment>At the foot of each page of a printed report.</extracomment>
+        <translation>Страница %1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>Printer</name>
     <message>
-        <location filename="../platform/printer.cpp" line="+37"/>
+        <location filename="../platform/printer.cpp" line="+41"/>
         <source>The printing part of the program is missing or damaged: %1</source>
         <translation>Часть программы для печати отсутствует или повреждена: %1</translation>
     </message>
@@ -2112,14 +2133,36 @@ Record Editor will be closed.</source>
 <context>
     <name>ReportCharts</name>
     <message>
-        <location filename="../results/window/reportcharts.cpp" line="+44"/>
+        <location filename="../results/window/reportcharts.cpp" line="+50"/>
+        <location line="+23"/>
         <source>Runs</source>
         <translation>Прохождения</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-13"/>
         <source>Grades</source>
         <translation>Оценки</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Grade</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+25"/>
+        <source>Finished runs</source>
+        <translation>Законченные прохождения</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Scores</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Per cent right</source>
+        <translation>Процент верных</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2141,11 +2184,74 @@ Record Editor will be closed.</source>
         <source>Facility index by record (per cent right at the first pick)</source>
         <translation>Индекс лёгкости по записям (процент верных с первого выбора)</translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>Record</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Facility %</source>
+        <translation>Лёгкость, %</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <location filename="../results/window/reportcommand.cpp" line="+47"/>
+        <source>Usage: quorrel-results --report FOLDER [--test FILE] [--view runs|items|statistics] -o REPORT.pdf</source>
+        <translation>Вызов: quorrel-results --report ПАПКА [--test ФАЙЛ] [--view runs|items|statistics] -o ОТЧЁТ.pdf</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>--%1 is given twice</source>
+        <translation>--%1 указан дважды</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the folder goes after --report</source>
+        <translation>папка указывается после --report</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>give the report&apos;s file with -o</source>
+        <translation>укажите файл отчёта с -o</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--view %1: give runs, items or statistics</source>
+        <translation>--view %1: укажите runs, items или statistics</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the file does not exist</source>
+        <translation>файла нет</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
+        <translation>не записано ни одного прохождения этого теста в нынешнем виде (изменённый тест — это новая версия)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 tests are recorded; the report is of the first, %2 (--test chooses another)</source>
+        <translation>записано тестов: %1; отчёт составлен по первому, %2 (--test выбирает другой)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>cannot be written: %1</source>
+        <translation>не удаётся записать: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>report written to %1</source>
+        <translation>отчёт записан в %1</translation>
+    </message>
 </context>
 <context>
     <name>ResultRecorder</name>
     <message>
-        <location filename="../runner/resultrecorder.cpp" line="+56"/>
+        <location filename="../runner/resultrecorder.cpp" line="+57"/>
         <source>The result could not be recorded for your teacher:</source>
         <translation>Не удалось сохранить результат для учителя:</translation>
     </message>
@@ -2201,6 +2307,30 @@ Record Editor will be closed.</source>
     </message>
 </context>
 <context>
+    <name>Results</name>
+    <message>
+        <location filename="../results/core/runs.cpp" line="+196"/>
+        <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
+        <translation>в записи об окончании %1 % и оценка %2, но %3 верных из %4 дают %5 % и %6: пересчитано</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>run %1 is ended a second time: the first ending is kept</source>
+        <translation>прохождение %1 закончено второй раз: сохраняется первое окончание</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a certificate of run %1, which is not among the owner&apos;s runs: left out</source>
+        <translation>сертификат прохождения %1, которого нет среди прохождений владельца: пропущен</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>line %1: </source>
+        <extracomment>Before what a record on that line of a results file says.</extracomment>
+        <translation>строка %1: </translation>
+    </message>
+</context>
+<context>
     <name>ResultsCommand</name>
     <message>
         <location filename="../convert/resultscommand.cpp" line="+16"/>
@@ -2248,7 +2378,7 @@ Record Editor will be closed.</source>
         <translation>пропущено записей более поздней версии: %1</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 указан дважды</translation>
     </message>
@@ -2278,6 +2408,11 @@ Record Editor will be closed.</source>
         <translation>--identity %1: укажите account или certificate</translation>
     </message>
     <message>
+        <location line="+14"/>
+        <source>--separator %1: give &apos;,&apos;, &apos;;&apos; or tab</source>
+        <translation>--separator %1: укажите &apos;,&apos;, &apos;;&apos; или tab</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>the file does not exist</source>
         <translation>файла нет</translation>
@@ -2288,7 +2423,7 @@ Record Editor will be closed.</source>
         <translation>не удаётся прочитать результаты: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>не записано ни одного прохождения этого теста в нынешнем виде (изменённый тест — это новая версия)</translation>
     </message>
@@ -2325,7 +2460,7 @@ Record Editor will be closed.</source>
         </translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>cannot be written: %1</source>
         <translation>не удаётся записать: %1</translation>
     </message>
@@ -2368,15 +2503,15 @@ Record Editor will be closed.</source>
 <context>
     <name>ResultsWindow</name>
     <message>
-        <location filename="../results/window/main.cpp" line="+25"/>
-        <location filename="../results/window/resultswindow.cpp" line="+50"/>
-        <location line="+127"/>
+        <location filename="../results/window/main.cpp" line="+39"/>
+        <location filename="../results/window/resultswindow.cpp" line="+71"/>
+        <location line="+160"/>
         <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Результаты Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-127"/>
+        <location filename="../results/window/resultswindow.cpp" line="-160"/>
         <source>Runs</source>
         <translation>Прохождения</translation>
     </message>
@@ -2391,7 +2526,7 @@ Record Editor will be closed.</source>
         <translation>Статистика</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+22"/>
         <source>Charts</source>
         <translation>Диаграммы</translation>
     </message>
@@ -2401,7 +2536,7 @@ Record Editor will be closed.</source>
         <translation>Файлы</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
@@ -2447,6 +2582,21 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+3"/>
+        <source>CSV for&amp;m</source>
+        <translation>&amp;Вид CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With a byte order mar&amp;k (for a spreadsheet program)</source>
+        <translation>С &amp;меткой порядка байтов (для электронных таблиц)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Semicolo&amp;ns between the cells</source>
+        <translation>&amp;Точка с запятой между ячейками</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Print the page shown</source>
         <translation>&amp;Напечатать показанную страницу</translation>
     </message>
@@ -2461,12 +2611,18 @@ Record Editor will be closed.</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+114"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+295"/>
+        <source>No runs recorded yet in %1</source>
+        <translation>В %1 пока не записано ни одного прохождения</translation>
+    </message>
+    <message>
+        <location filename="../results/window/resultswindowparts.cpp" line="+25"/>
         <source>any</source>
         <translation>любая</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../results/window/resultswindow.cpp" line="-93"/>
         <source>account or name</source>
         <translation>учётная запись или имя</translation>
     </message>
@@ -2486,7 +2642,7 @@ Record Editor will be closed.</source>
         <translation>Ученик:</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>Не удаётся прочитать папку результатов %1: %2</translation>
     </message>
@@ -2500,12 +2656,13 @@ Record Editor will be closed.</source>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+13"/>
         <source>Quorrel results - %1</source>
         <translation>Результаты Quorrel - %1</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(без заголовка)</translation>
     </message>
@@ -2524,12 +2681,7 @@ Record Editor will be closed.</source>
         </translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>No runs are recorded in this folder.</source>
-        <translation>В этой папке не записано ни одного прохождения.</translation>
-    </message>
-    <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="+65"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-216"/>
         <source>Record</source>
         <translation>Запись</translation>
     </message>
@@ -2570,6 +2722,7 @@ Record Editor will be closed.</source>
     </message>
     <message numerus="yes">
         <location line="+22"/>
+        <location line="+183"/>
         <source>Version %1 of %2, %n question(s)</source>
         <translation>
             <numerusform>Версия %1 файла %2, %n вопрос</numerusform>
@@ -2578,7 +2731,7 @@ Record Editor will be closed.</source>
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-180"/>
         <source>Finished runs</source>
         <translation>Законченные прохождения</translation>
     </message>
@@ -2617,7 +2770,7 @@ Record Editor will be closed.</source>
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>&lt;p&gt;Records that belong to no run, or end a run a second time, left out: %1.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Пропущено записей, которые не относятся ни к одному прохождению или повторно завершают прохождение: %1.&lt;/p&gt;</translation>
     </message>
@@ -2642,7 +2795,7 @@ Record Editor will be closed.</source>
         <translation>Состояние</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>unreadable: %1</source>
         <translation>не читается: %1</translation>
     </message>
@@ -2687,7 +2840,7 @@ Record Editor will be closed.</source>
         <translation>пропущено записей более поздней версии: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>unknown</source>
         <translation>неизвестен</translation>
     </message>
@@ -2695,6 +2848,16 @@ Record Editor will be closed.</source>
         <location line="+2"/>
         <source>read</source>
         <translation>прочитан</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>%n file(s) damaged, unreadable or not as written: see Files</source>
+        <extracomment>In the status bar; a click shows the Files tab.</extracomment>
+        <translation>
+            <numerusform>%n файл повреждён, не читается или изменён: см. «Файлы»</numerusform>
+            <numerusform>%n файла повреждены, не читаются или изменены: см. «Файлы»</numerusform>
+            <numerusform>%n файлов повреждены, не читаются или изменены: см. «Файлы»</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2712,20 +2875,36 @@ Record Editor will be closed.</source>
         <translation>Файлы результатов|*.jsonl</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
+        <source>%1 - %2 - %3</source>
+        <extracomment>A file name suggested in the Save dialog: the test&apos;s title, the kind of export, the date.</extracomment>
+        <translation>%1 - %2 - %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>results</source>
+        <translation>результаты</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>CSV files|*.csv</source>
         <translation>Файлы CSV|*.csv</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+47"/>
+        <location line="+130"/>
         <source>%1 could not be written: %2</source>
         <translation>Не удалось записать %1: %2</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-122"/>
         <source>Export runs</source>
         <translation>Экспорт прохождений</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>runs</source>
+        <translation>прохождения</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2733,12 +2912,49 @@ Record Editor will be closed.</source>
         <translation>Экспорт анализа вопросов</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>item analysis</source>
+        <translation>анализ вопросов</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Export gradebook</source>
         <translation>Экспорт журнала</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+0"/>
+        <source>gradebook</source>
+        <translation>ведомость</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Files of %1</source>
+        <translation>Файлы в %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Runs from %1 to %2, learner %3: %4 of %5 shown</source>
+        <extracomment>The filter in force, above a printed list of runs.</extracomment>
+        <translation>Прохождения с %1 по %2, ученик %3: показано %4 из %5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+5"/>
+        <source>Over every finished run of this version</source>
+        <translation>По всем законченным прохождениям этой версии</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Figure</source>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The page could not be printed: %1</source>
         <translation>Не удалось напечатать страницу: %1</translation>
     </message>
@@ -2748,12 +2964,12 @@ Record Editor will be closed.</source>
         <translation>Печать</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>Save the page shown as PDF</source>
         <translation>Сохранить показанную страницу как PDF</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>PDF files|*.pdf</source>
         <translation>Файлы PDF|*.pdf</translation>
     </message>
@@ -2838,6 +3054,12 @@ Record Editor will be closed.</source>
         <source>; file mode changed</source>
         <translation>; права доступа файла изменены</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>; recomputed, the record says %1 % %2</source>
+        <extracomment>The per cent and grade shown are worked out from the score; the record said others.</extracomment>
+        <translation>; пересчитано, в записи %1 % %2</translation>
+    </message>
 </context>
 <context>
     <name>SafeReplace</name>
@@ -2897,7 +3119,7 @@ Record Editor will be closed.</source>
         <translation>В файл ничего не записано.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+25"/>
         <source>No printer is installed, or none is set as the default printer.</source>
         <translation>Принтер не установлен или не выбран принтер по умолчанию.</translation>
     </message>
@@ -2912,17 +3134,17 @@ Record Editor will be closed.</source>
         <translation>Не удалось создать временный файл для страницы: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+4"/>
         <source>The page could not be written for the printer: %1</source>
         <translation>Не удалось записать страницу для принтера: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-25"/>
         <source>Certificate</source>
         <translation>Грамота</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+37"/>
         <source>The print command could not be started: %1</source>
         <translation>Не удалось запустить команду печати: %1</translation>
     </message>

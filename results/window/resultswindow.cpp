@@ -154,10 +154,10 @@ void ResultsWindow::buildMenus()
     m_byCertificate = gradebook->addAction(tr("Learners by the &certificate name (a shared account)"));
     m_byCertificate->setCheckable(true);
     // A spreadsheet program wants what a learning platform's import does not.
-    QMenu* form = file->addMenu(tr("CSV &form"));
-    m_byteOrderMark = form->addAction(tr("With a &byte order mark (for a spreadsheet program)"));
+    QMenu* form = file->addMenu(tr("CSV for&m"));
+    m_byteOrderMark = form->addAction(tr("With a byte order mar&k (for a spreadsheet program)"));
     m_byteOrderMark->setCheckable(true);
-    m_semicolons = form->addAction(tr("&Semicolons between the cells"));
+    m_semicolons = form->addAction(tr("Semicolo&ns between the cells"));
     m_semicolons->setCheckable(true);
     file->addSeparator();
     file->addAction(tr("&Print the page shown"), this, &ResultsWindow::printReport);

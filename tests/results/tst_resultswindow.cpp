@@ -413,8 +413,8 @@ void tst_ResultsWindow::exports()
     QVERIFY(QFileInfo(suggested.absolutePath()).isDir());
 
     // For a spreadsheet program: a byte order mark and semicolons.
-    f.action("With a &byte order mark (for a spreadsheet program)")->setChecked(true);
-    f.action("&Semicolons between the cells")->setChecked(true);
+    f.action("With a byte order mar&k (for a spreadsheet program)")->setChecked(true);
+    f.action("Semicolo&ns between the cells")->setChecked(true);
     f.dialogs.answerOpen(grades + ".csv");
     f.action("&Best run of each learner...")->trigger();
     g.close();
