@@ -4,11 +4,13 @@
 
 // quorrel-results opening a folder: 10 000 and 100 000 recorded runs (300 accounts, a
 // 40-question test, every run asking all 40) read, paired and analysed, against reading the
-// same files' bytes and parsing them alone; and the window showing them. Targets: at most 1 s
-// and 10 s, and at most 1.5 times the reading and parsing.
+// same files' bytes and parsing them alone; the window showing them; and the report of the
+// 10 000 runs written as PDF. Targets: at most 1 s and 10 s, at most 1.5 times the reading and
+// parsing, the window at most 1.5 times the reading and analysing, the report within 5 s.
 #include "accountdirectory.h"
 #include "dialogs.h"
 #include "filesystem.h"
+#include "grade.h"
 #include "localfile.h"
 #include "ratioreporter.h"
 #include "recordparser.h"
@@ -86,7 +88,7 @@ bool writeFolder(const QString& folder, int runs)
             e.score += right;
         }
         e.percent = (200 * e.score + Questions) / (2 * Questions);
-        e.grade = e.percent >= 90 ? QStringLiteral("A") : QStringLiteral("F");
+        e.grade = Grade::letter(double(e.score) / Questions);
         files[size_t(account)] += Results::RecordWriter::line(s) + Results::RecordWriter::line(e);
     }
     for (int a = 0; a < Accounts; ++a) {
@@ -181,6 +183,29 @@ void BM_WindowOpens(benchmark::State& state)
 }
 BENCHMARK(BM_WindowOpens)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The report of the runs view, every one of the 10 000 runs a row, written as PDF.
+void BM_Report(benchmark::State& state)
+{
+    const QString folder = g_folders.at(int(state.range(0)));
+    NumberedAccounts accounts;
+    NoDialogs dialogs;
+    ResultsWindow window(dialogs, systemFileSystem(), accounts, CodePage());
+    if (!window.openFolder(folder) || window.currentTest() != 0) {
+        state.SkipWithError("the folder did not open");
+        return;
+    }
+    window.showView(ResultsWindow::View::Runs);
+    const QString pdf = QDir(folder).filePath(QStringLiteral("../report.pdf"));
+    for (auto _ : state) {
+        QString error;
+        if (!window.writeReport(pdf, &error)) {
+            state.SkipWithError(qPrintable(error));
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Report)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
 class ResultsReporter : public RatioReporter
 {
 public:
@@ -230,6 +255,9 @@ int main(int argc, char** argv)
     reporter.printTime("Results of 100 000 runs: opened with the item analysis", "BM_OpenFolder/100000/real_time", 10);
     reporter.printTime("quorrel-results showing 10 000 runs", "BM_WindowOpens/10000/real_time", 1);
     reporter.printTime("quorrel-results showing 100 000 runs", "BM_WindowOpens/100000/real_time", 10);
+    reporter.printTime("Report of 10 000 runs written as PDF", "BM_Report/10000/iterations:3/real_time", 5);
+    reporter.printRatio("quorrel-results showing 10 000 runs / reading and analysing them",
+                        "BM_WindowOpens/10000/real_time", "BM_OpenFolder/10000/real_time", 1.5);
     reporter.printRatio("Results of 10 000 runs / reading and parsing them", "BM_OpenFolder/10000/real_time",
                         "BM_ReadAndParse/10000/real_time", 1.5);
     reporter.printRatio("Results of 100 000 runs / reading and parsing them", "BM_OpenFolder/100000/real_time",

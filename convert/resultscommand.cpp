@@ -193,8 +193,9 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
     }
     reportFiles(contents, err);
     const Results::Collected c = Results::collect(std::move(contents));
-    for (size_t f = 0; f < c.folder.files.size(); ++f)
-        for (const QString& note : Results::recordNotes(c, int(f)))
+    const std::vector<QStringList> notes = Results::recordNotes(c);
+    for (size_t f = 0; f < notes.size(); ++f)
+        for (const QString& note : notes[f])
             err << "quorrel-convert: " << warning() << c.folder.files[f].path << ": " << note << '\n';
 
     std::vector<int> versions;

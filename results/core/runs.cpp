@@ -182,39 +182,42 @@ Figures figuresOf(int score, int chosen, int asked)
     return {m.percent.chopped(1).toInt(), m.letter};
 }
 
-QStringList recordNotes(const Collected& c, int file)
+std::vector<QStringList> recordNotes(const Collected& c)
 {
     struct Note
     {
         int line;
         QString text;
     };
-    std::vector<Note> notes;
+    std::vector<std::vector<Note>> notes(c.folder.files.size());
+    auto add = [&](int file, int line, QString text) {
+        if (file >= 0 && size_t(file) < notes.size())
+            notes[size_t(file)].push_back({line, std::move(text)});
+    };
     for (const Run& r : c.runs)
-        if (r.file == file && r.figuresRecomputed)
-            notes.push_back(
-                {r.endLine, QCoreApplication::translate("Results", "the finish records %1 % and grade %2, but %3 "
-                                                                   "right of %4 give %5 % and %6: recomputed")
-                                .arg(r.recordedPercent)
-                                .arg(r.recordedGrade, QString::number(r.score), QString::number(r.chosen),
-                                     QString::number(r.percent), r.grade)});
-    for (const LeftOutRecord& l : c.leftOut) {
-        if (l.file != file)
-            continue;
-        notes.push_back(
-            {l.line,
-             l.why == LeftOutRecord::Why::EndedTwice
-                 ? QCoreApplication::translate("Results", "run %1 is ended a second time: the first ending is kept")
-                       .arg(l.run)
-                 : QCoreApplication::translate("Results", "a certificate of run %1, which is not among the "
-                                                          "owner's runs: left out")
-                       .arg(l.run)});
+        if (r.figuresRecomputed)
+            add(r.file, r.endLine,
+                QCoreApplication::translate("Results", "the finish records %1 % and grade %2, but %3 right of %4 give "
+                                                       "%5 % and %6: recomputed")
+                    .arg(r.recordedPercent)
+                    .arg(r.recordedGrade, QString::number(r.score), QString::number(r.chosen),
+                         QString::number(r.percent), r.grade));
+    for (const LeftOutRecord& l : c.leftOut)
+        add(l.file, l.line,
+            l.why == LeftOutRecord::Why::EndedTwice
+                ? QCoreApplication::translate("Results", "run %1 is ended a second time: the first ending is kept")
+                      .arg(l.run)
+                : QCoreApplication::translate("Results",
+                                              "a certificate of run %1, which is not among the owner's runs: left out")
+                      .arg(l.run));
+    std::vector<QStringList> out(notes.size());
+    for (size_t f = 0; f < notes.size(); ++f) {
+        std::stable_sort(notes[f].begin(), notes[f].end(),
+                         [](const Note& a, const Note& b) { return a.line < b.line; });
+        for (const Note& n : notes[f])
+            //: Before what a record on that line of a results file says.
+            out[f] << QCoreApplication::translate("Results", "line %1: ").arg(n.line) + n.text;
     }
-    std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.line < b.line; });
-    QStringList out;
-    for (const Note& n : notes)
-        //: Before what a record on that line of a results file says.
-        out << QCoreApplication::translate("Results", "line %1: ").arg(n.line) + n.text;
     return out;
 }
 

@@ -87,10 +87,10 @@ struct Figures
 };
 Figures figuresOf(int score, int chosen, int asked);
 
-// What the records of one file (FolderContents::files) say that the runs do not show, a line
-// each, "line 7: ...": finishes whose figures were recomputed, records left out. The window
-// and the command line say them in these words.
-QStringList recordNotes(const Collected& c, int file);
+// What the records of each file (FolderContents::files, in order) say that the runs do not
+// show, a line each, "line 7: ...": finishes whose figures were recomputed, records left out.
+// The window and the command line say them in these words.
+std::vector<QStringList> recordNotes(const Collected& c);
 
 Collected collect(FolderContents folder);
 

@@ -30,11 +30,13 @@ void axes(QChart* chart, QAbstractBarSeries* series, const QStringList& categori
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = new QValueAxis;
-    // Whole steps: a count of runs has no fractions.
-    y->setRange(0, top);
+    // Whole steps, at most five of them: a count of runs has no fractions, and a small chart
+    // has room for six labels up its side.
+    const double step = top <= 5 ? 1 : std::ceil(top / 5);
+    y->setRange(0, step * std::ceil(top / step));
     y->setTickType(QValueAxis::TicksDynamic);
     y->setTickAnchor(0);
-    y->setTickInterval(top <= 10 ? 1 : std::ceil(top / 10));
+    y->setTickInterval(step);
     y->setLabelFormat(QStringLiteral("%d"));
     y->setTitleText(up);
     chart->addAxis(y, Qt::AlignLeft);
@@ -119,7 +121,6 @@ QChart* facility(const std::vector<Results::Statistics::Question>& items)
     chart->legend()->setAlignment(Qt::AlignRight);
     axes(chart, series, records, 100, QCoreApplication::translate("ReportCharts", "Record"),
          QCoreApplication::translate("ReportCharts", "Facility %"));
-    static_cast<QValueAxis*>(chart->axes(Qt::Vertical).front())->setTickInterval(10);
     // Two digits stand side by side in a question's room; longer record numbers are turned
     // upright, where they need the width of a line, not of their digits.
     int highest = 0;

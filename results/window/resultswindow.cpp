@@ -23,7 +23,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -101,7 +103,7 @@ ResultsWindow::ResultsWindow(Dialogs& dialogs, FileSystem& files, Results::Accou
     m_scoreChart->setObjectName(QStringLiteral("scoreChart"));
     top->addWidget(m_gradeChart, 2);
     top->addWidget(m_scoreChart, 3);
-    chartLayout->addLayout(top, 2);
+    chartLayout->addLayout(top, 1);
     m_facilityChart = new QChartView;
     m_facilityChart->setObjectName(QStringLiteral("facilityChart"));
     m_facilityScroll = new QScrollArea;
@@ -110,7 +112,7 @@ ResultsWindow::ResultsWindow(Dialogs& dialogs, FileSystem& files, Results::Accou
     m_facilityScroll->setFrameShape(QFrame::NoFrame);
     m_facilityScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_facilityScroll->setWidget(m_facilityChart);
-    chartLayout->addWidget(m_facilityScroll, 3);
+    chartLayout->addWidget(m_facilityScroll, 1);
     tabs->addTab(charts, tr("Charts"));
     m_fileTable = new QTableWidget;
     m_fileTable->setObjectName(QStringLiteral("files"));
@@ -212,6 +214,20 @@ QWidget* ResultsWindow::buildRunsTab()
     return page;
 }
 
+void ResultsWindow::fitRunsColumns(int columnsWidth)
+{
+    // The window grows, as far as the screen has room, until every column stands whole.
+    if (!isVisible() || isMaximized() || isFullScreen() || !screen())
+        return;
+    const int needed = columnsWidth + 2 * m_runs->frameWidth() + m_runs->verticalScrollBar()->sizeHint().width();
+    const int missing = needed - m_runs->width();
+    if (missing <= 0)
+        return;
+    const int room = screen()->availableGeometry().width() - frameGeometry().width();
+    if (room > 0)
+        resize(width() + std::min(missing, room), height());
+}
+
 void ResultsWindow::applyFilter()
 {
     m_runFilter->setDates(m_from->date(), m_to->date());
@@ -282,7 +298,12 @@ void ResultsWindow::showTest(int version)
     }
     const Results::TestVersion& v = m_collected.tests[size_t(version)];
     RunsFilter::fill(*m_runModel, m_collected, v.runs);
+    // Measured unstretched: the last column's own width counts.
+    m_runs->horizontalHeader()->setStretchLastSection(false);
     m_runs->resizeColumnsToContents();
+    const int length = m_runs->horizontalHeader()->length();
+    m_runs->horizontalHeader()->setStretchLastSection(true);
+    fitRunsColumns(length);
     const auto answers = finishedAnswers(m_collected, v);
     const auto items = Results::Statistics::items(answers);
     showItems(items);

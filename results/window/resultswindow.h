@@ -85,6 +85,8 @@ private:
     // The CSV form chosen in the File menu.
     Results::Csv::Format csvFormat() const;
     void applyFilter();
+    // The window made wide enough for the runs' columns (as wide as they are together).
+    void fitRunsColumns(int columnsWidth);
     void printReport();
     void saveReportAsPdf();
 

@@ -137,6 +137,7 @@ void ResultsWindow::showFiles()
     m_fileTable->setHorizontalHeaderLabels({tr("File"), tr("Owner"), tr("Full name"), tr("State")});
     m_fileTable->setRowCount(int(files.size()));
     int noted = 0;
+    const std::vector<QStringList> notes = Results::recordNotes(m_collected);
     for (int r = 0; r < int(files.size()); ++r) {
         const Results::FileReport& f = files[size_t(r)];
         QStringList state;
@@ -160,7 +161,7 @@ void ResultsWindow::showFiles()
             state << tr("lines that are no record: %1").arg(f.damaged);
         if (f.laterVersion)
             state << tr("records of a later version left out: %1").arg(f.laterVersion);
-        state << Results::recordNotes(m_collected, r);
+        state << notes[size_t(r)];
         m_fileTable->setItem(r, 0, cell(f.name));
         m_fileTable->setItem(r, 1, cell(f.owner.isEmpty() ? tr("unknown") : f.owner));
         m_fileTable->setItem(r, 2, cell(f.ownerFullName));

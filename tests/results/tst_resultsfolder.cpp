@@ -440,7 +440,7 @@ void tst_ResultsFolder::pairing()
     QCOMPARE(c.leftOut.size(), size_t(1));
     QCOMPARE(c.leftOut[0].why, LeftOutRecord::Why::EndedTwice);
     QCOMPARE(c.leftOut[0].line, 6);
-    QCOMPARE(recordNotes(c, 0), QStringList{"line 6: run r1 is ended a second time: the first ending is kept"});
+    QCOMPARE(recordNotes(c).at(0), QStringList{"line 6: run r1 is ended a second time: the first ending is kept"});
     QCOMPARE(c.tests.size(), size_t(1));
     QCOMPARE(c.tests[0].runs.size(), size_t(3));
     // By start time: r3 began three seconds after the others.
@@ -492,16 +492,17 @@ void tst_ResultsFolder::figuresChecked()
     if (recomputed) {
         QCOMPARE(r.recordedPercent, recordedPercent);
         QCOMPARE(r.recordedGrade, recordedGrade);
-        QCOMPARE(recordNotes(c, 0), QStringList{QStringLiteral("line 3: the finish records %1 % and grade %2, but %3 "
-                                                               "right of %4 give %5 % and %6: recomputed")
-                                                    .arg(recordedPercent)
-                                                    .arg(recordedGrade)
-                                                    .arg(e.score)
-                                                    .arg(e.chosen)
-                                                    .arg(r.percent)
-                                                    .arg(r.grade)});
+        QCOMPARE(recordNotes(c).at(0),
+                 QStringList{QStringLiteral("line 3: the finish records %1 % and grade %2, but %3 "
+                                            "right of %4 give %5 % and %6: recomputed")
+                                 .arg(recordedPercent)
+                                 .arg(recordedGrade)
+                                 .arg(e.score)
+                                 .arg(e.chosen)
+                                 .arg(r.percent)
+                                 .arg(r.grade)});
     } else {
-        QVERIFY(recordNotes(c, 0).isEmpty());
+        QVERIFY(recordNotes(c).at(0).isEmpty());
     }
 }
 

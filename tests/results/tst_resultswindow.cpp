@@ -293,7 +293,11 @@ void tst_ResultsWindow::chartsFit()
     QString answers;
     for (int q = 0; q < 60; ++q)
         answers += q % 3 ? u'R' : u'1';
-    QVERIFY(write(folder + "/alice.jsonl", f.finished("s1", answers, 1) + f.finished("s2", answers, 2)));
+    // 25 runs: enough for the value axes to need more than a label a run.
+    QByteArray runs;
+    for (int r = 0; r < 25; ++r)
+        runs += f.finished(QStringLiteral("s%1").arg(r), answers, r);
+    QVERIFY(write(folder + "/alice.jsonl", runs));
     QVERIFY(f.window->openFolder(folder));
     f.window->resize(1100, 700);
     f.find<QTabWidget>("tabs")->setCurrentIndex(3);
@@ -329,8 +333,8 @@ void tst_ResultsWindow::chartsFit()
         for (QGraphicsTextItem* l : labelsOf(view, false))
             QVERIFY2(!l->toPlainText().contains(u'\u2026'), name);
     }
-    // The scores in steps of 10 %: two runs of 40 of 60 right, 67 %.
-    QCOMPARE(valuesOf(f.find<QChartView>("scoreChart"), 0), QList<qreal>({0, 0, 0, 0, 0, 0, 2, 0, 0, 0}));
+    // The scores in steps of 10 %: 25 runs of 40 of 60 right, 67 %.
+    QCOMPARE(valuesOf(f.find<QChartView>("scoreChart"), 0), QList<qreal>({0, 0, 0, 0, 0, 0, 25, 0, 0, 0}));
     for (QGraphicsTextItem* l : labelsOf(f.find<QChartView>("scoreChart"), true))
         QVERIFY2(!l->toPlainText().contains(u'\u2026'), qPrintable(l->toPlainText()));
 }
