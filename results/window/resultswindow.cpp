@@ -114,6 +114,10 @@ ResultsWindow::ResultsWindow(Dialogs& dialogs, FileSystem& files, Results::Accou
     m_facilityScroll->setWidget(m_facilityChart);
     chartLayout->addWidget(m_facilityScroll, 1);
     tabs->addTab(charts, tr("Charts"));
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == int(View::Charts) && m_chartsStale)
+            showCharts();
+    });
     m_fileTable = new QTableWidget;
     m_fileTable->setObjectName(QStringLiteral("files"));
     m_fileTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -297,7 +301,10 @@ void ResultsWindow::showTest(int version)
         return;
     }
     const Results::TestVersion& v = m_collected.tests[size_t(version)];
+    // Filled apart from the sorting filter, which would place each row as it came.
+    m_runFilter->setSourceModel(nullptr);
     RunsFilter::fill(*m_runModel, m_collected, v.runs);
+    m_runFilter->setSourceModel(m_runModel);
     // Measured unstretched: the last column's own width counts.
     m_runs->horizontalHeader()->setStretchLastSection(false);
     m_runs->resizeColumnsToContents();
@@ -308,20 +315,33 @@ void ResultsWindow::showTest(int version)
     const auto items = Results::Statistics::items(answers);
     showItems(items);
     showStatistics(v, answers);
+    // The charts are drawn when their tab is first shown: building them takes longer than
+    // everything else the window shows of a large class.
+    m_chartItems = items;
+    m_chartsStale = true;
+    if (m_tabs->currentIndex() == int(View::Charts))
+        showCharts();
+}
+
+void ResultsWindow::showCharts()
+{
+    m_chartsStale = false;
+    if (m_current < 0)
+        return;
     QStringList grades;
     std::vector<int> percents;
-    for (int i : v.runs) {
+    for (int i : m_collected.tests[size_t(m_current)].runs) {
         if (m_collected.runs[size_t(i)].finished()) {
             grades << m_collected.runs[size_t(i)].grade;
             percents.push_back(m_collected.runs[size_t(i)].percent);
         }
     }
     // Room for the axis and its title beside the questions.
-    m_facilityChart->setMinimumWidth(160 + ReportCharts::PixelsPerQuestion * int(items.size()));
+    m_facilityChart->setMinimumWidth(160 + ReportCharts::PixelsPerQuestion * int(m_chartItems.size()));
     // A chart view lets go of its chart without deleting it.
     for (auto [view, chart] : {std::pair{m_gradeChart, ReportCharts::grades(grades)},
                                std::pair{m_scoreChart, ReportCharts::scores(percents)},
-                               std::pair{m_facilityChart, ReportCharts::facility(items)}}) {
+                               std::pair{m_facilityChart, ReportCharts::facility(m_chartItems)}}) {
         QChart* old = view->chart();
         view->setChart(chart);
         delete old;

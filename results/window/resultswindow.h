@@ -72,6 +72,7 @@ private:
     void showItems(const std::vector<Results::Statistics::Question>& items);
     void showStatistics(const Results::TestVersion& v, const std::vector<Results::Statistics::RunAnswers>& runs);
     void showFiles();
+    void showCharts();
     void showQuestion(int row);
     void chooseFolder();
     void exportRuns();
@@ -113,6 +114,8 @@ private:
     QChartView* m_scoreChart = nullptr;
     QChartView* m_facilityChart = nullptr;
     QScrollArea* m_facilityScroll = nullptr;
+    std::vector<Results::Statistics::Question> m_chartItems; // of the test shown
+    bool m_chartsStale = false;
     QTableWidget* m_fileTable = nullptr;
     QAction* m_byCertificate = nullptr;
     QPushButton* m_fileProblems = nullptr; // in the status bar: opens the Files tab

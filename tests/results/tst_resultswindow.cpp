@@ -230,7 +230,9 @@ void tst_ResultsWindow::showsFolder()
     QVERIFY2(stats.contains("Finished runs</td><td align=\"right\">4<"), qPrintable(stats));
     QVERIFY2(stats.contains("Runs left early</td><td align=\"right\">1<"), qPrintable(stats));
 
-    // Grades A to F of the four finished runs: 100 % is an A, the others F.
+    // Grades A to F of the four finished runs: 100 % is an A, the others F. The charts are
+    // drawn when their tab is shown.
+    f.find<QTabWidget>("tabs")->setCurrentIndex(3);
     QCOMPARE(valuesOf(f.find<QChartView>("gradeChart"), 0), QList<qreal>({1, 0, 0, 0, 3}));
     // Record 2 (75 %) in the middle band, record 3 (25 %) under 30 %.
     QCOMPARE(valuesOf(f.find<QChartView>("facilityChart"), 0), QList<qreal>({0, 25}));
@@ -259,6 +261,7 @@ void tst_ResultsWindow::showsFolder()
 
     tests->setCurrentRow(1);
     QCOMPARE(runs->model()->rowCount(), 1);
+    f.find<QTabWidget>("tabs")->setCurrentIndex(3);
     QCOMPARE(valuesOf(f.find<QChartView>("gradeChart"), 0), QList<qreal>({1, 0, 0, 0, 0}));
 }
 
