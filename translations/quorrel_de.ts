@@ -428,7 +428,7 @@ Siehe &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+217"/>
+        <location filename="../convert/resultscommand.cpp" line="+218"/>
         <source>standard output</source>
         <translation>Standardausgabe</translation>
     </message>
@@ -599,7 +599,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-223"/>
+        <location filename="../convert/resultscommand.cpp" line="-224"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>Warnung: </translation>
@@ -2122,7 +2122,7 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>ReportCharts</name>
     <message>
-        <location filename="../results/window/reportcharts.cpp" line="+50"/>
+        <location filename="../results/window/reportcharts.cpp" line="+52"/>
         <location line="+23"/>
         <source>Runs</source>
         <translation>Durchläufe</translation>
@@ -2298,12 +2298,12 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>Results</name>
     <message>
-        <location filename="../results/core/runs.cpp" line="+196"/>
+        <location filename="../results/core/runs.cpp" line="+200"/>
         <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
         <translation>das Ende nennt %1 % und Note %2, aber %3 richtig von %4 ergeben %5 % und %6: neu berechnet</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>run %1 is ended a second time: the first ending is kept</source>
         <translation>Durchlauf %1 wird ein zweites Mal beendet: das erste Ende gilt</translation>
     </message>
@@ -2313,7 +2313,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>eine Urkunde zu Durchlauf %1, der nicht unter den Durchläufen des Eigentümers ist: weggelassen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>line %1: </source>
         <extracomment>Before what a record on that line of a results file says.</extracomment>
         <translation>Zeile %1: </translation>
@@ -2412,7 +2412,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>die Ergebnisse können nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>für diesen Test, wie er jetzt ist, ist kein Durchlauf gespeichert (ein bearbeiteter Test ist eine neue Version)</translation>
     </message>
@@ -2490,14 +2490,14 @@ Der Eintragseditor wird geschlossen.</translation>
     <name>ResultsWindow</name>
     <message>
         <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+71"/>
-        <location line="+160"/>
+        <location filename="../results/window/resultswindow.cpp" line="+73"/>
+        <location line="+178"/>
         <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Quorrel-Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-160"/>
+        <location filename="../results/window/resultswindow.cpp" line="-178"/>
         <source>Runs</source>
         <translation>Durchläufe</translation>
     </message>
@@ -2517,7 +2517,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Diagramme</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Files</source>
         <translation>Dateien</translation>
     </message>
@@ -2597,8 +2597,8 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <location filename="../results/window/resultswindowparts.cpp" line="+295"/>
+        <location line="+128"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Noch keine Durchläufe in %1 gespeichert</translation>
     </message>
@@ -2608,7 +2608,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>beliebig</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-93"/>
+        <location filename="../results/window/resultswindow.cpp" line="-107"/>
         <source>account or name</source>
         <translation>Konto oder Name</translation>
     </message>
@@ -2628,7 +2628,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Lernende:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+51"/>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>Der Ergebnisordner %1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -2665,7 +2665,7 @@ Der Eintragseditor wird geschlossen.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="-216"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-217"/>
         <source>Record</source>
         <translation>Eintrag</translation>
     </message>
@@ -2705,7 +2705,7 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
-        <location line="+183"/>
+        <location line="+184"/>
         <source>Version %1 of %2, %n question(s)</source>
         <translation>
             <numerusform>Version %1 von %2, %n Frage</numerusform>
@@ -2713,7 +2713,7 @@ Der Eintragseditor wird geschlossen.</translation>
         </translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-181"/>
         <source>Finished runs</source>
         <translation>Beendete Durchläufe</translation>
     </message>
@@ -2776,7 +2776,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Zustand</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>unreadable: %1</source>
         <translation>nicht lesbar: %1</translation>
     </message>

@@ -94,7 +94,7 @@
 <context>
     <name>ResultsCommand</name>
     <message numerus="yes">
-        <location filename="../convert/resultscommand.cpp" line="+219"/>
+        <location filename="../convert/resultscommand.cpp" line="+220"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n run</numerusform>
@@ -121,7 +121,7 @@
 <context>
     <name>ResultsWindow</name>
     <message numerus="yes">
-        <location filename="../results/window/resultswindow.cpp" line="+238"/>
+        <location filename="../results/window/resultswindow.cpp" line="+258"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n file of this folder was not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists it.</numerusform>
@@ -147,7 +147,7 @@
     </message>
     <message numerus="yes">
         <location line="+22"/>
-        <location line="+183"/>
+        <location line="+184"/>
         <source>Version %1 of %2, %n question(s)</source>
         <translation>
             <numerusform>Version %1 of %2, %n question</numerusform>
@@ -155,7 +155,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-174"/>
+        <location line="-175"/>
         <source>KR-20 (over the %n run(s) that asked every question)</source>
         <translation>
             <numerusform>KR-20 (over the %n run that asked every question)</numerusform>
@@ -163,7 +163,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+53"/>
+        <location line="+54"/>
         <source>%n file(s) damaged, unreadable or not as written: see Files</source>
         <extracomment>In the status bar; a click shows the Files tab.</extracomment>
         <translation>

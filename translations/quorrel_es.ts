@@ -428,7 +428,7 @@ Prueba &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+217"/>
+        <location filename="../convert/resultscommand.cpp" line="+218"/>
         <source>standard output</source>
         <translation>la salida estándar</translation>
     </message>
@@ -600,7 +600,7 @@ Quorrel es software libre bajo la GNU General Public License, versión 3 o cualq
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-223"/>
+        <location filename="../convert/resultscommand.cpp" line="-224"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>aviso: </translation>
@@ -2123,7 +2123,7 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>ReportCharts</name>
     <message>
-        <location filename="../results/window/reportcharts.cpp" line="+50"/>
+        <location filename="../results/window/reportcharts.cpp" line="+52"/>
         <location line="+23"/>
         <source>Runs</source>
         <translation>Sesiones</translation>
@@ -2299,12 +2299,12 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>Results</name>
     <message>
-        <location filename="../results/core/runs.cpp" line="+196"/>
+        <location filename="../results/core/runs.cpp" line="+200"/>
         <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
         <translation>el final indica %1 % y nota %2, pero %3 aciertos de %4 dan %5 % y %6: recalculado</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>run %1 is ended a second time: the first ending is kept</source>
         <translation>la sesión %1 se termina por segunda vez: se mantiene el primer final</translation>
     </message>
@@ -2314,7 +2314,7 @@ El Editor de registros se cerrará.</translation>
         <translation>un certificado de la sesión %1, que no está entre las sesiones del propietario: dejado fuera</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>line %1: </source>
         <extracomment>Before what a record on that line of a results file says.</extracomment>
         <translation>línea %1: </translation>
@@ -2413,7 +2413,7 @@ El Editor de registros se cerrará.</translation>
         <translation>no se pueden leer los resultados: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>no hay ninguna sesión guardada de esta prueba tal como es ahora (una prueba editada es una versión nueva)</translation>
     </message>
@@ -2491,14 +2491,14 @@ El Editor de registros se cerrará.</translation>
     <name>ResultsWindow</name>
     <message>
         <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+71"/>
-        <location line="+160"/>
+        <location filename="../results/window/resultswindow.cpp" line="+73"/>
+        <location line="+178"/>
         <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Resultados de Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-160"/>
+        <location filename="../results/window/resultswindow.cpp" line="-178"/>
         <source>Runs</source>
         <translation>Sesiones</translation>
     </message>
@@ -2518,7 +2518,7 @@ El Editor de registros se cerrará.</translation>
         <translation>Gráficos</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Files</source>
         <translation>Archivos</translation>
     </message>
@@ -2598,8 +2598,8 @@ El Editor de registros se cerrará.</translation>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <location filename="../results/window/resultswindowparts.cpp" line="+295"/>
+        <location line="+128"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Todavía no hay sesiones guardadas en %1</translation>
     </message>
@@ -2609,7 +2609,7 @@ El Editor de registros se cerrará.</translation>
         <translation>cualquiera</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-93"/>
+        <location filename="../results/window/resultswindow.cpp" line="-107"/>
         <source>account or name</source>
         <translation>cuenta o nombre</translation>
     </message>
@@ -2629,7 +2629,7 @@ El Editor de registros se cerrará.</translation>
         <translation>Alumno:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+51"/>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>No se puede leer la carpeta de resultados %1: %2</translation>
     </message>
@@ -2666,7 +2666,7 @@ El Editor de registros se cerrará.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="-216"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-217"/>
         <source>Record</source>
         <translation>Registro</translation>
     </message>
@@ -2706,7 +2706,7 @@ El Editor de registros se cerrará.</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
-        <location line="+183"/>
+        <location line="+184"/>
         <source>Version %1 of %2, %n question(s)</source>
         <translation>
             <numerusform>Versión %1 de %2, %n pregunta</numerusform>
@@ -2714,7 +2714,7 @@ El Editor de registros se cerrará.</translation>
         </translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-181"/>
         <source>Finished runs</source>
         <translation>Sesiones terminadas</translation>
     </message>
@@ -2777,7 +2777,7 @@ El Editor de registros se cerrará.</translation>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>unreadable: %1</source>
         <translation>no se puede leer: %1</translation>
     </message>

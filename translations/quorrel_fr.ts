@@ -428,7 +428,7 @@ Essaie &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+217"/>
+        <location filename="../convert/resultscommand.cpp" line="+218"/>
         <source>standard output</source>
         <translation>la sortie standard</translation>
     </message>
@@ -601,7 +601,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-223"/>
+        <location filename="../convert/resultscommand.cpp" line="-224"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>avertissement : </translation>
@@ -2124,7 +2124,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>ReportCharts</name>
     <message>
-        <location filename="../results/window/reportcharts.cpp" line="+50"/>
+        <location filename="../results/window/reportcharts.cpp" line="+52"/>
         <location line="+23"/>
         <source>Runs</source>
         <translation>Passages</translation>
@@ -2300,12 +2300,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>Results</name>
     <message>
-        <location filename="../results/core/runs.cpp" line="+196"/>
+        <location filename="../results/core/runs.cpp" line="+200"/>
         <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
         <translation>la fin indique %1 % et la note %2, mais %3 bonnes réponses sur %4 donnent %5 % et %6 : recalculé</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>run %1 is ended a second time: the first ending is kept</source>
         <translation>le passage %1 est terminé une seconde fois : la première fin est gardée</translation>
     </message>
@@ -2315,7 +2315,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>un certificat du passage %1, qui n&apos;est pas parmi les passages du propriétaire : laissé de côté</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>line %1: </source>
         <extracomment>Before what a record on that line of a results file says.</extracomment>
         <translation>ligne %1 : </translation>
@@ -2414,7 +2414,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>les résultats ne peuvent pas être lus : %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>aucun passage de ce test tel qu&apos;il est maintenant n&apos;est enregistré (un test modifié est une nouvelle version)</translation>
     </message>
@@ -2492,14 +2492,14 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <name>ResultsWindow</name>
     <message>
         <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+71"/>
-        <location line="+160"/>
+        <location filename="../results/window/resultswindow.cpp" line="+73"/>
+        <location line="+178"/>
         <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Résultats Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-160"/>
+        <location filename="../results/window/resultswindow.cpp" line="-178"/>
         <source>Runs</source>
         <translation>Passages</translation>
     </message>
@@ -2519,7 +2519,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Graphiques</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Files</source>
         <translation>Fichiers</translation>
     </message>
@@ -2599,8 +2599,8 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <location filename="../results/window/resultswindowparts.cpp" line="+295"/>
+        <location line="+128"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Aucun passage encore enregistré dans %1</translation>
     </message>
@@ -2610,7 +2610,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>sans limite</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-93"/>
+        <location filename="../results/window/resultswindow.cpp" line="-107"/>
         <source>account or name</source>
         <translation>compte ou nom</translation>
     </message>
@@ -2630,7 +2630,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Élève :</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+51"/>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>Le dossier des résultats %1 ne peut pas être lu : %2</translation>
     </message>
@@ -2667,7 +2667,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         </translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="-216"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-217"/>
         <source>Record</source>
         <translation>Enreg.</translation>
     </message>
@@ -2707,7 +2707,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
-        <location line="+183"/>
+        <location line="+184"/>
         <source>Version %1 of %2, %n question(s)</source>
         <translation>
             <numerusform>Version %1 de %2, %n question</numerusform>
@@ -2715,7 +2715,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         </translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-181"/>
         <source>Finished runs</source>
         <translation>Passages terminés</translation>
     </message>
@@ -2778,7 +2778,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>unreadable: %1</source>
         <translation>illisible : %1</translation>
     </message>

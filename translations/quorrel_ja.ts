@@ -425,7 +425,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+217"/>
+        <location filename="../convert/resultscommand.cpp" line="+218"/>
         <source>standard output</source>
         <translation>標準出力</translation>
     </message>
@@ -589,7 +589,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-223"/>
+        <location filename="../convert/resultscommand.cpp" line="-224"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>警告: </translation>
@@ -2107,7 +2107,7 @@ Record Editor will be closed.</source>
 <context>
     <name>ReportCharts</name>
     <message>
-        <location filename="../results/window/reportcharts.cpp" line="+50"/>
+        <location filename="../results/window/reportcharts.cpp" line="+52"/>
         <location line="+23"/>
         <source>Runs</source>
         <translation>回数</translation>
@@ -2283,12 +2283,12 @@ Record Editor will be closed.</source>
 <context>
     <name>Results</name>
     <message>
-        <location filename="../results/core/runs.cpp" line="+196"/>
+        <location filename="../results/core/runs.cpp" line="+200"/>
         <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
         <translation>終了の記録は %1 % で評価 %2 ですが、%4 問中 %3 問正解では %5 % で %6 です: 計算し直しました</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>run %1 is ended a second time: the first ending is kept</source>
         <translation>回 %1 が2回目の終了を記録しています: 最初の終了を使います</translation>
     </message>
@@ -2298,7 +2298,7 @@ Record Editor will be closed.</source>
         <translation>回 %1 の証明書ですが、その回は所有者の回にありません: 除きました</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>line %1: </source>
         <extracomment>Before what a record on that line of a results file says.</extracomment>
         <translation>%1 行目: </translation>
@@ -2397,7 +2397,7 @@ Record Editor will be closed.</source>
         <translation>結果を読めません: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>今のこのテストの回は記録されていません (編集したテストは新しいバージョンになります)</translation>
     </message>
@@ -2472,14 +2472,14 @@ Record Editor will be closed.</source>
     <name>ResultsWindow</name>
     <message>
         <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+71"/>
-        <location line="+160"/>
+        <location filename="../results/window/resultswindow.cpp" line="+73"/>
+        <location line="+178"/>
         <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Quorrel の結果</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-160"/>
+        <location filename="../results/window/resultswindow.cpp" line="-178"/>
         <source>Runs</source>
         <translation>回の一覧</translation>
     </message>
@@ -2499,7 +2499,7 @@ Record Editor will be closed.</source>
         <translation>グラフ</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Files</source>
         <translation>ファイル</translation>
     </message>
@@ -2579,8 +2579,8 @@ Record Editor will be closed.</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <location filename="../results/window/resultswindowparts.cpp" line="+295"/>
+        <location line="+128"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>%1 にはまだ回が記録されていません</translation>
     </message>
@@ -2590,7 +2590,7 @@ Record Editor will be closed.</source>
         <translation>指定なし</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-93"/>
+        <location filename="../results/window/resultswindow.cpp" line="-107"/>
         <source>account or name</source>
         <translation>アカウントか名前</translation>
     </message>
@@ -2610,7 +2610,7 @@ Record Editor will be closed.</source>
         <translation>学ぶ人:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+51"/>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>結果のフォルダー %1 を読めません: %2</translation>
     </message>
@@ -2645,7 +2645,7 @@ Record Editor will be closed.</source>
         </translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="-216"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-217"/>
         <source>Record</source>
         <translation>レコード</translation>
     </message>
@@ -2684,14 +2684,14 @@ Record Editor will be closed.</source>
     </message>
     <message numerus="yes">
         <location line="+22"/>
-        <location line="+183"/>
+        <location line="+184"/>
         <source>Version %1 of %2, %n question(s)</source>
         <translation>
             <numerusform>%2 のバージョン %1、%n 問</numerusform>
         </translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-181"/>
         <source>Finished runs</source>
         <translation>終わった回</translation>
     </message>
@@ -2753,7 +2753,7 @@ Record Editor will be closed.</source>
         <translation>状態</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>unreadable: %1</source>
         <translation>読めません: %1</translation>
     </message>

@@ -431,7 +431,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+217"/>
+        <location filename="../convert/resultscommand.cpp" line="+218"/>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
@@ -605,7 +605,7 @@ Quorrel — свободная программа по лицензии GNU Gene
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-223"/>
+        <location filename="../convert/resultscommand.cpp" line="-224"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>предупреждение: </translation>
@@ -2133,7 +2133,7 @@ Record Editor will be closed.</source>
 <context>
     <name>ReportCharts</name>
     <message>
-        <location filename="../results/window/reportcharts.cpp" line="+50"/>
+        <location filename="../results/window/reportcharts.cpp" line="+52"/>
         <location line="+23"/>
         <source>Runs</source>
         <translation>Прохождения</translation>
@@ -2309,12 +2309,12 @@ Record Editor will be closed.</source>
 <context>
     <name>Results</name>
     <message>
-        <location filename="../results/core/runs.cpp" line="+196"/>
+        <location filename="../results/core/runs.cpp" line="+200"/>
         <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
         <translation>в записи об окончании %1 % и оценка %2, но %3 верных из %4 дают %5 % и %6: пересчитано</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+8"/>
         <source>run %1 is ended a second time: the first ending is kept</source>
         <translation>прохождение %1 закончено второй раз: сохраняется первое окончание</translation>
     </message>
@@ -2324,7 +2324,7 @@ Record Editor will be closed.</source>
         <translation>сертификат прохождения %1, которого нет среди прохождений владельца: пропущен</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>line %1: </source>
         <extracomment>Before what a record on that line of a results file says.</extracomment>
         <translation>строка %1: </translation>
@@ -2423,7 +2423,7 @@ Record Editor will be closed.</source>
         <translation>не удаётся прочитать результаты: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>не записано ни одного прохождения этого теста в нынешнем виде (изменённый тест — это новая версия)</translation>
     </message>
@@ -2504,14 +2504,14 @@ Record Editor will be closed.</source>
     <name>ResultsWindow</name>
     <message>
         <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+71"/>
-        <location line="+160"/>
+        <location filename="../results/window/resultswindow.cpp" line="+73"/>
+        <location line="+178"/>
         <location line="+10"/>
         <source>Quorrel results</source>
         <translation>Результаты Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-160"/>
+        <location filename="../results/window/resultswindow.cpp" line="-178"/>
         <source>Runs</source>
         <translation>Прохождения</translation>
     </message>
@@ -2531,7 +2531,7 @@ Record Editor will be closed.</source>
         <translation>Диаграммы</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Files</source>
         <translation>Файлы</translation>
     </message>
@@ -2611,8 +2611,8 @@ Record Editor will be closed.</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location line="+114"/>
-        <location filename="../results/window/resultswindowparts.cpp" line="+295"/>
+        <location line="+128"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>В %1 пока не записано ни одного прохождения</translation>
     </message>
@@ -2622,7 +2622,7 @@ Record Editor will be closed.</source>
         <translation>любая</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-93"/>
+        <location filename="../results/window/resultswindow.cpp" line="-107"/>
         <source>account or name</source>
         <translation>учётная запись или имя</translation>
     </message>
@@ -2642,7 +2642,7 @@ Record Editor will be closed.</source>
         <translation>Ученик:</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+51"/>
         <source>The results folder %1 cannot be read: %2</source>
         <translation>Не удаётся прочитать папку результатов %1: %2</translation>
     </message>
@@ -2681,7 +2681,7 @@ Record Editor will be closed.</source>
         </translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindowparts.cpp" line="-216"/>
+        <location filename="../results/window/resultswindowparts.cpp" line="-217"/>
         <source>Record</source>
         <translation>Запись</translation>
     </message>
@@ -2722,7 +2722,7 @@ Record Editor will be closed.</source>
     </message>
     <message numerus="yes">
         <location line="+22"/>
-        <location line="+183"/>
+        <location line="+184"/>
         <source>Version %1 of %2, %n question(s)</source>
         <translation>
             <numerusform>Версия %1 файла %2, %n вопрос</numerusform>
@@ -2731,7 +2731,7 @@ Record Editor will be closed.</source>
         </translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-181"/>
         <source>Finished runs</source>
         <translation>Законченные прохождения</translation>
     </message>
@@ -2795,7 +2795,7 @@ Record Editor will be closed.</source>
         <translation>Состояние</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>unreadable: %1</source>
         <translation>не читается: %1</translation>
     </message>
