@@ -72,6 +72,7 @@ private slots:
     void folderNotListable();
     void mode();
     void pairing();
+    void linesOfRecords();
     void figuresChecked_data();
     void figuresChecked();
     void sizeCap();
@@ -445,6 +446,23 @@ void tst_ResultsFolder::pairing()
     QCOMPARE(c.tests[0].runs.size(), size_t(3));
     // By start time: r3 began three seconds after the others.
     QCOMPARE(c.runs.back().id, QStringLiteral("r3"));
+}
+
+// The line each end and certificate record stands on, however the file's bytes come in.
+void tst_ResultsFolder::linesOfRecords()
+{
+    const QByteArray bytes = startLine("r1") + "\n  \n" + finishLine("r1") + QByteArray(3, '\0') +
+                             RecordWriter::line(CertificateRecord{"r1", {}, "A"}) + "{torn\n" + finishLine("r2");
+    for (qsizetype piece : {qsizetype(1), qsizetype(7), qsizetype(100), bytes.size()}) {
+        ParsedRecords parsed;
+        RecordStream stream(parsed);
+        for (qsizetype at = 0; at < bytes.size(); at += piece)
+            stream.add(QByteArrayView(bytes).sliced(at, std::min(piece, bytes.size() - at)));
+        stream.finish(false);
+        QCOMPARE(parsed.endLines, std::vector<int>({4, 7}));
+        QCOMPARE(parsed.certificateLines, std::vector<int>({5})); // NULs are no line break
+        QCOMPARE(parsed.damaged, 1);
+    }
 }
 
 void tst_ResultsFolder::figuresChecked_data()
