@@ -192,6 +192,14 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
         return Convert::InputFailed;
     }
     reportFiles(contents, err);
+    if (contents.ownersUnknown)
+        err << "quorrel-convert: " << warning() << folder << ": "
+            << QCoreApplication::translate("ResultsCommand",
+                                           "its file system (%1) does not show who wrote each file: the runs are "
+                                           "counted by the files' names, which any learner who may write to the "
+                                           "folder can choose")
+                   .arg(contents.fileSystem)
+            << '\n';
     const Results::Collected c = Results::collect(std::move(contents));
     const std::vector<QStringList> notes = Results::recordNotes(c);
     for (size_t f = 0; f < notes.size(); ++f)

@@ -16,6 +16,7 @@
 #include "testfiledialog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -31,6 +32,24 @@ FileDialogRequest openRequest(const QString& programFolder)
     request.filter = QCoreApplication::translate("RecordStore", "Text File  (*.txt)| *.txt| All Files (*.*)| *.*");
     request.mode = FileDialogRequest::Mode::OpenOrNew;
     return TestFileDialog::placed(request, programFolder);
+}
+
+// Said once, at opening: where record locks do not reach other computers, only the lock file
+// tells their editors that this one has the file open; their loads it does not hold off.
+void tellWhereLocksDoNotReach(Dialogs& dialogs, QWidget* parent, FileSystem& files, const QString& path)
+{
+    const Mounts::Mount place = files.mountOf(path);
+    if (!place.share() || place.promises.locksAcrossMachines)
+        return;
+    dialogs.message(parent,
+                    QCoreApplication::translate(
+                        "RecordStore",
+                        "%1 is on a network file system (%2) whose locks do not reach other computers. Record "
+                        "Editor on another computer is told that you have this file open, but a test started on "
+                        "another computer while you save may read a record half written. Save while no learner is "
+                        "starting this test.")
+                        .arg(QDir::toNativeSeparators(path), place.type),
+                    {}, MsgButtons::Ok, MsgIcon::Information);
 }
 
 } // namespace
@@ -73,6 +92,8 @@ void RecordStore::OpenFile_Click()
         // rewrite is made beside the test file, and its sound names are found next to it.
         m_currentFolder = QFileInfo(m_dataFileName).absolutePath();
         noteSeen();
+        if (!m_readOnly)
+            tellWhereLocksDoNotReach(m_dialogs, m_view.dialogParent(), m_opening.files(), m_dataFileName);
         LoadFirstRecord();
         m_recordEdited = false;
         m_view.accessCheck();

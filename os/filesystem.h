@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "mounts.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -190,6 +192,12 @@ public:
     // file system cannot flush folders at all.
     int replaceSmallFile(const QString& path, QByteArrayView bytes, ReplaceRule rule);
 
+    // Where a file lives, and what its file system promises when other computers use it too
+    // (mounts.h): the mount of the file's device, links followed; of the file opened by
+    // openForReading, whatever stands under its name by now.
+    Mounts::Mount mountOf(const QString& path);
+    Mounts::Mount mountOfOpen(QFile& file);
+
 protected:
     virtual std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) = 0;
     virtual int doOpenForReading(QFile& file, const QString& path, Links links) = 0;
@@ -206,6 +214,9 @@ protected:
     // Makes the one folder whose parent stands; a folder there already is no failure.
     virtual int doMakeFolder(const QString& path) = 0;
     virtual int doLookUp(const QString& path, FileStatus& status, Links links) = 0;
+    // The mount of a file of device (0: not known) at path (absolute, links resolved); the
+    // system's mount table unless told otherwise.
+    virtual Mounts::Mount doMountOf(const QString& path, quint64 device);
 };
 
 // The file system of the computer the program runs on. It keeps no state of its own, so

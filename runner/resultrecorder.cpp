@@ -77,9 +77,11 @@ void ResultRecorder::runStarted(const RunState& state)
     m_folder = setting.folder;
     m_folderProblem = setting.problem;
     const Identity who = m_identity();
-    // A file of one's own made for an earlier run is kept while the same account runs.
-    if (who.uid != m_who.uid || who.learner.account != m_who.learner.account)
+    // A file of one's own made for an earlier run is kept while the same account runs; a file
+    // of the run's own is that run's alone.
+    if (who.uid != m_who.uid || who.learner.account != m_who.learner.account || m_filePerRun)
         m_file.clear();
+    m_filePerRun = false;
     m_who = who;
     m_run = Results::RecordWriter::newRunId(m_ids);
     m_test = {state.testFileName, state.appTitle, state.testDigest};
@@ -205,11 +207,22 @@ QString ResultRecorder::append(const QByteArray& line)
     if (place.kind != FileKind::Folder)
         return tr("%1 is not a folder.").arg(folder);
 
-    if (m_file.isEmpty())
-        m_file = QDir(m_folder).filePath(Results::FileNames::own(m_who.learner.account));
     bool created = false;
     FileStatus status;
-    auto file = m_files.openForAppend(m_file, NewFileAccess::GroupReads, created, err);
+    std::unique_ptr<FileHandle> file;
+    if (m_file.isEmpty() && !m_files.mountOf(m_folder).promises.appendsFromMachines) {
+        // Two computers adding to one file over a share tear each other's lines, and the same
+        // account may run on two at once: each run gets a file of its own, under a name nobody
+        // else draws. Made only where nothing stands, a link included, all the same.
+        m_file = QDir(m_folder).filePath(Results::FileNames::perRun(m_who.learner.account, m_run));
+        m_filePerRun = true;
+        file = m_files.createExclusive(m_file, NewFileAccess::GroupReads, err);
+        created = file != nullptr;
+    } else {
+        if (m_file.isEmpty())
+            m_file = QDir(m_folder).filePath(Results::FileNames::own(m_who.learner.account));
+        file = m_files.openForAppend(m_file, NewFileAccess::GroupReads, created, err);
+    }
     if (file && (err = file->status(status)))
         file.reset();
     // Whose the file is, the open file says: a name looked at before could have changed since.

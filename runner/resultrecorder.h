@@ -22,6 +22,7 @@ struct RunState;
 // Records the runs for the teacher (docs/RESULTS.md): a start record when a run starts, its
 // end when the result screen opens or the learner leaves early, a certificate when one is
 // printed; each one line appended to the learner's file in the results folder and flushed.
+// On a share where two computers' appends to one file are not safe, each run has a file of its own.
 // A failure never stops the run: the first of a run is kept, for the result screen to say.
 class ResultRecorder
 {
@@ -75,7 +76,8 @@ private:
     QString m_folder;
     QString m_folderProblem;
     Identity m_who;
-    QString m_file; // where this run's records go
+    QString m_file;            // where this run's records go
+    bool m_filePerRun = false; // a file of this run's own, on a share where appends are not safe
     QString m_run;
     Results::TestIdentity m_test;
     Results::Moment m_start;

@@ -56,4 +56,14 @@ bool matchesOwner(const QString& name, const QString& owner)
     return lowercaseHex(tag, 8) || lowercaseHex(tag, 32);
 }
 
+QString accountOf(const QString& name)
+{
+    const QString stem = name.endsWith(suffix()) ? name.chopped(suffix().size()) : name;
+    const qsizetype dash = stem.lastIndexOf(u'-');
+    if (dash <= 0)
+        return stem;
+    const QStringView tag = QStringView(stem).sliced(dash + 1);
+    return lowercaseHex(tag, 8) || lowercaseHex(tag, 32) ? stem.first(dash) : stem;
+}
+
 } // namespace Results::FileNames

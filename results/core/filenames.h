@@ -22,5 +22,8 @@ QString perRun(const QString& account, const QString& runId);
 
 // Whether name is one of the forms above for owner.
 bool matchesOwner(const QString& name, const QString& owner);
+// The account a name of one of the forms above is for ("ann" for ann-0123abcd.jsonl); the
+// name without its suffix when it is none of them. Only where no owner says it better.
+QString accountOf(const QString& name);
 
 } // namespace Results::FileNames

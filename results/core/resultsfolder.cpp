@@ -25,11 +25,6 @@ namespace Results {
 
 namespace {
 
-QString stemOf(const QString& name)
-{
-    return name.left(name.size() - qsizetype(qstrlen(FileSuffix)));
-}
-
 // How much is read at a time: enough to keep the disk busy, little beside the records kept.
 constexpr qint64 ChunkBytes = 1024 * 1024;
 
@@ -190,6 +185,11 @@ FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirec
     }
     names.sort();
     const QDir dir(folder);
+    // On a share that shows every file as the account that mounted it, the owner would credit
+    // every run to whoever reads the folder.
+    const Mounts::Mount place = files.mountOf(folder);
+    out.ownersUnknown = !place.promises.owners;
+    out.fileSystem = place.type;
 
     // What stands under each name: only regular files are opened (a device is never touched),
     // and what they are likely to cost shares the budget out. Whose a file is, only its
@@ -215,7 +215,8 @@ FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirec
         r.mode = status.mode & 07777;
         if (r.readable) {
             Planned p{out.files.size(), std::min(status.size, FileSizeCap),
-                      status.owner >= 0 ? QString::number(status.owner) : u'/' + stemOf(name)};
+                      status.owner >= 0 && !out.ownersUnknown ? QString::number(status.owner)
+                                                              : u'/' + FileNames::accountOf(name)};
             // A file under several names is read once, and costs its owner once.
             const bool first = seen.emplace(status.device, status.inode).second || status.inode == 0;
             needs[p.owner] += first ? p.bytes : 0;
@@ -251,7 +252,8 @@ FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirec
             r.ownerId = byName[r.sameAs]->ownerId;
         }
         out.overBudget += r.overBudget;
-        const QString stem = stemOf(r.name);
+        if (out.ownersUnknown)
+            r.ownerId = -1;
         if (r.ownerId >= 0) {
             auto it = known.find(r.ownerId);
             if (it == known.end())
@@ -261,7 +263,7 @@ FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirec
             r.nameMatchesOwner = FileNames::matchesOwner(r.name, r.owner);
         } else if (r.problem.isEmpty() || r.readable) {
             // Without owners, the name is all there is.
-            r.owner = stem;
+            r.owner = FileNames::accountOf(r.name);
         }
         // A file that cannot even be looked up has no known owner, and is shown so.
         if (!r.readable || r.ownerId < 0)

@@ -50,13 +50,19 @@ struct FolderContents
     std::vector<ParsedRecords> records; // one for each file, in the same order
     qint64 budget = FolderReadBudget;   // what this reading could read at most
     int overBudget = 0;                 // files not read, or read in part, once it was spent
+    // The folder's file system does not keep who wrote each file (a share that shows every
+    // file as the account that mounted it): the files are credited by their names instead,
+    // and the readers say so.
+    bool ownersUnknown = false;
+    QString fileSystem; // the folder's file system, as the mount table names it; empty: not known
 };
 
 // Every *.jsonl entry of the folder, in name order; an entry that cannot be read is listed
 // with the reason, never left out. A file is read a piece at a time, once whatever the names
 // it has, and credited to the owner of the file opened. At most budget bytes are read, shared
 // out evenly among the owners (what one needs less of goes to the others), each owner's files
-// in name order. The owners' files are read and parsed on several threads.
+// in name order. The owners' files are read and parsed on several threads. Where the file
+// system keeps no owners, or shows owners it cannot vouch for, a file is its name's account's.
 FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirectory& accounts,
                           qint64 budget = FolderReadBudget);
 

@@ -252,7 +252,17 @@ bool ResultsWindow::openFolder(const QString& folder)
         return false;
     }
     const int overBudget = contents.overBudget;
+    const bool ownersUnknown = contents.ownersUnknown;
+    const QString fileSystem = contents.fileSystem;
     m_collected = Results::collect(std::move(contents));
+    // Not every run is the reader's just because the share shows every file as the reader's.
+    if (ownersUnknown)
+        m_dialogs.message(this,
+                          tr("The results folder %1 is on a file system (%2) that does not show who wrote each "
+                             "file. The runs are counted by the files' names instead, which any learner who may "
+                             "write to the folder can choose.")
+                              .arg(QDir::toNativeSeparators(folder), fileSystem),
+                          tr("Quorrel results"), MsgButtons::Ok, MsgIcon::Exclamation);
     if (overBudget)
         m_dialogs.message(this,
                           tr("%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, "

@@ -307,3 +307,24 @@ int FakeFileSystem::doLookUp(const QString& path, FileStatus& status, Links link
         return err;
     return m_real.lookUp(path, status, links);
 }
+
+FakeFileSystem& FakeFileSystem::playShare(const QString& folder, const QString& type, const QString& options)
+{
+    Mounts::Entry share;
+    const QString place = m_real.resolved(folder);
+    share.mountPoint = place.isEmpty() ? recordedPath(folder) : place;
+    share.type = type;
+    share.source = QStringLiteral("server:/share");
+    share.options = options;
+    m_shares.push_back(std::move(share));
+    return *this;
+}
+
+Mounts::Mount FakeFileSystem::doMountOf(const QString& path, quint64 device)
+{
+    const QString place = path;
+    for (const Mounts::Entry& share : m_shares)
+        if (place == share.mountPoint || place.startsWith(share.mountPoint + u'/'))
+            return Mounts::describe(share);
+    return Mounts::ofDevice(device, path);
+}

@@ -75,6 +75,11 @@ public:
 
     QString resolved(const QString& path) override { return m_real.resolved(path); }
 
+    // The files under folder are told as living on a mount of this type, with these options,
+    // as though the folder were a share other computers mount too: what the type promises
+    // (mounts.h) follows, its record locks and owners included.
+    FakeFileSystem& playShare(const QString& folder, const QString& type, const QString& options = {});
+
 protected:
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;
     int doOpenForReading(QFile& file, const QString& path, Links links) override;
@@ -90,6 +95,7 @@ protected:
     // Counted and failed, not recorded: the crash states are those of files in folders that stand.
     int doMakeFolder(const QString& path) override;
     int doLookUp(const QString& path, FileStatus& status, Links links) override;
+    Mounts::Mount doMountOf(const QString& path, quint64 device) override;
 
 private:
     friend class FakeFile;
@@ -126,6 +132,7 @@ private:
     qint64 m_shortRead = 0;
     int m_nextHandle = 0;
     std::vector<FileEvent> m_events;
+    std::vector<Mounts::Entry> m_shares;
 };
 
 // A path as the fake records it: absolute and clean.

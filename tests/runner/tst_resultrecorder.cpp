@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "accountdirectory.h"
 #include "fakefilesystem.h"
 #include "fakerules.h"
 #include "filenames.h"
@@ -9,7 +10,9 @@
 #include "recordparser.h"
 #include "recordwriter.h"
 #include "resultrecorder.h"
+#include "resultsfolder.h"
 #include "runprogress.h"
+#include "runs.h"
 #include "runstate.h"
 #include "testenv.h"
 
@@ -17,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,6 +46,8 @@ private slots:
     void failures_data();
     void failures();
     void linkUnderTheName();
+    void filePerRunOnShare_data();
+    void filePerRunOnShare();
 
 private:
     QString resultsFile(const QString& name = QStringLiteral("alice.jsonl")) const
@@ -474,6 +480,92 @@ void tst_ResultRecorder::linkUnderTheName()
         QDir(m_dir->filePath(QStringLiteral("results"))).entryList({QStringLiteral("alice-*.jsonl")});
     QCOMPARE(own.size(), 1);
     QCOMPARE(Results::parseRecords(read(resultsFile(own.first()))).starts.size(), size_t(1));
+}
+
+namespace {
+
+// The system's name for one account number: the learner's, or the teacher's who mounted the share.
+class OneAccount final : public Results::AccountDirectory
+{
+public:
+    OneAccount(qint64 id, QString name) : m_id(id), m_name(std::move(name)) {}
+    std::optional<Results::Account> byId(qint64 id) override
+    {
+        return id == m_id ? std::optional<Results::Account>({m_name, {}}) : std::nullopt;
+    }
+
+private:
+    qint64 m_id;
+    QString m_name;
+};
+
+} // namespace
+
+void tst_ResultRecorder::filePerRunOnShare_data()
+{
+    QTest::addColumn<QString>("type");       // the results folder's file system; empty: this machine's disk
+    QTest::addColumn<QString>("ownerShown"); // whom the file system shows as the files' owner
+    QTest::addColumn<bool>("filePerRun");
+    QTest::addColumn<bool>("ownersUnknown");
+    QTest::newRow("local disk") << QString() << "alice" << false << false;
+    QTest::newRow("nfs4") << "nfs4"
+                          << "alice" << true << false;
+    QTest::newRow("cifs") << "cifs"
+                          << "teacher" << true << true;
+    QTest::newRow("fuse.sshfs") << "fuse.sshfs"
+                                << "teacher" << true << true;
+}
+
+// Where two computers' appends to one file are not safe, every run has a file of its own,
+// its certificate included, and the readers count it as the learner's all the same.
+void tst_ResultRecorder::filePerRunOnShare()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, ownerShown);
+    QFETCH(bool, filePerRun);
+    QFETCH(bool, ownersUnknown);
+    const QString folder = m_dir->filePath(QStringLiteral("results"));
+    FakeFileSystem files;
+    if (!type.isEmpty())
+        files.playShare(folder, type);
+    ResultRecorder r = recorder(files);
+    for (int i = 0; i < 2; ++i) {
+        r.runStarted(m_state);
+        m_clock.advance(1000);
+        r.runLeft(m_state); // before the first question: a whole record with nothing asked
+    }
+    r.certificatePrinted(QStringLiteral("Alice L."));
+    QCOMPARE(r.takeFailure(), QString());
+
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.jsonl")}, QDir::Files, QDir::Name);
+    OneAccount accounts(m_who.uid, ownerShown);
+    const Results::Collected c = Results::collect(Results::readFolder(folder, files, accounts));
+    QCOMPARE(c.folder.ownersUnknown, ownersUnknown);
+    QCOMPARE(c.runs.size(), size_t(2));
+    for (const Results::Run& run : c.runs) {
+        QCOMPARE(run.account, QStringLiteral("alice"));
+        QCOMPARE(int(run.status), int(Results::Run::Status::Left));
+        const QString name = c.folder.files[size_t(run.file)].name;
+        if (filePerRun)
+            QCOMPARE(name, Results::FileNames::perRun(QStringLiteral("alice"), run.id));
+        else
+            QCOMPARE(name, QStringLiteral("alice.jsonl"));
+    }
+    QCOMPARE(names.size(), filePerRun ? 2 : 1);
+    // The certificate is the second run's, in that run's file.
+    const bool firstHasIt = !c.runs[0].certificateNames.isEmpty();
+    const Results::Run& second = c.runs[firstHasIt ? 0 : 1];
+    QCOMPARE(second.certificateNames, QStringList{QStringLiteral("Alice L.")});
+    QVERIFY(c.runs[firstHasIt ? 1 : 0].certificateNames.isEmpty());
+    const QString secondsFile = QDir(folder).filePath(c.folder.files[size_t(second.file)].name);
+    QCOMPARE(Results::parseRecords(read(secondsFile)).certificates.size(), size_t(1));
+    if (filePerRun) {
+        // Made new for each run, as a file of one's own beside another is: never through a link.
+        QCOMPARE(files.calls(FileCall::Create), 2);
+        for (const QString& name : names)
+            QVERIFY2(QRegularExpression(QStringLiteral("^alice-[0-9a-f]{32}\\.jsonl$")).match(name).hasMatch(),
+                     qPrintable(name));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_ResultRecorder)
