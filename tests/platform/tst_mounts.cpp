@@ -69,9 +69,9 @@ void tst_Mounts::matching_data()
     QTest::newRow("bind mount of the root disk") << 8u << 1u << "/school/tests/a.txt"
                                                  << "ext4"
                                                  << "/school/tests" << Kind::Local << true << true << true;
-    QTest::newRow("8:17 is not 8:1") << 8u << 17u << "/media/stick/a.txt"
-                                     << "vfat"
-                                     << "/media/stick" << Kind::Local << true << false << true;
+    QTest::newRow("8:17 is not 8:1, the device alone") << 8u << 17u << ""
+                                                       << "vfat"
+                                                       << "/media/stick" << Kind::Local << true << false << true;
     QTest::newRow("tmpfs") << 0u << 21u << "/tmp/a.txt"
                            << "tmpfs"
                            << "/tmp" << Kind::Local << true << true << true;
@@ -105,9 +105,12 @@ void tst_Mounts::matching_data()
     QTest::newRow("fuse.smbnetfs") << 0u << 56u << "/home/ann/smb/a.txt"
                                    << "fuse.smbnetfs"
                                    << "/home/ann/smb" << Kind::Fuse << false << false << false;
-    QTest::newRow("0:5 is not 0:50") << 0u << 5u << "/mnt/five/a"
-                                     << "fuse.sshfs"
-                                     << "/mnt/five" << Kind::Fuse << false << false << false;
+    QTest::newRow("0:5 is not 0:50, the device alone") << 0u << 5u << ""
+                                                       << "fuse.sshfs"
+                                                       << "/mnt/five" << Kind::Fuse << false << false << false;
+    QTest::newRow("0:50 is not 0:5, the device alone") << 0u << 50u << ""
+                                                       << "nfs"
+                                                       << "/mnt/nfs3" << Kind::Nfs << true << true << false;
     QTest::newRow("a blank in the mount point") << 0u << 57u << "/mnt/with blank/a"
                                                 << "nfs4"
                                                 << "/mnt/with blank" << Kind::Nfs << true << true << false;
