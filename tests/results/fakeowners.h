@@ -21,9 +21,20 @@ public:
     std::map<QString, int> failures;  // file name -> error of the lookup and the opening
     // Called with the file name after each lookup: what another account does meanwhile.
     std::function<void(const QString& name)> afterLookUp;
+    // The file system every file lives on, as the mount table would name it; empty: the machine's own.
+    QString shareType;
     QString resolved(const QString& path) override { return systemFileSystem().resolved(path); }
 
 protected:
+    Mounts::Mount doMountOf(const QString& path, quint64 device) override
+    {
+        if (shareType.isEmpty())
+            return FileSystem::doMountOf(path, device);
+        Mounts::Entry share;
+        share.type = shareType;
+        share.mountPoint = QStringLiteral("/");
+        return Mounts::describe(share);
+    }
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override
     {
         return systemFileSystem().open(path, err);

@@ -141,6 +141,8 @@ private slots:
     void commandFormats_data();
     void commandFormats();
     void commandWarns();
+    void ownersUnknownOnShare_data();
+    void ownersUnknownOnShare();
     void exportMode_data();
     void exportMode();
     void commandRefuses_data();
@@ -557,6 +559,47 @@ void tst_Exports::commandRefuses()
     QTEST(f.command(args, &out, &err), "status");
     QVERIFY(out.isEmpty());
     QVERIFY(err.contains("Try 'quorrel-convert --help'."));
+}
+
+void tst_Exports::ownersUnknownOnShare_data()
+{
+    QTest::addColumn<QString>("type"); // empty: the machine's own disk
+    QTest::addColumn<bool>("ownersKnown");
+    QTest::newRow("local disk") << QString() << true;
+    QTest::newRow("nfs") << "nfs" << true;
+    QTest::newRow("cifs") << "cifs" << false;
+    QTest::newRow("fuse.smbnetfs") << "fuse.smbnetfs" << false;
+}
+
+// A share that shows every file as the teacher's who mounted it: the runs are not all counted
+// as the teacher's, and the command says what they are counted by instead.
+void tst_Exports::ownersUnknownOnShare()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, ownersKnown);
+    Fixture f;
+    QVERIFY(write(f.folder() + "/alice-0123456789abcdef0123456789abcdef.jsonl", finished("a4", "RR", 6)));
+    f.files.shareType = type;
+    f.files.owners = {{"alice.jsonl", 1003},
+                      {"bob.jsonl", 1003},
+                      {"carol.jsonl", 1003},
+                      {"alice-0123456789abcdef0123456789abcdef.jsonl", 1003}};
+    f.accounts.known[1003] = {"teacher", "The Teacher"};
+    std::map<QString, int> runsOf;
+    for (const Run& r : f.collected().runs)
+        ++runsOf[r.account];
+    if (ownersKnown)
+        QCOMPARE(runsOf, (std::map<QString, int>{{"teacher", 8}}));
+    else
+        QCOMPARE(runsOf, (std::map<QString, int>{{"alice", 4}, {"bob", 3}, {"carol", 1}}));
+
+    QString out, err;
+    QCOMPARE(f.command({"--runs"}, &out, &err), 0);
+    const QString said = "quorrel-convert: warning: " + f.folder() + ": its file system (" + type +
+                         ") does not show who wrote each file: the runs are counted by the files' names, which any "
+                         "learner who may write to the folder can choose\n";
+    QCOMPARE(err.contains(said), !ownersKnown);
+    QCOMPARE(err.contains("does not show who wrote"), !ownersKnown);
 }
 
 QTEST_GUILESS_MAIN(tst_Exports)

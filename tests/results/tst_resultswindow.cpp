@@ -175,6 +175,7 @@ private slots:
     void fileNames_data();
     void fileNames();
     void unreadableFolder();
+    void ownersUnknownOnShare();
     void recordTextsStayText();
     void openFolderMenu();
     void printsReport();
@@ -473,6 +474,26 @@ void tst_ResultsWindow::unreadableFolder()
     }
     QCOMPARE(f.dialogs.shown().size(), size_t(1));
     QVERIFY(f.dialogs.shown()[0].text.startsWith("The results folder " + locked + " cannot be read: "));
+}
+
+// A share that shows every file as the account that mounted it: said, once, when the folder opens.
+void tst_ResultsWindow::ownersUnknownOnShare()
+{
+    auto told = [](const FakeDialogs& dialogs) {
+        return dialogs.shownTexts().filter("does not show who wrote each file").size();
+    };
+    Fixture local;
+    QVERIFY(local.window->openFolder(local.folder()));
+    QCOMPARE(told(local.dialogs), 0);
+
+    Fixture f;
+    f.files.shareType = "fuse.smbnetfs";
+    QVERIFY(f.window->openFolder(f.folder()));
+    QCOMPARE(told(f.dialogs), 1);
+    QCOMPARE(f.dialogs.shownTexts().filter("does not show who wrote each file").front(),
+             "The results folder " + QDir::toNativeSeparators(f.folder()) +
+                 " is on a file system (fuse.smbnetfs) that does not show who wrote each file. The runs are counted "
+                 "by the files' names instead, which any learner who may write to the folder can choose.");
 }
 
 void tst_ResultsWindow::recordTextsStayText()
