@@ -428,7 +428,7 @@ Siehe &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+218"/>
+        <location filename="../convert/resultscommand.cpp" line="+226"/>
         <source>standard output</source>
         <translation>Standardausgabe</translation>
     </message>
@@ -599,7 +599,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-224"/>
+        <location filename="../convert/resultscommand.cpp" line="-232"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>Warnung: </translation>
@@ -1951,7 +1951,7 @@ Falsche Antwort 3: %5</translation>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+30"/>
+        <location filename="../editor/recordstore.cpp" line="+31"/>
         <source>Open File</source>
         <translation>Datei öffnen</translation>
     </message>
@@ -1961,7 +1961,12 @@ Falsche Antwort 3: %5</translation>
         <translation>Textdatei  (*.txt)| *.txt| Alle Dateien (*.*)| *.*</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+13"/>
+        <source>%1 is on a network file system (%2) whose locks do not reach other computers. Record Editor on another computer is told that you have this file open, but a test started on another computer while you save may read a record half written. Save while no learner is starting this test.</source>
+        <translation>%1 liegt auf einem Netzwerk-Dateisystem (%2), dessen Sperren andere Computer nicht erreichen. Der Eintragseditor auf einem anderen Computer erfährt, dass du diese Datei geöffnet hast, aber ein Test, der auf einem anderen Computer gestartet wird, während du speicherst, kann einen halb geschriebenen Eintrag lesen. Speichere, während niemand diesen Test startet.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Can&apos;t open that file!  </source>
         <translation>Diese Datei kann nicht geöffnet werden!  </translation>
     </message>
@@ -2245,7 +2250,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Das Ergebnis konnte nicht für deine Lehrerin oder deinen Lehrer gespeichert werden:</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+134"/>
         <source>the results folder is not known.</source>
         <translation>der Ergebnisordner ist nicht bekannt.</translation>
     </message>
@@ -2270,7 +2275,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>%1 ist kein Ordner.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+31"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 gehört einem anderen Konto, und daneben konnte keine eigene Datei dieses Kontos angelegt werden.</translation>
     </message>
@@ -2412,7 +2417,12 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>die Ergebnisse können nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+7"/>
+        <source>its file system (%1) does not show who wrote each file: the runs are counted by the files&apos; names, which any learner who may write to the folder can choose</source>
+        <translation>sein Dateisystem (%1) zeigt nicht, wer welche Datei geschrieben hat: Die Durchläufe werden nach den Namen der Dateien gezählt, und die kann jeder Lernende wählen, der in den Ordner schreiben darf</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>für diesen Test, wie er jetzt ist, ist kein Durchlauf gespeichert (ein bearbeiteter Test ist eine neue Version)</translation>
     </message>
@@ -2459,7 +2469,7 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>ResultsFolder</name>
     <message>
-        <location filename="../results/core/resultsfolder.cpp" line="+85"/>
+        <location filename="../results/core/resultsfolder.cpp" line="+80"/>
         <source>it is gone</source>
         <translation>es ist nicht mehr da</translation>
     </message>
@@ -2475,13 +2485,13 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
     <message>
         <location line="-86"/>
-        <location line="+122"/>
+        <location line="+127"/>
         <source>it is a link, which is never followed</source>
         <translation>es ist eine Verknüpfung, und Verknüpfungen wird nie gefolgt</translation>
     </message>
     <message>
-        <location line="-120"/>
-        <location line="+122"/>
+        <location line="-125"/>
+        <location line="+127"/>
         <source>it is not a regular file</source>
         <translation>es ist keine normale Datei</translation>
     </message>
@@ -2492,12 +2502,13 @@ Der Eintragseditor wird geschlossen.</translation>
         <location filename="../results/window/main.cpp" line="+39"/>
         <location filename="../results/window/resultswindow.cpp" line="+73"/>
         <location line="+178"/>
-        <location line="+10"/>
+        <location line="+14"/>
+        <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Quorrel-Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-178"/>
+        <location filename="../results/window/resultswindow.cpp" line="-188"/>
         <source>Runs</source>
         <translation>Durchläufe</translation>
     </message>
@@ -2597,7 +2608,12 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+89"/>
+        <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
+        <translation>Der Ergebnisordner %1 liegt auf einem Dateisystem (%2), das nicht zeigt, wer welche Datei geschrieben hat. Die Durchläufe werden stattdessen nach den Namen der Dateien gezählt, und die kann jeder Lernende wählen, der in den Ordner schreiben darf.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Noch keine Durchläufe in %1 gespeichert</translation>
@@ -2608,7 +2624,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>beliebig</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-107"/>
+        <location filename="../results/window/resultswindow.cpp" line="-117"/>
         <source>account or name</source>
         <translation>Konto oder Name</translation>
     </message>
@@ -2633,7 +2649,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Der Ergebnisordner %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+18"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n Datei dieses Ordners wurde nicht oder nur zum Teil gelesen: Das 1 GiB, das aus einem Ordner gelesen wird, nach Besitzern aufgeteilt, war verbraucht. Die Registerkarte Dateien führt sie auf.</numerusform>

@@ -428,7 +428,7 @@ Prueba &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+218"/>
+        <location filename="../convert/resultscommand.cpp" line="+226"/>
         <source>standard output</source>
         <translation>la salida estándar</translation>
     </message>
@@ -600,7 +600,7 @@ Quorrel es software libre bajo la GNU General Public License, versión 3 o cualq
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-224"/>
+        <location filename="../convert/resultscommand.cpp" line="-232"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>aviso: </translation>
@@ -1952,7 +1952,7 @@ Respuesta falsa 3: %5</translation>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+30"/>
+        <location filename="../editor/recordstore.cpp" line="+31"/>
         <source>Open File</source>
         <translation>Abrir archivo</translation>
     </message>
@@ -1962,7 +1962,12 @@ Respuesta falsa 3: %5</translation>
         <translation>Archivo de texto  (*.txt)| *.txt| Todos los archivos (*.*)| *.*</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+13"/>
+        <source>%1 is on a network file system (%2) whose locks do not reach other computers. Record Editor on another computer is told that you have this file open, but a test started on another computer while you save may read a record half written. Save while no learner is starting this test.</source>
+        <translation>%1 está en un sistema de archivos de red (%2) cuyos bloqueos no llegan a otros ordenadores. El Editor de registros de otro ordenador sabe que tienes este archivo abierto, pero una prueba que se inicie en otro ordenador mientras guardas puede leer un registro a medio escribir. Guarda cuando ningún alumno esté iniciando esta prueba.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Can&apos;t open that file!  </source>
         <translation>¡No se puede abrir ese archivo!  </translation>
     </message>
@@ -2246,7 +2251,7 @@ El Editor de registros se cerrará.</translation>
         <translation>No se pudo guardar el resultado para tu profesor:</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+134"/>
         <source>the results folder is not known.</source>
         <translation>no se conoce la carpeta de resultados.</translation>
     </message>
@@ -2271,7 +2276,7 @@ El Editor de registros se cerrará.</translation>
         <translation>%1 no es una carpeta.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+31"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 pertenece a otra cuenta, y no se pudo crear a su lado un archivo propio de esta cuenta.</translation>
     </message>
@@ -2413,7 +2418,12 @@ El Editor de registros se cerrará.</translation>
         <translation>no se pueden leer los resultados: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+7"/>
+        <source>its file system (%1) does not show who wrote each file: the runs are counted by the files&apos; names, which any learner who may write to the folder can choose</source>
+        <translation>su sistema de archivos (%1) no muestra quién escribió cada archivo: las sesiones se cuentan por los nombres de los archivos, que cualquier alumno que pueda escribir en la carpeta puede elegir</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>no hay ninguna sesión guardada de esta prueba tal como es ahora (una prueba editada es una versión nueva)</translation>
     </message>
@@ -2460,7 +2470,7 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>ResultsFolder</name>
     <message>
-        <location filename="../results/core/resultsfolder.cpp" line="+85"/>
+        <location filename="../results/core/resultsfolder.cpp" line="+80"/>
         <source>it is gone</source>
         <translation>ya no está</translation>
     </message>
@@ -2476,13 +2486,13 @@ El Editor de registros se cerrará.</translation>
     </message>
     <message>
         <location line="-86"/>
-        <location line="+122"/>
+        <location line="+127"/>
         <source>it is a link, which is never followed</source>
         <translation>es un enlace, y los enlaces nunca se siguen</translation>
     </message>
     <message>
-        <location line="-120"/>
-        <location line="+122"/>
+        <location line="-125"/>
+        <location line="+127"/>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
@@ -2493,12 +2503,13 @@ El Editor de registros se cerrará.</translation>
         <location filename="../results/window/main.cpp" line="+39"/>
         <location filename="../results/window/resultswindow.cpp" line="+73"/>
         <location line="+178"/>
-        <location line="+10"/>
+        <location line="+14"/>
+        <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Resultados de Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-178"/>
+        <location filename="../results/window/resultswindow.cpp" line="-188"/>
         <source>Runs</source>
         <translation>Sesiones</translation>
     </message>
@@ -2598,7 +2609,12 @@ El Editor de registros se cerrará.</translation>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+89"/>
+        <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
+        <translation>La carpeta de resultados %1 está en un sistema de archivos (%2) que no muestra quién escribió cada archivo. Las sesiones se cuentan en cambio por los nombres de los archivos, que cualquier alumno que pueda escribir en la carpeta puede elegir.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Todavía no hay sesiones guardadas en %1</translation>
@@ -2609,7 +2625,7 @@ El Editor de registros se cerrará.</translation>
         <translation>cualquiera</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-107"/>
+        <location filename="../results/window/resultswindow.cpp" line="-117"/>
         <source>account or name</source>
         <translation>cuenta o nombre</translation>
     </message>
@@ -2634,7 +2650,7 @@ El Editor de registros se cerrará.</translation>
         <translation>No se puede leer la carpeta de resultados %1: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+18"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n archivo de esta carpeta no se leyó, o solo en parte: se gastó el 1 GiB que se lee de una carpeta, repartido por propietario. La pestaña Archivos lo muestra.</numerusform>

@@ -428,7 +428,7 @@ Essaie &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+218"/>
+        <location filename="../convert/resultscommand.cpp" line="+226"/>
         <source>standard output</source>
         <translation>la sortie standard</translation>
     </message>
@@ -601,7 +601,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-224"/>
+        <location filename="../convert/resultscommand.cpp" line="-232"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>avertissement : </translation>
@@ -1953,7 +1953,7 @@ Mauvaise réponse 3 : %5</translation>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+30"/>
+        <location filename="../editor/recordstore.cpp" line="+31"/>
         <source>Open File</source>
         <translation>Ouvrir</translation>
     </message>
@@ -1963,7 +1963,12 @@ Mauvaise réponse 3 : %5</translation>
         <translation>Fichier texte  (*.txt)| *.txt| Tous les fichiers (*.*)| *.*</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+13"/>
+        <source>%1 is on a network file system (%2) whose locks do not reach other computers. Record Editor on another computer is told that you have this file open, but a test started on another computer while you save may read a record half written. Save while no learner is starting this test.</source>
+        <translation>%1 se trouve sur un système de fichiers réseau (%2) dont les verrous n&apos;atteignent pas les autres ordinateurs. L&apos;Éditeur d&apos;enregistrements d&apos;un autre ordinateur apprend que tu as ce fichier ouvert, mais un test lancé sur un autre ordinateur pendant que tu enregistres peut lire un enregistrement à moitié écrit. Enregistre quand aucun élève ne lance ce test.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Can&apos;t open that file!  </source>
         <translation>Impossible d&apos;ouvrir ce fichier !  </translation>
     </message>
@@ -2247,7 +2252,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Le résultat n&apos;a pas pu être enregistré pour ton enseignant :</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+134"/>
         <source>the results folder is not known.</source>
         <translation>le dossier des résultats n&apos;est pas connu.</translation>
     </message>
@@ -2272,7 +2277,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>%1 n&apos;est pas un dossier.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+31"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 appartient à un autre compte, et aucun fichier propre à ce compte n&apos;a pu être créé à côté.</translation>
     </message>
@@ -2414,7 +2419,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>les résultats ne peuvent pas être lus : %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+7"/>
+        <source>its file system (%1) does not show who wrote each file: the runs are counted by the files&apos; names, which any learner who may write to the folder can choose</source>
+        <translation>son système de fichiers (%1) ne montre pas qui a écrit chaque fichier : les passages sont comptés d&apos;après les noms des fichiers, que tout élève qui peut écrire dans le dossier peut choisir</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>aucun passage de ce test tel qu&apos;il est maintenant n&apos;est enregistré (un test modifié est une nouvelle version)</translation>
     </message>
@@ -2461,7 +2471,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>ResultsFolder</name>
     <message>
-        <location filename="../results/core/resultsfolder.cpp" line="+85"/>
+        <location filename="../results/core/resultsfolder.cpp" line="+80"/>
         <source>it is gone</source>
         <translation>il a disparu</translation>
     </message>
@@ -2477,13 +2487,13 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
     <message>
         <location line="-86"/>
-        <location line="+122"/>
+        <location line="+127"/>
         <source>it is a link, which is never followed</source>
         <translation>c&apos;est un lien, et un lien n&apos;est jamais suivi</translation>
     </message>
     <message>
-        <location line="-120"/>
-        <location line="+122"/>
+        <location line="-125"/>
+        <location line="+127"/>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -2494,12 +2504,13 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <location filename="../results/window/main.cpp" line="+39"/>
         <location filename="../results/window/resultswindow.cpp" line="+73"/>
         <location line="+178"/>
-        <location line="+10"/>
+        <location line="+14"/>
+        <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Résultats Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-178"/>
+        <location filename="../results/window/resultswindow.cpp" line="-188"/>
         <source>Runs</source>
         <translation>Passages</translation>
     </message>
@@ -2599,7 +2610,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+89"/>
+        <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
+        <translation>Le dossier des résultats %1 se trouve sur un système de fichiers (%2) qui ne montre pas qui a écrit chaque fichier. Les passages sont donc comptés d&apos;après les noms des fichiers, que tout élève qui peut écrire dans le dossier peut choisir.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Aucun passage encore enregistré dans %1</translation>
@@ -2610,7 +2626,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>sans limite</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-107"/>
+        <location filename="../results/window/resultswindow.cpp" line="-117"/>
         <source>account or name</source>
         <translation>compte ou nom</translation>
     </message>
@@ -2635,7 +2651,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Le dossier des résultats %1 ne peut pas être lu : %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+18"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n fichier de ce dossier n&apos;a pas été lu, ou seulement en partie : le 1 Gio lu d&apos;un dossier, réparti par propriétaire, était épuisé. L&apos;onglet Fichiers l&apos;indique.</numerusform>

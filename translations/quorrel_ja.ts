@@ -425,7 +425,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+218"/>
+        <location filename="../convert/resultscommand.cpp" line="+226"/>
         <source>standard output</source>
         <translation>標準出力</translation>
     </message>
@@ -589,7 +589,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-224"/>
+        <location filename="../convert/resultscommand.cpp" line="-232"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>警告: </translation>
@@ -1936,7 +1936,7 @@ Wrong answer 3: %5</source>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+30"/>
+        <location filename="../editor/recordstore.cpp" line="+31"/>
         <source>Open File</source>
         <translation>ファイルを開く</translation>
     </message>
@@ -1946,7 +1946,12 @@ Wrong answer 3: %5</source>
         <translation>テキストファイル  (*.txt)| *.txt| すべてのファイル (*.*)| *.*</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+13"/>
+        <source>%1 is on a network file system (%2) whose locks do not reach other computers. Record Editor on another computer is told that you have this file open, but a test started on another computer while you save may read a record half written. Save while no learner is starting this test.</source>
+        <translation>%1 はネットワーク上のファイルシステム (%2) にあり、そのロックはほかのコンピューターに届きません。ほかのコンピューターのレコードエディターには、このファイルを開いていることが伝わりますが、保存中にほかのコンピューターで始めたテストは、書きかけのレコードを読むことがあります。このテストを始めている学習者がいないときに保存してください。</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Can&apos;t open that file!  </source>
         <translation>そのファイルを開けません!  </translation>
     </message>
@@ -2230,7 +2235,7 @@ Record Editor will be closed.</source>
         <translation>結果を先生のために記録できませんでした:</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+134"/>
         <source>the results folder is not known.</source>
         <translation>結果のフォルダーがわかりません。</translation>
     </message>
@@ -2255,7 +2260,7 @@ Record Editor will be closed.</source>
         <translation>%1 はフォルダーではありません。</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+31"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 はほかのアカウントのもので、その横にこのアカウント自身のファイルを作れませんでした。</translation>
     </message>
@@ -2397,7 +2402,12 @@ Record Editor will be closed.</source>
         <translation>結果を読めません: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+7"/>
+        <source>its file system (%1) does not show who wrote each file: the runs are counted by the files&apos; names, which any learner who may write to the folder can choose</source>
+        <translation>このファイルシステム (%1) は、どのファイルを誰が書いたかを示しません: 実施はファイルの名前で数えます。その名前は、このフォルダーに書き込める学習者なら誰でも選べます</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>今のこのテストの回は記録されていません (編集したテストは新しいバージョンになります)</translation>
     </message>
@@ -2441,7 +2451,7 @@ Record Editor will be closed.</source>
 <context>
     <name>ResultsFolder</name>
     <message>
-        <location filename="../results/core/resultsfolder.cpp" line="+85"/>
+        <location filename="../results/core/resultsfolder.cpp" line="+80"/>
         <source>it is gone</source>
         <translation>なくなっています</translation>
     </message>
@@ -2457,13 +2467,13 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="-86"/>
-        <location line="+122"/>
+        <location line="+127"/>
         <source>it is a link, which is never followed</source>
         <translation>リンクです。リンクを通しては読みません</translation>
     </message>
     <message>
-        <location line="-120"/>
-        <location line="+122"/>
+        <location line="-125"/>
+        <location line="+127"/>
         <source>it is not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
@@ -2474,12 +2484,13 @@ Record Editor will be closed.</source>
         <location filename="../results/window/main.cpp" line="+39"/>
         <location filename="../results/window/resultswindow.cpp" line="+73"/>
         <location line="+178"/>
-        <location line="+10"/>
+        <location line="+14"/>
+        <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Quorrel の結果</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-178"/>
+        <location filename="../results/window/resultswindow.cpp" line="-188"/>
         <source>Runs</source>
         <translation>回の一覧</translation>
     </message>
@@ -2579,7 +2590,12 @@ Record Editor will be closed.</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+89"/>
+        <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
+        <translation>結果のフォルダー %1 は、どのファイルを誰が書いたかを示さないファイルシステム (%2) にあります。そのため実施はファイルの名前で数えます。その名前は、このフォルダーに書き込める学習者なら誰でも選べます。</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>%1 にはまだ回が記録されていません</translation>
@@ -2590,7 +2606,7 @@ Record Editor will be closed.</source>
         <translation>指定なし</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-107"/>
+        <location filename="../results/window/resultswindow.cpp" line="-117"/>
         <source>account or name</source>
         <translation>アカウントか名前</translation>
     </message>
@@ -2615,7 +2631,7 @@ Record Editor will be closed.</source>
         <translation>結果のフォルダー %1 を読めません: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+18"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>このフォルダーの%n個のファイルは読み込まれなかったか、一部のみ読み込まれました。1つのフォルダーから読む1 GiB（所有者ごとに配分）を使い切りました。「ファイル」タブに一覧があります。</numerusform>

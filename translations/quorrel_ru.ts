@@ -431,7 +431,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+218"/>
+        <location filename="../convert/resultscommand.cpp" line="+226"/>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
@@ -605,7 +605,7 @@ Quorrel — свободная программа по лицензии GNU Gene
 </translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-224"/>
+        <location filename="../convert/resultscommand.cpp" line="-232"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>предупреждение: </translation>
@@ -1962,7 +1962,7 @@ Wrong answer 3: %5</source>
 <context>
     <name>RecordStore</name>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+30"/>
+        <location filename="../editor/recordstore.cpp" line="+31"/>
         <source>Open File</source>
         <translation>Открыть файл</translation>
     </message>
@@ -1972,7 +1972,12 @@ Wrong answer 3: %5</source>
         <translation>Текстовый файл  (*.txt)| *.txt| Все файлы (*.*)| *.*</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+13"/>
+        <source>%1 is on a network file system (%2) whose locks do not reach other computers. Record Editor on another computer is told that you have this file open, but a test started on another computer while you save may read a record half written. Save while no learner is starting this test.</source>
+        <translation>%1 находится в сетевой файловой системе (%2), блокировки которой не доходят до других компьютеров. Редактор записей на другом компьютере узнает, что этот файл открыт у вас, но тест, запущенный на другом компьютере во время сохранения, может прочитать наполовину записанную запись. Сохраняйте, когда никто из учащихся не запускает этот тест.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>Can&apos;t open that file!  </source>
         <translation>Не удаётся открыть этот файл!  </translation>
     </message>
@@ -2256,7 +2261,7 @@ Record Editor will be closed.</source>
         <translation>Не удалось сохранить результат для учителя:</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+134"/>
         <source>the results folder is not known.</source>
         <translation>папка результатов неизвестна.</translation>
     </message>
@@ -2281,7 +2286,7 @@ Record Editor will be closed.</source>
         <translation>%1 — не папка.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+31"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 принадлежит другой учётной записи, а создать рядом собственный файл этой учётной записи не удалось.</translation>
     </message>
@@ -2423,7 +2428,12 @@ Record Editor will be closed.</source>
         <translation>не удаётся прочитать результаты: %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+7"/>
+        <source>its file system (%1) does not show who wrote each file: the runs are counted by the files&apos; names, which any learner who may write to the folder can choose</source>
+        <translation>его файловая система (%1) не показывает, кто записал каждый файл: прохождения считаются по именам файлов, а их может выбрать любой учащийся, которому можно писать в эту папку</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>не записано ни одного прохождения этого теста в нынешнем виде (изменённый тест — это новая версия)</translation>
     </message>
@@ -2473,7 +2483,7 @@ Record Editor will be closed.</source>
 <context>
     <name>ResultsFolder</name>
     <message>
-        <location filename="../results/core/resultsfolder.cpp" line="+85"/>
+        <location filename="../results/core/resultsfolder.cpp" line="+80"/>
         <source>it is gone</source>
         <translation>его больше нет</translation>
     </message>
@@ -2489,13 +2499,13 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="-86"/>
-        <location line="+122"/>
+        <location line="+127"/>
         <source>it is a link, which is never followed</source>
         <translation>это ссылка, а по ссылкам файлы никогда не читаются</translation>
     </message>
     <message>
-        <location line="-120"/>
-        <location line="+122"/>
+        <location line="-125"/>
+        <location line="+127"/>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
     </message>
@@ -2506,12 +2516,13 @@ Record Editor will be closed.</source>
         <location filename="../results/window/main.cpp" line="+39"/>
         <location filename="../results/window/resultswindow.cpp" line="+73"/>
         <location line="+178"/>
-        <location line="+10"/>
+        <location line="+14"/>
+        <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Результаты Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-178"/>
+        <location filename="../results/window/resultswindow.cpp" line="-188"/>
         <source>Runs</source>
         <translation>Прохождения</translation>
     </message>
@@ -2611,7 +2622,12 @@ Record Editor will be closed.</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+89"/>
+        <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
+        <translation>Папка результатов %1 находится в файловой системе (%2), которая не показывает, кто записал каждый файл. Поэтому прохождения считаются по именам файлов, а их может выбрать любой учащийся, которому можно писать в эту папку.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>В %1 пока не записано ни одного прохождения</translation>
@@ -2622,7 +2638,7 @@ Record Editor will be closed.</source>
         <translation>любая</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-107"/>
+        <location filename="../results/window/resultswindow.cpp" line="-117"/>
         <source>account or name</source>
         <translation>учётная запись или имя</translation>
     </message>
@@ -2647,7 +2663,7 @@ Record Editor will be closed.</source>
         <translation>Не удаётся прочитать папку результатов %1: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+18"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n файл этой папки не прочитан или прочитан лишь частично: 1 ГиБ, читаемый из папки и поделённый между владельцами, израсходован. Они перечислены на вкладке «Файлы».</numerusform>
