@@ -82,6 +82,7 @@ void ResultRecorder::runStarted(const RunState& state)
     if (who.uid != m_who.uid || who.learner.account != m_who.learner.account || m_filePerRun)
         m_file.clear();
     m_filePerRun = false;
+    m_promisesKnown = false;
     m_who = who;
     m_run = Results::RecordWriter::newRunId(m_ids);
     m_test = {state.testFileName, state.appTitle, state.testDigest};
@@ -210,7 +211,12 @@ QString ResultRecorder::append(const QByteArray& line)
     bool created = false;
     FileStatus status;
     std::unique_ptr<FileHandle> file;
-    if (m_file.isEmpty() && !m_files.mountOf(m_folder).promises.appendsFromMachines) {
+    // What the folder's file system promises, looked at once a run (the folder may be made above).
+    if (!m_promisesKnown) {
+        m_promises = m_files.mountOf(m_folder).promises;
+        m_promisesKnown = true;
+    }
+    if (m_file.isEmpty() && !m_promises.appendsFromMachines) {
         // Two computers adding to one file over a share tear each other's lines, and the same
         // account may run on two at once: each run gets a file of its own, under a name nobody
         // else draws. Made only where nothing stands, a link included, all the same.
@@ -226,7 +232,9 @@ QString ResultRecorder::append(const QByteArray& line)
     if (file && (err = file->status(status)))
         file.reset();
     // Whose the file is, the open file says: a name looked at before could have changed since.
-    const bool theirs = file && othersFile(status);
+    // A file system that shows every file as the account that mounted it says nothing of whose
+    // it is: there a file would seem another's at every record, and each go to a new file.
+    const bool theirs = file && m_promises.owners && othersFile(status);
     if (!file || theirs) {
         // Whatever another account put under this learner's name (a file of theirs, one the
         // learner may not open, a FIFO, a folder, a link) never stops the recording: the

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "mounts.h"
 #include "runrecord.h"
 
 #include <QByteArray>
@@ -76,8 +77,10 @@ private:
     QString m_folder;
     QString m_folderProblem;
     Identity m_who;
-    QString m_file;            // where this run's records go
-    bool m_filePerRun = false; // a file of this run's own, on a share where appends are not safe
+    QString m_file;               // where this run's records go
+    bool m_filePerRun = false;    // a file of this run's own, on a share where appends are not safe
+    Mounts::Promises m_promises;  // of the results folder's file system, once known this run
+    bool m_promisesKnown = false; //
     QString m_run;
     Results::TestIdentity m_test;
     Results::Moment m_start;

@@ -507,13 +507,16 @@ void tst_ResultRecorder::filePerRunOnShare_data()
     QTest::addColumn<QString>("ownerShown"); // whom the file system shows as the files' owner
     QTest::addColumn<bool>("filePerRun");
     QTest::addColumn<bool>("ownersUnknown");
-    QTest::newRow("local disk") << QString() << "alice" << false << false;
+    QTest::addColumn<bool>("mountedForAnother"); // the files show an account that is not the learner's
+    QTest::newRow("local disk") << QString() << "alice" << false << false << false;
     QTest::newRow("nfs4") << "nfs4"
-                          << "alice" << true << false;
+                          << "alice" << true << false << false;
     QTest::newRow("cifs") << "cifs"
-                          << "teacher" << true << true;
+                          << "teacher" << true << true << false;
+    QTest::newRow("cifs mounted for the teacher") << "cifs"
+                                                  << "teacher" << true << true << true;
     QTest::newRow("fuse.sshfs") << "fuse.sshfs"
-                                << "teacher" << true << true;
+                                << "teacher" << true << true << false;
 }
 
 // Where two computers' appends to one file are not safe, every run has a file of its own,
@@ -524,6 +527,10 @@ void tst_ResultRecorder::filePerRunOnShare()
     QFETCH(QString, ownerShown);
     QFETCH(bool, filePerRun);
     QFETCH(bool, ownersUnknown);
+    QFETCH(bool, mountedForAnother);
+    const qint64 shownOwner = m_who.uid;
+    if (mountedForAnother)
+        m_who.uid += 1000;
     const QString folder = m_dir->filePath(QStringLiteral("results"));
     FakeFileSystem files;
     if (!type.isEmpty())
@@ -538,7 +545,7 @@ void tst_ResultRecorder::filePerRunOnShare()
     QCOMPARE(r.takeFailure(), QString());
 
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.jsonl")}, QDir::Files, QDir::Name);
-    OneAccount accounts(m_who.uid, ownerShown);
+    OneAccount accounts(shownOwner, ownerShown);
     const Results::Collected c = Results::collect(Results::readFolder(folder, files, accounts));
     QCOMPARE(c.folder.ownersUnknown, ownersUnknown);
     QCOMPARE(c.runs.size(), size_t(2));
