@@ -142,6 +142,9 @@ Mount describe(const Entry& entry)
         // Every file shows the account the share was mounted for.
         m.promises.owners = false;
         m.promises.appendsFromMachines = false;
+    } else if (t == u"fuse.fuse-overlayfs") {
+        // The root of a container run without root: this computer's own disk, in layers.
+        m.kind = Kind::Local;
     } else if (t == u"fuse" || t.startsWith(u"fuse.")) {
         // A program serves these files, from anywhere: it carries no record lock to another
         // computer, and the owners it shows are whatever it chooses.

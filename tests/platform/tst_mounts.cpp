@@ -34,6 +34,7 @@ constexpr char Table[] =
     "34 22 0:57 / /mnt/with\\040blank rw - nfs4 server:/b rw\n"
     "35 25 0:21 /cache /mnt/nfs3/cache rw - tmpfs tmpfs rw\n"
     "36 22 0:5 / /mnt/five rw - fuse.sshfs bob@server:/ rw\n"
+    "38 22 0:59 / /var/lib/containers/merged rw - fuse.fuse-overlayfs fuse-overlayfs rw,user_id=0\n"
     "not a line of the table\n"
     "37 22 0:58 / /mnt/cut rw -\n";
 
@@ -105,6 +106,10 @@ void tst_Mounts::matching_data()
     QTest::newRow("fuse.smbnetfs") << 0u << 56u << "/home/ann/smb/a.txt"
                                    << "fuse.smbnetfs"
                                    << "/home/ann/smb" << Kind::Fuse << false << false << false;
+    QTest::newRow("a rootless container's layers")
+        << 0u << 59u << "/var/lib/containers/merged/etc"
+        << "fuse.fuse-overlayfs"
+        << "/var/lib/containers/merged" << Kind::Local << true << true << true;
     QTest::newRow("0:5 is not 0:50, the device alone") << 0u << 5u << ""
                                                        << "fuse.sshfs"
                                                        << "/mnt/five" << Kind::Fuse << false << false << false;
@@ -135,7 +140,7 @@ void tst_Mounts::matching()
     QFETCH(bool, appends);
 
     const std::vector<Mounts::Entry> table = Mounts::parseMountInfo(Table);
-    QCOMPARE(table.size(), size_t(15)); // the two lines that are no entries passed over
+    QCOMPARE(table.size(), size_t(16)); // the two lines that are no entries passed over
     const Mounts::Mount m = Mounts::find(table, major, minor, path);
     QCOMPARE(m.type, type);
     QCOMPARE(m.mountPoint, mountPoint);
