@@ -101,8 +101,11 @@ void tst_InPlaceWrite::recovery_data()
     otherMachine.machineId = "another machine";
     QTest::newRow("another machine's") << torn << RecordJournal::encode(otherMachine) << old << false << putBack;
 
-    QTest::newRow("unreadable") << torn << QByteArray("folder") << torn << true
-                                << QStringLiteral("A note of an unfinished save stands beside this test file");
+    // No editor makes a folder there: it is not acted on, and the teacher keeps it (No).
+    QTest::newRow("a folder") << torn << QByteArray("folder") << torn << true
+                              << QStringLiteral("%1 stands beside this test file under the name of the editor's "
+                                                "note of an unfinished save, but it cannot be this file's own: it is "
+                                                "not a regular file.");
 }
 
 void tst_InPlaceWrite::recovery()
@@ -120,6 +123,8 @@ void tst_InPlaceWrite::recovery()
         QVERIFY(QDir().mkdir(notePath));
     else
         QVERIFY(writeBytes(notePath, note));
+    if (said.contains(u"%1"))
+        said = said.arg(notePath);
 
     StoreFixture f;
     f.dialogs.answerOpen(file);

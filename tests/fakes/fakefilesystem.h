@@ -74,6 +74,7 @@ public:
     void clearEvents() { m_events.clear(); }
 
     QString resolved(const QString& path) override { return m_real.resolved(path); }
+    QString linkTarget(const QString& path) override { return m_real.linkTarget(path); }
 
 protected:
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;

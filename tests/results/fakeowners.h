@@ -22,6 +22,7 @@ public:
     // Called with the file name after each lookup: what another account does meanwhile.
     std::function<void(const QString& name)> afterLookUp;
     QString resolved(const QString& path) override { return systemFileSystem().resolved(path); }
+    QString linkTarget(const QString& path) override { return systemFileSystem().linkTarget(path); }
 
 protected:
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override
