@@ -62,15 +62,13 @@ void removeNote(FileSystem& files, const QString& testFile)
     flushFolder(files, testFile);
 }
 
-// Never past the file's end: a note that does not fit the file is not read as one.
+// Never past the file's end: a note that does not fit the file as it is is no note
+// (RecordJournal::read), and the caller's lock keeps its length as it was read.
 void putBack(RecordFile& file, const RecordJournal::Entry& entry)
 {
-    const qint64 length = file.size();
-    if (entry.oldLength > length || entry.offset + entry.oldBytes.size() > length)
-        return;
     if (!entry.oldBytes.isEmpty())
         file.writeAt(entry.offset, entry.oldBytes.constData(), entry.oldBytes.size());
-    if (length != entry.oldLength)
+    if (file.size() != entry.oldLength)
         file.resize(entry.oldLength);
     file.sync();
 }

@@ -353,19 +353,21 @@ void tst_StrangersFiles::savesGoRound()
 void tst_StrangersFiles::links_data()
 {
     QTest::addColumn<quint32>("folderMode");
-    QTest::addColumn<int>("folderOwner");    // 0 root, 1 the colleague
-    QTest::addColumn<int>("linkOwner");      // 0 root, 1 the colleague, 2 a stranger, 3 the teacher
-    QTest::addColumn<bool>("throughFolder"); // the link stands for a folder on the way, not the file
+    QTest::addColumn<int>("folderOwner"); // 0 root, 1 the colleague
+    QTest::addColumn<int>("linkOwner");   // 0 root, 1 the colleague, 2 a stranger, 3 the teacher
+    QTest::addColumn<int>("way");         // where the link stands: 0 the file's name, 1 a folder on the way, 2 a folder
+                                          // on the way the teacher's own link to it leads
     QTest::addColumn<bool>("followed");
 
-    QTest::newRow("a stranger's, in a folder everyone writes") << 0777u << 0 << 2 << false << false;
-    QTest::newRow("a stranger's, in a sticky folder") << 01777u << 0 << 2 << false << false;
-    QTest::newRow("a colleague's, in a group-writable folder") << 02775u << 0 << 1 << false << false;
-    QTest::newRow("a stranger's folder link on the way") << 0777u << 0 << 2 << true << false;
-    QTest::newRow("the teacher's own") << 0777u << 0 << 3 << false << true;
-    QTest::newRow("root's") << 0777u << 0 << 0 << false << true;
-    QTest::newRow("the folder owner's") << 0777u << 1 << 1 << false << true;
-    QTest::newRow("a stranger's, in a folder only its owner writes") << 0755u << 2 << 2 << false << true;
+    QTest::newRow("a stranger's, in a folder everyone writes") << 0777u << 0 << 2 << 0 << false;
+    QTest::newRow("a stranger's, in a sticky folder") << 01777u << 0 << 2 << 0 << false;
+    QTest::newRow("a colleague's, in a group-writable folder") << 02775u << 0 << 1 << 0 << false;
+    QTest::newRow("a stranger's folder link on the way") << 0777u << 0 << 2 << 1 << false;
+    QTest::newRow("a stranger's, behind the teacher's own") << 0777u << 0 << 2 << 2 << false;
+    QTest::newRow("the teacher's own") << 0777u << 0 << 3 << 0 << true;
+    QTest::newRow("root's") << 0777u << 0 << 0 << 0 << true;
+    QTest::newRow("the folder owner's") << 0777u << 1 << 1 << 0 << true;
+    QTest::newRow("a stranger's, in a folder only its owner writes") << 0755u << 2 << 2 << 0 << true;
 }
 
 // The teacher's own file, reached by a name in a shared folder: a text of theirs (45 bytes)
@@ -375,7 +377,7 @@ void tst_StrangersFiles::links()
     QFETCH(quint32, folderMode);
     QFETCH(int, folderOwner);
     QFETCH(int, linkOwner);
-    QFETCH(bool, throughFolder);
+    QFETCH(int, way);
     QFETCH(bool, followed);
     const Account owners[] = {Root, Colleague, Stranger, Teacher};
     QCOMPARE(TestSystem::setMode(m_root->path(), 0777), 0); // for the accounts to make their folders in
@@ -386,14 +388,20 @@ void tst_StrangersFiles::links()
     QVERIFY(writeAs(Teacher, target, content, 0644));
     const QString folder = makeFolder(m_root->filePath(QStringLiteral("tests")), owners[folderOwner], 0777);
     QVERIFY(!folder.isEmpty());
-    const QString link = QDir(folder).filePath(throughFolder ? QStringLiteral("sub") : QStringLiteral("test.txt"));
+    const QString link = QDir(folder).filePath(way > 0 ? QStringLiteral("sub") : QStringLiteral("test.txt"));
     {
         const As as(owners[linkOwner]);
-        QVERIFY(QFile::link(throughFolder ? privateFolder : target, link));
+        QVERIFY(QFile::link(way > 0 ? privateFolder : target, link));
+    }
+    QString opened = way > 0 ? QDir(link).filePath(QStringLiteral("notes.txt")) : link;
+    if (way == 2) {
+        const QString own = QDir(privateFolder).filePath(QStringLiteral("test.txt"));
+        const As as(Teacher);
+        QVERIFY(QFile::link(opened, own));
+        opened = own;
     }
     QCOMPARE(TestSystem::setMode(folder, folderMode), 0);
     QCOMPARE(TestSystem::setMode(m_root->path(), 0755), 0);
-    const QString opened = throughFolder ? QDir(link).filePath(QStringLiteral("notes.txt")) : link;
 
     const As as(Teacher);
     StoreFixture f;
@@ -418,7 +426,9 @@ void tst_StrangersFiles::links()
                  .arg(opened, link, QString::fromLatin1(owners[linkOwner].name)));
     QCOMPARE(f.dialogs.shown().at(2).kind, ShownDialog::OpenFile);
     QCOMPARE(fileBytes(target), content);
-    QCOMPARE(QDir(privateFolder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("notes.txt")});
+    QCOMPARE(QDir(privateFolder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(u"notes"),
+             QStringList{QStringLiteral("notes.txt")});
+    QCOMPARE(QDir(privateFolder).entryList(QDir::Hidden | QDir::Files).filter(u"lock"), QStringList());
 }
 
 // Content, but not one whole record: no test, neither shown as an empty one nor rewritten.
