@@ -197,6 +197,17 @@ void tst_EditorLock::roundTrip()
     QCOMPARE(back->machineId, h.machineId);
     QCOMPARE(back->processId, h.processId);
     QCOMPARE(back->since, h.since);
+    QCOMPARE(back->bootId, h.bootId);
+    QCOMPARE(back->startTime, h.startTime);
+    // A lock of the earlier format has neither: it is read, and judged by its process id.
+    QByteArray earlier = EditorLock::encode(h);
+    earlier.replace("boot=" + h.bootId.toHex() + '\n', "")
+        .replace("start=" + QByteArray::number(h.startTime) + '\n', "");
+    const auto first = EditorLock::decode(earlier);
+    QVERIFY(first);
+    QCOMPARE(first->processId, h.processId);
+    QVERIFY(first->bootId.isEmpty());
+    QCOMPARE(first->startTime, quint64(0));
     QVERIFY(!EditorLock::decode(EditorLock::encode(h).left(30)));
     QVERIFY(!EditorLock::decode("something else\n"));
 }
