@@ -4,6 +4,7 @@
 
 #include "editorlock.h"
 
+#include "accounts.h"
 #include "dialogs.h"
 #include "filesystem.h"
 #include "processinfo.h"
@@ -75,6 +76,8 @@ QByteArray EditorLock::encode(const LockHolder& holder)
     line("process", QString::number(holder.processId));
     line("since", holder.since.toUTC().toString(Qt::ISODate));
     line("token", QString::fromLatin1(holder.token.toHex()));
+    line("boot", QString::fromLatin1(holder.bootId.toHex()));
+    line("start", QString::number(holder.startTime));
     return bytes;
 }
 
@@ -101,7 +104,12 @@ std::optional<LockHolder> EditorLock::decode(const QByteArray& bytes)
     holder.processId = values.value("process").toLongLong(&ok);
     holder.since = QDateTime::fromString(values.value("since"), Qt::ISODate);
     holder.token = QByteArray::fromHex(values.value("token").toLatin1());
-    if (!ok || !holder.since.isValid())
+    // Absent from a lock of the earlier format, which is judged by its process id alone.
+    holder.bootId = QByteArray::fromHex(values.value("boot").toLatin1());
+    bool started = true;
+    if (values.contains("start"))
+        holder.startTime = values.value("start").toULongLong(&started);
+    if (!ok || !started || !holder.since.isValid())
         return std::nullopt;
     return holder;
 }
@@ -112,8 +120,11 @@ LockHolder EditorLock::ourselves()
     me.account = ProcessInfo::accountName();
     me.fullName = ProcessInfo::fullName();
     me.host = QSysInfo::machineHostName();
-    me.machineId = QSysInfo::machineUniqueId();
-    me.processId = ProcessInfo::currentId();
+    const ProcessInfo::Writer us = ProcessInfo::self();
+    me.machineId = us.machineId;
+    me.bootId = us.bootId;
+    me.processId = us.processId;
+    me.startTime = us.startTime;
     me.since = QDateTime::currentDateTimeUtc();
     me.token.resize(8);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(me.token.data()), 2);
@@ -129,6 +140,13 @@ LockFinding EditorLock::look() const
     const int err = m_files.openForReading(file, m_path, Links::Refuse);
     if (err == ENOENT)
         return finding;
+    FileStatus lockFile;
+    if ((err ? m_files.lookUp(m_path, lockFile, Links::Refuse) : m_files.statusOfOpen(file, lockFile)) == 0 &&
+        lockFile.owner >= 0) {
+        finding.owner = lockFile.owner;
+        const auto account = Accounts::byId(lockFile.owner);
+        finding.ownerName = account ? account->name : QString::number(lockFile.owner);
+    }
     finding.state = LockFinding::State::Unreadable;
     if (err) {
         finding.reason = fileErrorText(err);
@@ -146,8 +164,8 @@ LockFinding EditorLock::look() const
     return finding;
 }
 
-LockDecision EditorLock::decide(const LockFinding& finding, const QByteArray& ourMachine,
-                                const std::function<bool(qint64)>& running, const QDateTime& now)
+LockDecision EditorLock::decide(const LockFinding& finding, const ProcessInfo::Writer& us,
+                                const std::function<std::optional<quint64>(qint64)>& startOf, const QDateTime& now)
 {
     using Action = LockDecision::Action;
     if (!finding.folderWritable)
@@ -167,13 +185,25 @@ LockDecision EditorLock::decide(const LockFinding& finding, const QByteArray& ou
         break;
     }
     const LockHolder& h = finding.holder;
-    const bool here = !h.machineId.isEmpty() && h.machineId == ourMachine;
-    if (here && !running(h.processId))
+    const ProcessInfo::WriterState writer =
+        ProcessInfo::stateOf({h.machineId, h.bootId, h.processId, h.startTime}, us, startOf);
+    if (writer == ProcessInfo::WriterState::Gone)
         return {Action::TakeOver, {}};
     QString text =
         QCoreApplication::translate("EditorLock", "This test file is open in the editor of %1 (%2) on %3 since %4.")
             .arg(h.fullName, h.account, h.host, when(h.since));
-    if (!here)
+    // What the lock says is what its writer wrote; whose file it is, only the file system says.
+    if (!finding.ownerName.isEmpty()) {
+        if (finding.ownerName == h.account)
+            text += QCoreApplication::translate("EditorLock", " The lock file belongs to the account %1.")
+                        .arg(finding.ownerName);
+        else
+            text += QCoreApplication::translate(
+                        "EditorLock", "\n\nBut the lock file belongs to the account %1, not to %2: what it says "
+                                      "may not be true.")
+                        .arg(finding.ownerName, h.account);
+    }
+    if (writer == ProcessInfo::WriterState::Elsewhere)
         text += QCoreApplication::translate(
                     "EditorLock", "\n\nThat computer wrote its lock %1 ago; whether its editor still runs cannot be "
                                   "told from here.")
@@ -186,12 +216,18 @@ int EditorLock::take(bool replacing)
     const QString& path = m_path;
     const QString folder = QFileInfo(path).absolutePath();
     const QByteArray bytes = encode(ourselves());
-    const QString made =
-        replacing ? path + u'.' + QString::number(ProcessInfo::currentId()) + QStringLiteral(".new") : path;
-    if (replacing)
-        m_files.unlink(made); // ours, from an attempt that failed
     int err = 0;
-    auto file = m_files.createExclusive(made, NewFileAccess::OwnerOnly, err);
+    QString made = path;
+    std::unique_ptr<FileHandle> file;
+    // A replacement is made under a name of its own first: one another account left in the
+    // way stays where it is and is not ours to remove.
+    for (int attempt = 0; !file && attempt < 16; ++attempt) {
+        if (replacing)
+            made = path + u'.' + QString::number(QRandomGenerator::system()->generate(), 16) + QStringLiteral(".new");
+        file = m_files.createExclusive(made, NewFileAccess::OwnerOnly, err);
+        if (!file && (err != EEXIST || !replacing))
+            return err;
+    }
     if (!file)
         return err;
     FileStatus test;
@@ -233,8 +269,9 @@ EditorLock::Claim EditorLock::claim(Dialogs& dialogs, QWidget* parent, FileSyste
     auto lock = std::make_unique<EditorLock>(files, testFile);
     // Twice at most: another editor may make its lock between our look and our own.
     for (int attempt = 0; attempt < 2; ++attempt) {
+        const LockFinding finding = lock->look();
         const LockDecision decision =
-            decide(lock->look(), QSysInfo::machineUniqueId(), ProcessInfo::isRunning, QDateTime::currentDateTimeUtc());
+            decide(finding, ProcessInfo::self(), ProcessInfo::startTime, QDateTime::currentDateTimeUtc());
         bool replacing = false;
         switch (decision.action) {
         case Action::Take:
@@ -261,6 +298,18 @@ EditorLock::Claim EditorLock::claim(Dialogs& dialogs, QWidget* parent, FileSyste
         const int err = lock->take(replacing);
         if (err == EEXIST && !replacing)
             continue;
+        // Another account's lock in a folder that keeps each account's files its own: the
+        // teacher may write the test file all the same, only nobody can be told.
+        if (replacing && (err == EPERM || err == EACCES) && finding.owner >= 0 &&
+            finding.owner != ProcessInfo::fileAccountId()) {
+            dialogs.message(parent, QCoreApplication::translate(
+                                        "EditorLock", "The lock file %1 belongs to the account %2 and cannot be "
+                                                      "replaced (%3), so another editor that opens this test file "
+                                                      "will not be told that it is open here. It is opened for "
+                                                      "editing all the same.")
+                                        .arg(lock->m_path, finding.ownerName, fileErrorText(err)));
+            return Claim::Editing;
+        }
         if (err) {
             dialogs.message(
                 parent, QCoreApplication::translate("EditorLock",

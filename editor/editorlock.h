@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "processinfo.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -26,6 +28,10 @@ struct LockHolder
     qint64 processId = 0;
     QDateTime since;  // UTC
     QByteArray token; // this opening's own, so that an editor knows its lock from another's
+    // The boot and the process's start, which tell a process from a later one of the same id;
+    // empty and 0 in a lock of the earlier format.
+    QByteArray bootId;
+    quint64 startTime = 0;
 };
 
 // What an opening finds beside a test file, and what it does about it.
@@ -36,6 +42,9 @@ struct LockFinding
     LockHolder holder; // Held
     QString reason;    // Unreadable
     bool folderWritable = true;
+    // Who owns the lock file, as the file system says (whatever the lock claims); -1: not known.
+    qint64 owner = -1;
+    QString ownerName;
 };
 
 struct LockDecision
@@ -69,14 +78,16 @@ public:
     static LockHolder ourselves();
 
     LockFinding look() const;
-    static LockDecision decide(const LockFinding& finding, const QByteArray& ourMachine,
-                               const std::function<bool(qint64)>& running, const QDateTime& now);
+    // us: this editor's process; startOf as ProcessInfo::startTime.
+    static LockDecision decide(const LockFinding& finding, const ProcessInfo::Writer& us,
+                               const std::function<std::optional<quint64>(qint64)>& startOf, const QDateTime& now);
 
     // Writes ours: made where nothing stands, or put in place of what stands (a stale lock, or
     // "Open anyway") in one rename. 0 or the system's error; EEXIST when another came first.
     int take(bool replacing);
     // The opening of testFile and the lock file beside it: ours made, a stale one taken over,
-    // or the user asked. On Editing, held is this editor's lock.
+    // or the user asked. On Editing, held is this editor's lock, or none where another account's
+    // lock could not be replaced (the user has been told).
     enum class Claim { Editing, ReadOnly, Cancelled };
     static Claim claim(Dialogs& dialogs, QWidget* parent, FileSystem& files, const QString& testFile,
                        std::unique_ptr<EditorLock>& held);

@@ -14,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSysInfo>
 
 #include <algorithm>
 
@@ -40,7 +39,15 @@ void writeNote(FileSystem& files, RecordFile& file, const QString& testFile, con
     if (!note)
         throw FileFailure::fromErrno(err);
     const QByteArray bytes = RecordJournal::encode(entry);
-    note->copyAccessOf(file); // whoever may read the test file may read what it held
+    // Whoever may read the test file may read what it held; but the note lets nobody write it
+    // whom the test file does not, or it would not be taken for the file's own.
+    FileStatus access = file.status();
+    access.mode &= 0664;
+    note->copyAccessFrom(access);
+    if (note->status().group != access.group && (access.mode & 0020)) {
+        access.mode &= ~quint32(0020);
+        note->copyAccessFrom(access);
+    }
     note->writeAt(0, bytes.constData(), bytes.size());
     note->sync();
     note.reset();
@@ -55,6 +62,8 @@ void removeNote(FileSystem& files, const QString& testFile)
     flushFolder(files, testFile);
 }
 
+// Never past the file's end: a note that does not fit the file as it is is no note
+// (RecordJournal::read), and the caller's lock keeps its length as it was read.
 void putBack(RecordFile& file, const RecordJournal::Entry& entry)
 {
     if (!entry.oldBytes.isEmpty())
@@ -64,10 +73,20 @@ void putBack(RecordFile& file, const RecordJournal::Entry& entry)
     file.sync();
 }
 
+ProcessInfo::Writer writerOf(const RecordJournal::Entry& entry)
+{
+    return {entry.machineId, entry.bootId, entry.processId, entry.startTime};
+}
+
+// Another editor that runs may be in the middle of its write; this process's own note is
+// one of a write that failed here.
 bool ownerRuns(const RecordJournal::Entry& entry)
 {
-    return entry.machineId == QSysInfo::machineUniqueId() && entry.processId != ProcessInfo::currentId() &&
-           ProcessInfo::isRunning(entry.processId);
+    const ProcessInfo::Writer writer = writerOf(entry);
+    const ProcessInfo::Writer us = ProcessInfo::self();
+    const bool ours = writer.machineId == us.machineId && writer.processId == us.processId &&
+                      (writer.startTime == 0 || writer.startTime == us.startTime);
+    return !ours && ProcessInfo::stateOf(writer, us) == ProcessInfo::WriterState::Runs;
 }
 
 } // namespace
@@ -93,8 +112,11 @@ void write(FileSystem& files, RecordFile& file, const QString& testFile, qint64 
     RecordJournal::Entry entry;
     entry.offset = offset;
     entry.oldLength = file.size();
-    entry.machineId = QSysInfo::machineUniqueId();
-    entry.processId = ProcessInfo::currentId();
+    const ProcessInfo::Writer us = ProcessInfo::self();
+    entry.machineId = us.machineId;
+    entry.bootId = us.bootId;
+    entry.processId = us.processId;
+    entry.startTime = us.startTime;
     const qint64 old = std::clamp<qint64>(entry.oldLength - offset, 0, bytes.size());
     entry.oldBytes.resize(old);
     if (old > 0)
@@ -121,12 +143,24 @@ bool notePresent(FileSystem& files, const QString& testFile)
     return files.lookUp(RecordJournal::placeFor(files, testFile), status, Links::Refuse) != ENOENT;
 }
 
+QString strangerText(FileSystem& files, const QString& testFile, const RecordJournal::Found& found)
+{
+    return QCoreApplication::translate(
+               "InPlaceWrite",
+               "%1 stands beside this test file under the name of the editor's note of an unfinished save, but it "
+               "cannot be this file's own: %2. It belongs to the account %3. It is not acted on, and the test file is "
+               "used as it stands.")
+        .arg(RecordJournal::placeFor(files, testFile), found.reason, found.ownerName);
+}
+
 QString recover(FileSystem& files, RecordFile& file, const QString& testFile)
 {
     const RecordJournal::Found found = RecordJournal::read(files, testFile);
     switch (found.state) {
     case RecordJournal::State::Absent:
         return {};
+    case RecordJournal::State::Stranger:
+        return strangerText(files, testFile, found);
     case RecordJournal::State::Unreadable:
         return QCoreApplication::translate(
                    "InPlaceWrite", "A note of an unfinished save stands beside this test file, %1, and cannot be read "

@@ -11,6 +11,9 @@ class Dialogs;
 class FileSystem;
 class QWidget;
 class RecordFile;
+namespace RecordJournal {
+struct Found;
+}
 
 // A record written in place over the test file, so that neither a reader nor a power cut
 // ever meets it half written: the writer holds the file's exclusive lock, and a note of the
@@ -29,11 +32,15 @@ void write(FileSystem& files, RecordFile& file, const QString& testFile, qint64 
 // Whether anything stands under the note's name beside testFile.
 bool notePresent(FileSystem& files, const QString& testFile);
 
+// What the user is told of a file under the note's name that is not the test file's note.
+QString strangerText(FileSystem& files, const QString& testFile, const RecordJournal::Found& found);
+
 // Acts on a note left beside testFile, open in file, by a write that never finished; the
 // caller holds the exclusive lock. A complete note puts the old record back (or cuts off a
 // record being added); an incomplete one is removed, the file kept as it is; one that a
-// running editor of this machine wrote is left alone. The sentence to tell the user, empty
-// when there was nothing to do. Throws FileFailure.
+// running editor of this machine wrote, and anything that is not the file's own note, are
+// left alone. The sentence to tell the user, empty when there was nothing to do. Throws
+// FileFailure.
 QString recover(FileSystem& files, RecordFile& file, const QString& testFile);
 
 } // namespace InPlaceWrite

@@ -4,9 +4,11 @@
 
 #include "opendatafile.h"
 
+#include "accounts.h"
 #include "dialogs.h"
 #include "fileerror.h"
 #include "filesystem.h"
+#include "processinfo.h"
 
 #include <cerrno>
 
@@ -48,6 +50,8 @@ std::unique_ptr<RecordFile> FileOpening::OpenDataFile(const QString& name, int r
             break;
         }
     }
+    if (refusedLink(name))
+        return nullptr;
     for (;;) {
         int err = 0;
         if (auto file = RecordFile::open(m_files, name, err))
@@ -80,6 +84,22 @@ int FileOpening::FileErrorChoice(int number)
         m_dialogs.message(m_parent, text, QCoreApplication::translate("OpenDataFile", "File Error"),
                           retry ? MsgButtons::RetryCancel : MsgButtons::Ok, MsgIcon::Exclamation);
     return answer == MsgAnswer::Retry ? Retry : GaveUp;
+}
+
+bool FileOpening::refusedLink(const QString& name)
+{
+    const auto link = m_files.strangeLink(name, ProcessInfo::fileAccountId());
+    if (!link)
+        return false;
+    const auto account = Accounts::byId(link->owner);
+    m_dialogs.message(m_parent,
+                      QCoreApplication::translate(
+                          "OpenDataFile", "%1 is reached through the link %2, which belongs to the account %3 and "
+                                          "stands in a folder that others may write. The editor does not follow it, "
+                                          "so that nobody can lead it to write into another file of yours.")
+                          .arg(name, link->link, account ? account->name : QString::number(link->owner)),
+                      QString(), MsgButtons::Ok, MsgIcon::Exclamation);
+    return true;
 }
 
 FileOpening::Lookup FileOpening::lookUp(const QString& name, int& err)

@@ -27,7 +27,9 @@ public:
     enum class Confirmation { AskToCreate, None };
 
     // Opens name for random access in records of recordLength bytes; a missing file is
-    // created empty, after the user's OK when asked for. Null when nothing was opened.
+    // created empty, after the user's OK when asked for. Null when nothing was opened; so too,
+    // after a word, where the name leads through a link that another account may have put in
+    // its way (FileSystem::strangeLink).
     std::unique_ptr<RecordFile> OpenDataFile(const QString& name, int recordLength, Confirmation confirmation);
     // The temporary file of a rewrite: a new file of its own under name (see
     // RecordFile::createFresh), with the same error messages and Retry. Null when none was made.
@@ -44,6 +46,7 @@ public:
 private:
     enum class Lookup { Present, Absent, Failed };
     Lookup lookUp(const QString& name, int& err);
+    bool refusedLink(const QString& name);
 
     Dialogs& m_dialogs;
     FileSystem& m_files;

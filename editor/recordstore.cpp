@@ -76,7 +76,8 @@ void RecordStore::OpenFile_Click()
                 m_opening.files(), m_dialogs.openFile(m_view.dialogParent(), openRequest(m_programFolder)));
             if (!m_dataFileName.isEmpty()) {
                 m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::AskToCreate);
-                if (m_dataFile && (!claim() || !recoverNote())) {
+                m_saidInTheWay.clear();
+                if (m_dataFile && (!claim() || !recoverNote() || !holdsWholeRecords())) {
                     m_dataFile.reset();
                     releaseLockFile();
                 }
@@ -299,6 +300,19 @@ bool RecordStore::holdsLockFile() const
 void RecordStore::releaseLockFile()
 {
     m_lockFile.reset();
+}
+
+bool RecordStore::holdsWholeRecords()
+{
+    const qint64 size = m_dataFile->size();
+    if (size == 0 || size >= L)
+        return true;
+    m_dialogs.message(m_view.dialogParent(),
+                      QCoreApplication::translate("RecordStore", "%1 is not a test file: it is not empty, but it does "
+                                                                 "not hold one whole record. It is left as it is.")
+                          .arg(m_dataFileName),
+                      QString(), MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
 }
 
 bool RecordStore::claim()

@@ -7,6 +7,7 @@
 #include "changedunderneath.h"
 #include "opendatafile.h"
 #include "recordfile.h"
+#include "safereplace.h"
 #include "testrecord.h"
 
 #include <QDir>
@@ -99,6 +100,14 @@ private:
     void soundNameCheck(int field, int box);
     void applyHeaderRules();
     bool rewrite(qint64 skip);
+    // The whole file rewritten through a temporary file, without record skip or with put in;
+    // the caller holds the exclusive lock, which goes with the old file.
+    void replaceWhole(qint64 skip, SafeReplace::Put put);
+    // Said once for each name, while this file is open: a file of another account stands under
+    // a name the editor makes beside the test file, and the editor goes round it.
+    void sayInTheWay(const QString& path);
+    // A file with content but not one whole record is no test file: said, and not used.
+    bool holdsWholeRecords();
     // Record k written in place under the exclusive lock and a note of its old bytes; false
     // when the user chose not to wait for the readers.
     bool writeRecord(qint64 k, const TestRecord& record);
@@ -134,5 +143,6 @@ private:
     bool m_readOnly = false;
     std::unique_ptr<EditorLock> m_lockFile;
     std::optional<ChangedUnderneath::Snapshot> m_seen;
+    QStringList m_saidInTheWay;
     QString m_questionFontSize;
 };

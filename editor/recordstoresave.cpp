@@ -7,10 +7,13 @@
 // another writer's change before each write, with the reload that follows one.
 #include "recordstore.h"
 
+#include "accounts.h"
 #include "dialogs.h"
 #include "fileerror.h"
 #include "filesystem.h"
 #include "inplacewrite.h"
+#include "processinfo.h"
+#include "recordjournal.h"
 #include "recordview.h"
 #include "safereplace.h"
 
@@ -18,7 +21,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <QRandomGenerator>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace {
@@ -55,8 +61,16 @@ bool RecordStore::writeRecord(qint64 k, const TestRecord& record)
         return false;
     if (!unchangedUnderneath(k, record))
         return false;
+    FileSystem& files = m_opening.files();
+    if (InPlaceWrite::notePresent(files, m_dataFileName)) {
+        // Not this editor's note (its own are gone once the file is open): it stays as it is,
+        // and the record goes in through the rewrite, which needs no note.
+        sayInTheWay(RecordJournal::placeFor(files, m_dataFileName));
+        replaceWhole(0, {k, record.bytes()});
+        return true;
+    }
     try {
-        InPlaceWrite::write(m_opening.files(), *m_dataFile, m_dataFileName, TestRecord::offsetOf(k), record.bytes());
+        InPlaceWrite::write(files, *m_dataFile, m_dataFileName, TestRecord::offsetOf(k), record.bytes());
     } catch (const FileFailure&) {
         m_dataFile->unlock();
         throw;
@@ -71,6 +85,31 @@ bool RecordStore::recoverNote()
     FileSystem& files = m_opening.files();
     if (!InPlaceWrite::notePresent(files, m_dataFileName))
         return true;
+    const RecordJournal::Found found = RecordJournal::read(files, m_dataFileName);
+    if (found.state == RecordJournal::State::Stranger) {
+        // Said to whoever may write the file, who may take it away where the folder lets them.
+        const QString note = RecordJournal::placeFor(files, m_dataFileName);
+        FileStatus folder;
+        const qint64 me = ProcessInfo::fileAccountId();
+        const bool removable = !m_readOnly && files.lookUp(QFileInfo(note).absolutePath(), folder) == 0 &&
+                               folder.writable &&
+                               (!(folder.mode & 01000) || me == 0 || me == found.owner || me == folder.owner);
+        QString text = InPlaceWrite::strangerText(files, m_dataFileName, found);
+        if (!removable) {
+            m_dialogs.message(m_view.dialogParent(), text, QString(), MsgButtons::Ok, MsgIcon::Exclamation);
+            return true;
+        }
+        text += QCoreApplication::translate("RecordStore", "\n\nDo you want to remove it?");
+        if (m_dialogs.message(m_view.dialogParent(), text, QString(), MsgButtons::YesNo, MsgIcon::Exclamation) ==
+            MsgAnswer::Yes) {
+            const int err = files.unlink(note);
+            if (err && err != ENOENT)
+                m_dialogs.message(m_view.dialogParent(),
+                                  QCoreApplication::translate("RecordStore", "%1 cannot be removed (%2).")
+                                      .arg(note, fileErrorText(err)));
+        }
+        return true;
+    }
     if (m_readOnly) {
         // Put right only by an editor that may write; this one only says so.
         m_dialogs.message(
@@ -161,22 +200,60 @@ bool RecordStore::rewrite(qint64 skip)
         return false;
     if (!unchangedUnderneath(0, m_currentRec))
         return false;
+    replaceWhole(skip, {});
+    return true;
+}
+
+void RecordStore::replaceWhole(qint64 skip, SafeReplace::Put put)
+{
     FileSystem& files = m_opening.files();
     QString temporaryName = QDir(currentFolder()).filePath(QString::fromLatin1(TemporaryFileName));
     if (files.sameFile(temporaryName, m_dataFileName)) // emptying "it" would empty the test file itself
         temporaryName += u'~';
+    // What another account left under the name, where the folder keeps it theirs, stays; the
+    // rewrite goes through a temporary file of its own instead.
+    FileStatus standing;
+    if (files.lookUp(temporaryName, standing, Links::Refuse) == 0) {
+        const int err = files.unlink(temporaryName);
+        if (err && err != ENOENT) {
+            sayInTheWay(temporaryName);
+            const QString base = temporaryName;
+            do
+                temporaryName = base + u'.' + QString::number(QRandomGenerator::system()->generate(), 16);
+            while (files.lookUp(temporaryName, standing, Links::Refuse) != ENOENT);
+        }
+    }
     auto temporary = m_opening.OpenTemporaryFile(temporaryName);
     if (!temporary)
         throw FileFailure{0, QCoreApplication::translate(
                                  "RecordStore", "The temporary file %1 can't be opened, so %2 was not rewritten.")
                                  .arg(QFileInfo(temporaryName).absoluteFilePath(), m_dataFileName)};
-    SafeReplace::replace(files, *m_dataFile, *temporary, m_dataFileName, m_lastRecord, skip);
+    SafeReplace::replace(files, *m_dataFile, *temporary, m_dataFileName, m_lastRecord, skip, put);
     temporary.reset();
     m_dataFile.reset();
     m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::None);
     files.unlink(temporaryName);
     noteSeen();
-    return true;
+}
+
+void RecordStore::sayInTheWay(const QString& path)
+{
+    if (m_saidInTheWay.contains(path))
+        return;
+    m_saidInTheWay.append(path);
+    FileStatus status;
+    FileSystem& files = m_opening.files();
+    QString owner = QCoreApplication::translate("RecordStore", "another account");
+    if (files.lookUp(path, status, Links::Refuse) == 0 && status.owner >= 0) {
+        const auto account = Accounts::byId(status.owner);
+        owner = account ? account->name : QString::number(status.owner);
+    }
+    m_dialogs.message(m_view.dialogParent(),
+                      QCoreApplication::translate(
+                          "RecordStore", "%1, a file of the account %2, stands under a name that the editor makes "
+                                         "beside this test file for its own use. It is left as it is, and the editor "
+                                         "saves the test file through a file of its own instead.")
+                          .arg(path, owner));
 }
 
 void RecordStore::noteSeen()

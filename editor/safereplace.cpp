@@ -37,11 +37,12 @@ void copyBytes(const RecordFile& from, qint64 fromOffset, RecordFile& to, qint64
 }
 
 void replace(FileSystem& files, RecordFile& source, RecordFile& temporary, const QString& target, qint64 records,
-             qint64 skip)
+             qint64 skip, Put put)
 {
     constexpr qint64 L = TestRecord::RecordLength;
     const bool skipping = skip >= 1 && skip <= records;
-    const qint64 newLength = (skipping ? records - 1 : records) * L;
+    const bool putting = !skipping && put.record >= 1 && put.record <= records + 1 && put.bytes.size() == L;
+    const qint64 newLength = (skipping ? records - 1 : putting ? std::max(records, put.record) : records) * L;
     try {
         temporary.resize(0); // a file left over from before brings nothing back
         if (skipping) {
@@ -50,6 +51,8 @@ void replace(FileSystem& files, RecordFile& source, RecordFile& temporary, const
         } else {
             copyBytes(source, 0, temporary, 0, records * L);
         }
+        if (putting)
+            temporary.writeAt((put.record - 1) * L, put.bytes.data(), L);
         temporary.copyAccessOf(source);
         temporary.sync();
     } catch (const FileFailure&) {

@@ -10,9 +10,11 @@
 
 #include <QFile>
 
+#include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -52,6 +54,34 @@ std::optional<Entry> current()
     return byId(qint64(::geteuid()));
 }
 
+bool isMember(qint64 user, qint64 group)
+{
+    if (user < 0 || group < 0)
+        return false;
+    struct passwd entry
+    {
+    };
+    struct passwd* found = nullptr;
+    std::vector<char> buffer(4096);
+    while (::getpwuid_r(uid_t(user), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+           buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    if (!found)
+        return false;
+    if (qint64(found->pw_gid) == group)
+        return true;
+    std::vector<gid_t> groups(64);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        int count = int(groups.size());
+        if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) >= 0) {
+            groups.resize(size_t(count));
+            return std::find(groups.begin(), groups.end(), gid_t(group)) != groups.end();
+        }
+        groups.resize(size_t(std::max(count, int(groups.size()) * 2)));
+    }
+    return false;
+}
+
 } // namespace Accounts
 
 #else
@@ -61,6 +91,11 @@ namespace Accounts {
 std::optional<Entry> byId(qint64)
 {
     return std::nullopt;
+}
+
+bool isMember(qint64, qint64)
+{
+    return false;
 }
 
 std::optional<Entry> current()

@@ -22,5 +22,8 @@ struct Entry
 std::optional<Entry> byId(qint64 id);
 // The account whose rights this process has.
 std::optional<Entry> current();
+// Whether the account is a member of the group, as its first group or one of the others the
+// user database gives it; never where the system has no such account.
+bool isMember(qint64 user, qint64 group);
 
 } // namespace Accounts

@@ -263,6 +263,41 @@ QString FileSystem::placeOf(const QString& path)
     return target.isEmpty() ? path : target;
 }
 
+std::optional<FileSystem::StrangeLink> FileSystem::strangeLink(const QString& path, qint64 opener)
+{
+    // The name walked as the system walks it, one part at a time, each link read one step
+    // and walked in its turn; whatever cannot be looked up is left to the open to say.
+    QStringList parts = QDir::cleanPath(QFileInfo(path).absoluteFilePath()).split(u'/', Qt::SkipEmptyParts);
+    QString at = QStringLiteral("/");
+    for (int links = 0; !parts.isEmpty();) {
+        const QString part = parts.takeFirst();
+        if (part == u".")
+            continue;
+        if (part == u"..") {
+            at = QFileInfo(at).path();
+            continue;
+        }
+        const QString next = QDir(at).filePath(part);
+        FileStatus status;
+        if (lookUp(next, status, Links::Refuse) != 0)
+            return std::nullopt;
+        if (status.kind != FileKind::Link) {
+            at = next;
+            continue;
+        }
+        FileStatus folder;
+        if (lookUp(at, folder) == 0 && (folder.mode & 0022) && status.owner >= 0 && status.owner != opener &&
+            status.owner != folder.owner && status.owner != 0)
+            return StrangeLink{next, status.owner};
+        const QString target = linkTarget(next);
+        if (target.isEmpty() || ++links > 40)
+            return std::nullopt;
+        parts = QDir::cleanPath(target).split(u'/', Qt::SkipEmptyParts) + parts;
+        at = QStringLiteral("/");
+    }
+    return std::nullopt;
+}
+
 bool FileSystem::sameFile(const QString& a, const QString& b)
 {
     const QString target = resolved(a);

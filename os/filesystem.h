@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class QFile;
 
@@ -178,6 +179,18 @@ public:
     int lookUp(const QString& path, FileStatus& status, Links links = Links::Follow);
     // The absolute path with every link resolved; empty when nothing stands there.
     virtual QString resolved(const QString& path) = 0;
+    // Where the link at path points, one step, as an absolute name; empty where path is no link.
+    virtual QString linkTarget(const QString& path) = 0;
+    // A link on the way to path (the name itself, or a folder on it) that another account may
+    // have put there to lead opener elsewhere: one standing in a folder that its group or
+    // everyone may write, owned neither by opener, nor by the folder's owner, nor by root
+    // (the rule Linux keeps for sticky folders, for group-writable ones too).
+    struct StrangeLink
+    {
+        QString link;
+        qint64 owner = -1;
+    };
+    std::optional<StrangeLink> strangeLink(const QString& path, qint64 opener);
     // Where a file written under path lands: the file a link there points at, else path itself.
     QString placeOf(const QString& path);
     // Whether two names lead to one file, links followed; never when either leads nowhere.

@@ -6,8 +6,11 @@
 
 #ifdef Q_OS_UNIX
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <vector>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -148,9 +151,13 @@ protected:
     int doUnlock(LockPart part) override { return lockFd(m_fd, F_UNLCK, part); }
     void doCopyAccess(const FileStatus& from) override
     {
-        (void)!::fchmod(m_fd, mode_t(from.mode & 07777));
+        // The owner first: a change of owner may clear the setgid bit that the mode then sets.
+        // Others than root may give a file only a group they are in.
         if (::geteuid() == 0 && from.owner >= 0)
             (void)!::fchown(m_fd, uid_t(from.owner), gid_t(from.group));
+        else if (from.group >= 0)
+            (void)!::fchown(m_fd, static_cast<uid_t>(-1), gid_t(from.group));
+        (void)!::fchmod(m_fd, mode_t(from.mode & 07777));
     }
 
 private:
@@ -172,6 +179,16 @@ std::unique_ptr<FileHandle> opened(int fd, int& err)
 QString PosixFileSystem::resolved(const QString& path)
 {
     return QFileInfo(path).canonicalFilePath();
+}
+
+QString PosixFileSystem::linkTarget(const QString& path)
+{
+    std::vector<char> buffer(4096);
+    const ssize_t n = ::readlink(native(path).constData(), buffer.data(), buffer.size());
+    if (n <= 0 || size_t(n) >= buffer.size())
+        return {};
+    const QString target = QFile::decodeName(QByteArray(buffer.data(), n));
+    return QDir::isAbsolutePath(target) ? target : QFileInfo(path).absolutePath() + u'/' + target;
 }
 
 std::unique_ptr<FileHandle> PosixFileSystem::doOpen(const QString& path, int& err)

@@ -16,6 +16,7 @@ class PosixFileSystem final : public FileSystem
 {
 public:
     QString resolved(const QString& path) override;
+    QString linkTarget(const QString& path) override;
 
 protected:
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;

@@ -197,6 +197,12 @@ QString QtFileSystem::resolved(const QString& path)
     return QFileInfo(path).canonicalFilePath();
 }
 
+QString QtFileSystem::linkTarget(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : QString();
+}
+
 std::unique_ptr<FileHandle> QtFileSystem::doOpen(const QString& path, int& err)
 {
     auto file = std::make_unique<QFile>(path);

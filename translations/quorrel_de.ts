@@ -903,7 +903,7 @@ Eintrag %1, Frage %2
 <context>
     <name>EditorLock</name>
     <message numerus="yes">
-        <location filename="../editor/editorlock.cpp" line="+39"/>
+        <location filename="../editor/editorlock.cpp" line="+40"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
         <translation>
@@ -928,7 +928,7 @@ Eintrag %1, Frage %2
         </translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+116"/>
         <source>it is not an editor&apos;s lock file</source>
         <translation>es ist keine Sperrdatei eines Editors</translation>
     </message>
@@ -943,12 +943,26 @@ Eintrag %1, Frage %2
         <translation>Diese Testdatei ist vielleicht in einem anderen Editor geöffnet: Die Sperrdatei daneben kann nicht gelesen werden (%1).</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
         <translation>Diese Testdatei ist seit %4 im Editor von %1 (%2) auf %3 geöffnet.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source> The lock file belongs to the account %1.</source>
+        <translation> Die Sperrdatei gehört dem Konto %1.</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>
+
+But the lock file belongs to the account %1, not to %2: what it says may not be true.</source>
+        <translation>
+
+Die Sperrdatei gehört aber dem Konto %1, nicht %2: Was sie angibt, muss nicht stimmen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>
 
 That computer wrote its lock %1 ago; whether its editor still runs cannot be told from here.</source>
@@ -957,7 +971,12 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
 Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch läuft, lässt sich von hier aus nicht erkennen.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+98"/>
+        <source>The lock file %1 belongs to the account %2 and cannot be replaced (%3), so another editor that opens this test file will not be told that it is open here. It is opened for editing all the same.</source>
+        <translation>Die Sperrdatei %1 gehört dem Konto %2 und kann nicht ersetzt werden (%3). Ein anderer Editor, der diese Testdatei öffnet, erfährt daher nicht, dass sie hier geöffnet ist. Sie wird trotzdem zum Bearbeiten geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
         <translation>Die Sperrdatei %1 kann nicht geschrieben werden (%2), daher würde ein anderer Editor nicht erfahren, dass diese Testdatei geöffnet ist. Sie wird nur zum Lesen geöffnet.</translation>
     </message>
@@ -1337,7 +1356,7 @@ Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch lä
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+80"/>
+        <location filename="../editor/inplacewrite.cpp" line="+99"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -1346,7 +1365,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 Wähle „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, um sie vorerst nicht zu schreiben.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
+        <source>%1 stands beside this test file under the name of the editor&apos;s note of an unfinished save, but it cannot be this file&apos;s own: %2. It belongs to the account %3. It is not acted on, and the test file is used as it stands.</source>
+        <translation>%1 liegt neben dieser Testdatei unter dem Namen der Notiz des Editors zu einem unvollendeten Speichern, kann aber nicht die dieser Datei sein: %2. Sie gehört dem Konto %3. Sie wird nicht angewendet, und die Testdatei wird so verwendet, wie sie ist.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>A note of an unfinished save stands beside this test file, %1, and cannot be read (%2). The file is opened as it stands; a record saved while that note was made may be damaged.</source>
         <translation>Neben dieser Testdatei liegt eine Notiz über ein nicht beendetes Speichern, %1, die nicht gelesen werden kann (%2). Die Datei wird so geöffnet, wie sie ist; ein Eintrag, der beim Anlegen dieser Notiz gespeichert wurde, kann beschädigt sein.</translation>
     </message>
@@ -1766,7 +1790,7 @@ Wähle „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, 
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+41"/>
+        <location filename="../editor/opendatafile.cpp" line="+43"/>
         <source>The file </source>
         <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
         <translation>Die Datei </translation>
@@ -1787,9 +1811,14 @@ Wähle „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, 
         <translation>Datei anlegen?</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>File Error</source>
         <translation>Dateifehler</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is reached through the link %2, which belongs to the account %3 and stands in a folder that others may write. The editor does not follow it, so that nobody can lead it to write into another file of yours.</source>
+        <translation>%1 wird über die Verknüpfung %2 erreicht, die dem Konto %3 gehört und in einem Ordner liegt, in den andere schreiben dürfen. Der Editor folgt ihr nicht, damit niemand ihn dazu bringen kann, in eine andere Ihrer Dateien zu schreiben.</translation>
     </message>
 </context>
 <context>
@@ -1886,7 +1915,32 @@ Falsche Antwort 3: %5</translation>
 <context>
     <name>RecordJournal</name>
     <message>
-        <location filename="../common/recordjournal.cpp" line="+135"/>
+        <location filename="../common/recordjournal.cpp" line="+47"/>
+        <source>it is not a regular file</source>
+        <translation>es ist keine normale Datei</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its owner could not have written the test file</source>
+        <translation>ihr Besitzer hätte die Testdatei nicht schreiben können</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>everyone may write it</source>
+        <translation>jeder darf in sie schreiben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a group that may not write the test file may write it</source>
+        <translation>eine Gruppe, die die Testdatei nicht schreiben darf, darf in sie schreiben</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>its numbers do not fit the test file as it is now</source>
+        <translation>ihre Zahlen passen nicht zur Testdatei, wie sie jetzt ist</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>the editor is saving this file right now; try again in a moment</source>
         <translation>der Editor speichert diese Datei gerade; versuche es gleich noch einmal</translation>
     </message>
@@ -1896,7 +1950,7 @@ Falsche Antwort 3: %5</translation>
         <translation>die Datei kann nicht zum Lesen gesperrt werden: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
         <translation>der Editor brach ab, während er Eintrag %1 dieser Datei speicherte; öffne die Datei einmal im Editor, um diesen Eintrag wiederherzustellen</translation>
     </message>
@@ -1966,12 +2020,26 @@ Falsche Antwort 3: %5</translation>
         <translation>%1 liegt auf einem Netzwerk-Dateisystem (%2), dessen Sperren andere Computer nicht erreichen. Der Eintragseditor auf einem anderen Computer erfährt, dass du diese Datei geöffnet hast, aber ein Test, der auf einem anderen Computer gestartet wird, während du speicherst, kann einen halb geschriebenen Eintrag lesen. Speichere, während niemand diesen Test startet.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Can&apos;t open that file!  </source>
         <translation>Diese Datei kann nicht geöffnet werden!  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+78"/>
+        <location filename="../editor/recordstoresave.cpp" line="+102"/>
+        <source>
+
+Do you want to remove it?</source>
+        <translation>
+
+Möchten Sie sie entfernen?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 cannot be removed (%2).</source>
+        <translation>%1 kann nicht entfernt werden (%2).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
         <translation>Ein Speichern dieser Testdatei wurde unterbrochen, und dieser Editor, nur zum Lesen geöffnet, bringt das nicht in Ordnung: Ein Eintrag, den er zeigt, kann beschädigt sein, bis die Datei zum Bearbeiten geöffnet wird.</translation>
     </message>
@@ -1988,6 +2056,16 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>
 
 Die Codepage des Tests ist %1. OK speichert jedes davon als &quot;?&quot;; Abbrechen lässt den Eintrag, wie er ist, damit du sie ändern kannst.</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>another account</source>
+        <translation>eines anderen Kontos</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, a file of the account %2, stands under a name that the editor makes beside this test file for its own use. It is left as it is, and the editor saves the test file through a file of its own instead.</source>
+        <translation>%1, eine Datei des Kontos %2, liegt unter einem Namen, den der Editor neben dieser Testdatei für sich selbst anlegt. Sie bleibt, wie sie ist, und der Editor speichert die Testdatei stattdessen über eine eigene Datei.</translation>
     </message>
     <message>
         <location filename="../editor/recordstore.cpp" line="+101"/>
@@ -2010,12 +2088,17 @@ Die Codepage des Tests ist %1. OK speichert jedes davon als &quot;?&quot;; Abbre
         <translation>Es gibt keine Einträge nach </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+73"/>
+        <location line="+57"/>
+        <source>%1 is not a test file: it is not empty, but it does not hold one whole record. It is left as it is.</source>
+        <translation>%1 ist keine Testdatei: Sie ist nicht leer, enthält aber keinen einzigen vollständigen Datensatz. Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <location filename="../editor/recordstoresave.cpp" line="-24"/>
         <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
         <translation>Die temporäre Datei %1 kann nicht geöffnet werden, daher wurde %2 nicht neu geschrieben.</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+37"/>
+        <location filename="../editor/recordstore.cpp" line="-20"/>
         <source>
 
 Record Editor will be closed.</source>
@@ -2250,7 +2333,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Das Ergebnis konnte nicht für deine Lehrerin oder deinen Lehrer gespeichert werden:</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>the results folder is not known.</source>
         <translation>der Ergebnisordner ist nicht bekannt.</translation>
     </message>
@@ -2275,7 +2358,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>%1 ist kein Ordner.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+38"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 gehört einem anderen Konto, und daneben konnte keine eigene Datei dieses Kontos angelegt werden.</translation>
     </message>
@@ -3060,7 +3143,7 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+68"/>
+        <location filename="../editor/safereplace.cpp" line="+71"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
         <translation> Die Testdatei wurde neu geschrieben, aber ihr Ordner konnte nicht auf den Datenträger gesichert werden; ein Stromausfall kann es noch rückgängig machen.</translation>
     </message>

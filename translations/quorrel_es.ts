@@ -904,7 +904,7 @@ registro %1, pregunta %2
 <context>
     <name>EditorLock</name>
     <message numerus="yes">
-        <location filename="../editor/editorlock.cpp" line="+39"/>
+        <location filename="../editor/editorlock.cpp" line="+40"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
         <translation>
@@ -929,7 +929,7 @@ registro %1, pregunta %2
         </translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+116"/>
         <source>it is not an editor&apos;s lock file</source>
         <translation>no es un archivo de bloqueo del editor</translation>
     </message>
@@ -944,12 +944,26 @@ registro %1, pregunta %2
         <translation>Puede que este archivo de prueba esté abierto en otro editor: no se puede leer el archivo de bloqueo que tiene al lado (%1).</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
         <translation>Este archivo de prueba está abierto en el editor de %1 (%2) en el ordenador %3 desde %4.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source> The lock file belongs to the account %1.</source>
+        <translation> El archivo de bloqueo pertenece a la cuenta %1.</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>
+
+But the lock file belongs to the account %1, not to %2: what it says may not be true.</source>
+        <translation>
+
+Pero el archivo de bloqueo pertenece a la cuenta %1, no a %2: lo que dice puede no ser cierto.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>
 
 That computer wrote its lock %1 ago; whether its editor still runs cannot be told from here.</source>
@@ -958,7 +972,12 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
 Ese ordenador escribió su bloqueo hace %1; desde aquí no se puede saber si su editor sigue abierto.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+98"/>
+        <source>The lock file %1 belongs to the account %2 and cannot be replaced (%3), so another editor that opens this test file will not be told that it is open here. It is opened for editing all the same.</source>
+        <translation>El archivo de bloqueo %1 pertenece a la cuenta %2 y no se puede reemplazar (%3), así que otro editor que abra este archivo de prueba no sabrá que está abierto aquí. Se abre para editar de todos modos.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
         <translation>No se puede escribir el archivo de bloqueo %1 (%2), así que otro editor no sabría que este archivo de prueba está abierto. Se abre solo para leer.</translation>
     </message>
@@ -1338,7 +1357,7 @@ Ese ordenador escribió su bloqueo hace %1; desde aquí no se puede saber si su 
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+80"/>
+        <location filename="../editor/inplacewrite.cpp" line="+99"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -1347,7 +1366,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir por ahora.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
+        <source>%1 stands beside this test file under the name of the editor&apos;s note of an unfinished save, but it cannot be this file&apos;s own: %2. It belongs to the account %3. It is not acted on, and the test file is used as it stands.</source>
+        <translation>%1 está junto a este archivo de prueba con el nombre de la nota del editor de un guardado sin terminar, pero no puede ser la de este archivo: %2. Pertenece a la cuenta %3. No se aplica, y el archivo de prueba se usa tal como está.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>A note of an unfinished save stands beside this test file, %1, and cannot be read (%2). The file is opened as it stands; a record saved while that note was made may be damaged.</source>
         <translation>Junto a este archivo de prueba hay una nota de un guardado sin terminar, %1, y no se puede leer (%2). El archivo se abre tal como está; un registro guardado mientras se hacía esa nota puede estar dañado.</translation>
     </message>
@@ -1767,7 +1791,7 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+41"/>
+        <location filename="../editor/opendatafile.cpp" line="+43"/>
         <source>The file </source>
         <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
         <translation>El archivo </translation>
@@ -1788,9 +1812,14 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
         <translation>¿Crear archivo?</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>File Error</source>
         <translation>Error de archivo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is reached through the link %2, which belongs to the account %3 and stands in a folder that others may write. The editor does not follow it, so that nobody can lead it to write into another file of yours.</source>
+        <translation>Se llega a %1 a través del enlace %2, que pertenece a la cuenta %3 y está en una carpeta en la que otros pueden escribir. El editor no lo sigue, para que nadie pueda llevarlo a escribir en otro archivo suyo.</translation>
     </message>
 </context>
 <context>
@@ -1887,7 +1916,32 @@ Respuesta falsa 3: %5</translation>
 <context>
     <name>RecordJournal</name>
     <message>
-        <location filename="../common/recordjournal.cpp" line="+135"/>
+        <location filename="../common/recordjournal.cpp" line="+47"/>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its owner could not have written the test file</source>
+        <translation>su propietario no podría haber escrito el archivo de prueba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>everyone may write it</source>
+        <translation>cualquiera puede escribir en ella</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a group that may not write the test file may write it</source>
+        <translation>un grupo que no puede escribir en el archivo de prueba puede escribir en ella</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>its numbers do not fit the test file as it is now</source>
+        <translation>sus números no corresponden al archivo de prueba tal como está ahora</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>the editor is saving this file right now; try again in a moment</source>
         <translation>el editor está guardando este archivo ahora mismo; vuelve a intentarlo dentro de un momento</translation>
     </message>
@@ -1897,7 +1951,7 @@ Respuesta falsa 3: %5</translation>
         <translation>el archivo no se puede bloquear para leerlo: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
         <translation>el editor se detuvo mientras guardaba el registro %1 de este archivo; abre el archivo una vez en el editor para dejar ese registro como estaba</translation>
     </message>
@@ -1967,12 +2021,26 @@ Respuesta falsa 3: %5</translation>
         <translation>%1 está en un sistema de archivos de red (%2) cuyos bloqueos no llegan a otros ordenadores. El Editor de registros de otro ordenador sabe que tienes este archivo abierto, pero una prueba que se inicie en otro ordenador mientras guardas puede leer un registro a medio escribir. Guarda cuando ningún alumno esté iniciando esta prueba.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Can&apos;t open that file!  </source>
         <translation>¡No se puede abrir ese archivo!  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+78"/>
+        <location filename="../editor/recordstoresave.cpp" line="+102"/>
+        <source>
+
+Do you want to remove it?</source>
+        <translation>
+
+¿Quiere eliminarla?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 cannot be removed (%2).</source>
+        <translation>No se puede eliminar %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
         <translation>Un guardado de este archivo de prueba se interrumpió, y este editor, abierto solo para leer, no lo arregla: un registro que muestra puede estar dañado hasta que el archivo se abra para editarlo.</translation>
     </message>
@@ -1989,6 +2057,16 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>
 
 La página de códigos de la prueba es %1. Aceptar guarda cada uno como &quot;?&quot;; Cancelar deja el registro como está, para que puedas cambiarlos.</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>another account</source>
+        <translation>otra cuenta</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, a file of the account %2, stands under a name that the editor makes beside this test file for its own use. It is left as it is, and the editor saves the test file through a file of its own instead.</source>
+        <translation>%1, un archivo de la cuenta %2, está con un nombre que el editor crea junto a este archivo de prueba para su propio uso. Se deja como está, y el editor guarda el archivo de prueba a través de un archivo propio.</translation>
     </message>
     <message>
         <location filename="../editor/recordstore.cpp" line="+101"/>
@@ -2011,12 +2089,17 @@ La página de códigos de la prueba es %1. Aceptar guarda cada uno como &quot;?&
         <translation>No hay registros después del </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+73"/>
+        <location line="+57"/>
+        <source>%1 is not a test file: it is not empty, but it does not hold one whole record. It is left as it is.</source>
+        <translation>%1 no es un archivo de prueba: no está vacío, pero no contiene ni un registro completo. Se deja como está.</translation>
+    </message>
+    <message>
+        <location filename="../editor/recordstoresave.cpp" line="-24"/>
         <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
         <translation>No se puede abrir el archivo temporal %1, así que %2 no se ha reescrito.</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+37"/>
+        <location filename="../editor/recordstore.cpp" line="-20"/>
         <source>
 
 Record Editor will be closed.</source>
@@ -2251,7 +2334,7 @@ El Editor de registros se cerrará.</translation>
         <translation>No se pudo guardar el resultado para tu profesor:</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>the results folder is not known.</source>
         <translation>no se conoce la carpeta de resultados.</translation>
     </message>
@@ -2276,7 +2359,7 @@ El Editor de registros se cerrará.</translation>
         <translation>%1 no es una carpeta.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+38"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 pertenece a otra cuenta, y no se pudo crear a su lado un archivo propio de esta cuenta.</translation>
     </message>
@@ -3061,7 +3144,7 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+68"/>
+        <location filename="../editor/safereplace.cpp" line="+71"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
         <translation> El archivo de prueba se reescribió, pero su carpeta no se pudo guardar en el disco, así que un corte de luz aún podría deshacerlo.</translation>
     </message>

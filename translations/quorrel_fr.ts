@@ -905,7 +905,7 @@ enregistrement %1, question %2
 <context>
     <name>EditorLock</name>
     <message numerus="yes">
-        <location filename="../editor/editorlock.cpp" line="+39"/>
+        <location filename="../editor/editorlock.cpp" line="+40"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
         <translation>
@@ -930,7 +930,7 @@ enregistrement %1, question %2
         </translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+116"/>
         <source>it is not an editor&apos;s lock file</source>
         <translation>ce n&apos;est pas un fichier de verrou d&apos;éditeur</translation>
     </message>
@@ -945,12 +945,26 @@ enregistrement %1, question %2
         <translation>Ce fichier de test est peut-être ouvert dans un autre éditeur : le fichier de verrou à côté de lui ne peut pas être lu (%1).</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
         <translation>Ce fichier de test est ouvert dans l&apos;éditeur de %1 (%2) sur l&apos;ordinateur %3 depuis le %4.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source> The lock file belongs to the account %1.</source>
+        <translation> Le fichier de verrou appartient au compte %1.</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>
+
+But the lock file belongs to the account %1, not to %2: what it says may not be true.</source>
+        <translation>
+
+Mais le fichier de verrou appartient au compte %1, et non à %2 : ce qu’il indique n’est peut-être pas vrai.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>
 
 That computer wrote its lock %1 ago; whether its editor still runs cannot be told from here.</source>
@@ -959,7 +973,12 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
 Cet ordinateur a écrit son verrou il y a %1 ; d&apos;ici, on ne peut pas savoir si son éditeur tourne encore.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+98"/>
+        <source>The lock file %1 belongs to the account %2 and cannot be replaced (%3), so another editor that opens this test file will not be told that it is open here. It is opened for editing all the same.</source>
+        <translation>Le fichier de verrou %1 appartient au compte %2 et ne peut pas être remplacé (%3) : un autre éditeur qui ouvre ce fichier de test ne saura donc pas qu’il est ouvert ici. Il est tout de même ouvert en modification.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
         <translation>Le fichier de verrou %1 ne peut pas être écrit (%2), donc un autre éditeur ne saurait pas que ce fichier de test est ouvert. Il est ouvert en lecture seule.</translation>
     </message>
@@ -1339,7 +1358,7 @@ Cet ordinateur a écrit son verrou il y a %1 ; d&apos;ici, on ne peut pas savoir
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+80"/>
+        <location filename="../editor/inplacewrite.cpp" line="+99"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -1348,7 +1367,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 Choisis Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;écrire pour l&apos;instant.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
+        <source>%1 stands beside this test file under the name of the editor&apos;s note of an unfinished save, but it cannot be this file&apos;s own: %2. It belongs to the account %3. It is not acted on, and the test file is used as it stands.</source>
+        <translation>%1 se trouve à côté de ce fichier de test sous le nom de la note de l’éditeur d’un enregistrement inachevé, mais ce ne peut pas être celle de ce fichier : %2. Elle appartient au compte %3. Elle n’est pas appliquée, et le fichier de test est utilisé tel quel.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>A note of an unfinished save stands beside this test file, %1, and cannot be read (%2). The file is opened as it stands; a record saved while that note was made may be damaged.</source>
         <translation>Une note laissée par une sauvegarde inachevée se trouve à côté de ce fichier de test, %1, et ne peut pas être lue (%2). Le fichier est ouvert tel quel ; un enregistrement sauvegardé au moment de cette note est peut-être abîmé.</translation>
     </message>
@@ -1768,7 +1792,7 @@ Choisis Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;écrir
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+41"/>
+        <location filename="../editor/opendatafile.cpp" line="+43"/>
         <source>The file </source>
         <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
         <translation>Le fichier </translation>
@@ -1789,9 +1813,14 @@ Choisis Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;écrir
         <translation>Créer le fichier ?</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>File Error</source>
         <translation>Erreur de fichier</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is reached through the link %2, which belongs to the account %3 and stands in a folder that others may write. The editor does not follow it, so that nobody can lead it to write into another file of yours.</source>
+        <translation>%1 est atteint par le lien %2, qui appartient au compte %3 et se trouve dans un dossier où d’autres peuvent écrire. L’éditeur ne le suit pas, pour que personne ne puisse l’amener à écrire dans un autre de vos fichiers.</translation>
     </message>
 </context>
 <context>
@@ -1888,7 +1917,32 @@ Mauvaise réponse 3 : %5</translation>
 <context>
     <name>RecordJournal</name>
     <message>
-        <location filename="../common/recordjournal.cpp" line="+135"/>
+        <location filename="../common/recordjournal.cpp" line="+47"/>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its owner could not have written the test file</source>
+        <translation>son propriétaire n’aurait pas pu écrire le fichier de test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>everyone may write it</source>
+        <translation>tout le monde peut y écrire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a group that may not write the test file may write it</source>
+        <translation>un groupe qui ne peut pas écrire le fichier de test peut y écrire</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>its numbers do not fit the test file as it is now</source>
+        <translation>ses nombres ne correspondent pas au fichier de test tel qu’il est maintenant</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>the editor is saving this file right now; try again in a moment</source>
         <translation>l&apos;éditeur est en train de sauvegarder ce fichier ; réessaie dans un instant</translation>
     </message>
@@ -1898,7 +1952,7 @@ Mauvaise réponse 3 : %5</translation>
         <translation>le fichier ne peut pas être verrouillé pour la lecture : %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
         <translation>l&apos;éditeur s&apos;est arrêté pendant qu&apos;il sauvegardait l&apos;enregistrement %1 de ce fichier ; ouvre une fois le fichier dans l&apos;éditeur pour remettre cet enregistrement en place</translation>
     </message>
@@ -1968,12 +2022,26 @@ Mauvaise réponse 3 : %5</translation>
         <translation>%1 se trouve sur un système de fichiers réseau (%2) dont les verrous n&apos;atteignent pas les autres ordinateurs. L&apos;Éditeur d&apos;enregistrements d&apos;un autre ordinateur apprend que tu as ce fichier ouvert, mais un test lancé sur un autre ordinateur pendant que tu enregistres peut lire un enregistrement à moitié écrit. Enregistre quand aucun élève ne lance ce test.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Can&apos;t open that file!  </source>
         <translation>Impossible d&apos;ouvrir ce fichier !  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+78"/>
+        <location filename="../editor/recordstoresave.cpp" line="+102"/>
+        <source>
+
+Do you want to remove it?</source>
+        <translation>
+
+Voulez-vous la supprimer ?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 cannot be removed (%2).</source>
+        <translation>%1 ne peut pas être supprimé (%2).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
         <translation>Une sauvegarde de ce fichier de test a été interrompue, et cet éditeur, ouvert en lecture seule, ne la répare pas : un enregistrement qu&apos;il montre est peut-être abîmé tant que le fichier n&apos;est pas ouvert pour être modifié.</translation>
     </message>
@@ -1990,6 +2058,16 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>
 
 La page de code du test est %1. OK enregistre chacun comme &quot;?&quot; ; Annuler garde l&apos;enregistrement tel quel, pour que tu puisses les changer.</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>another account</source>
+        <translation>un autre compte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, a file of the account %2, stands under a name that the editor makes beside this test file for its own use. It is left as it is, and the editor saves the test file through a file of its own instead.</source>
+        <translation>%1, un fichier du compte %2, se trouve sous un nom que l’éditeur crée à côté de ce fichier de test pour son propre usage. Il est laissé tel quel, et l’éditeur enregistre le fichier de test en passant plutôt par un fichier à lui.</translation>
     </message>
     <message>
         <location filename="../editor/recordstore.cpp" line="+101"/>
@@ -2012,12 +2090,17 @@ La page de code du test est %1. OK enregistre chacun comme &quot;?&quot; ; Annul
         <translation>Il n&apos;y a pas d&apos;enregistrement après </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+73"/>
+        <location line="+57"/>
+        <source>%1 is not a test file: it is not empty, but it does not hold one whole record. It is left as it is.</source>
+        <translation>%1 n’est pas un fichier de test : il n’est pas vide, mais il ne contient pas un seul enregistrement entier. Il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <location filename="../editor/recordstoresave.cpp" line="-24"/>
         <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
         <translation>Le fichier temporaire %1 ne peut pas être ouvert, donc %2 n&apos;a pas été réécrit.</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+37"/>
+        <location filename="../editor/recordstore.cpp" line="-20"/>
         <source>
 
 Record Editor will be closed.</source>
@@ -2252,7 +2335,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Le résultat n&apos;a pas pu être enregistré pour ton enseignant :</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>the results folder is not known.</source>
         <translation>le dossier des résultats n&apos;est pas connu.</translation>
     </message>
@@ -2277,7 +2360,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>%1 n&apos;est pas un dossier.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+38"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 appartient à un autre compte, et aucun fichier propre à ce compte n&apos;a pu être créé à côté.</translation>
     </message>
@@ -3062,7 +3145,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+68"/>
+        <location filename="../editor/safereplace.cpp" line="+71"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
         <translation> Le fichier de test a été réécrit, mais son dossier n&apos;a pas pu être enregistré sur le disque ; une coupure de courant pourrait encore l&apos;annuler.</translation>
     </message>

@@ -891,7 +891,7 @@ record %1, question %2
 <context>
     <name>EditorLock</name>
     <message numerus="yes">
-        <location filename="../editor/editorlock.cpp" line="+39"/>
+        <location filename="../editor/editorlock.cpp" line="+40"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
         <translation>
@@ -913,7 +913,7 @@ record %1, question %2
         </translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+116"/>
         <source>it is not an editor&apos;s lock file</source>
         <translation>エディターのロックファイルではありません</translation>
     </message>
@@ -928,12 +928,26 @@ record %1, question %2
         <translation>このテストファイルはほかのエディターで開かれているかもしれません: 横にあるロックファイルを読めません (%1)。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
         <translation>このテストファイルは、コンピューター %3 で %1 (%2) のエディターが %4 から開いています。</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source> The lock file belongs to the account %1.</source>
+        <translation> ロックファイルの所有者はアカウント %1 です。</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>
+
+But the lock file belongs to the account %1, not to %2: what it says may not be true.</source>
+        <translation>
+
+しかし、ロックファイルの所有者は %2 ではなくアカウント %1 です。書かれている内容は正しくない可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>
 
 That computer wrote its lock %1 ago; whether its editor still runs cannot be told from here.</source>
@@ -942,7 +956,12 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
 そのコンピューターがロックを書いたのは %1 前です。そのエディターがまだ動いているかどうかは、ここからはわかりません。</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+98"/>
+        <source>The lock file %1 belongs to the account %2 and cannot be replaced (%3), so another editor that opens this test file will not be told that it is open here. It is opened for editing all the same.</source>
+        <translation>ロックファイル %1 はアカウント %2 のもので、置き換えられません（%3）。このため、このテストファイルを開く別のエディターには、ここで開かれていることが伝わりません。それでも編集用に開きます。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
         <translation>ロックファイル %1 を書き込めないので (%2)、このテストファイルを開いていることがほかのエディターに伝わりません。読み取り専用で開きます。</translation>
     </message>
@@ -1322,7 +1341,7 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+80"/>
+        <location filename="../editor/inplacewrite.cpp" line="+99"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -1331,7 +1350,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 もう一度やるなら「再試行」を、今は書き込まないでおくなら「キャンセル」を選んでください。</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
+        <source>%1 stands beside this test file under the name of the editor&apos;s note of an unfinished save, but it cannot be this file&apos;s own: %2. It belongs to the account %3. It is not acted on, and the test file is used as it stands.</source>
+        <translation>%1 が、未完了の保存についてのエディターのメモの名前で、このテストファイルの横にあります。しかし、このファイル自身のメモではありえません：%2。所有者はアカウント %3 です。これは適用せず、テストファイルはそのまま使います。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>A note of an unfinished save stands beside this test file, %1, and cannot be read (%2). The file is opened as it stands; a record saved while that note was made may be damaged.</source>
         <translation>このテストファイルの横に、終わっていない保存のメモ %1 がありますが、読めません (%2)。ファイルは今のまま開きます。そのメモを書いたときに保存したレコードは、壊れているかもしれません。</translation>
     </message>
@@ -1751,7 +1775,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+41"/>
+        <location filename="../editor/opendatafile.cpp" line="+43"/>
         <source>The file </source>
         <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
         <translation>ファイル </translation>
@@ -1772,9 +1796,14 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>ファイルを作りますか?</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>File Error</source>
         <translation>ファイルのエラー</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is reached through the link %2, which belongs to the account %3 and stands in a folder that others may write. The editor does not follow it, so that nobody can lead it to write into another file of yours.</source>
+        <translation>%1 にはリンク %2 を通ってたどり着きます。このリンクはアカウント %3 のもので、他の人が書き込めるフォルダーにあります。誰かがエディターにあなたの別のファイルへ書き込ませることのないよう、エディターはこのリンクをたどりません。</translation>
     </message>
 </context>
 <context>
@@ -1871,7 +1900,32 @@ Wrong answer 3: %5</source>
 <context>
     <name>RecordJournal</name>
     <message>
-        <location filename="../common/recordjournal.cpp" line="+135"/>
+        <location filename="../common/recordjournal.cpp" line="+47"/>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its owner could not have written the test file</source>
+        <translation>その所有者はテストファイルに書き込めなかったはずです</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>everyone may write it</source>
+        <translation>誰でも書き込めます</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a group that may not write the test file may write it</source>
+        <translation>テストファイルに書き込めないグループが書き込めます</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>its numbers do not fit the test file as it is now</source>
+        <translation>その数値が現在のテストファイルに合いません</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>the editor is saving this file right now; try again in a moment</source>
         <translation>エディターがこのファイルを保存しているところです。少したってから、もう一度やってください</translation>
     </message>
@@ -1881,7 +1935,7 @@ Wrong answer 3: %5</source>
         <translation>読むためにファイルをロックできません: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
         <translation>エディターがこのファイルのレコード %1 を保存している途中で止まりました。エディターでファイルを一度開くと、そのレコードが元に戻ります</translation>
     </message>
@@ -1951,12 +2005,26 @@ Wrong answer 3: %5</source>
         <translation>%1 はネットワーク上のファイルシステム (%2) にあり、そのロックはほかのコンピューターに届きません。ほかのコンピューターのレコードエディターには、このファイルを開いていることが伝わりますが、保存中にほかのコンピューターで始めたテストは、書きかけのレコードを読むことがあります。このテストを始めている学習者がいないときに保存してください。</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Can&apos;t open that file!  </source>
         <translation>そのファイルを開けません!  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+78"/>
+        <location filename="../editor/recordstoresave.cpp" line="+102"/>
+        <source>
+
+Do you want to remove it?</source>
+        <translation>
+
+削除しますか？</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 cannot be removed (%2).</source>
+        <translation>%1 を削除できません（%2）。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
         <translation>このテストファイルの保存が途中で止まっています。このエディターは読み取り専用で開いているので、元に戻しません: 編集のためにファイルを開くまで、表示されるレコードは壊れているかもしれません。</translation>
     </message>
@@ -1973,6 +2041,16 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>
 
 このテストのコードページは %1 です。OK でそれぞれを &quot;?&quot; として保存します。キャンセルでレコードをそのままにして、文字を直せます。</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>another account</source>
+        <translation>別のアカウント</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, a file of the account %2, stands under a name that the editor makes beside this test file for its own use. It is left as it is, and the editor saves the test file through a file of its own instead.</source>
+        <translation>%1（アカウント %2 のファイル）が、エディターがこのテストファイルの横に自分用に作る名前で置かれています。このファイルはそのままにし、エディターは代わりに自分のファイルを使ってテストファイルを保存します。</translation>
     </message>
     <message>
         <location filename="../editor/recordstore.cpp" line="+101"/>
@@ -1995,12 +2073,17 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>これより後のレコードはありません: </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+73"/>
+        <location line="+57"/>
+        <source>%1 is not a test file: it is not empty, but it does not hold one whole record. It is left as it is.</source>
+        <translation>%1 はテストファイルではありません。空ではありませんが、完全なレコードが 1 つもありません。そのままにします。</translation>
+    </message>
+    <message>
+        <location filename="../editor/recordstoresave.cpp" line="-24"/>
         <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
         <translation>一時ファイル %1 を開けないため、%2 は書き直していません。</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+37"/>
+        <location filename="../editor/recordstore.cpp" line="-20"/>
         <source>
 
 Record Editor will be closed.</source>
@@ -2235,7 +2318,7 @@ Record Editor will be closed.</source>
         <translation>結果を先生のために記録できませんでした:</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>the results folder is not known.</source>
         <translation>結果のフォルダーがわかりません。</translation>
     </message>
@@ -2260,7 +2343,7 @@ Record Editor will be closed.</source>
         <translation>%1 はフォルダーではありません。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+38"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 はほかのアカウントのもので、その横にこのアカウント自身のファイルを作れませんでした。</translation>
     </message>
@@ -3036,7 +3119,7 @@ Record Editor will be closed.</source>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+68"/>
+        <location filename="../editor/safereplace.cpp" line="+71"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
         <translation> テストファイルは書き直しましたが、フォルダーをディスクに保存できませんでした。停電するともとに戻るかもしれません。</translation>
     </message>

@@ -911,7 +911,7 @@ record %1, question %2
 <context>
     <name>EditorLock</name>
     <message numerus="yes">
-        <location filename="../editor/editorlock.cpp" line="+39"/>
+        <location filename="../editor/editorlock.cpp" line="+40"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
         <translation>
@@ -939,7 +939,7 @@ record %1, question %2
         </translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+116"/>
         <source>it is not an editor&apos;s lock file</source>
         <translation>это не файл блокировки редактора</translation>
     </message>
@@ -954,12 +954,26 @@ record %1, question %2
         <translation>Возможно, этот файл теста открыт в другом редакторе: не удаётся прочитать файл блокировки рядом с ним (%1).</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
         <translation>Этот файл теста открыт в редакторе пользователя %1 (%2) на компьютере %3 с %4.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source> The lock file belongs to the account %1.</source>
+        <translation> Файл блокировки принадлежит учётной записи %1.</translation>
+    </message>
+    <message>
         <location line="+3"/>
+        <source>
+
+But the lock file belongs to the account %1, not to %2: what it says may not be true.</source>
+        <translation>
+
+Но файл блокировки принадлежит учётной записи %1, а не %2: то, что в нём сказано, может быть неправдой.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>
 
 That computer wrote its lock %1 ago; whether its editor still runs cannot be told from here.</source>
@@ -968,7 +982,12 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
 Тот компьютер записал свою блокировку %1 назад; работает ли ещё его редактор, отсюда узнать нельзя.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+98"/>
+        <source>The lock file %1 belongs to the account %2 and cannot be replaced (%3), so another editor that opens this test file will not be told that it is open here. It is opened for editing all the same.</source>
+        <translation>Файл блокировки %1 принадлежит учётной записи %2 и не может быть заменён (%3), поэтому другой редактор, открывающий этот файл теста, не узнает, что он открыт здесь. Файл всё равно открыт для правки.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
         <translation>Не удаётся записать файл блокировки %1 (%2), поэтому другой редактор не узнает, что этот файл теста открыт. Файл открыт только для чтения.</translation>
     </message>
@@ -1348,7 +1367,7 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+80"/>
+        <location filename="../editor/inplacewrite.cpp" line="+99"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -1357,7 +1376,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 Нажмите «Повторить», чтобы попробовать снова, или «Отмена», чтобы пока оставить его незаписанным.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+49"/>
+        <source>%1 stands beside this test file under the name of the editor&apos;s note of an unfinished save, but it cannot be this file&apos;s own: %2. It belongs to the account %3. It is not acted on, and the test file is used as it stands.</source>
+        <translation>%1 лежит рядом с этим файлом теста под именем заметки редактора о незавершённом сохранении, но не может быть заметкой этого файла: %2. Она принадлежит учётной записи %3. Она не применяется, и файл теста используется как есть.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>A note of an unfinished save stands beside this test file, %1, and cannot be read (%2). The file is opened as it stands; a record saved while that note was made may be damaged.</source>
         <translation>Рядом с этим файлом теста лежит заметка о незаконченном сохранении, %1, и её не удаётся прочитать (%2). Файл открыт как есть; запись, которая сохранялась, когда делалась эта заметка, может быть повреждена.</translation>
     </message>
@@ -1777,7 +1801,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+41"/>
+        <location filename="../editor/opendatafile.cpp" line="+43"/>
         <source>The file </source>
         <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
         <translation>Файла </translation>
@@ -1798,9 +1822,14 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>Создать файл?</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>File Error</source>
         <translation>Ошибка файла</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is reached through the link %2, which belongs to the account %3 and stands in a folder that others may write. The editor does not follow it, so that nobody can lead it to write into another file of yours.</source>
+        <translation>%1 открывается через ссылку %2, которая принадлежит учётной записи %3 и находится в папке, куда могут писать другие. Редактор не следует по ней, чтобы никто не мог заставить его писать в другой ваш файл.</translation>
     </message>
 </context>
 <context>
@@ -1897,7 +1926,32 @@ Wrong answer 3: %5</source>
 <context>
     <name>RecordJournal</name>
     <message>
-        <location filename="../common/recordjournal.cpp" line="+135"/>
+        <location filename="../common/recordjournal.cpp" line="+47"/>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its owner could not have written the test file</source>
+        <translation>её владелец не мог записать файл теста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>everyone may write it</source>
+        <translation>в неё может писать кто угодно</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a group that may not write the test file may write it</source>
+        <translation>в неё может писать группа, которой нельзя писать в файл теста</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>its numbers do not fit the test file as it is now</source>
+        <translation>её числа не подходят к файлу теста в его нынешнем виде</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>the editor is saving this file right now; try again in a moment</source>
         <translation>редактор как раз сохраняет этот файл; попробуйте ещё раз чуть позже</translation>
     </message>
@@ -1907,7 +1961,7 @@ Wrong answer 3: %5</source>
         <translation>не удаётся заблокировать файл для чтения: %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
         <translation>редактор остановился, когда сохранял запись %1 этого файла; откройте файл в редакторе один раз, чтобы восстановить эту запись</translation>
     </message>
@@ -1977,12 +2031,26 @@ Wrong answer 3: %5</source>
         <translation>%1 находится в сетевой файловой системе (%2), блокировки которой не доходят до других компьютеров. Редактор записей на другом компьютере узнает, что этот файл открыт у вас, но тест, запущенный на другом компьютере во время сохранения, может прочитать наполовину записанную запись. Сохраняйте, когда никто из учащихся не запускает этот тест.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>Can&apos;t open that file!  </source>
         <translation>Не удаётся открыть этот файл!  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+78"/>
+        <location filename="../editor/recordstoresave.cpp" line="+102"/>
+        <source>
+
+Do you want to remove it?</source>
+        <translation>
+
+Удалить её?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 cannot be removed (%2).</source>
+        <translation>Не удаётся удалить %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
         <translation>Сохранение этого файла теста было прервано, а этот редактор открыт только для чтения и не исправляет это: запись, которую он показывает, может быть повреждена, пока файл не откроют для изменения.</translation>
     </message>
@@ -1999,6 +2067,16 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>
 
 Кодовая страница теста — %1. OK сохранит каждый как &quot;?&quot;; «Отмена» оставит запись как есть, чтобы вы могли их изменить.</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>another account</source>
+        <translation>другой учётной записи</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, a file of the account %2, stands under a name that the editor makes beside this test file for its own use. It is left as it is, and the editor saves the test file through a file of its own instead.</source>
+        <translation>%1, файл учётной записи %2, лежит под именем, которое редактор создаёт рядом с этим файлом теста для себя. Он оставлен как есть, а редактор сохраняет файл теста через собственный файл.</translation>
     </message>
     <message>
         <location filename="../editor/recordstore.cpp" line="+101"/>
@@ -2021,12 +2099,17 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>Записей больше нет после </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+73"/>
+        <location line="+57"/>
+        <source>%1 is not a test file: it is not empty, but it does not hold one whole record. It is left as it is.</source>
+        <translation>%1 — не файл теста: он не пуст, но не содержит ни одной целой записи. Он оставлен как есть.</translation>
+    </message>
+    <message>
+        <location filename="../editor/recordstoresave.cpp" line="-24"/>
         <source>The temporary file %1 can&apos;t be opened, so %2 was not rewritten.</source>
         <translation>Не удаётся открыть временный файл %1, поэтому %2 не перезаписан.</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+37"/>
+        <location filename="../editor/recordstore.cpp" line="-20"/>
         <source>
 
 Record Editor will be closed.</source>
@@ -2261,7 +2344,7 @@ Record Editor will be closed.</source>
         <translation>Не удалось сохранить результат для учителя:</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+135"/>
         <source>the results folder is not known.</source>
         <translation>папка результатов неизвестна.</translation>
     </message>
@@ -2286,7 +2369,7 @@ Record Editor will be closed.</source>
         <translation>%1 — не папка.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+38"/>
         <source>%1 belongs to another account, and no file of this account&apos;s own could be made beside it.</source>
         <translation>%1 принадлежит другой учётной записи, а создать рядом собственный файл этой учётной записи не удалось.</translation>
     </message>
@@ -3080,7 +3163,7 @@ Record Editor will be closed.</source>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+68"/>
+        <location filename="../editor/safereplace.cpp" line="+71"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
         <translation> Файл теста перезаписан, но его папку не удалось сохранить на диск, так что отключение питания ещё может это отменить.</translation>
     </message>

@@ -43,6 +43,11 @@ quint32 setFileCreationMask(quint32)
     return 0;
 }
 
+int setMode(const QString&, quint32)
+{
+    return ENOSYS;
+}
+
 int makeFifo(const QString&)
 {
     return ENOSYS;

@@ -155,6 +155,11 @@ quint32 setFileCreationMask(quint32 mask)
     return quint32(::umask(mode_t(mask & 0777)));
 }
 
+int setMode(const QString& path, quint32 mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0 ? 0 : errno;
+}
+
 int makeFifo(const QString& path)
 {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? 0 : errno;

@@ -29,6 +29,10 @@ void accessFilesAsSelf();
 // the mask it replaces. Where the system has none, nothing changes and 0 comes back.
 quint32 setFileCreationMask(quint32 mask);
 
+// Sets all the permission bits of path, the sticky and setgid ones too (a folder as a school
+// shares it). 0, or the system's error code.
+int setMode(const QString& path, quint32 mode);
+
 // Makes a FIFO at path, for the files that are there but are no regular file.
 // 0, or the system's error code.
 int makeFifo(const QString& path);

@@ -8,6 +8,7 @@
 #include "recordjournal.h"
 #include "testfile.h"
 #include "testfilebuilder.h"
+#include "testsystem.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -112,7 +113,7 @@ void tst_RecordJournal::restore()
 
 void tst_RecordJournal::load_data()
 {
-    QTest::addColumn<QByteArray>("note"); // "folder": a folder under the note's name
+    QTest::addColumn<QByteArray>("note"); // "folder", "fifo": a folder or a FIFO under the note's name
     QTest::addColumn<QString>("refusal"); // the start of the load's reason; empty: loaded
     const QByteArray file = joined(numberedTest(3));
     const QByteArray note = RecordJournal::encode(savedRecord(file, 3));
@@ -121,8 +122,9 @@ void tst_RecordJournal::load_data()
                                 << QStringLiteral("the editor stopped while it saved record 3 of this file; open the "
                                                   "file in the editor once to put that record back");
     QTest::newRow("note cut short") << note.left(60) << QString();
-    QTest::newRow("unreadable note") << QByteArray("folder")
-                                     << QStringLiteral("the note %1 of an unfinished save stands beside it");
+    // No editor makes them, so they stop no load (and a FIFO holds none).
+    QTest::newRow("a folder under the note's name") << QByteArray("folder") << QString();
+    QTest::newRow("a FIFO under the note's name") << QByteArray("fifo") << QString();
 }
 
 void tst_RecordJournal::load()
@@ -135,6 +137,8 @@ void tst_RecordJournal::load()
     const QString notePath = RecordJournal::pathFor(file);
     if (note == "folder")
         QVERIFY(QDir().mkdir(notePath));
+    else if (note == "fifo")
+        QCOMPARE(TestSystem::makeFifo(notePath), 0);
     else if (!note.isEmpty())
         QVERIFY(writeBytes(notePath, note));
     const TestFile::LoadResult loaded = TestFile::load(file, CodePage());

@@ -42,6 +42,7 @@ public:
 private slots:
     void editorSaveRecord();
     void editorAdd();
+    void editorSaveRoundANote();
     void editorRecovery();
     void editorDelete();
     void editorDeleteOfTheOnlyRecord();
@@ -156,6 +157,30 @@ void tst_CrashStates::editorSaveRecord()
     QCOMPARE(fileBytes(file), joined(records));
     QVERIFY(f.dialogs.problems().isEmpty());
     expectRecovered(QStringLiteral("SaveRecord"), before, f.files.events(), file, {old, fileBytes(file)});
+}
+
+// Something not the editor's under the note's name: the record goes in through the rewrite.
+void tst_CrashStates::editorSaveRoundANote()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("test.txt"));
+    auto records = numberedTest(3);
+    QVERIFY(writeTestFile(file, records));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral(".test.txt.journal")));
+    const QByteArray old = fileBytes(file);
+    const CrashStates before(dir.path());
+    StoreFixture f;
+    f.dialogs.setAutoAcceptOk(true);
+    f.dialogs.answerOpen(file).answerMessage(MsgAnswer::No); // kept
+    f.store.OpenFile_Click();
+    f.showRecord(2);
+    const QString text = QStringLiteral("Saved round a note by Next ").repeated(10);
+    f.view.boxes[0] = text;
+    f.store.Next();
+    records[1].setField(1, text, CodePage());
+    QCOMPARE(fileBytes(file), joined(records));
+    QVERIFY(f.dialogs.problems().isEmpty());
+    expectWhole(QStringLiteral("SaveRecord round a note"), before, f.files.events(), file, {old, fileBytes(file)});
 }
 
 void tst_CrashStates::editorAdd()

@@ -22,15 +22,40 @@ constexpr int L = TestRecord::RecordLength;
 
 const QDateTime Now = QDateTime(QDate(2026, 12, 26), QTime(9, 0), Qt::UTC);
 
+// The process of the decisions' table: this boot, and the start of the processes that run.
+const QByteArray Boot = "boot-2";
+constexpr quint64 Started = 5000;
+
 LockHolder ann(const QByteArray& machine, qint64 pid, const QDateTime& since = Now.addSecs(-3600))
 {
-    return {QStringLiteral("ann"), QStringLiteral("Ann Example"), QStringLiteral("lab-07"), machine, pid, since, "t"};
+    return {QStringLiteral("ann"),
+            QStringLiteral("Ann Example"),
+            QStringLiteral("lab-07"),
+            machine,
+            pid,
+            since,
+            "t",
+            Boot,
+            Started};
 }
 
 QString question(const LockHolder& h)
 {
     return QStringLiteral("This test file is open in the editor of %1 (%2) on %3 since %4.")
         .arg(h.fullName, h.account, h.host, h.since.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+}
+
+// Another process of this machine that runs: the first one there is.
+void runningElsewhere(LockHolder& holder)
+{
+    holder.processId = 1;
+    holder.startTime = ProcessInfo::startTime(1).value_or(0);
+}
+
+// The question as asked of a lock file that belongs to the account it names.
+QString questionOfOwn(const LockHolder& h)
+{
+    return question(h) + QStringLiteral(" The lock file belongs to the account %1.").arg(h.account);
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
@@ -59,25 +84,41 @@ private slots:
 void tst_EditorLock::decide_data()
 {
     QTest::addColumn<LockFinding>("finding");
+    QTest::addColumn<QByteArray>("ourMachine"); // this machine's id, as the system gives it
     QTest::addColumn<LockDecision::Action>("action");
     QTest::addColumn<QString>("text"); // the start of what the user is told
 
     const QByteArray here = "this machine";
     LockFinding none;
-    QTest::newRow("none") << none << LockDecision::Action::Take << QString();
+    QTest::newRow("none") << none << here << LockDecision::Action::Take << QString();
 
     LockFinding live;
     live.state = LockFinding::State::Held;
     live.holder = ann(here, 100);
-    QTest::newRow("live here") << live << LockDecision::Action::Ask << question(live.holder);
+    QTest::newRow("live here") << live << here << LockDecision::Action::Ask << question(live.holder);
 
     LockFinding stale = live;
     stale.holder.processId = 200; // not running
-    QTest::newRow("stale here") << stale << LockDecision::Action::TakeOver << QString();
+    QTest::newRow("stale here") << stale << here << LockDecision::Action::TakeOver << QString();
+    // The id given since to another process: the lock's own process has ended.
+    LockFinding reused = live;
+    reused.holder.startTime = Started - 1;
+    QTest::newRow("process id reused") << reused << here << LockDecision::Action::TakeOver << QString();
+    LockFinding earlierBoot = live;
+    earlierBoot.holder.bootId = "boot-1";
+    QTest::newRow("an earlier boot") << earlierBoot << here << LockDecision::Action::TakeOver << QString();
+    // A lock of the earlier format names no boot and no start: its process id alone, as before.
+    LockFinding earlierFormat = reused;
+    earlierFormat.holder.bootId.clear();
+    earlierFormat.holder.startTime = 0;
+    QTest::newRow("earlier format, live")
+        << earlierFormat << here << LockDecision::Action::Ask << question(earlierFormat.holder);
+    earlierFormat.holder.processId = 200;
+    QTest::newRow("earlier format, stale") << earlierFormat << here << LockDecision::Action::TakeOver << QString();
 
     LockFinding other = live;
     other.holder = ann("other machine", 200, Now.addSecs(-3 * 3600));
-    QTest::newRow("other host") << other << LockDecision::Action::Ask
+    QTest::newRow("other host") << other << here << LockDecision::Action::Ask
                                 << question(other.holder) +
                                        QStringLiteral("\n\nThat computer wrote its lock 3 hours ago; whether its "
                                                       "editor still runs cannot be told from here.");
@@ -86,35 +127,57 @@ void tst_EditorLock::decide_data()
     clone.holder.host = QSysInfo::machineHostName();
     clone.holder.since = Now.addSecs(-300);
     QTest::newRow("same host name, other machine")
-        << clone << LockDecision::Action::Ask
+        << clone << here << LockDecision::Action::Ask
         << question(clone.holder) + QStringLiteral("\n\nThat computer wrote its lock 5 minutes ago");
     LockFinding noMachine = stale;
     noMachine.holder.machineId.clear();
-    QTest::newRow("no machine id") << noMachine << LockDecision::Action::Ask << question(noMachine.holder);
+    QTest::newRow("no machine id") << noMachine << here << LockDecision::Action::Ask << question(noMachine.holder);
+    // Containers and minimal installations have no machine id: two of them are not one machine.
+    QTest::newRow("no machine id on either side")
+        << noMachine << QByteArray() << LockDecision::Action::Ask << question(noMachine.holder);
+
+    // Whose the lock file is, the file system says; what it claims, its writer wrote.
+    LockFinding owned = live;
+    owned.owner = 1001;
+    owned.ownerName = QStringLiteral("ann");
+    QTest::newRow("the claimed account's file")
+        << owned << here << LockDecision::Action::Ask
+        << question(owned.holder) + QStringLiteral(" The lock file belongs to the account ann.");
+    LockFinding forged = other;
+    forged.holder.account = QStringLiteral("head");
+    forged.holder.fullName = QStringLiteral("The Head Teacher");
+    forged.owner = 1002;
+    forged.ownerName = QStringLiteral("bob");
+    QTest::newRow("another account's file")
+        << forged << here << LockDecision::Action::Ask
+        << question(forged.holder) + QStringLiteral("\n\nBut the lock file belongs to the account bob, not to head: "
+                                                    "what it says may not be true.\n\nThat computer wrote its lock");
 
     LockFinding unreadable;
     unreadable.state = LockFinding::State::Unreadable;
     unreadable.reason = QStringLiteral("Permission denied");
-    QTest::newRow("unreadable lock file") << unreadable << LockDecision::Action::Ask
+    QTest::newRow("unreadable lock file") << unreadable << here << LockDecision::Action::Ask
                                           << QStringLiteral("This test file may be open in another editor: the lock "
                                                             "file beside it cannot be read (Permission denied).");
     LockFinding readOnly;
     readOnly.folderWritable = false;
-    QTest::newRow("read-only folder") << readOnly << LockDecision::Action::ReadOnly
+    QTest::newRow("read-only folder") << readOnly << here << LockDecision::Action::ReadOnly
                                       << QStringLiteral("The folder of this test file cannot be written");
     LockFinding readOnlyHeld = live;
     readOnlyHeld.folderWritable = false;
-    QTest::newRow("read-only folder, lock there") << readOnlyHeld << LockDecision::Action::ReadOnly
+    QTest::newRow("read-only folder, lock there") << readOnlyHeld << here << LockDecision::Action::ReadOnly
                                                   << QStringLiteral("The folder of this test file cannot be written");
 }
 
 void tst_EditorLock::decide()
 {
     QFETCH(LockFinding, finding);
+    QFETCH(QByteArray, ourMachine);
     QFETCH(LockDecision::Action, action);
     QFETCH(QString, text);
+    const ProcessInfo::Writer us{ourMachine, Boot, 4000, Started + 7};
     const LockDecision decision = EditorLock::decide(
-        finding, "this machine", [](qint64 pid) { return pid == 100; }, Now);
+        finding, us, [](qint64 pid) { return pid == 100 ? std::optional<quint64>(Started) : std::nullopt; }, Now);
     QCOMPARE(decision.action, action);
     if (text.isEmpty())
         QVERIFY(decision.text.isEmpty());
@@ -134,6 +197,17 @@ void tst_EditorLock::roundTrip()
     QCOMPARE(back->machineId, h.machineId);
     QCOMPARE(back->processId, h.processId);
     QCOMPARE(back->since, h.since);
+    QCOMPARE(back->bootId, h.bootId);
+    QCOMPARE(back->startTime, h.startTime);
+    // A lock of the earlier format has neither: it is read, and judged by its process id.
+    QByteArray earlier = EditorLock::encode(h);
+    earlier.replace("boot=" + h.bootId.toHex() + '\n', "")
+        .replace("start=" + QByteArray::number(h.startTime) + '\n', "");
+    const auto first = EditorLock::decode(earlier);
+    QVERIFY(first);
+    QCOMPARE(first->processId, h.processId);
+    QVERIFY(first->bootId.isEmpty());
+    QCOMPARE(first->startTime, quint64(0));
     QVERIFY(!EditorLock::decode(EditorLock::encode(h).left(30)));
     QVERIFY(!EditorLock::decode("something else\n"));
 }
@@ -182,7 +256,7 @@ void tst_EditorLock::secondEditor()
     const QByteArray firstLock = fileBytes(lock);
     // Another process of this machine, still running, wrote it.
     auto holder = EditorLock::decode(firstLock);
-    holder->processId = 1;
+    runningElsewhere(*holder);
     QVERIFY(writeBytes(lock, EditorLock::encode(*holder)));
     const QByteArray bytes = fileBytes(file);
 
@@ -193,7 +267,7 @@ void tst_EditorLock::secondEditor()
     second.store.OpenFile_Click();
     QVERIFY(second.dialogs.problems().isEmpty());
     const ShownDialog& asked = second.dialogs.shown().at(1);
-    QCOMPARE(asked.text, question(*holder));
+    QCOMPARE(asked.text, questionOfOwn(*holder));
     QCOMPARE(asked.buttons, MsgButtons::ReadOnlyAnywayCancel);
 
     if (answer == MsgAnswer::Cancel) {
@@ -267,7 +341,7 @@ void tst_EditorLock::readOnlyEditorLeavesANote()
     const QString file = dir.filePath(QStringLiteral("test.txt"));
     QVERIFY(writeTestFile(file, numberedTest(2)));
     LockHolder running = EditorLock::ourselves();
-    running.processId = 1;
+    runningElsewhere(running);
     QVERIFY(writeBytes(EditorLock::pathFor(file), EditorLock::encode(running)));
     RecordJournal::Entry entry;
     entry.offset = L;

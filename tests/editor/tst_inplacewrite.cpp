@@ -9,6 +9,7 @@
 #include "recordjournal.h"
 #include "testfile.h"
 #include "testfilebuilder.h"
+#include "testsystem.h"
 
 #include <QDir>
 #include <QSysInfo>
@@ -38,6 +39,7 @@ private slots:
     void recovery();
     void savedRecordLeavesNoNote();
     void failedWritePutsTheRecordBack();
+    void failedPutBackLeavesTheNote_data();
     void failedPutBackLeavesTheNote();
     void noteBesideTheFileALinkNames();
     void waitingForReaders_data();
@@ -101,8 +103,11 @@ void tst_InPlaceWrite::recovery_data()
     otherMachine.machineId = "another machine";
     QTest::newRow("another machine's") << torn << RecordJournal::encode(otherMachine) << old << false << putBack;
 
-    QTest::newRow("unreadable") << torn << QByteArray("folder") << torn << true
-                                << QStringLiteral("A note of an unfinished save stands beside this test file");
+    // No editor makes a folder there: it is not acted on, and the teacher keeps it (No).
+    QTest::newRow("a folder") << torn << QByteArray("folder") << torn << true
+                              << QStringLiteral("%1 stands beside this test file under the name of the editor's "
+                                                "note of an unfinished save, but it cannot be this file's own: it is "
+                                                "not a regular file.");
 }
 
 void tst_InPlaceWrite::recovery()
@@ -120,6 +125,8 @@ void tst_InPlaceWrite::recovery()
         QVERIFY(QDir().mkdir(notePath));
     else
         QVERIFY(writeBytes(notePath, note));
+    if (said.contains(u"%1"))
+        said = said.arg(notePath);
 
     StoreFixture f;
     f.dialogs.answerOpen(file);
@@ -186,12 +193,24 @@ void tst_InPlaceWrite::failedWritePutsTheRecordBack()
     QVERIFY(!QFileInfo::exists(RecordJournal::pathFor(file)));
 }
 
+void tst_InPlaceWrite::failedPutBackLeavesTheNote_data()
+{
+    QTest::addColumn<uint>("testMode");
+    QTest::addColumn<uint>("noteMode");
+    QTest::newRow("0644") << 0644u << 0644u;
+    QTest::newRow("group-writable") << 0664u << 0664u;
+    // A note others may write would not count as the file's own.
+    QTest::newRow("everyone writes") << 0666u << 0664u;
+}
+
 void tst_InPlaceWrite::failedPutBackLeavesTheNote()
 {
+    QFETCH(uint, testMode);
+    QFETCH(uint, noteMode);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("test.txt"));
     QVERIFY(writeTestFile(file, numberedTest(3)));
-    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    QCOMPARE(TestSystem::setMode(file, testMode), 0);
     const QByteArray old = fileBytes(file);
     {
         StoreFixture f;
@@ -205,7 +224,9 @@ void tst_InPlaceWrite::failedPutBackLeavesTheNote()
         QCOMPARE(f.view.ends, 1);
         QVERIFY(QFileInfo::exists(RecordJournal::pathFor(file)));
         // Left for the next opening, with the test file's access: whoever may read it may read its note.
-        QCOMPARE(QFileInfo(RecordJournal::pathFor(file)).permissions(), QFileInfo(file).permissions());
+        FileStatus note;
+        QCOMPARE(systemFileSystem().lookUp(RecordJournal::pathFor(file), note), 0);
+        QCOMPARE(note.mode, noteMode);
     }
     StoreFixture next;
     next.dialogs.answerOpen(file).answerMessage(MsgAnswer::Ok);

@@ -4,6 +4,7 @@
 
 #include "editorfixture.h"
 #include "editorlock.h"
+#include "processinfo.h"
 #include "testfolders.h"
 #include "windowinput.h"
 
@@ -141,7 +142,8 @@ void tst_mnuedit::readOnlyWindow()
     EditorFixture f;
     QVERIFY(writeTestFile(f.path(), numberedTest(2)));
     LockHolder other = EditorLock::ourselves();
-    other.processId = 1; // a process that runs
+    other.processId = 1; // a process that runs, since the start it had
+    other.startTime = ProcessInfo::startTime(1).value_or(0);
     QFile lock(EditorLock::pathFor(f.path()));
     QVERIFY(lock.open(QIODevice::WriteOnly));
     lock.write(EditorLock::encode(other));
@@ -461,7 +463,7 @@ void tst_mnuedit::fileErrorsEndTheProgram()
     QVERIFY(writeTestFile(f.path(), numberedTest(2), QByteArray(3, 'x')));
     const QByteArray before = f.bytes(f.path());
     f.startWith(f.path());
-    QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("~~Tmp~~.Tmp"))); // no temporary file can be made
+    f.fake.files.failNext(FileCall::Create, EINVAL, 1, QStringLiteral("~~Tmp~~.Tmp")); // no temporary file
     QString ending;
     f.fake.dialogs.answerMessage(MsgAnswer::Ok).answerMessage([&](const ShownDialog& d) {
         ending = d.text;

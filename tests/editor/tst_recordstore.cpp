@@ -467,7 +467,7 @@ void tst_RecordStore::rewriteKeepsPermissionsAndLinks()
 
 void tst_RecordStore::temporaryFileUnusable()
 {
-    // A folder in the temporary file's place: the rewrite cannot start, the test file stays whole.
+    // A folder in the temporary file's place stays: the rewrite goes through a file of its own, said once.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.txt"));
     QVERIFY(writeTestFile(path, numberedTest(3), QByteArray(9, 'x')));
@@ -476,13 +476,17 @@ void tst_RecordStore::temporaryFileUnusable()
     StoreFixture f;
     f.open(path);
     f.showRecord(2);
-    f.dialogs.answerMessage(MsgAnswer::Ok).answerMessage(MsgAnswer::Ok);
+    f.dialogs.answerMessage(MsgAnswer::Ok);
     f.store.Delete();
-    QCOMPARE(f.dialogs.shownTexts().size(), 3); // Open File, then the two messages
-    QCOMPARE(f.dialogs.shownTexts().at(1), QStringLiteral("That filename is illegal."));
-    QVERIFY(f.dialogs.shownTexts().last().endsWith(QStringLiteral("Record Editor will be closed.")));
-    QCOMPARE(f.view.ends, 1);
-    QCOMPARE(fileBytes(path), before);
+    QVERIFY(f.store.Exit());
+    QCOMPARE(f.dialogs.shownTexts().size(), 2); // Open File, then the word, once
+    QVERIFY2(f.dialogs.shownTexts().at(1).startsWith(dir.filePath(QStringLiteral("~~Tmp~~.Tmp")) +
+                                                     QStringLiteral(", a file of the account ")),
+             qPrintable(f.dialogs.shownTexts().at(1)));
+    QCOMPARE(f.view.ends, 0);
+    QCOMPARE(fileBytes(path), before.left(1382) + before.mid(2 * 1382, 2 * 1382));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("~~Tmp~~.Tmp"))).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("t.txt")});
     QVERIFY(f.dialogs.problems().isEmpty());
 }
 

@@ -74,6 +74,7 @@ public:
     void clearEvents() { m_events.clear(); }
 
     QString resolved(const QString& path) override { return m_real.resolved(path); }
+    QString linkTarget(const QString& path) override { return m_real.linkTarget(path); }
 
     // The files under folder are told as living on a mount of this type, with these options,
     // as though the folder were a share other computers mount too: what the type promises

@@ -24,6 +24,7 @@ public:
     // The file system every file lives on, as the mount table would name it; empty: the machine's own.
     QString shareType;
     QString resolved(const QString& path) override { return systemFileSystem().resolved(path); }
+    QString linkTarget(const QString& path) override { return systemFileSystem().linkTarget(path); }
 
 protected:
     Mounts::Mount doMountOf(const QString& path, quint64 device) override
