@@ -73,19 +73,20 @@ int convert(const QString& command, const Parsed& p, const CodePage& codePage, Q
 
     const char* formatOption = importing ? "from" : "to";
     const QString formatFile = importing ? input : output;
+    const auto direction = importing ? Convert::Direction::Read : Convert::Direction::Write;
+    const QStringList names = Convert::formatOptions(direction);
     std::optional<Convert::Format> format;
     if (const auto named = value(formatOption)) {
         format = Convert::formatNamed(*named);
-        if (!format)
-            return usageError(
-                err, QCoreApplication::translate("Cli", "--%1 %2: the formats are moodlexml, gift, aiken and csv")
-                         .arg(formatOption, *named));
+        if (!format || !Convert::goes(*format, direction))
+            return usageError(err, QCoreApplication::translate("Cli", "--%1 %2: the formats are %3")
+                                       .arg(formatOption, *named, allOf(names)));
     } else {
         format = Convert::formatOfFile(formatFile);
-        if (!format)
+        if (!format || !Convert::goes(*format, direction))
             return usageError(
-                err, QCoreApplication::translate("Cli", "say which format with --%1 moodlexml, gift, aiken or csv")
-                         .arg(formatOption));
+                err,
+                QCoreApplication::translate("Cli", "say which format with --%1 %2").arg(formatOption, eitherOf(names)));
     }
 
     Convert::Options options;

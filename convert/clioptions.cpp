@@ -87,6 +87,22 @@ Parsed parse(const QString& command, const QStringList& args)
     return p;
 }
 
+QString eitherOf(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    //: The last two of a list of choices, as in "gift, aiken, csv or moodlexml".
+    return QCoreApplication::translate("Cli", "%1 or %2").arg(items.first(items.size() - 1).join(u", "), items.back());
+}
+
+QString allOf(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    //: The last two of a list of all things named, as in "gift, aiken, csv and moodlexml".
+    return QCoreApplication::translate("Cli", "%1 and %2").arg(items.first(items.size() - 1).join(u", "), items.back());
+}
+
 std::optional<QChar> delimiterNamed(const QString& name)
 {
     if (name == u"tab")

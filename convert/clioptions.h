@@ -39,6 +39,10 @@ std::optional<QString> valueOf(const Parsed& p, const char* name);
 // The message, and where help is; returns the exit status of a command line refused.
 int usageError(QTextStream& err, const QString& message);
 
+// A list in running text: "a, b or c", "a, b and c".
+QString eitherOf(const QStringList& items);
+QString allOf(const QStringList& items);
+
 // The field delimiter --delimiter names: tab, comma, semicolon or one character.
 std::optional<QChar> delimiterNamed(const QString& name);
 // A code page this build can convert, as an option names it.

@@ -4,11 +4,7 @@
 
 #include "convert.h"
 
-#include "aiken.h"
-#include "csv.h"
 #include "filesystem.h"
-#include "gift.h"
-#include "moodlexml.h"
 #include "recordreader.h"
 #include "records.h"
 #include "testfile.h"
@@ -23,73 +19,14 @@
 
 namespace Convert {
 
-std::optional<Format> formatNamed(QStringView name)
-{
-    if (name.compare(u"gift", Qt::CaseInsensitive) == 0)
-        return Format::Gift;
-    if (name.compare(u"aiken", Qt::CaseInsensitive) == 0)
-        return Format::Aiken;
-    if (name.compare(u"csv", Qt::CaseInsensitive) == 0)
-        return Format::Csv;
-    if (name.compare(u"moodlexml", Qt::CaseInsensitive) == 0)
-        return Format::MoodleXml;
-    return std::nullopt;
-}
-
-std::optional<Format> formatOfFile(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix == u"txt" || suffix.isEmpty())
-        return std::nullopt;
-    // The platform's export is the only XML the converter reads.
-    if (suffix.compare(u"xml", Qt::CaseInsensitive) == 0)
-        return Format::MoodleXml;
-    return formatNamed(suffix);
-}
-
-QString nameOf(Format format)
-{
-    switch (format) {
-    case Format::Gift:
-        return QStringLiteral("GIFT");
-    case Format::Aiken:
-        return QStringLiteral("Aiken");
-    case Format::Csv:
-        return QStringLiteral("CSV");
-    case Format::MoodleXml:
-        return QStringLiteral("Moodle XML");
-    }
-    return {};
-}
-
 std::vector<Question> readText(QStringView text, Format format, Notes& notes, QChar delimiter)
 {
-    switch (format) {
-    case Format::Gift:
-        return Gift::read(text, notes);
-    case Format::Aiken:
-        return Aiken::read(text, notes);
-    case Format::Csv:
-        return Csv::read(text, notes, delimiter);
-    case Format::MoodleXml:
-        return MoodleXml::read(text, notes);
-    }
-    return {};
+    return entryOf(format).read(text, notes, delimiter);
 }
 
 QString writeText(const Quiz& quiz, Format format, Notes& notes, QChar delimiter)
 {
-    switch (format) {
-    case Format::Gift:
-        return Gift::write(quiz, notes);
-    case Format::Aiken:
-        return Aiken::write(quiz, notes);
-    case Format::Csv:
-        return Csv::write(quiz, notes, delimiter);
-    case Format::MoodleXml:
-        return MoodleXml::write(quiz, notes);
-    }
-    return {};
+    return entryOf(format).write(quiz, notes, delimiter);
 }
 
 bool writeSafely(FileSystem& files, const QString& path, QByteArrayView bytes, QString* error)
@@ -190,8 +127,8 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
                                                                       {F::Wrong2, &q.wrong[1]},
                                                                       {F::Wrong3, &q.wrong[2]}}};
         for (const auto& [field, text] : texts) {
-            // Aiken leaves out a question without text, and says so.
-            if (text->isEmpty() && !(field == F::Question && format == Format::Aiken))
+            // A format that leaves out a question without text says so itself.
+            if (text->isEmpty() && !(field == F::Question && entryOf(format).dropsQuestionWithout))
                 outcome.notes.push_back({Note::Warning, q.origin,
                                          QCoreApplication::translate("Convert", "%1 is empty, and is exported so")
                                              .arg(TestFile::fieldName(q.origin, field))});
@@ -207,7 +144,7 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
         outcome.text = bytes;
         return outcome;
     }
-    if (format == Format::Csv)
+    if (entryOf(format).byteOrderMark)
         bytes.prepend("\xEF\xBB\xBF");
     if (!writeSafely(files, output, bytes, &error))
         return failure(OutputFailed, error, std::move(outcome.notes));

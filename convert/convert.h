@@ -5,6 +5,7 @@
 #pragma once
 
 #include "codepage.h"
+#include "formats.h"
 #include "quiz.h"
 #include "testfile.h"
 
@@ -23,13 +24,6 @@ enum Status {
     InputFailed = 3,  // the input is missing, unreadable, not UTF-8 or not a test file
     OutputFailed = 4, // the output cannot be written, or would overwrite the input
 };
-
-enum class Format { Gift, Aiken, Csv, MoodleXml };
-
-std::optional<Format> formatNamed(QStringView name);
-// .gift, .csv, .aiken and .xml (Moodle XML) say what they hold; .txt does not.
-std::optional<Format> formatOfFile(const QString& path);
-QString nameOf(Format format);
 
 struct Options
 {

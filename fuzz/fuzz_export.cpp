@@ -62,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Note& n : notes)
         require(n.origin >= 0 && n.origin <= file->records, "a note names a record of the file");
 
-    for (const auto format :
-         {Convert::Format::Gift, Convert::Format::Aiken, Convert::Format::Csv, Convert::Format::MoodleXml}) {
+    for (const Convert::FormatEntry& entry : Convert::formats()) {
+        const Convert::Format format = entry.format;
         const Convert::Outcome outcome =
             Convert::exportFile(file->path, format, options, QString(), systemFileSystem());
         if (!quiz) {

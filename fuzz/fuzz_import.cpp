@@ -21,7 +21,6 @@
 #include <QString>
 #include <QTextStream>
 
-#include <array>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -29,9 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     // The extensions the converter knows, in other cases too, and those that tell nothing.
-    static constexpr std::array<const char*, 8> Extensions = {"gift", "aiken", "csv", "xml", "GIFT", "Xml", "txt", ""};
+    static const QStringList Extensions = [] {
+        QStringList endings;
+        for (const Convert::FormatEntry& entry : Convert::formats())
+            endings << entry.extension;
+        endings << endings.front().toUpper() << endings.back().front().toUpper() + endings.back().mid(1)
+                << QStringLiteral("txt") << QString();
+        return endings;
+    }();
     const QList<int> pages = CodePage::supportedNumbers();
-    const QString extension = QString::fromLatin1(Extensions[data[0] % Extensions.size()]);
+    const QString extension = Extensions[data[0] % Extensions.size()];
     const CodePage codePage = *CodePage::fromNumber(pages[(data[0] / Extensions.size()) % pages.size()]);
     const QString folder = fuzzScratchFolder();
     const QString input = folder + QStringLiteral("/questions") + (extension.isEmpty() ? QString() : u'.' + extension);

@@ -28,8 +28,8 @@ inline int fuzzRoundTrip(const uint8_t* data, size_t size, Convert::Format forma
     const auto reread = Convert::readText(written, format, again, delimiter);
     std::size_t kept = 0;
     for (const Question& q : quiz.questions) {
-        // Aiken cannot hold a question without text; such a question is left out of the writing.
-        if (format == Convert::Format::Aiken && q.text.trimmed().isEmpty())
+        // A format that cannot hold a question without text leaves it out of the writing.
+        if (Convert::entryOf(format).dropsQuestionWithout && q.text.trimmed().isEmpty())
             continue;
         if (kept >= reread.size()) {
             std::fprintf(stderr, "question from line %lld lost on the way back\n", q.origin);

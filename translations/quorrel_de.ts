@@ -370,7 +370,19 @@ Wähle „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Meine als
         </translation>
     </message>
     <message>
-        <location filename="../convert/clioptions.cpp" line="+29"/>
+        <location filename="../convert/clioptions.cpp" line="+19"/>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a list of choices, as in &quot;gift, aiken, csv or moodlexml&quot;.</extracomment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of all things named, as in &quot;gift, aiken, csv and moodlexml&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <location filename="../convert/resultscommand.cpp" line="+35"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
@@ -401,17 +413,7 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>import braucht eine Ausgabedatei: -o DATEI</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
-        <translation>--%1 %2: die Formate sind moodlexml, gift, aiken und csv</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
-        <translation>gib das Format mit --%1 moodlexml, gift, aiken oder csv an</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+31"/>
         <source>--font-size %1: give a whole number from %2 to %3</source>
         <translation>--font-size %1: gib eine ganze Zahl von %2 bis %3 an</translation>
     </message>
@@ -454,7 +456,17 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation> übersprungen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-49"/>
+        <source>--%1 %2: the formats are %3</source>
+        <translation>--%1 %2: die Formate sind %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>say which format with --%1 %2</source>
+        <translation>gib das Format mit --%1 %2 an</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>check takes one or more test files</source>
         <translation>check nimmt eine oder mehrere Testdateien</translation>
     </message>
@@ -500,10 +512,16 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/cliusage.cpp" line="+15"/>
+        <location filename="../convert/resultscommand.cpp" line="-232"/>
+        <source>warning: </source>
+        <extracomment>Before a file name in a warning line.</extracomment>
+        <translation>Warnung: </translation>
+    </message>
+    <message>
+        <location filename="../convert/cliusage.cpp" line="+21"/>
         <source>Usage:
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+  quorrel-convert import [--from %1] [options] INPUT -o TESTFILE
+  quorrel-convert export [--to %2] [--delimiter D] [--codepage N] [--force] TESTFILE
                          [-o OUTPUT]
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
@@ -525,8 +543,8 @@ gradebook with each learner&apos;s first, last or best per cent; --test takes on
 it is now; --identity certificate goes by the name typed for the certificate (a shared account).
 
 Options:
-  --from, --to FORMAT   gift, aiken, csv or moodlexml; without it the extension .gift, .aiken,
-                        .csv or .xml decides
+  --from, --to FORMAT   %3;
+                        without it the extension %4 decides
   -o, --output FILE     the file to write; export writes to standard output without it or with -
   --title TEXT          the test&apos;s title (default: the input file&apos;s name)
   --font-size N         point size of the questions, 10 to 60 (default: 20)
@@ -545,10 +563,10 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 
 Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
-        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
+        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters. %1 and %2 are the formats read and written (&quot;gift|aiken&quot;), %3 every format (&quot;gift, aiken or csv&quot;), %4 their extensions (&quot;.gift, .aiken or .csv&quot;).</extracomment>
         <translation>Aufruf:
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [Optionen] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+  quorrel-convert import [--from %1] [Optionen] INPUT -o TESTFILE
+  quorrel-convert export [--to %2] [--delimiter D] [--codepage N] [--force] TESTFILE
                          [-o OUTPUT]
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
@@ -572,8 +590,8 @@ die Durchläufe dieser Datei, wie sie jetzt ist; --identity certificate geht nac
 die Urkunde eingegeben wurde (ein gemeinsames Konto).
 
 Optionen:
-  --from, --to FORMAT   gift, aiken, csv oder moodlexml; ohne sie entscheidet die Endung .gift,
-                        .aiken, .csv oder .xml
+  --from, --to FORMAT   %3;
+                        ohne sie entscheidet die Endung %4
   -o, --output FILE     die zu schreibende Datei; export schreibt ohne sie oder mit - in die
                         Standardausgabe
   --title TEXT          der Titel des Tests (Vorgabe: der Name der Eingabedatei)
@@ -597,12 +615,6 @@ Textes nicht fassen, oder transcode hat die Datei abgelehnt, 2 falscher Befehl o
 
 Quorrel ist freie Software unter der GNU General Public License, Version 3 oder jeder späteren.
 </translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-232"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>Warnung: </translation>
     </message>
 </context>
 <context>
@@ -688,7 +700,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+99"/>
+        <location filename="../convert/convert.cpp" line="+36"/>
         <source>%1: cannot be written: %2</source>
         <translation>%1: kann nicht geschrieben werden: %2</translation>
     </message>

@@ -370,7 +370,19 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
         </translation>
     </message>
     <message>
-        <location filename="../convert/clioptions.cpp" line="+29"/>
+        <location filename="../convert/clioptions.cpp" line="+19"/>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a list of choices, as in &quot;gift, aiken, csv or moodlexml&quot;.</extracomment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of all things named, as in &quot;gift, aiken, csv and moodlexml&quot;.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <location filename="../convert/resultscommand.cpp" line="+35"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
@@ -401,17 +413,7 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>import necesita un archivo de salida: -o ARCHIVO</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
-        <translation>--%1 %2: los formatos son moodlexml, gift, aiken y csv</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
-        <translation>indica el formato con --%1 moodlexml, gift, aiken o csv</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+31"/>
         <source>--font-size %1: give a whole number from %2 to %3</source>
         <translation>--font-size %1: indica un número entero de %2 a %3</translation>
     </message>
@@ -454,7 +456,17 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation> omitidas</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-49"/>
+        <source>--%1 %2: the formats are %3</source>
+        <translation>--%1 %2: los formatos son %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>say which format with --%1 %2</source>
+        <translation>indica el formato con --%1 %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>check takes one or more test files</source>
         <translation>check lleva uno o más archivos de prueba</translation>
     </message>
@@ -500,10 +512,16 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>orden desconocida &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/cliusage.cpp" line="+15"/>
+        <location filename="../convert/resultscommand.cpp" line="-232"/>
+        <source>warning: </source>
+        <extracomment>Before a file name in a warning line.</extracomment>
+        <translation>aviso: </translation>
+    </message>
+    <message>
+        <location filename="../convert/cliusage.cpp" line="+21"/>
         <source>Usage:
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+  quorrel-convert import [--from %1] [options] INPUT -o TESTFILE
+  quorrel-convert export [--to %2] [--delimiter D] [--codepage N] [--force] TESTFILE
                          [-o OUTPUT]
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
@@ -525,8 +543,8 @@ gradebook with each learner&apos;s first, last or best per cent; --test takes on
 it is now; --identity certificate goes by the name typed for the certificate (a shared account).
 
 Options:
-  --from, --to FORMAT   gift, aiken, csv or moodlexml; without it the extension .gift, .aiken,
-                        .csv or .xml decides
+  --from, --to FORMAT   %3;
+                        without it the extension %4 decides
   -o, --output FILE     the file to write; export writes to standard output without it or with -
   --title TEXT          the test&apos;s title (default: the input file&apos;s name)
   --font-size N         point size of the questions, 10 to 60 (default: 20)
@@ -545,10 +563,10 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 
 Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
-        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
+        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters. %1 and %2 are the formats read and written (&quot;gift|aiken&quot;), %3 every format (&quot;gift, aiken or csv&quot;), %4 their extensions (&quot;.gift, .aiken or .csv&quot;).</extracomment>
         <translation>Uso:
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [opciones] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+  quorrel-convert import [--from %1] [opciones] INPUT -o TESTFILE
+  quorrel-convert export [--to %2] [--delimiter D] [--codepage N] [--force] TESTFILE
                          [-o OUTPUT]
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
@@ -572,8 +590,8 @@ toma solo las sesiones de ese archivo tal como es ahora; --identity certificate 
 para el certificado (una cuenta compartida).
 
 Opciones:
-  --from, --to FORMAT   gift, aiken, csv o moodlexml; sin ella decide la extensión .gift, .aiken,
-                        .csv o .xml
+  --from, --to FORMAT   %3;
+                        sin ella decide la extensión %4
   -o, --output FILE     el archivo que se escribe; export escribe en la salida estándar sin ella o
                         con -
   --title TEXT          el título de la prueba (por defecto: el nombre del archivo de entrada)
@@ -598,12 +616,6 @@ puede leer un archivo de entrada, 4 no se puede escribir el archivo de salida.
 
 Quorrel es software libre bajo la GNU General Public License, versión 3 o cualquier versión posterior.
 </translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-232"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>aviso: </translation>
     </message>
 </context>
 <context>
@@ -689,7 +701,7 @@ Quorrel es software libre bajo la GNU General Public License, versión 3 o cualq
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+99"/>
+        <location filename="../convert/convert.cpp" line="+36"/>
         <source>%1: cannot be written: %2</source>
         <translation>%1: no se puede escribir: %2</translation>
     </message>

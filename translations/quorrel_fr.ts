@@ -370,7 +370,19 @@ Choisis Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mien 
         </translation>
     </message>
     <message>
-        <location filename="../convert/clioptions.cpp" line="+29"/>
+        <location filename="../convert/clioptions.cpp" line="+19"/>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a list of choices, as in &quot;gift, aiken, csv or moodlexml&quot;.</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of all things named, as in &quot;gift, aiken, csv and moodlexml&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <location filename="../convert/resultscommand.cpp" line="+35"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
@@ -401,17 +413,7 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation>import demande un fichier de sortie : -o FICHIER</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
-        <translation>--%1 %2 : les formats sont moodlexml, gift, aiken et csv</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
-        <translation>indique le format avec --%1 moodlexml, gift, aiken ou csv</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+31"/>
         <source>--font-size %1: give a whole number from %2 to %3</source>
         <translation>--font-size %1 : donne un nombre entier de %2 à %3</translation>
     </message>
@@ -454,7 +456,17 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation> ignorées</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-49"/>
+        <source>--%1 %2: the formats are %3</source>
+        <translation>--%1 %2 : les formats sont %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>say which format with --%1 %2</source>
+        <translation>indique le format avec --%1 %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>check takes one or more test files</source>
         <translation>check prend un ou plusieurs fichiers de test</translation>
     </message>
@@ -500,10 +512,16 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation>commande inconnue &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/cliusage.cpp" line="+15"/>
+        <location filename="../convert/resultscommand.cpp" line="-232"/>
+        <source>warning: </source>
+        <extracomment>Before a file name in a warning line.</extracomment>
+        <translation>avertissement : </translation>
+    </message>
+    <message>
+        <location filename="../convert/cliusage.cpp" line="+21"/>
         <source>Usage:
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+  quorrel-convert import [--from %1] [options] INPUT -o TESTFILE
+  quorrel-convert export [--to %2] [--delimiter D] [--codepage N] [--force] TESTFILE
                          [-o OUTPUT]
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
@@ -525,8 +543,8 @@ gradebook with each learner&apos;s first, last or best per cent; --test takes on
 it is now; --identity certificate goes by the name typed for the certificate (a shared account).
 
 Options:
-  --from, --to FORMAT   gift, aiken, csv or moodlexml; without it the extension .gift, .aiken,
-                        .csv or .xml decides
+  --from, --to FORMAT   %3;
+                        without it the extension %4 decides
   -o, --output FILE     the file to write; export writes to standard output without it or with -
   --title TEXT          the test&apos;s title (default: the input file&apos;s name)
   --font-size N         point size of the questions, 10 to 60 (default: 20)
@@ -545,10 +563,10 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 
 Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
-        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
+        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters. %1 and %2 are the formats read and written (&quot;gift|aiken&quot;), %3 every format (&quot;gift, aiken or csv&quot;), %4 their extensions (&quot;.gift, .aiken or .csv&quot;).</extracomment>
         <translation>Utilisation :
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+  quorrel-convert import [--from %1] [options] INPUT -o TESTFILE
+  quorrel-convert export [--to %2] [--delimiter D] [--codepage N] [--force] TESTFILE
                          [-o OUTPUT]
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
@@ -573,8 +591,8 @@ test, ou un carnet de notes avec le premier, le dernier ou le meilleur pourcenta
 le nom tapé pour le certificat (un compte partagé).
 
 Options :
-  --from, --to FORMAT   gift, aiken, csv ou moodlexml ; sans elle, l&apos;extension .gift, .aiken,
-                        .csv ou .xml décide
+  --from, --to FORMAT   %3 ;
+                        sans elle, l&apos;extension %4 décide
   -o, --output FILE     le fichier à écrire ; export écrit sur la sortie standard sans elle ou
                         avec -
   --title TEXT          le titre du test (par défaut : le nom du fichier d&apos;entrée)
@@ -599,12 +617,6 @@ la plus grande partie d&apos;un texte, ou transcode a refusé le fichier, 2 comm
 
 Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou toute version ultérieure.
 </translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-232"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>avertissement : </translation>
     </message>
 </context>
 <context>
@@ -690,7 +702,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+99"/>
+        <location filename="../convert/convert.cpp" line="+36"/>
         <source>%1: cannot be written: %2</source>
         <translation>%1 : ne peut pas être écrit : %2</translation>
     </message>

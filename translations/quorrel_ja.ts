@@ -367,7 +367,19 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
         </translation>
     </message>
     <message>
-        <location filename="../convert/clioptions.cpp" line="+29"/>
+        <location filename="../convert/clioptions.cpp" line="+19"/>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a list of choices, as in &quot;gift, aiken, csv or moodlexml&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of all things named, as in &quot;gift, aiken, csv and moodlexml&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <location filename="../convert/resultscommand.cpp" line="+35"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
@@ -398,17 +410,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>import には出力ファイルが必要です: -o FILE</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
-        <translation>--%1 %2: 形式は moodlexml, gift, aiken, csv です</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
-        <translation>形式を --%1 moodlexml, gift, aiken, csv のどれかで指定してください</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+31"/>
         <source>--font-size %1: give a whole number from %2 to %3</source>
         <translation>--font-size %1: %2 から %3 までの整数を指定してください</translation>
     </message>
@@ -449,7 +451,17 @@ Try &apos;quorrel-convert --help&apos;.
         <translation> をスキップ</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-49"/>
+        <source>--%1 %2: the formats are %3</source>
+        <translation>--%1 %2: 形式は %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>say which format with --%1 %2</source>
+        <translation>形式を --%1 %2 のどれかで指定してください</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>check takes one or more test files</source>
         <translation>check には1つ以上のテストファイルを指定します</translation>
     </message>
@@ -495,10 +507,16 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>知らないコマンド &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/cliusage.cpp" line="+15"/>
+        <location filename="../convert/resultscommand.cpp" line="-232"/>
+        <source>warning: </source>
+        <extracomment>Before a file name in a warning line.</extracomment>
+        <translation>警告: </translation>
+    </message>
+    <message>
+        <location filename="../convert/cliusage.cpp" line="+21"/>
         <source>Usage:
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+  quorrel-convert import [--from %1] [options] INPUT -o TESTFILE
+  quorrel-convert export [--to %2] [--delimiter D] [--codepage N] [--force] TESTFILE
                          [-o OUTPUT]
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
@@ -520,8 +538,8 @@ gradebook with each learner&apos;s first, last or best per cent; --test takes on
 it is now; --identity certificate goes by the name typed for the certificate (a shared account).
 
 Options:
-  --from, --to FORMAT   gift, aiken, csv or moodlexml; without it the extension .gift, .aiken,
-                        .csv or .xml decides
+  --from, --to FORMAT   %3;
+                        without it the extension %4 decides
   -o, --output FILE     the file to write; export writes to standard output without it or with -
   --title TEXT          the test&apos;s title (default: the input file&apos;s name)
   --font-size N         point size of the questions, 10 to 60 (default: 20)
@@ -540,10 +558,10 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 
 Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
-        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
+        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters. %1 and %2 are the formats read and written (&quot;gift|aiken&quot;), %3 every format (&quot;gift, aiken or csv&quot;), %4 their extensions (&quot;.gift, .aiken or .csv&quot;).</extracomment>
         <translation>使い方:
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [オプション] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+  quorrel-convert import [--from %1] [オプション] INPUT -o TESTFILE
+  quorrel-convert export [--to %2] [--delimiter D] [--codepage N] [--force] TESTFILE
                          [-o OUTPUT]
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
@@ -565,8 +583,8 @@ results は結果のフォルダーが記録した回、各テストの問題の
 --identity certificate は証明書のために入力した名前で分けます (共有アカウント)。
 
 オプション:
-  --from, --to FORMAT   gift, aiken, csv, moodlexml のどれか。なければ拡張子 .gift, .aiken,
-                        .csv, .xml で決めます
+  --from, --to FORMAT   %3 のどれか。
+                        なければ拡張子 %4 で決めます
   -o, --output FILE     書き込むファイル。export は、これがないか - なら標準出力に書きます
   --title TEXT          テストのタイトル (指定がなければ入力ファイルの名前)
   --font-size N         問題の文字の大きさ (ポイント)、10 から 60 (指定がなければ 20)
@@ -587,12 +605,6 @@ results は結果のフォルダーが記録した回、各テストの問題の
 
 Quorrel はフリーソフトウェアで、GNU General Public License バージョン 3 以降で使えます。
 </translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-232"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>警告: </translation>
     </message>
 </context>
 <context>
@@ -678,7 +690,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+99"/>
+        <location filename="../convert/convert.cpp" line="+36"/>
         <source>%1: cannot be written: %2</source>
         <translation>%1: 書き込めません: %2</translation>
     </message>

@@ -373,7 +373,19 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
         </translation>
     </message>
     <message>
-        <location filename="../convert/clioptions.cpp" line="+29"/>
+        <location filename="../convert/clioptions.cpp" line="+19"/>
+        <source>%1 or %2</source>
+        <extracomment>The last two of a list of choices, as in &quot;gift, aiken, csv or moodlexml&quot;.</extracomment>
+        <translation>%1 или %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 and %2</source>
+        <extracomment>The last two of a list of all things named, as in &quot;gift, aiken, csv and moodlexml&quot;.</extracomment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <location filename="../convert/resultscommand.cpp" line="+35"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
@@ -404,17 +416,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>для import нужен выходной файл: -o ФАЙЛ</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>--%1 %2: the formats are moodlexml, gift, aiken and csv</source>
-        <translation>--%1 %2: форматы: moodlexml, gift, aiken и csv</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>say which format with --%1 moodlexml, gift, aiken or csv</source>
-        <translation>укажите формат: --%1 moodlexml, gift, aiken или csv</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+31"/>
         <source>--font-size %1: give a whole number from %2 to %3</source>
         <translation>--font-size %1: укажите целое число от %2 до %3</translation>
     </message>
@@ -459,7 +461,17 @@ Try &apos;quorrel-convert --help&apos;.
         <translation> пропущено</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-49"/>
+        <source>--%1 %2: the formats are %3</source>
+        <translation>--%1 %2: форматы: %3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>say which format with --%1 %2</source>
+        <translation>укажите формат: --%1 %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>check takes one or more test files</source>
         <translation>check принимает один или несколько файлов тестов</translation>
     </message>
@@ -505,10 +517,16 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>неизвестная команда &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/cliusage.cpp" line="+15"/>
+        <location filename="../convert/resultscommand.cpp" line="-232"/>
+        <source>warning: </source>
+        <extracomment>Before a file name in a warning line.</extracomment>
+        <translation>предупреждение: </translation>
+    </message>
+    <message>
+        <location filename="../convert/cliusage.cpp" line="+21"/>
         <source>Usage:
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [options] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+  quorrel-convert import [--from %1] [options] INPUT -o TESTFILE
+  quorrel-convert export [--to %2] [--delimiter D] [--codepage N] [--force] TESTFILE
                          [-o OUTPUT]
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
@@ -530,8 +548,8 @@ gradebook with each learner&apos;s first, last or best per cent; --test takes on
 it is now; --identity certificate goes by the name typed for the certificate (a shared account).
 
 Options:
-  --from, --to FORMAT   gift, aiken, csv or moodlexml; without it the extension .gift, .aiken,
-                        .csv or .xml decides
+  --from, --to FORMAT   %3;
+                        without it the extension %4 decides
   -o, --output FILE     the file to write; export writes to standard output without it or with -
   --title TEXT          the test&apos;s title (default: the input file&apos;s name)
   --font-size N         point size of the questions, 10 to 60 (default: 20)
@@ -550,10 +568,10 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 
 Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
-        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters.</extracomment>
+        <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters. %1 and %2 are the formats read and written (&quot;gift|aiken&quot;), %3 every format (&quot;gift, aiken or csv&quot;), %4 their extensions (&quot;.gift, .aiken or .csv&quot;).</extracomment>
         <translation>Использование:
-  quorrel-convert import [--from gift|aiken|csv|moodlexml] [параметры] INPUT -o TESTFILE
-  quorrel-convert export [--to gift|aiken|csv|moodlexml] [--delimiter D] [--codepage N] [--force] TESTFILE
+  quorrel-convert import [--from %1] [параметры] INPUT -o TESTFILE
+  quorrel-convert export [--to %2] [--delimiter D] [--codepage N] [--force] TESTFILE
                          [-o OUTPUT]
   quorrel-convert check [--codepage N] TESTFILE...
   quorrel-convert dump [--codepage N] TESTFILE...
@@ -577,8 +595,8 @@ results записывает в CSV прохождения, которые хр�
 учётная запись).
 
 Параметры:
-  --from, --to FORMAT   gift, aiken, csv или moodlexml; без него решает расширение .gift, .aiken,
-                        .csv или .xml
+  --from, --to FORMAT   %3;
+                        без него решает расширение %4
   -o, --output FILE     файл, который записывается; export без него или с - пишет в стандартный
                         вывод
   --title TEXT          заголовок теста (по умолчанию: имя входного файла)
@@ -603,12 +621,6 @@ results записывает в CSV прохождения, которые хр�
 
 Quorrel — свободная программа по лицензии GNU General Public License версии 3 или любой более поздней.
 </translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-232"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>предупреждение: </translation>
     </message>
 </context>
 <context>
@@ -694,7 +706,7 @@ Quorrel — свободная программа по лицензии GNU Gene
 <context>
     <name>Convert</name>
     <message>
-        <location filename="../convert/convert.cpp" line="+99"/>
+        <location filename="../convert/convert.cpp" line="+36"/>
         <source>%1: cannot be written: %2</source>
         <translation>%1: не удаётся записать: %2</translation>
     </message>

@@ -75,7 +75,7 @@ void tst_Cli::exitCodes_data()
     QTest::newRow("unknown option") << QStringList{"check", "--fast", "x"} << 2 << "unknown option";
     QTest::newRow("no output") << QStringList{"import", "q.gift"} << 2 << "-o FILE";
     QTest::newRow("format unknown") << QStringList{"import", "--from", "xml", "q.gift", "-o", "t.txt"} << 2
-                                    << "gift, aiken and csv";
+                                    << "gift, aiken, csv and moodlexml";
     QTest::newRow("format not given") << QStringList{"import", "q.txt", "-o", "t.txt"} << 2 << "--from";
     QTest::newRow("font size out of range")
         << QStringList{"import", "--font-size=80", "q.gift", "-o", "t.txt"} << 2 << "from 10 to 60";
