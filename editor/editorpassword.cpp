@@ -4,8 +4,8 @@
 
 #include "editorpassword.h"
 
+#include "codefileopening.h"
 #include "geometry.h"
-#include "installsettings.h"
 #include "platform.h"
 
 #include <QLabel>
@@ -89,12 +89,8 @@ void EditorPassword::open()
     activateWindow();
     m_Text1->setFocus();
 
-    const QString initialCode = InstallSettings::initialAuthorizeCode(m_programFolder);
-    const AuthorizeCodeFile::LoadReport report = m_codeFile.load(m_programFolder, initialCode);
-    if (!report.error.isEmpty())
-        m_platform.dialogs.message(this, report.error, EditorTitle);
-    if (report.temporary)
-        m_platform.dialogs.message(this, AuthorizeCodeFile::temporaryCodeMessage(initialCode), EditorTitle);
+    for (const QString& message : CodeFileOpening::load(m_codeFile, m_programFolder))
+        m_platform.dialogs.message(this, message, EditorTitle);
 }
 
 void EditorPassword::mouseMoveEvent(QMouseEvent* event)

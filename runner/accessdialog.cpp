@@ -4,16 +4,13 @@
 
 #include "accessdialog.h"
 
+#include "codefileopening.h"
 #include "geometry.h"
-#include "installsettings.h"
 #include "loadtest.h"
-#include "localfile.h"
+#include "menuswitches.h"
 #include "platform.h"
 #include "runstate.h"
-#include "settingsfile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,12 +61,8 @@ void AccessDialog::open()
     activateWindow();
     m_Text1->setFocus();
 
-    const QString initialCode = InstallSettings::initialAuthorizeCode(m_state.programFolder);
-    const AuthorizeCodeFile::LoadReport report = m_codeFile.load(m_state.programFolder, initialCode);
-    if (!report.error.isEmpty())
-        m_platform.dialogs.message(this, report.error);
-    if (report.temporary)
-        m_platform.dialogs.message(this, AuthorizeCodeFile::temporaryCodeMessage(initialCode));
+    for (const QString& message : CodeFileOpening::load(m_codeFile, m_state.programFolder))
+        m_platform.dialogs.message(this, message);
 }
 
 void AccessDialog::Command3_Click()
@@ -92,37 +85,26 @@ void AccessDialog::Command2_Click()
 
 bool AccessDialog::disableSelecting()
 {
-    const QString chosen = CommonDialog1(m_platform, this, m_state.programFolder);
-    if (chosen.isEmpty())
-        return false;
-    QString error;
-    if (!SettingsFile::writePredefined(m_platform.files, m_state.programFolder, chosen, &error)) {
-        m_platform.dialogs.message(this, error);
-        return false;
-    }
-    if (m_switched)
-        m_switched(SelectionRequest::Disable);
-    return true;
+    return switchSelecting(SelectionRequest::Disable,
+                           SelectionSwitch::disable(m_platform.files, m_state.programFolder,
+                                                    CommonDialog1(m_platform, this, m_state.programFolder)));
 }
 
 bool AccessDialog::enableSelecting()
 {
-    // An absent file is what enabled means already; one that stays would keep selection disabled.
-    QString reason;
-    if (!LocalFile::removeUnlessAbsent(m_platform.files, settingsFile(), &reason)) {
-        m_platform.dialogs.message(this, tr("Selecting the test file stays disabled: the settings file %1 "
-                                            "could not be deleted (%2).")
-                                             .arg(QDir::toNativeSeparators(settingsFile()), reason));
+    return switchSelecting(SelectionRequest::Enable, SelectionSwitch::enable(m_platform.files, m_state.programFolder));
+}
+
+bool AccessDialog::switchSelecting(SelectionRequest made, const SwitchOutcome& outcome)
+{
+    if (!outcome.done) {
+        if (!outcome.message.isEmpty())
+            m_platform.dialogs.message(this, outcome.message);
         return false;
     }
     if (m_switched)
-        m_switched(SelectionRequest::Enable);
+        m_switched(made);
     return true;
-}
-
-QString AccessDialog::settingsFile() const
-{
-    return SettingsFile::path(m_state.programFolder);
 }
 
 void showAccessDialog(QWidget* mainWindow, RunState& state, Platform& platform, SelectionRequest request,

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 struct RunState;
 struct Platform;
+struct SwitchOutcome;
 
 // Which File menu item opened the access dialog.
 enum class SelectionRequest { Enable, Disable };
@@ -39,7 +40,7 @@ private:
     void Command2_Click();
     bool disableSelecting();
     bool enableSelecting();
-    QString settingsFile() const;
+    bool switchSelecting(SelectionRequest made, const SwitchOutcome& outcome);
 
     RunState& m_state;
     Platform& m_platform;

@@ -14,6 +14,7 @@
 #include "runstate.h"
 #include "scripttext.h"
 #include "shorthelp.h"
+#include "soundrows.h"
 #include "threedbutton.h"
 #include "wave.h"
 
@@ -28,7 +29,6 @@
 namespace {
 
 const QString QuestionFace = QStringLiteral("Times New Roman");
-constexpr int SoundRows = 50; // only the first 50 questions of a test can have their sound played
 
 struct Place
 {
@@ -224,7 +224,7 @@ void Form1::Command3D6_Click()
 void Form1::Command3D8_Click()
 {
     const int row = m_run.currentRow();
-    if (!m_run.hasQuestion() || row >= SoundRows || row >= m_state.questionTable.size())
+    if (!SoundRows::playable(m_run.hasQuestion(), row, m_state.questionTable.size()))
         return;
     PlayWav(m_platform.media, m_state.questionTable.sound(row));
 }

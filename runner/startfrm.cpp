@@ -6,8 +6,8 @@
 
 #include "geometry.h"
 #include "helptext.h"
-#include "installsettings.h"
 #include "loadtest.h"
+#include "menuswitches.h"
 #include "pictures.h"
 #include "platform.h"
 #include "programfolder.h"
@@ -210,22 +210,8 @@ void startfrm::autoHelpChosen()
 {
     // The item has already flipped its own mark; what counts is the state before the click.
     const bool wasOn = m_autoHelpOn;
-    QString error;
-    const bool switched = wasOn ? AutoHelp::switchOff(m_platform.files, m_state.programFolder, &error)
-                                : AutoHelp::switchOn(m_platform.files, m_state.programFolder, &error);
-    if (switched) {
-        setAutoHelpMark(!wasOn);
-        return;
-    }
-    setAutoHelpMark(wasOn);
-    // A state folder that cannot be used is said as it is at the start, with whom to ask.
-    if (!InstallSettings::stateFolder(m_state.programFolder).usable()) {
-        m_platform.dialogs.message(this, error);
-        return;
-    }
-    const QString marker = QDir::toNativeSeparators(AutoHelp::markerFile(m_state.programFolder));
-    const QString text = wasOn ? tr("Auto help stays on: the file %1 could not be created (%2).")
-                               : tr("Auto help stays off: the file %1 could not be deleted (%2).");
-    m_platform.dialogs.message(this,
-                               text.arg(marker, error) + u' ' + tr("Ask your teacher or administrator to change it."));
+    const SwitchOutcome outcome = AutoHelpSwitch::flip(m_platform.files, m_state.programFolder, wasOn);
+    setAutoHelpMark(outcome.done ? !wasOn : wasOn);
+    if (!outcome.message.isEmpty())
+        m_platform.dialogs.message(this, outcome.message);
 }

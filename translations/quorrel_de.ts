@@ -29,7 +29,7 @@
 <context>
     <name>AccessDialog</name>
     <message>
-        <location filename="../runner/accessdialog.cpp" line="+28"/>
+        <location filename="../runner/accessdialog.cpp" line="+25"/>
         <source>Password</source>
         <extracomment>Title of the box that asks for the authorize code.</extracomment>
         <translation>Passwort</translation>
@@ -51,7 +51,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location filename="../runner/menuswitches.cpp" line="+34"/>
         <source>Selecting the test file stays disabled: the settings file %1 could not be deleted (%2).</source>
         <translation>Die Auswahl der Testdatei bleibt gesperrt: Die Einstellungsdatei %1 konnte nicht gelöscht werden (%2).</translation>
     </message>
@@ -1038,7 +1038,7 @@ Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch lä
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+78"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>Dein neues Passwort ist gespeichert. Bitte bewahre es gut auf, damit du es später noch weißt.</translation>
     </message>
@@ -3461,7 +3461,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Der Testdatei-Editor %1 konnte nicht gestartet werden: %2.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../runner/menuswitches.cpp" line="+22"/>
         <source>Auto help stays off: the file %1 could not be deleted (%2).</source>
         <translation>Die Hilfe beim Start bleibt aus: Die Datei %1 konnte nicht gelöscht werden (%2).</translation>
     </message>

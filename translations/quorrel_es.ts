@@ -29,7 +29,7 @@
 <context>
     <name>AccessDialog</name>
     <message>
-        <location filename="../runner/accessdialog.cpp" line="+28"/>
+        <location filename="../runner/accessdialog.cpp" line="+25"/>
         <source>Password</source>
         <extracomment>Title of the box that asks for the authorize code.</extracomment>
         <translation>Contraseña</translation>
@@ -51,7 +51,7 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location filename="../runner/menuswitches.cpp" line="+34"/>
         <source>Selecting the test file stays disabled: the settings file %1 could not be deleted (%2).</source>
         <translation>La elección del archivo de prueba sigue desactivada: no se pudo borrar el archivo de configuración %1 (%2).</translation>
     </message>
@@ -1039,7 +1039,7 @@ Ese ordenador escribió su bloqueo hace %1; desde aquí no se puede saber si su 
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+78"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>Tu nueva contraseña está guardada. Guárdala en un lugar seguro para usarla más adelante.</translation>
     </message>
@@ -3462,7 +3462,7 @@ El Editor de registros se cerrará.</translation>
         <translation>No se pudo iniciar el editor de archivos de prueba %1: %2.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../runner/menuswitches.cpp" line="+22"/>
         <source>Auto help stays off: the file %1 could not be deleted (%2).</source>
         <translation>La ayuda al empezar sigue desactivada: no se pudo borrar el archivo %1 (%2).</translation>
     </message>

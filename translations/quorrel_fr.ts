@@ -29,7 +29,7 @@
 <context>
     <name>AccessDialog</name>
     <message>
-        <location filename="../runner/accessdialog.cpp" line="+28"/>
+        <location filename="../runner/accessdialog.cpp" line="+25"/>
         <source>Password</source>
         <extracomment>Title of the box that asks for the authorize code.</extracomment>
         <translation>Mot de passe</translation>
@@ -51,7 +51,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location filename="../runner/menuswitches.cpp" line="+34"/>
         <source>Selecting the test file stays disabled: the settings file %1 could not be deleted (%2).</source>
         <translation>Le choix du fichier de test reste désactivé : le fichier de réglages %1 n&apos;a pas pu être supprimé (%2).</translation>
     </message>
@@ -1040,7 +1040,7 @@ Cet ordinateur a écrit son verrou il y a %1 ; d&apos;ici, on ne peut pas savoir
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+78"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>Ton nouveau mot de passe est enregistré. Garde-le dans un endroit sûr pour plus tard.</translation>
     </message>
@@ -3463,7 +3463,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>L&apos;éditeur de fichiers de test %1 n&apos;a pas pu être lancé : %2.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../runner/menuswitches.cpp" line="+22"/>
         <source>Auto help stays off: the file %1 could not be deleted (%2).</source>
         <translation>L&apos;aide au démarrage reste désactivée : le fichier %1 n&apos;a pas pu être supprimé (%2).</translation>
     </message>

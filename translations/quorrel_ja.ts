@@ -29,7 +29,7 @@
 <context>
     <name>AccessDialog</name>
     <message>
-        <location filename="../runner/accessdialog.cpp" line="+28"/>
+        <location filename="../runner/accessdialog.cpp" line="+25"/>
         <source>Password</source>
         <extracomment>Title of the box that asks for the authorize code.</extracomment>
         <translation>パスワード</translation>
@@ -51,7 +51,7 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location filename="../runner/menuswitches.cpp" line="+34"/>
         <source>Selecting the test file stays disabled: the settings file %1 could not be deleted (%2).</source>
         <translation>テストファイルの選択は無効のままです: 設定ファイル %1 を削除できませんでした (%2)。</translation>
     </message>
@@ -1023,7 +1023,7 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
         <translation>終了</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+78"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>新しいパスワードを保存しました。あとで使えるように、安全な場所に控えておいてください。</translation>
     </message>
@@ -3437,7 +3437,7 @@ Record Editor will be closed.</source>
         <translation>テストファイルのエディター %1 を起動できませんでした: %2。</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../runner/menuswitches.cpp" line="+22"/>
         <source>Auto help stays off: the file %1 could not be deleted (%2).</source>
         <translation>起動時のヘルプはオフのままです: ファイル %1 を削除できませんでした (%2)。</translation>
     </message>

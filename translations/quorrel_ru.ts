@@ -29,7 +29,7 @@
 <context>
     <name>AccessDialog</name>
     <message>
-        <location filename="../runner/accessdialog.cpp" line="+28"/>
+        <location filename="../runner/accessdialog.cpp" line="+25"/>
         <source>Password</source>
         <extracomment>Title of the box that asks for the authorize code.</extracomment>
         <translation>Пароль</translation>
@@ -51,7 +51,7 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location filename="../runner/menuswitches.cpp" line="+34"/>
         <source>Selecting the test file stays disabled: the settings file %1 could not be deleted (%2).</source>
         <translation>Выбор файла теста остаётся отключён: не удалось удалить файл настроек %1 (%2).</translation>
     </message>
@@ -1049,7 +1049,7 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
         <translation>Выход</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+78"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>Новый пароль сохранён. Храните его в надёжном месте, чтобы не забыть.</translation>
     </message>
@@ -3481,7 +3481,7 @@ Record Editor will be closed.</source>
         <translation>Не удалось запустить редактор файлов тестов %1: %2.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../runner/menuswitches.cpp" line="+22"/>
         <source>Auto help stays off: the file %1 could not be deleted (%2).</source>
         <translation>Справка при запуске остаётся выключенной: не удалось удалить файл %1 (%2).</translation>
     </message>
