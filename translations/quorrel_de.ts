@@ -160,13 +160,13 @@
     <message>
         <location line="+12"/>
         <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask your teacher or administrator to make it readable.</source>
-        <translation>Die Freigabecode-Datei %1 kann nicht gelesen werden (%2), daher kann jetzt kein Freigabecode angenommen werden. Bitte deine Lehrerin, deinen Lehrer oder den Administrator, sie lesbar zu machen.</translation>
+        <translation>Die Freigabecode-Datei %1 kann nicht gelesen werden (%2), daher kann jetzt kein Freigabecode angenommen werden. Die Lehrkraft oder der Administrator kann sie lesbar machen.</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+99"/>
         <source>The authorize-code file %1 could not be written: the code could not be hashed.</source>
-        <translation>Die Freigabecode-Datei %1 konnte nicht geschrieben werden: Der Code konnte nicht verschlüsselt werden.</translation>
+        <translation>Die Freigabecode-Datei %1 konnte nicht geschrieben werden: Der Prüfwert des Codes konnte nicht berechnet werden.</translation>
     </message>
     <message>
         <location line="-81"/>
@@ -181,12 +181,12 @@
     <message>
         <location line="+31"/>
         <source>The authorize-code file %1 could not be written: %2. Ask your teacher or administrator.</source>
-        <translation>Die Freigabecode-Datei %1 konnte nicht geschrieben werden: %2. Frag deine Lehrerin, deinen Lehrer oder den Administrator.</translation>
+        <translation>Die Freigabecode-Datei %1 konnte nicht geschrieben werden: %2. Die Lehrkraft oder der Administrator kann helfen.</translation>
     </message>
     <message>
         <location filename="../common/authorizecodefile.h" line="+85"/>
         <source>Your temporary password is:  </source>
-        <translation>Dein vorläufiges Passwort ist:  </translation>
+        <translation>Vorläufiges Passwort:  </translation>
     </message>
 </context>
 <context>
@@ -230,7 +230,7 @@ Möchtest du sie stattdessen als PDF-Datei speichern?</translation>
 Choose Reload to read it as it is now, or Save mine as a copy to keep this editor&apos;s version in a new file beside it.</source>
         <translation>Diese Testdatei wurde von einem anderen Programm geändert, seit dieser Editor sie zuletzt gelesen oder geschrieben hat, daher wurde nichts geschrieben.
 
-Wähle „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Meine als Kopie speichern“, um die Fassung dieses Editors in einer neuen Datei daneben zu behalten.</translation>
+Wählen Sie „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Meine als Kopie speichern“, um die Fassung dieses Editors in einer neuen Datei daneben zu behalten.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -415,12 +415,12 @@ Siehe &apos;quorrel-convert --help&apos;.
     <message>
         <location line="+31"/>
         <source>--font-size %1: give a whole number from %2 to %3</source>
-        <translation>--font-size %1: gib eine ganze Zahl von %2 bis %3 an</translation>
+        <translation>--font-size %1: geben Sie eine ganze Zahl von %2 bis %3 an</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--delimiter %1: give one character, or tab, comma or semicolon</source>
-        <translation>--delimiter %1: gib ein Zeichen an, oder tab, comma oder semicolon</translation>
+        <translation>--delimiter %1: geben Sie ein Zeichen an, oder tab, comma oder semicolon</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -438,16 +438,16 @@ Siehe &apos;quorrel-convert --help&apos;.
         <location line="+3"/>
         <source>%n question(s) written to %1</source>
         <translation>
-            <numerusform>%n Frage geschrieben nach %1</numerusform>
-            <numerusform>%n Fragen geschrieben nach %1</numerusform>
+            <numerusform>%n Frage in %1 geschrieben</numerusform>
+            <numerusform>%n Fragen in %1 geschrieben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+89"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
-            <numerusform>%n Frage geschrieben nach %1 in der Codepage %2</numerusform>
-            <numerusform>%n Fragen geschrieben nach %1 in der Codepage %2</numerusform>
+            <numerusform>%n Frage in der Codepage %2 in %1 geschrieben</numerusform>
+            <numerusform>%n Fragen in der Codepage %2 in %1 geschrieben</numerusform>
         </translation>
     </message>
     <message>
@@ -585,7 +585,7 @@ Zeichen ab, die M nicht fassen kann, und nennt jedes, außer --replace schreibt 
 Datei mit Texten, die in M mehr Byte brauchen, als ihr Feld fasst, und nennt jeden, außer --cut
 schneidet sie ab.
 results schreibt als CSV die Durchläufe, die ein Ergebnisordner festhält, die Aufgabenanalyse jedes Tests
-oder ein Notenbuch mit dem ersten, letzten oder besten Prozentwert jedes Lernenden; --test nimmt nur
+oder eine Notenliste mit dem ersten, letzten oder besten Prozentwert jedes Lernenden; --test nimmt nur
 die Durchläufe dieser Datei, wie sie jetzt ist; --identity certificate geht nach dem Namen, der für
 die Urkunde eingegeben wurde (ein gemeinsames Konto).
 
@@ -707,7 +707,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
     <message>
         <location line="+24"/>
         <source>%1: the output is the input file; give another output file, or --force to replace the input</source>
-        <translation>%1: die Ausgabe ist die Eingabedatei; gib eine andere Ausgabedatei an oder --force, um die Eingabe zu ersetzen</translation>
+        <translation>%1: die Ausgabe ist die Eingabedatei; geben Sie eine andere Ausgabedatei an oder --force, um die Eingabe zu ersetzen</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -815,7 +815,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
     <message>
         <location line="+7"/>
         <source>; are the columns separated by %1? Then give --delimiter %2</source>
-        <translation>; sind die Spalten durch %1 getrennt? Dann gib --delimiter %2 an</translation>
+        <translation>; sind die Spalten durch %1 getrennt? Dann geben Sie --delimiter %2 an</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -848,7 +848,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
     <message>
         <location line="+5"/>
         <source>Open read-only</source>
-        <translation>Nur lesen</translation>
+        <translation>Schreibgeschützt öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -947,7 +947,7 @@ Eintrag %1, Frage %2
     <message>
         <location line="+13"/>
         <source>The folder of this test file cannot be written, so the editor can neither note that the file is open nor save it safely. It is opened read-only.</source>
-        <translation>In den Ordner dieser Testdatei kann nicht geschrieben werden, daher kann der Editor weder vermerken, dass die Datei geöffnet ist, noch sie sicher speichern. Sie wird nur zum Lesen geöffnet.</translation>
+        <translation>In den Ordner dieser Testdatei kann nicht geschrieben werden, daher kann der Editor weder vermerken, dass die Datei geöffnet ist, noch sie sicher speichern. Sie wird schreibgeschützt geöffnet.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -990,7 +990,7 @@ Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch lä
     <message>
         <location line="+10"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
-        <translation>Die Sperrdatei %1 kann nicht geschrieben werden (%2), daher würde ein anderer Editor nicht erfahren, dass diese Testdatei geöffnet ist. Sie wird nur zum Lesen geöffnet.</translation>
+        <translation>Die Sperrdatei %1 kann nicht geschrieben werden (%2), daher würde ein anderer Editor nicht erfahren, dass diese Testdatei geöffnet ist. Sie wird schreibgeschützt geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -1003,7 +1003,7 @@ Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch lä
     <message>
         <location line="+7"/>
         <source>Type in your authorize number</source>
-        <translation>Gib deinen Freigabecode ein</translation>
+        <translation>Geben Sie Ihren Freigabecode ein</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1025,7 +1025,7 @@ Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch lä
         <location line="+3"/>
         <source>Verify New #</source>
         <extracomment>Label before the box where the new authorize code is typed a second time.</extracomment>
-        <translation>Neu wiederholen</translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1040,7 +1040,7 @@ Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch lä
     <message>
         <location line="+78"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
-        <translation>Dein neues Passwort ist gespeichert. Bitte bewahre es gut auf, damit du es später noch weißt.</translation>
+        <translation>Ihr neues Passwort ist gespeichert. Bitte bewahren Sie es sicher auf, damit Sie es später noch wissen.</translation>
     </message>
 </context>
 <context>
@@ -1118,13 +1118,13 @@ Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch lä
         <location line="+55"/>
         <source>PRINT</source>
         <extracomment>Result screen: prints the certificate and ends the program. Capitals, as the other captions of this screen.</extracomment>
-        <translation>Druck</translation>
+        <translation>DRUCKEN</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>EXIT</source>
         <extracomment>Result screen: ends the program.</extracomment>
-        <translation>Ende</translation>
+        <translation>ENDE</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1163,7 +1163,7 @@ Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch lä
     <message>
         <location line="+6"/>
         <source>Do you want to run another session?</source>
-        <translation>Möchtest du noch einmal üben?</translation>
+        <translation>Möchtest du den Test noch einmal machen?</translation>
     </message>
 </context>
 <context>
@@ -1298,12 +1298,12 @@ Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch lä
     <message>
         <location line="+4"/>
         <source>8- Continue - Start loading the test file.  If you selected the Enable selecting file option then you have the opportunity to select test file from a dialog box file open otherwise the program automatically load the predefined test file.  If you select the number of questions to work with less than maximum number then program will randomly pick the questions from the test file but not 2 questions twice in the same session.</source>
-        <translation>8- Weiter - lädt die Testdatei.  Wenn die Auswahl der Testdatei erlaubt ist, wählst du die Testdatei im Öffnen-Dialog, sonst lädt das Programm die feste Testdatei.  Wählst du weniger Fragen als die Höchstzahl, nimmt das Programm die Fragen zufällig aus der Testdatei, aber keine Frage zweimal in einer Runde.</translation>
+        <translation>8- Weiter - lädt die Testdatei.  Wenn die Auswahl der Testdatei erlaubt ist, wählst du die Testdatei im Öffnen-Dialog, sonst lädt das Programm die feste Testdatei.  Wählst du weniger Fragen als die Höchstzahl, nimmt das Programm die Fragen zufällig aus der Testdatei, aber keine Frage zweimal in einem Durchlauf.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>9- The full score is taken on the first pick.  You can continue to pick the choices to find the correct answer but the next run the answer may not be in the same order either the questions may be in the same order. They are in random orders in each run</source>
-        <translation>9- Punkte gibt es nur für die erste Wahl.  Du kannst weiter wählen, bis du die richtige Antwort findest, aber beim nächsten Mal stehen die Antworten und die Fragen vielleicht in anderer Reihenfolge. Jede Runde mischt sie neu</translation>
+        <translation>9- Punkte gibt es nur für die erste Wahl.  Du kannst weiter wählen, bis du die richtige Antwort findest, aber beim nächsten Durchlauf stehen die Antworten und die Fragen vielleicht in anderer Reihenfolge. Jeder Durchlauf mischt sie neu</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1374,7 +1374,7 @@ Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch lä
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>Die Testdatei wird gerade von einem anderen Programm gelesen, daher kann sie im Moment nicht geschrieben werden.
 
-Wähle „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, um sie vorerst nicht zu schreiben.</translation>
+Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, um sie vorerst nicht zu schreiben.</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -1407,7 +1407,7 @@ Wähle „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, 
     <message>
         <location filename="../common/installsettings.cpp" line="+25"/>
         <source>Ask your teacher or administrator.</source>
-        <translation>Frag deine Lehrerin, deinen Lehrer oder den Administrator.</translation>
+        <translation>Die Lehrkraft oder der Administrator kann helfen.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1815,7 +1815,7 @@ Wähle „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, 
     <message>
         <location line="+1"/>
         <source>Do you want to create it?</source>
-        <translation>Möchtest du sie anlegen?</translation>
+        <translation>Möchten Sie sie anlegen?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1954,7 +1954,7 @@ Falsche Antwort 3: %5</translation>
     <message>
         <location line="+30"/>
         <source>the editor is saving this file right now; try again in a moment</source>
-        <translation>der Editor speichert diese Datei gerade; versuche es gleich noch einmal</translation>
+        <translation>der Editor speichert diese Datei gerade; bitte gleich noch einmal versuchen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1964,7 +1964,7 @@ Falsche Antwort 3: %5</translation>
     <message>
         <location line="+11"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
-        <translation>der Editor brach ab, während er Eintrag %1 dieser Datei speicherte; öffne die Datei einmal im Editor, um diesen Eintrag wiederherzustellen</translation>
+        <translation>der Editor brach ab, während er Eintrag %1 dieser Datei speicherte; wird die Datei einmal im Editor geöffnet, stellt er diesen Eintrag wieder her</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1988,7 +1988,7 @@ Falsche Antwort 3: %5</translation>
     <message>
         <location line="+4"/>
         <source> (read-only)</source>
-        <translation> (nur lesen)</translation>
+        <translation> (schreibgeschützt)</translation>
     </message>
 </context>
 <context>
@@ -2029,7 +2029,7 @@ Falsche Antwort 3: %5</translation>
     <message>
         <location line="+13"/>
         <source>%1 is on a network file system (%2) whose locks do not reach other computers. Record Editor on another computer is told that you have this file open, but a test started on another computer while you save may read a record half written. Save while no learner is starting this test.</source>
-        <translation>%1 liegt auf einem Netzwerk-Dateisystem (%2), dessen Sperren andere Computer nicht erreichen. Der Eintragseditor auf einem anderen Computer erfährt, dass du diese Datei geöffnet hast, aber ein Test, der auf einem anderen Computer gestartet wird, während du speicherst, kann einen halb geschriebenen Eintrag lesen. Speichere, während niemand diesen Test startet.</translation>
+        <translation>%1 liegt auf einem Netzwerk-Dateisystem (%2), dessen Sperren andere Computer nicht erreichen. Der Eintragseditor auf einem anderen Computer erfährt, dass Sie diese Datei geöffnet haben, aber ein Test, der auf einem anderen Computer gestartet wird, während Sie speichern, kann einen halb geschriebenen Eintrag lesen. Speichern Sie, während niemand diesen Test startet.</translation>
     </message>
     <message>
         <location line="+60"/>
@@ -2053,7 +2053,7 @@ Möchten Sie sie entfernen?</translation>
     <message>
         <location line="+9"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
-        <translation>Ein Speichern dieser Testdatei wurde unterbrochen, und dieser Editor, nur zum Lesen geöffnet, bringt das nicht in Ordnung: Ein Eintrag, den er zeigt, kann beschädigt sein, bis die Datei zum Bearbeiten geöffnet wird.</translation>
+        <translation>Ein Speichern dieser Testdatei wurde unterbrochen, und dieser Editor, schreibgeschützt geöffnet, bringt das nicht in Ordnung: Ein Eintrag, den er zeigt, kann beschädigt sein, bis die Datei zum Bearbeiten geöffnet wird.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2067,7 +2067,7 @@ Möchten Sie sie entfernen?</translation>
 The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel keeps the record as it is, so that you can change them.</source>
         <translation>
 
-Die Codepage des Tests ist %1. OK speichert jedes davon als &quot;?&quot;; Abbrechen lässt den Eintrag, wie er ist, damit du sie ändern kannst.</translation>
+Die Codepage des Tests ist %1. OK speichert jedes davon als „?“; Abbrechen lässt den Eintrag, wie er ist, damit Sie sie ändern können.</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -2082,7 +2082,7 @@ Die Codepage des Tests ist %1. OK speichert jedes davon als &quot;?&quot;; Abbre
     <message>
         <location filename="../editor/recordstore.cpp" line="+101"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
-        <translation>Das ist der letzte Eintrag der Datei. Wenn du ihn löschst, wird die ganze Datei gelöscht und der Eintragseditor geschlossen. Wähle OK, um die Datei zu löschen.</translation>
+        <translation>Das ist der letzte Eintrag der Datei. Wenn Sie ihn löschen, wird die ganze Datei gelöscht und der Eintragseditor geschlossen. Wählen Sie OK, um die Datei zu löschen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2166,7 +2166,7 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location line="+14"/>
         <source>%1 questions: a test file that the runner loads holds at most %2; split the questions into several files</source>
-        <translation>%1 Fragen: eine Testdatei, die das Testprogramm lädt, hat höchstens %2; verteile die Fragen auf mehrere Dateien</translation>
+        <translation>%1 Fragen: eine Testdatei, die das Testprogramm lädt, hat höchstens %2; verteilen Sie die Fragen auf mehrere Dateien</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2176,7 +2176,7 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location line="+2"/>
         <source>; the texts are most likely written for code page %1: give --codepage %2</source>
-        <translation>; die Texte sind wohl für die Codepage %1 geschrieben: gib --codepage %2 an</translation>
+        <translation>; die Texte sind wohl für die Codepage %1 geschrieben: geben Sie --codepage %2 an</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2186,12 +2186,12 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location line="+36"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
-        <translation>%1: enthält Bytes, die in der Codepage %2 kein Zeichen sind; ist die Datei in einer anderen Codepage? Dann gib --codepage an</translation>
+        <translation>%1: enthält Bytes, die in der Codepage %2 kein Zeichen sind; ist die Datei in einer anderen Codepage? Dann geben Sie --codepage an</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: most of its letters are accented (&apos;%2&apos;), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
-        <translation>%1: die meisten Buchstaben haben Akzente (&apos;%2&apos;), wie die eines Tests aus einer anderen Codepage, wenn er in der Codepage %3 gelesen wird; dann gib --codepage an</translation>
+        <translation>%1: die meisten Buchstaben haben Akzente (&apos;%2&apos;), wie die eines Tests aus einer anderen Codepage, wenn er in der Codepage %3 gelesen wird; dann geben Sie --codepage an</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2304,12 +2304,12 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location line="+2"/>
         <source>give the report&apos;s file with -o</source>
-        <translation>die Datei des Berichts mit -o angeben</translation>
+        <translation>geben Sie die Datei des Berichts mit -o an</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--view %1: give runs, items or statistics</source>
-        <translation>--view %1: runs, items oder statistics angeben</translation>
+        <translation>--view %1: geben Sie runs, items oder statistics an</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2474,17 +2474,17 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location line="+2"/>
         <source>give one results folder</source>
-        <translation>gib einen Ergebnisordner an</translation>
+        <translation>geben Sie einen Ergebnisordner an</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>give one of --runs, --items and --gradebook first|last|best</source>
-        <translation>gib genau eine der Optionen --runs, --items und --gradebook first|last|best an</translation>
+        <translation>geben Sie genau eine der Optionen --runs, --items und --gradebook first|last|best an</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--gradebook %1: give first, last or best</source>
-        <translation>--gradebook %1: gib first, last oder best an</translation>
+        <translation>--gradebook %1: geben Sie first, last oder best an</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2494,12 +2494,12 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location line="+6"/>
         <source>--identity %1: give account or certificate</source>
-        <translation>--identity %1: gib account oder certificate an</translation>
+        <translation>--identity %1: geben Sie account oder certificate an</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--separator %1: give &apos;,&apos;, &apos;;&apos; or tab</source>
-        <translation>--separator %1: &apos;,&apos;, &apos;;&apos; oder tab angeben</translation>
+        <translation>--separator %1: geben Sie &apos;,&apos;, &apos;;&apos; oder tab an</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2540,7 +2540,7 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location line="+5"/>
         <source>the gradebook</source>
-        <translation>das Notenbuch</translation>
+        <translation>die Notenliste</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -2558,7 +2558,7 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location line="+5"/>
         <source>%1 written to %2</source>
-        <translation>%1 geschrieben nach %2</translation>
+        <translation>%1 in %2 geschrieben</translation>
     </message>
 </context>
 <context>
@@ -2650,7 +2650,7 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location line="+1"/>
         <source>Export &amp;gradebook</source>
-        <translation>&amp;Notenbuch exportieren</translation>
+        <translation>&amp;Notenliste exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2736,7 +2736,7 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location line="+2"/>
         <source>Learner:</source>
-        <translation>Lernende:</translation>
+        <translation>Lernende(r):</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -2958,7 +2958,7 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location line="+8"/>
         <source>Open folder: choose one of its results files</source>
-        <translation>Ordner öffnen: Wähle eine seiner Ergebnisdateien</translation>
+        <translation>Ordner öffnen: Wählen Sie eine seiner Ergebnisdateien</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3010,7 +3010,7 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location line="+12"/>
         <source>Export gradebook</source>
-        <translation>Notenbuch exportieren</translation>
+        <translation>Notenliste exportieren</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3026,7 +3026,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <location line="+31"/>
         <source>Runs from %1 to %2, learner %3: %4 of %5 shown</source>
         <extracomment>The filter in force, above a printed list of runs.</extracomment>
-        <translation>Durchläufe vom %1 bis %2, Lernende %3: %4 von %5 gezeigt</translation>
+        <translation>Durchläufe vom %1 bis %2, Lernende(r) %3: %4 von %5 gezeigt</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3078,7 +3078,7 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location filename="../results/window/runsfilter.cpp" line="+48"/>
         <source>Learner</source>
-        <translation>Lernende</translation>
+        <translation>Lernende(r)</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3262,7 +3262,7 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location line="+10"/>
         <source>The file could not be written. Check the folder exists and you may write in it.</source>
-        <translation>Die Datei konnte nicht geschrieben werden. Prüfe, ob der Ordner existiert und du darin schreiben darfst.</translation>
+        <translation>Die Datei konnte nicht geschrieben werden. Bitte prüfen, ob der Ordner existiert und darin geschrieben werden darf.</translation>
     </message>
 </context>
 <context>
@@ -3299,7 +3299,7 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location filename="../convert/textformat.cpp" line="+156"/>
         <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation>als HTML gelesen, weil er HTML-Tags enthält, wie jeder solche Text danach; schreibe im Text &amp;lt; für ein &lt; und &amp;amp; für ein &amp; selbst</translation>
+        <translation>als HTML gelesen, weil er HTML-Tags enthält, wie jeder solche Text danach; schreiben Sie im Text &amp;lt; für ein &lt; und &amp;amp; für ein &amp; selbst</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3342,7 +3342,7 @@ Der Eintragseditor wird geschlossen.</translation>
     <message>
         <location filename="../convert/textinput.cpp" line="+41"/>
         <source>line %1 is not UTF-8 text; save the file as UTF-8 and try again</source>
-        <translation>Zeile %1 ist kein UTF-8-Text; speichere die Datei als UTF-8 und versuche es noch einmal</translation>
+        <translation>Zeile %1 ist kein UTF-8-Text; speichern Sie die Datei als UTF-8 und versuchen Sie es noch einmal</translation>
     </message>
     <message>
         <location line="+35"/>
