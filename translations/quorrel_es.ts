@@ -160,7 +160,7 @@
     <message>
         <location line="+12"/>
         <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask your teacher or administrator to make it readable.</source>
-        <translation>No se puede leer el archivo del código de autorización %1 (%2), así que ahora no se puede aceptar ningún código. Pide a tu profesor o al administrador que lo haga legible.</translation>
+        <translation>No se puede leer el archivo del código de autorización %1 (%2), así que ahora no se puede aceptar ningún código. El profesor o el administrador puede hacerlo legible.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -181,12 +181,12 @@
     <message>
         <location line="+31"/>
         <source>The authorize-code file %1 could not be written: %2. Ask your teacher or administrator.</source>
-        <translation>No se pudo escribir el archivo del código de autorización %1: %2. Pregunta a tu profesor o al administrador.</translation>
+        <translation>No se pudo escribir el archivo del código de autorización %1: %2. El profesor o el administrador puede ayudar.</translation>
     </message>
     <message>
         <location filename="../common/authorizecodefile.h" line="+85"/>
         <source>Your temporary password is:  </source>
-        <translation>Tu contraseña provisional es:  </translation>
+        <translation>Contraseña provisional:  </translation>
     </message>
 </context>
 <context>
@@ -811,7 +811,7 @@ Quorrel es software libre bajo la GNU General Public License, versión 3 o cualq
     <message>
         <location line="+1"/>
         <source>; a question needs five: question, correct answer and three wrong answers (a sound file may follow)</source>
-        <translation>; una pregunta necesita cinco: pregunta, respuesta correcta y tres respuestas falsas (puede seguir un archivo de sonido)</translation>
+        <translation>; una pregunta necesita cinco: pregunta, respuesta correcta y tres respuestas incorrectas (puede seguir un archivo de sonido)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -849,7 +849,7 @@ Quorrel es software libre bajo la GNU General Public License, versión 3 o cualq
     <message>
         <location line="+5"/>
         <source>Open read-only</source>
-        <translation>Abrir solo para leer</translation>
+        <translation>Abrir en solo lectura</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1026,7 +1026,7 @@ Ese ordenador escribió su bloqueo hace %1; desde aquí no se puede saber si su 
         <location line="+3"/>
         <source>Verify New #</source>
         <extracomment>Label before the box where the new authorize code is typed a second time.</extracomment>
-        <translation>Repite el nuevo</translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1164,7 +1164,7 @@ Ese ordenador escribió su bloqueo hace %1; desde aquí no se puede saber si su 
     <message>
         <location line="+6"/>
         <source>Do you want to run another session?</source>
-        <translation>¿Quieres hacer otra sesión?</translation>
+        <translation>¿Quieres hacer la prueba otra vez?</translation>
     </message>
 </context>
 <context>
@@ -1187,7 +1187,7 @@ Ese ordenador escribió su bloqueo hace %1; desde aquí no se puede saber si su 
     <message>
         <location line="+3"/>
         <source>a matching question</source>
-        <translation>una pregunta de emparejar</translation>
+        <translation>una pregunta de emparejamiento</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -1238,7 +1238,7 @@ Ese ordenador escribió su bloqueo hace %1; desde aquí no se puede saber si su 
     <message>
         <location line="+4"/>
         <source>%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)</source>
-        <translation>%1 respuestas correctas y %2 falsas; una pregunta de prueba tiene una correcta (=) y tres falsas (~)</translation>
+        <translation>%1 respuestas correctas y %2 incorrectas; una pregunta de prueba tiene una correcta (=) y tres incorrectas (~)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1408,7 +1408,7 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
     <message>
         <location filename="../common/installsettings.cpp" line="+25"/>
         <source>Ask your teacher or administrator.</source>
-        <translation>Pregunta a tu profesor o al administrador.</translation>
+        <translation>El profesor o el administrador puede ayudar.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1668,7 +1668,7 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
     <message>
         <location line="+1"/>
         <source>a matching question</source>
-        <translation>una pregunta de emparejar</translation>
+        <translation>una pregunta de emparejamiento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1749,7 +1749,7 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
     <message>
         <location line="+7"/>
         <source>%1; a test question has four, one right and three wrong</source>
-        <translation>%1; una pregunta de prueba tiene cuatro, una correcta y tres falsas</translation>
+        <translation>%1; una pregunta de prueba tiene cuatro, una correcta y tres incorrectas</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1764,7 +1764,7 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
     <message>
         <location line="+10"/>
         <source>an answer at fraction %1: partial marks do not fit a test, where one answer is right (100) and three are wrong (0)</source>
-        <translation>una respuesta con fracción %1: las notas parciales no sirven para una prueba, donde una respuesta es correcta (100) y tres son falsas (0)</translation>
+        <translation>una respuesta con fracción %1: las notas parciales no sirven para una prueba, donde una respuesta es correcta (100) y tres son incorrectas (0)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1920,9 +1920,9 @@ Wrong answer 2: %4
 Wrong answer 3: %5</source>
         <translation>Pregunta: %1
 Respuesta correcta: %2
-Respuesta falsa 1: %3
-Respuesta falsa 2: %4
-Respuesta falsa 3: %5</translation>
+Respuesta incorrecta 1: %3
+Respuesta incorrecta 2: %4
+Respuesta incorrecta 3: %5</translation>
     </message>
 </context>
 <context>
@@ -1955,7 +1955,7 @@ Respuesta falsa 3: %5</translation>
     <message>
         <location line="+30"/>
         <source>the editor is saving this file right now; try again in a moment</source>
-        <translation>el editor está guardando este archivo ahora mismo; vuelve a intentarlo dentro de un momento</translation>
+        <translation>el editor está guardando este archivo ahora mismo; se puede volver a intentar dentro de un momento</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2440,7 +2440,7 @@ El Editor de registros se cerrará.</translation>
     <message>
         <location line="+6"/>
         <source>the same file as %1: its runs are read once, there</source>
-        <translation>el mismo archivo que %1: sus intentos se leen una sola vez, allí</translation>
+        <translation>el mismo archivo que %1: sus sesiones se leen una sola vez, allí</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2559,7 +2559,7 @@ El Editor de registros se cerrará.</translation>
     <message>
         <location line="+5"/>
         <source>%1 written to %2</source>
-        <translation>escrito en %2: %1</translation>
+        <translation>%1: escrito en %2</translation>
     </message>
 </context>
 <context>
@@ -2717,7 +2717,7 @@ El Editor de registros se cerrará.</translation>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="+25"/>
         <source>any</source>
-        <translation>cualquiera</translation>
+        <translation>todas</translation>
     </message>
     <message>
         <location filename="../results/window/resultswindow.cpp" line="-117"/>
@@ -2799,7 +2799,7 @@ El Editor de registros se cerrará.</translation>
     <message>
         <location line="+1"/>
         <source>Wrong answer picked first most</source>
-        <translation>Respuesta falsa más elegida primero</translation>
+        <translation>Respuesta incorrecta más elegida primero</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2905,7 +2905,7 @@ El Editor de registros se cerrará.</translation>
     <message>
         <location line="+2"/>
         <source>the same file as %1: its runs are read once, there</source>
-        <translation>el mismo archivo que %1: sus intentos se leen una sola vez, allí</translation>
+        <translation>el mismo archivo que %1: sus sesiones se leen una sola vez, allí</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3263,7 +3263,7 @@ El Editor de registros se cerrará.</translation>
     <message>
         <location line="+10"/>
         <source>The file could not be written. Check the folder exists and you may write in it.</source>
-        <translation>No se pudo escribir el archivo. Comprueba que la carpeta existe y que puedes escribir en ella.</translation>
+        <translation>No se pudo escribir el archivo. La carpeta debe existir y debe permitirse escribir en ella.</translation>
     </message>
 </context>
 <context>
@@ -3407,7 +3407,7 @@ El Editor de registros se cerrará.</translation>
         <location line="+7"/>
         <source>WELCOME </source>
         <extracomment>Caption of the big button of the main window, a greeting; it does nothing when clicked.</extracomment>
-        <translation>BIENVENIDO </translation>
+        <translation>TE DAMOS LA BIENVENIDA </translation>
     </message>
     <message>
         <location line="+24"/>
