@@ -1003,7 +1003,7 @@ Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch lä
     <message>
         <location line="+7"/>
         <source>Type in your authorize number</source>
-        <translation>Geben Sie Ihren Freigabecode ein</translation>
+        <translation>Freigabecode eingeben</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1118,13 +1118,13 @@ Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch lä
         <location line="+55"/>
         <source>PRINT</source>
         <extracomment>Result screen: prints the certificate and ends the program. Capitals, as the other captions of this screen.</extracomment>
-        <translation>DRUCKEN</translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>EXIT</source>
         <extracomment>Result screen: ends the program.</extracomment>
-        <translation>ENDE</translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <location line="+14"/>

@@ -43,7 +43,7 @@
         <location line="+12"/>
         <source>Enter</source>
         <extracomment>Button: accepts the typed authorize code (to enter, not the key).</extracomment>
-        <translation>Ввод</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -53,7 +53,7 @@
     <message>
         <location filename="../runner/menuswitches.cpp" line="+34"/>
         <source>Selecting the test file stays disabled: the settings file %1 could not be deleted (%2).</source>
-        <translation>Выбор файла теста остаётся отключён: не удалось удалить файл настроек %1 (%2).</translation>
+        <translation>Выбор файла теста остаётся отключённым: не удалось удалить файл настроек %1 (%2).</translation>
     </message>
     <message>
         <location filename="../runner/settingsfile.cpp" line="+86"/>
@@ -127,7 +127,7 @@
     <message>
         <location line="+15"/>
         <source>the introduction and help texts have no place in Aiken</source>
-        <translation>во вводном тексте и справке нет места в Aiken</translation>
+        <translation>для вводного текста и справки в Aiken нет места</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -160,7 +160,7 @@
     <message>
         <location line="+12"/>
         <source>The authorize-code file %1 cannot be read (%2), so no authorize code can be accepted now. Ask your teacher or administrator to make it readable.</source>
-        <translation>Не удаётся прочитать файл кода доступа %1 (%2), поэтому сейчас код доступа принять нельзя. Попросите учителя или администратора открыть файл для чтения.</translation>
+        <translation>Не удаётся прочитать файл кода доступа %1 (%2), поэтому сейчас код доступа принять нельзя. Сделать файл доступным для чтения может учитель или администратор.</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -181,12 +181,12 @@
     <message>
         <location line="+31"/>
         <source>The authorize-code file %1 could not be written: %2. Ask your teacher or administrator.</source>
-        <translation>Не удалось записать файл кода доступа %1: %2. Обратитесь к учителю или администратору.</translation>
+        <translation>Не удалось записать файл кода доступа %1: %2. Помочь может учитель или администратор.</translation>
     </message>
     <message>
         <location filename="../common/authorizecodefile.h" line="+85"/>
         <source>Your temporary password is:  </source>
-        <translation>Ваш временный пароль:  </translation>
+        <translation>Временный пароль:  </translation>
     </message>
 </context>
 <context>
@@ -600,7 +600,7 @@ results записывает в CSV прохождения, которые хр�
   -o, --output FILE     файл, который записывается; export без него или с - пишет в стандартный
                         вывод
   --title TEXT          заголовок теста (по умолчанию: имя входного файла)
-  --font-size N         размер вопросов в пунктах, от 10 до 60 (по умолчанию: 20)
+  --font-size N         размер шрифта вопросов в пунктах, от 10 до 60 (по умолчанию: 20)
   --intro TEXT          вводный текст (по умолчанию: нет)
   --help-text TEXT      текст справки (по умолчанию: нет)
   --delimiter D         разделитель столбцов CSV: один знак, tab, comma или semicolon
@@ -826,7 +826,7 @@ Quorrel — свободная программа по лицензии GNU Gene
     <message>
         <location line="+2"/>
         <source>tabs</source>
-        <translation>табуляцией</translation>
+        <translation>табуляции</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -836,7 +836,7 @@ Quorrel — свободная программа по лицензии GNU Gene
     <message>
         <location line="+24"/>
         <source>the introduction and help texts have no place in CSV</source>
-        <translation>во вводном тексте и справке нет места в CSV</translation>
+        <translation>для вводного текста и справки в CSV нет места</translation>
     </message>
 </context>
 <context>
@@ -854,7 +854,7 @@ Quorrel — свободная программа по лицензии GNU Gene
     <message>
         <location line="+5"/>
         <source>Open read-only</source>
-        <translation>Только чтение</translation>
+        <translation>Открыть только для чтения</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1036,12 +1036,12 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
         <location line="+3"/>
         <source>Verify New #</source>
         <extracomment>Label before the box where the new authorize code is typed a second time.</extracomment>
-        <translation>Повторите новый</translation>
+        <translation>Ещё раз</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter</source>
-        <translation>Ввод</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1266,7 +1266,7 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
     <message>
         <location filename="../convert/giftwriter.cpp" line="+46"/>
         <source>the introduction and help texts have no place in GIFT</source>
-        <translation>во вводном тексте и справке нет места в GIFT</translation>
+        <translation>для вводного текста и справки в GIFT нет места</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1418,7 +1418,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     <message>
         <location filename="../common/installsettings.cpp" line="+25"/>
         <source>Ask your teacher or administrator.</source>
-        <translation>Обратитесь к учителю или администратору.</translation>
+        <translation>Помочь может учитель или администратор.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1807,7 +1807,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     <message>
         <location line="+17"/>
         <source>the introduction and help texts have no place in Moodle XML</source>
-        <translation>во вводном тексте и справке нет места в Moodle XML</translation>
+        <translation>для вводного текста и справки в Moodle XML нет места</translation>
     </message>
 </context>
 <context>
@@ -2572,7 +2572,7 @@ Record Editor will be closed.</source>
     <message>
         <location line="+5"/>
         <source>%1 written to %2</source>
-        <translation>записано в %2: %1</translation>
+        <translation>%1: записано в %2</translation>
     </message>
 </context>
 <context>
@@ -2809,12 +2809,12 @@ Record Editor will be closed.</source>
     <message>
         <location line="+0"/>
         <source>Discrimination</source>
-        <translation>Дискриминация</translation>
+        <translation>Различающая способность</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wrong answer picked first most</source>
-        <translation>Частый неправильный первый выбор</translation>
+        <translation>Самый частый неправильный первый выбор</translation>
     </message>
     <message>
         <location line="+0"/>
