@@ -107,7 +107,7 @@
     <message>
         <location line="-38"/>
         <source>an ANSWER: line without a question</source>
-        <translation>問題のない ANSWER: の行です</translation>
+        <translation>問題文より前に ANSWER: の行があります</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -200,7 +200,7 @@ Do you want to save it as a PDF file instead?</source>
         <translation>証明書を印刷できませんでした。
 %1
 
-代わりに PDF ファイルとして保存しますか?</translation>
+代わりに PDF ファイルとして保存しますか？</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -243,7 +243,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     <message>
         <location filename="../convert/check.cpp" line="+42"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
-        <translation>コードページ %1 の文字ではないバイトがあります。ファイルは別のコードページですか?</translation>
+        <translation>コードページ %1 の文字ではないバイトがあります。ファイルは別のコードページですか？</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -283,12 +283,12 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     <message>
         <location line="+2"/>
         <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
-        <translation>テストファイルのフォルダーにも今のフォルダー (%1) にもありません</translation>
+        <translation>テストファイルのフォルダにも今のフォルダ (%1) にもありません</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
-        <translation>テストファイルのフォルダー (%1) にも今のフォルダー (%2) にもありません</translation>
+        <translation>テストファイルのフォルダ (%1) にも今のフォルダ (%2) にもありません</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -323,7 +323,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     <message>
         <location filename="../convert/clioptions.cpp" line="+63"/>
         <source>%1 %2: unknown option</source>
-        <translation>%1 %2: 知らないオプションです</translation>
+        <translation>%1 %2: 不明なオプションです</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -499,12 +499,12 @@ Try &apos;quorrel-convert --help&apos;.
     <message>
         <location filename="../convert/cli.cpp" line="+41"/>
         <source>unknown option %1</source>
-        <translation>知らないオプション %1</translation>
+        <translation>不明なオプション %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation>知らないコマンド &apos;%1&apos;</translation>
+        <translation>不明なコマンド &apos;%1&apos;</translation>
     </message>
     <message>
         <location filename="../convert/resultscommand.cpp" line="-232"/>
@@ -571,15 +571,15 @@ Quorrel is free software under the GNU General Public License, version 3 or any 
   quorrel-convert --help | --version
 
 import は UTF-8 のテキストファイルか Moodle XML ファイルから問題を読み、quorrel1 と pennick の
-テストファイルを書きます。問題の中の HTML は、学ぶ人が読むただの文になります。
+テストファイルを書きます。問題の中の HTML は、学習者が読むただの文になります。
 export はテストファイルの問題を文として書き出します (-o がなければ標準出力へ)。
 check は quorrel1 がテストファイルを使えない理由と、ほかにおかしく見えるところをすべて示します。
 dump はテストファイルのレコードを文として表示します。
 transcode はテストファイルをコードページ N からコードページ M に書き直します。M にない文字がある
 ファイルは、--replace で &apos;?&apos; にしない限り、文字を示して断ります。M でフィールドに入るより多くの
 バイトが必要な文があるファイルは、--cut で切らない限り、文を示して断ります。
-results は結果のフォルダーが記録した回、各テストの問題の分析、または学ぶ人ごとの最初・最後・最高の
-百分率を載せた成績表を CSV で書きます。--test はそのファイルの今の回だけを取ります。
+results は結果のフォルダが記録した受験記録、各テストの問題の分析、または学習者ごとの最初・最後・最高の
+百分率を載せた成績表を CSV で書きます。--test はそのファイルの今の受験記録だけを取ります。
 --identity certificate は証明書のために入力した名前で分けます (共有アカウント)。
 
 オプション:
@@ -707,7 +707,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
     <message>
         <location line="+6"/>
         <source>%1: no question fits a test; nothing was written</source>
-        <translation>%1: テストに使える問題がありません。何も書き込んでいません</translation>
+        <translation>%1: テストに使える問題文が1つもありません。何も書き込んでいません</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -747,7 +747,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
     <message>
         <location line="+15"/>
         <source>%1: nothing was written; is the file in code page %2?</source>
-        <translation>%1: 何も書き込んでいません。ファイルはコードページ %2 ですか?</translation>
+        <translation>%1: 何も書き込んでいません。ファイルはコードページ %2 ですか？</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -805,7 +805,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
     <message>
         <location line="+7"/>
         <source>; are the columns separated by %1? Then give --delimiter %2</source>
-        <translation>。列の区切りは %1 ですか? それなら --delimiter %2 を指定してください</translation>
+        <translation>。列の区切りは %1 ですか？それなら --delimiter %2 を指定してください</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -838,7 +838,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
     <message>
         <location line="+5"/>
         <source>Open read-only</source>
-        <translation>読むだけで開く</translation>
+        <translation>読み取り専用で開く</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -932,7 +932,7 @@ record %1, question %2
     <message>
         <location line="+13"/>
         <source>The folder of this test file cannot be written, so the editor can neither note that the file is open nor save it safely. It is opened read-only.</source>
-        <translation>このテストファイルのフォルダーに書き込めないので、エディターはファイルを開いていることを書き残せず、安全に保存することもできません。読み取り専用で開きます。</translation>
+        <translation>このテストファイルのフォルダに書き込めないので、エディターはファイルを開いていることを書き残せず、安全に保存することもできません。読み取り専用で開きます。</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -942,7 +942,7 @@ record %1, question %2
     <message>
         <location line="+13"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
-        <translation>このテストファイルは、コンピューター %3 で %1 (%2) のエディターが %4 から開いています。</translation>
+        <translation>このテストファイルは、コンピュータ %3 で %1 (%2) のエディターが %4 から開いています。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -965,7 +965,7 @@ But the lock file belongs to the account %1, not to %2: what it says may not be 
 That computer wrote its lock %1 ago; whether its editor still runs cannot be told from here.</source>
         <translation>
 
-そのコンピューターがロックを書いたのは %1 前です。そのエディターがまだ動いているかどうかは、ここからはわかりません。</translation>
+そのコンピュータがロックを書いたのは %1 前です。そのエディターがまだ動いているかどうかは、ここからはわかりません。</translation>
     </message>
     <message>
         <location line="+98"/>
@@ -1148,7 +1148,7 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
     <message>
         <location line="+6"/>
         <source>Do you want to run another session?</source>
-        <translation>もう一度やりますか?</translation>
+        <translation>もう一度やりますか？</translation>
     </message>
 </context>
 <context>
@@ -1268,7 +1268,7 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
     <message>
         <location line="+2"/>
         <source>2- Enable selecting file - allows user selecting test file.  You need to have authorize code to change this option.  After install the software, the default authorize code is: </source>
-        <translation>2- テストファイルを選べるようにする - テストファイルを自分で選べます。  この設定を変えるには認証コードが必要です。  インストールした直後の認証コード: </translation>
+        <translation>2- テストファイルを選べるようにする - テストファイルを自分で選べます。この設定を変えるには認証コードが必要です。インストールした直後の認証コード: </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1283,12 +1283,12 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
     <message>
         <location line="+4"/>
         <source>8- Continue - Start loading the test file.  If you selected the Enable selecting file option then you have the opportunity to select test file from a dialog box file open otherwise the program automatically load the predefined test file.  If you select the number of questions to work with less than maximum number then program will randomly pick the questions from the test file but not 2 questions twice in the same session.</source>
-        <translation>8- 続行 - テストファイルを読み込みます。  テストファイルを選べる設定なら「開く」画面で選び、そうでなければ決められたテストファイルを自動で読み込みます。  問題の数を最大より少なくすると、テストファイルから問題をランダムに選びます。同じ回に同じ問題が2回出ることはありません。</translation>
+        <translation>8- 続行 - テストファイルを読み込みます。テストファイルを選べる設定なら「開く」画面で選び、そうでなければ決められたテストファイルを自動で読み込みます。問題の数を最大より少なくすると、テストファイルから問題をランダムに選びます。1回の受験で同じ問題が2回出ることはありません。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>9- The full score is taken on the first pick.  You can continue to pick the choices to find the correct answer but the next run the answer may not be in the same order either the questions may be in the same order. They are in random orders in each run</source>
-        <translation>9- 点数になるのは最初に選んだ答えだけです。  正しい答えが見つかるまで選び続けられますが、次の回では答えも問題も別の順番になるかもしれません。毎回ランダムな順番になります</translation>
+        <translation>9- 点数になるのは最初に選んだ答えだけです。正しい答えが見つかるまで選び続けられますが、次に受けるときは答えも問題も別の順番になるかもしれません。毎回ランダムな順番になります</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1298,7 +1298,7 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
     <message>
         <location line="+3"/>
         <source>11- Type in the information in each text boxes.  The information is automatically saved when you select the Exit button.</source>
-        <translation>11- それぞれの入力欄に文字を入力します。  「終了」ボタンを押すと自動で保存されます。</translation>
+        <translation>11- それぞれの入力欄に文字を入力します。「終了」ボタンを押すと自動で保存されます。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1412,7 +1412,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     <message>
         <location line="+3"/>
         <source>is not a folder</source>
-        <translation>フォルダーではありません</translation>
+        <translation>フォルダではありません</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1432,12 +1432,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     <message>
         <location line="+29"/>
         <source>The installation settings file %1 cannot be read (%2), so the state folder that holds the authorize code and the choice of test file is not known. %3</source>
-        <translation>インストール設定ファイル %1 を読めないため (%2)、認証コードとテストファイルの選択を入れる状態フォルダーがわかりません。%3</translation>
+        <translation>インストール設定ファイル %1 を読めないため (%2)、認証コードとテストファイルの選択を入れる状態フォルダがわかりません。%3</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The state folder %1, which state= in the [folders] section of %2 names, %3, so the authorize code and the choice of test file cannot be read.</source>
-        <translation>%2 の [folders] の state= が示す状態フォルダー %1 は、%3。そのため認証コードとテストファイルの選択を読めません。</translation>
+        <translation>%2 の [folders] の state= が示す状態フォルダ %1 は、%3。そのため認証コードとテストファイルの選択を読めません。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1465,7 +1465,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     <message>
         <location filename="../runner/loadtest.cpp" line="+24"/>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
-        <translation>いくつの問題をやりますか? 最大 </translation>
+        <translation>問題をいくつやりますか？最大 </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1482,7 +1482,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     <message>
         <location filename="../runner/loadtest.h" line="+25"/>
         <source>There is no data file or there is a problem in data file!</source>
-        <translation>テストファイルがないか、テストファイルに問題があります!</translation>
+        <translation>テストファイルがないか、テストファイルが正しくありません！</translation>
     </message>
 </context>
 <context>
@@ -1496,7 +1496,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <location line="+12"/>
         <location line="+52"/>
         <source>it is a folder</source>
-        <translation>フォルダーです</translation>
+        <translation>フォルダです</translation>
     </message>
     <message>
         <location line="-51"/>
@@ -1800,12 +1800,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     <message>
         <location line="+1"/>
         <source>Do you want to create it?</source>
-        <translation>作りますか?</translation>
+        <translation>作りますか？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create File?</source>
-        <translation>ファイルを作りますか?</translation>
+        <translation>ファイルを作りますか？</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1891,7 +1891,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <source>The test file has been changed since these runs: this is record %1 as it is now.
 
 </source>
-        <translation>これらの回のあとで、テストファイルが変えられています: これは今のレコード %1 です。
+        <translation>これらの受験記録のあとで、テストファイルが変えられています: これは今のレコード %1 です。
 
 </translation>
     </message>
@@ -2014,12 +2014,12 @@ Wrong answer 3: %5</source>
     <message>
         <location line="+13"/>
         <source>%1 is on a network file system (%2) whose locks do not reach other computers. Record Editor on another computer is told that you have this file open, but a test started on another computer while you save may read a record half written. Save while no learner is starting this test.</source>
-        <translation>%1 はネットワーク上のファイルシステム (%2) にあり、そのロックはほかのコンピューターに届きません。ほかのコンピューターのレコードエディターには、このファイルを開いていることが伝わりますが、保存中にほかのコンピューターで始めたテストは、書きかけのレコードを読むことがあります。このテストを始めている学習者がいないときに保存してください。</translation>
+        <translation>%1 はネットワーク上のファイルシステム (%2) にあり、そのロックはほかのコンピュータには効きません。ほかのコンピュータのレコードエディターには、このファイルを開いていることが伝わりますが、保存中にほかのコンピュータで始めたテストは、書きかけのレコードを読むことがあります。このテストを始めている学習者がいないときに保存してください。</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Can&apos;t open that file!  </source>
-        <translation>そのファイルを開けません!  </translation>
+        <translation>そのファイルを開けません！  </translation>
     </message>
     <message>
         <location filename="../editor/recordstoresave.cpp" line="+102"/>
@@ -2072,7 +2072,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
     <message>
         <location line="+3"/>
         <source>About to delete file!</source>
-        <translation>ファイルを削除します!</translation>
+        <translation>ファイルを削除します！</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2171,7 +2171,7 @@ Record Editor will be closed.</source>
     <message>
         <location line="+36"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
-        <translation>%1: コードページ %2 の文字ではないバイトがあります。ファイルは別のコードページですか? それなら --codepage を指定してください</translation>
+        <translation>%1: コードページ %2 の文字ではないバイトがあります。ファイルは別のコードページですか？それなら --codepage を指定してください</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2201,7 +2201,7 @@ Record Editor will be closed.</source>
     <message>
         <location line="+2"/>
         <source>the file holds no questions</source>
-        <translation>ファイルに問題がありません</translation>
+        <translation>ファイルに問題文が1つもありません</translation>
     </message>
 </context>
 <context>
@@ -2226,7 +2226,7 @@ Record Editor will be closed.</source>
         <location line="+1"/>
         <location line="+25"/>
         <source>Finished runs</source>
-        <translation>終わった回</translation>
+        <translation>終わった受験記録</translation>
     </message>
     <message>
         <location line="-5"/>
@@ -2251,7 +2251,7 @@ Record Editor will be closed.</source>
     <message>
         <location line="+1"/>
         <source>over 90 %</source>
-        <translation>90 % より上</translation>
+        <translation>90 % 超</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2274,7 +2274,7 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../results/window/reportcommand.cpp" line="+47"/>
         <source>Usage: quorrel-results --report FOLDER [--test FILE] [--view runs|items|statistics] -o REPORT.pdf</source>
-        <translation>使い方: quorrel-results --report フォルダー [--test ファイル] [--view runs|items|statistics] -o レポート.pdf</translation>
+        <translation>使い方: quorrel-results --report フォルダ [--test ファイル] [--view runs|items|statistics] -o レポート.pdf</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2284,7 +2284,7 @@ Record Editor will be closed.</source>
     <message>
         <location line="+2"/>
         <source>the folder goes after --report</source>
-        <translation>フォルダーは --report の後に書きます</translation>
+        <translation>フォルダは --report の後に書きます</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2304,7 +2304,7 @@ Record Editor will be closed.</source>
     <message>
         <location line="+22"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
-        <translation>今のこのテストの回は記録されていません (編集したテストは新しいバージョンになります)</translation>
+        <translation>今のこのテストの受験記録はありません (編集したテストは新しいバージョンになります)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2332,7 +2332,7 @@ Record Editor will be closed.</source>
     <message>
         <location line="+135"/>
         <source>the results folder is not known.</source>
-        <translation>結果のフォルダーがわかりません。</translation>
+        <translation>結果のフォルダがわかりません。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2342,17 +2342,17 @@ Record Editor will be closed.</source>
     <message>
         <location line="+9"/>
         <source>the results folder %1 does not exist and cannot be made.</source>
-        <translation>結果のフォルダー %1 がなく、作ることもできません。</translation>
+        <translation>結果のフォルダ %1 がなく、作ることもできません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the results folder %1 cannot be reached (%2).</source>
-        <translation>結果のフォルダー %1 に届きません (%2)。</translation>
+        <translation>結果のフォルダ %1 にアクセスできません (%2)。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is not a folder.</source>
-        <translation>%1 はフォルダーではありません。</translation>
+        <translation>%1 はフォルダではありません。</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -2390,12 +2390,12 @@ Record Editor will be closed.</source>
     <message>
         <location line="+8"/>
         <source>run %1 is ended a second time: the first ending is kept</source>
-        <translation>回 %1 が2回目の終了を記録しています: 最初の終了を使います</translation>
+        <translation>受験記録 %1 が2回目の終了を記録しています: 最初の終了を使います</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a certificate of run %1, which is not among the owner&apos;s runs: left out</source>
-        <translation>回 %1 の証明書ですが、その回は所有者の回にありません: 除きました</translation>
+        <translation>受験記録 %1 の証明書ですが、その受験記録は所有者の受験記録にありません: 除きました</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2414,7 +2414,7 @@ Record Editor will be closed.</source>
     <message>
         <location line="+5"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
-        <translation>%1 のものです。その中の回は %1 の回として数えます</translation>
+        <translation>%1 のものです。その中の受験記録は %1 のものとして数えます</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2424,17 +2424,17 @@ Record Editor will be closed.</source>
     <message>
         <location line="+6"/>
         <source>the same file as %1: its runs are read once, there</source>
-        <translation>%1 と同じファイルです。その実施記録はそちらで一度だけ読まれます</translation>
+        <translation>%1 と同じファイルです。その受験記録はそちらで一度だけ読まれます</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
-        <translation>読み込まれていません。このコマンドが1つのフォルダーから読む1 GiB（所有者ごとに配分）は、その所有者の他のファイルで使い切られました</translation>
+        <translation>読み込まれていません。このコマンドが1つのフォルダから読む1 GiB（所有者ごとに配分）は、その所有者の他のファイルで使い切られました</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>read only in part, its first %1 MB: the 1 GiB this command reads of a folder, shared out by owner, is spent</source>
-        <translation>一部のみ読み込まれました（最初の%1 MB）。このコマンドが1つのフォルダーから読む1 GiB（所有者ごとに配分）を使い切りました</translation>
+        <translation>一部のみ読み込まれました（最初の%1 MB）。このコマンドが1つのフォルダから読む1 GiB（所有者ごとに配分）を使い切りました</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2459,7 +2459,7 @@ Record Editor will be closed.</source>
     <message>
         <location line="+2"/>
         <source>give one results folder</source>
-        <translation>結果のフォルダーを1つ指定してください</translation>
+        <translation>結果のフォルダを1つ指定してください</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2499,18 +2499,18 @@ Record Editor will be closed.</source>
     <message>
         <location line="+7"/>
         <source>its file system (%1) does not show who wrote each file: the runs are counted by the files&apos; names, which any learner who may write to the folder can choose</source>
-        <translation>このファイルシステム (%1) は、どのファイルを誰が書いたかを示しません: 実施はファイルの名前で数えます。その名前は、このフォルダーに書き込める学習者なら誰でも選べます</translation>
+        <translation>このファイルシステム (%1) は、どのファイルを誰が書いたかを示しません: 受験記録はファイルの名前で数えます。その名前は、このフォルダに書き込める学習者なら誰でも選べます</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
-        <translation>今のこのテストの回は記録されていません (編集したテストは新しいバージョンになります)</translation>
+        <translation>今のこのテストの受験記録はありません (編集したテストは新しいバージョンになります)</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>%n run(s)</source>
         <translation>
-            <numerusform>%n 回</numerusform>
+            <numerusform>%n 件の受験記録</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2529,7 +2529,7 @@ Record Editor will be closed.</source>
         <location line="+3"/>
         <source>%n finished run(s) without a certificate name are left out</source>
         <translation>
-            <numerusform>証明書の名前がない、終わった回を %n 回除きました</numerusform>
+            <numerusform>証明書の名前がない、終わった受験記録を %n 件除きました</numerusform>
         </translation>
     </message>
     <message>
@@ -2553,12 +2553,12 @@ Record Editor will be closed.</source>
     <message>
         <location line="+86"/>
         <source>the folder does not exist</source>
-        <translation>フォルダーが存在しません</translation>
+        <translation>フォルダが存在しません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is not a folder</source>
-        <translation>フォルダーではありません</translation>
+        <translation>フォルダではありません</translation>
     </message>
     <message>
         <location line="-86"/>
@@ -2587,7 +2587,7 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../results/window/resultswindow.cpp" line="-188"/>
         <source>Runs</source>
-        <translation>回の一覧</translation>
+        <translation>受験記録の一覧</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2617,12 +2617,12 @@ Record Editor will be closed.</source>
     <message>
         <location line="+1"/>
         <source>&amp;Open folder...</source>
-        <translation>フォルダーを開く(&amp;O)...</translation>
+        <translation>フォルダを開く(&amp;O)...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export &amp;runs...</source>
-        <translation>回を書き出す(&amp;R)...</translation>
+        <translation>受験記録を書き出す(&amp;R)...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2637,22 +2637,22 @@ Record Editor will be closed.</source>
     <message>
         <location line="+1"/>
         <source>&amp;First run of each learner...</source>
-        <translation>学ぶ人ごとの最初の回(&amp;S)...</translation>
+        <translation>学習者ごとの最初の受験記録(&amp;S)...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Last run of each learner...</source>
-        <translation>学ぶ人ごとの最後の回(&amp;L)...</translation>
+        <translation>学習者ごとの最後の受験記録(&amp;L)...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Best run of each learner...</source>
-        <translation>学ぶ人ごとの最高の回(&amp;B)...</translation>
+        <translation>学習者ごとの最高の受験記録(&amp;B)...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Learners by the &amp;certificate name (a shared account)</source>
-        <translation>証明書の名前で学ぶ人を分ける(&amp;C) (共有アカウント)</translation>
+        <translation>証明書の名前で学習者を分ける(&amp;C) (共有アカウント)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2687,13 +2687,13 @@ Record Editor will be closed.</source>
     <message>
         <location line="+89"/>
         <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
-        <translation>結果のフォルダー %1 は、どのファイルを誰が書いたかを示さないファイルシステム (%2) にあります。そのため実施はファイルの名前で数えます。その名前は、このフォルダーに書き込める学習者なら誰でも選べます。</translation>
+        <translation>結果のフォルダ %1 は、どのファイルを誰が書いたかを示さないファイルシステム (%2) にあります。そのため受験記録はファイルの名前で数えます。その名前は、このフォルダに書き込める学習者なら誰でも選べます。</translation>
     </message>
     <message>
         <location line="+49"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
-        <translation>%1 にはまだ回が記録されていません</translation>
+        <translation>%1 にはまだ受験記録がありません</translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="+25"/>
@@ -2718,18 +2718,18 @@ Record Editor will be closed.</source>
     <message>
         <location line="+2"/>
         <source>Learner:</source>
-        <translation>学ぶ人:</translation>
+        <translation>学習者:</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>The results folder %1 cannot be read: %2</source>
-        <translation>結果のフォルダー %1 を読めません: %2</translation>
+        <translation>結果のフォルダ %1 を読めません: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+18"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
-            <numerusform>このフォルダーの%n個のファイルは読み込まれなかったか、一部のみ読み込まれました。1つのフォルダーから読む1 GiB（所有者ごとに配分）を使い切りました。「ファイル」タブに一覧があります。</numerusform>
+            <numerusform>このフォルダの%n個のファイルは読み込まれなかったか、一部のみ読み込まれました。1つのフォルダから読む1 GiB（所有者ごとに配分）を使い切りました。「ファイル」タブに一覧があります。</numerusform>
         </translation>
     </message>
     <message>
@@ -2752,7 +2752,7 @@ Record Editor will be closed.</source>
         <location line="+1"/>
         <source> - %n run(s)</source>
         <translation>
-            <numerusform> - %n 回</numerusform>
+            <numerusform> - %n 件の受験記録</numerusform>
         </translation>
     </message>
     <message>
@@ -2804,17 +2804,17 @@ Record Editor will be closed.</source>
     <message>
         <location line="-181"/>
         <source>Finished runs</source>
-        <translation>終わった回</translation>
+        <translation>終わった受験記録</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs left early</source>
-        <translation>途中でやめた回</translation>
+        <translation>途中でやめた受験記録</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Runs not finished</source>
-        <translation>終わっていない回</translation>
+        <translation>終わっていない受験記録</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2835,13 +2835,13 @@ Record Editor will be closed.</source>
         <location line="+1"/>
         <source>KR-20 (over the %n run(s) that asked every question)</source>
         <translation>
-            <numerusform>KR-20 (すべての問題を出した %n 回について)</numerusform>
+            <numerusform>KR-20 (すべての問題を出した %n 件の受験記録について)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;p&gt;Records that belong to no run, or end a run a second time, left out: %1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;どの回のものでもないレコードと、回をもう一度終わらせるレコードを除きました: %1。&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;どの受験記録のものでもないレコードと、受験記録をもう一度終わらせるレコードを除きました: %1。&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2881,17 +2881,17 @@ Record Editor will be closed.</source>
     <message>
         <location line="+2"/>
         <source>the same file as %1: its runs are read once, there</source>
-        <translation>%1 と同じファイルです。その実施記録はそちらで一度だけ読まれます</translation>
+        <translation>%1 と同じファイルです。その受験記録はそちらで一度だけ読まれます</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not read: the 1 GiB read of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
-        <translation>読み込まれていません。1つのフォルダーから読む1 GiB（所有者ごとに配分）は、その所有者の他のファイルで使い切られました</translation>
+        <translation>読み込まれていません。1つのフォルダから読む1 GiB（所有者ごとに配分）は、その所有者の他のファイルで使い切られました</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>read only in part, its first %1 MB: the 1 GiB read of a folder, shared out by owner, is spent</source>
-        <translation>一部のみ読み込まれました（最初の%1 MB）。1つのフォルダーから読む1 GiB（所有者ごとに配分）を使い切りました</translation>
+        <translation>一部のみ読み込まれました（最初の%1 MB）。1つのフォルダから読む1 GiB（所有者ごとに配分）を使い切りました</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2934,7 +2934,7 @@ Record Editor will be closed.</source>
     <message>
         <location line="+8"/>
         <source>Open folder: choose one of its results files</source>
-        <translation>フォルダーを開く: その中の結果のファイルを1つ選んでください</translation>
+        <translation>フォルダを開く: その中の結果のファイルを1つ選んでください</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2966,12 +2966,12 @@ Record Editor will be closed.</source>
     <message>
         <location line="-122"/>
         <source>Export runs</source>
-        <translation>回の書き出し</translation>
+        <translation>受験記録の書き出し</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>runs</source>
-        <translation>回の一覧</translation>
+        <translation>受験記録の一覧</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3002,13 +3002,13 @@ Record Editor will be closed.</source>
         <location line="+31"/>
         <source>Runs from %1 to %2, learner %3: %4 of %5 shown</source>
         <extracomment>The filter in force, above a printed list of runs.</extracomment>
-        <translation>%1 から %2 までの回、学ぶ人 %3: %5 件中 %4 件を表示</translation>
+        <translation>%1 から %2 までの受験記録、学習者 %3: %5 件中 %4 件を表示</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+5"/>
         <source>Over every finished run of this version</source>
-        <translation>このバージョンの終わったすべての回について</translation>
+        <translation>このバージョンの終わったすべての受験記録について</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3054,7 +3054,7 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../results/window/runsfilter.cpp" line="+48"/>
         <source>Learner</source>
-        <translation>学ぶ人</translation>
+        <translation>学習者</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3133,7 +3133,7 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../editor/safereplace.cpp" line="+71"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
-        <translation> テストファイルは書き直しましたが、フォルダーをディスクに保存できませんでした。停電するともとに戻るかもしれません。</translation>
+        <translation> テストファイルは書き直しましたが、フォルダをディスクに保存できませんでした。停電するともとに戻るかもしれません。</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -3238,7 +3238,7 @@ Record Editor will be closed.</source>
     <message>
         <location line="+10"/>
         <source>The file could not be written. Check the folder exists and you may write in it.</source>
-        <translation>ファイルを書き込めませんでした。フォルダーがあるか、書き込みができるかを確かめてください。</translation>
+        <translation>ファイルを書き込めませんでした。フォルダがあるか、書き込みができるかを確かめてください。</translation>
     </message>
 </context>
 <context>
@@ -3246,7 +3246,7 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../common/testfile.cpp" line="+81"/>
         <source>the file holds only the header record, no question records</source>
-        <translation>ファイルにはヘッダーレコードしかなく、問題がありません</translation>
+        <translation>ファイルにはヘッダーレコードしかなく、問題のレコードがありません</translation>
     </message>
     <message>
         <location line="+4"/>
