@@ -2102,7 +2102,7 @@ Die Codepage des Tests ist %1. OK speichert jedes davon als „?“; Abbrechen l
     <message>
         <location line="+57"/>
         <source>%1 is not a test file: it is not empty, but it does not hold one whole record. It is left as it is.</source>
-        <translation>%1 ist keine Testdatei: Sie ist nicht leer, enthält aber keinen einzigen vollständigen Datensatz. Sie bleibt, wie sie ist.</translation>
+        <translation>%1 ist keine Testdatei: Sie ist nicht leer, enthält aber keinen einzigen vollständigen Eintrag. Sie bleibt, wie sie ist.</translation>
     </message>
     <message>
         <location filename="../editor/recordstoresave.cpp" line="-24"/>

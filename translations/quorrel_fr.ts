@@ -973,7 +973,7 @@ enregistrement %1, question %2
 But the lock file belongs to the account %1, not to %2: what it says may not be true.</source>
         <translation>
 
-Mais le fichier de verrou appartient au compte %1, et non à %2 : ce qu’il indique n’est peut-être pas vrai.</translation>
+Mais le fichier de verrou appartient au compte %1, et non à %2 : ce qu’il indique n’est peut-être pas vrai.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -987,7 +987,7 @@ Cet ordinateur a écrit son verrou il y a %1 ; d&apos;ici, on ne peut pas savoi
     <message>
         <location line="+98"/>
         <source>The lock file %1 belongs to the account %2 and cannot be replaced (%3), so another editor that opens this test file will not be told that it is open here. It is opened for editing all the same.</source>
-        <translation>Le fichier de verrou %1 appartient au compte %2 et ne peut pas être remplacé (%3) : un autre éditeur qui ouvre ce fichier de test ne saura donc pas qu’il est ouvert ici. Il est tout de même ouvert en modification.</translation>
+        <translation>Le fichier de verrou %1 appartient au compte %2 et ne peut pas être remplacé (%3) : un autre éditeur qui ouvre ce fichier de test ne saura donc pas qu’il est ouvert ici. Il est tout de même ouvert en modification.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1381,7 +1381,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location line="+49"/>
         <source>%1 stands beside this test file under the name of the editor&apos;s note of an unfinished save, but it cannot be this file&apos;s own: %2. It belongs to the account %3. It is not acted on, and the test file is used as it stands.</source>
-        <translation>%1 se trouve à côté de ce fichier de test sous le nom de la note de l’éditeur d’un enregistrement inachevé, mais ce ne peut pas être celle de ce fichier : %2. Elle appartient au compte %3. Elle n’est pas appliquée, et le fichier de test est utilisé tel quel.</translation>
+        <translation>%1 se trouve à côté de ce fichier de test sous le nom de la note de l’éditeur d’une sauvegarde inachevée, mais ce ne peut pas être celle de ce fichier : %2. Elle appartient au compte %3. Elle n’est pas appliquée, et le fichier de test est utilisé tel quel.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2045,7 +2045,7 @@ Mauvaise réponse 3 : %5</translation>
 Do you want to remove it?</source>
         <translation>
 
-Voulez-vous la supprimer ?</translation>
+Voulez-vous la supprimer ?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2079,7 +2079,7 @@ La page de code du test est %1. OK sauvegarde chacun comme « ? » ; Annuler 
     <message>
         <location line="+6"/>
         <source>%1, a file of the account %2, stands under a name that the editor makes beside this test file for its own use. It is left as it is, and the editor saves the test file through a file of its own instead.</source>
-        <translation>%1, un fichier du compte %2, se trouve sous un nom que l’éditeur crée à côté de ce fichier de test pour son propre usage. Il est laissé tel quel, et l’éditeur enregistre le fichier de test en passant plutôt par un fichier à lui.</translation>
+        <translation>%1, un fichier du compte %2, se trouve sous un nom que l’éditeur crée à côté de ce fichier de test pour son propre usage. Il est laissé tel quel, et l’éditeur sauvegarde le fichier de test en passant plutôt par un fichier à lui.</translation>
     </message>
     <message>
         <location filename="../editor/recordstore.cpp" line="+101"/>
@@ -2104,7 +2104,7 @@ La page de code du test est %1. OK sauvegarde chacun comme « ? » ; Annuler 
     <message>
         <location line="+57"/>
         <source>%1 is not a test file: it is not empty, but it does not hold one whole record. It is left as it is.</source>
-        <translation>%1 n’est pas un fichier de test : il n’est pas vide, mais il ne contient pas un seul enregistrement entier. Il est laissé tel quel.</translation>
+        <translation>%1 n’est pas un fichier de test : il n’est pas vide, mais il ne contient pas un seul enregistrement entier. Il est laissé tel quel.</translation>
     </message>
     <message>
         <location filename="../editor/recordstoresave.cpp" line="-24"/>

@@ -1815,7 +1815,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     <message>
         <location line="+12"/>
         <source>%1 is reached through the link %2, which belongs to the account %3 and stands in a folder that others may write. The editor does not follow it, so that nobody can lead it to write into another file of yours.</source>
-        <translation>%1 にはリンク %2 を通ってたどり着きます。このリンクはアカウント %3 のもので、他の人が書き込めるフォルダーにあります。誰かがエディターにあなたの別のファイルへ書き込ませることのないよう、エディターはこのリンクをたどりません。</translation>
+        <translation>%1 にはリンク %2 を通ってたどり着きます。このリンクはアカウント %3 のもので、他の人が書き込めるフォルダにあります。誰かがエディターにあなたの別のファイルへ書き込ませることのないよう、エディターはこのリンクをたどりません。</translation>
     </message>
 </context>
 <context>
