@@ -18,12 +18,20 @@ namespace TestFile {
 namespace {
 
 constexpr std::array<const char*, TestRecord::FieldCount> HeaderNames = {
-    "Title",        "Font Size",  "Introduction #1", "Sound File", "Introduction #2", "Sound File",
-    "Help #1 Text", "Sound File", "Help #2 Text",    "Sound File", "Record Mark",
+    QT_TRANSLATE_NOOP("TestFile", "Title"),           QT_TRANSLATE_NOOP("TestFile", "Font Size"),
+    QT_TRANSLATE_NOOP("TestFile", "Introduction #1"), QT_TRANSLATE_NOOP("TestFile", "Sound File"),
+    QT_TRANSLATE_NOOP("TestFile", "Introduction #2"), QT_TRANSLATE_NOOP("TestFile", "Sound File"),
+    QT_TRANSLATE_NOOP("TestFile", "Help #1 Text"),    QT_TRANSLATE_NOOP("TestFile", "Sound File"),
+    QT_TRANSLATE_NOOP("TestFile", "Help #2 Text"),    QT_TRANSLATE_NOOP("TestFile", "Sound File"),
+    QT_TRANSLATE_NOOP("TestFile", "Record Mark"),
 };
 constexpr std::array<const char*, TestRecord::FieldCount> QuestionNames = {
-    "Question",    "Sound File", "Correct Ans.", "Sound File", "Wrong Ans1.",     "Sound File",
-    "Wrong Ans2.", "Sound File", "Wrong Ans3.",  "Sound File", "Question Number",
+    QT_TRANSLATE_NOOP("TestFile", "Question"),        QT_TRANSLATE_NOOP("TestFile", "Sound File"),
+    QT_TRANSLATE_NOOP("TestFile", "Correct Ans."),    QT_TRANSLATE_NOOP("TestFile", "Sound File"),
+    QT_TRANSLATE_NOOP("TestFile", "Wrong Ans1."),     QT_TRANSLATE_NOOP("TestFile", "Sound File"),
+    QT_TRANSLATE_NOOP("TestFile", "Wrong Ans2."),     QT_TRANSLATE_NOOP("TestFile", "Sound File"),
+    QT_TRANSLATE_NOOP("TestFile", "Wrong Ans3."),     QT_TRANSLATE_NOOP("TestFile", "Sound File"),
+    QT_TRANSLATE_NOOP("TestFile", "Question Number"),
 };
 
 bool isNumber(const char* data, int f, const CodePage& codePage)
@@ -40,7 +48,7 @@ bool isNumber(const char* data, int f, const CodePage& codePage)
 QString fieldName(qint64 record, int field)
 {
     const auto& names = record == 1 ? HeaderNames : QuestionNames;
-    return QString::fromLatin1(names.at(field - 1));
+    return QCoreApplication::translate("TestFile", names.at(field - 1));
 }
 
 std::optional<std::int16_t> fontSizeOf(QStringView field2)

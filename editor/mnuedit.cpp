@@ -30,17 +30,17 @@ struct Place
 
 // Label i+1 and FieldBoxes(i), in twips, with the design captions.
 constexpr std::array<Place, 11> LabelPlaces = {{
-    {0, 360, 1095, 795, "Question "},
-    {0, 1320, 1095, 255, "Sound File :"},
-    {0, 1680, 1095, 795, "Correct Ans. "},
-    {0, 2520, 1095, 255, "Sound File :"},
-    {0, 3000, 1095, 795, "Wrong Ans1"},
-    {0, 3840, 1095, 255, "Sound File :"},
-    {0, 4320, 1095, 795, "Wrong Ans2"},
-    {0, 5160, 1095, 255, "Sound File :"},
-    {0, 5640, 1095, 795, "Wrong Ans3"},
-    {0, 6480, 1095, 255, "Sound File :"},
-    {0, 0, 3975, 255, "Question Number:"},
+    {0, 360, 1095, 795, QT_TRANSLATE_NOOP("mnuedit", "Question ")},
+    {0, 1320, 1095, 255, QT_TRANSLATE_NOOP("mnuedit", "Sound File :")},
+    {0, 1680, 1095, 795, QT_TRANSLATE_NOOP("mnuedit", "Correct Ans. ")},
+    {0, 2520, 1095, 255, QT_TRANSLATE_NOOP("mnuedit", "Sound File :")},
+    {0, 3000, 1095, 795, QT_TRANSLATE_NOOP("mnuedit", "Wrong Ans1")},
+    {0, 3840, 1095, 255, QT_TRANSLATE_NOOP("mnuedit", "Sound File :")},
+    {0, 4320, 1095, 795, QT_TRANSLATE_NOOP("mnuedit", "Wrong Ans2")},
+    {0, 5160, 1095, 255, QT_TRANSLATE_NOOP("mnuedit", "Sound File :")},
+    {0, 5640, 1095, 795, QT_TRANSLATE_NOOP("mnuedit", "Wrong Ans3")},
+    {0, 6480, 1095, 255, QT_TRANSLATE_NOOP("mnuedit", "Sound File :")},
+    {0, 0, 3975, 255, QT_TRANSLATE_NOOP("mnuedit", "Question Number:")},
 }};
 constexpr std::array<Place, 11> BoxPlaces = {{
     {1080, 360, 6915, 795, nullptr},
@@ -119,7 +119,7 @@ void mnuedit::buildControls()
         label->setAlignment(i == 10 ? Qt::AlignRight | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
         label->setBuddy(box);
         m_labels[i] = label;
-        setCaption(i, QString::fromLatin1(LabelPlaces[i].caption));
+        setCaption(i, tr(LabelPlaces[i].caption));
     }
 
     auto* records = new QLabel(tr("RECORDS"), this);

@@ -3268,7 +3268,85 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+81"/>
+        <location filename="../common/testfile.cpp" line="+21"/>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Introduction #1</source>
+        <translation>Einleitung 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+4"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Sound File</source>
+        <translation>Tondatei</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Introduction #2</source>
+        <translation>Einleitung 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help #1 Text</source>
+        <translation>Hilfetext 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help #2 Text</source>
+        <translation>Hilfetext 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Mark</source>
+        <translation>Eintragsmarke</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct Ans.</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans1.</source>
+        <translation>Falsche Antwort 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans2.</source>
+        <translation>Falsche Antwort 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans3.</source>
+        <translation>Falsche Antwort 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question Number</source>
+        <translation>Fragennummer</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>the file holds only the header record, no question records</source>
         <translation>die Datei enthält nur den Kopfeintrag, keine Fragen</translation>
     </message>
@@ -3353,7 +3431,46 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+84"/>
+        <location filename="../editor/mnuedit.cpp" line="+33"/>
+        <source>Question </source>
+        <translation>Frage </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Sound File :</source>
+        <translation>Tondatei:</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Correct Ans. </source>
+        <translation>Richtige Antwort </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans1</source>
+        <translation>Falsche Antwort 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans2</source>
+        <translation>Falsche Antwort 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans3</source>
+        <translation>Falsche Antwort 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Question Number:</source>
+        <translation>Fragennummer:</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Record Editor</source>
         <translation>Eintragseditor</translation>
     </message>

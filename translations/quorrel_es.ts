@@ -3269,7 +3269,85 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+81"/>
+        <location filename="../common/testfile.cpp" line="+21"/>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Font Size</source>
+        <translation>Tamaño de letra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Introduction #1</source>
+        <translation>Introducción 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+4"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Sound File</source>
+        <translation>Archivo de sonido</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Introduction #2</source>
+        <translation>Introducción 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help #1 Text</source>
+        <translation>Texto de ayuda 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help #2 Text</source>
+        <translation>Texto de ayuda 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Mark</source>
+        <translation>Marca de registro</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct Ans.</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans1.</source>
+        <translation>Respuesta incorrecta 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans2.</source>
+        <translation>Respuesta incorrecta 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans3.</source>
+        <translation>Respuesta incorrecta 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question Number</source>
+        <translation>Número de pregunta</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>the file holds only the header record, no question records</source>
         <translation>el archivo solo tiene el registro de cabecera, ninguna pregunta</translation>
     </message>
@@ -3354,7 +3432,46 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+84"/>
+        <location filename="../editor/mnuedit.cpp" line="+33"/>
+        <source>Question </source>
+        <translation>Pregunta </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Sound File :</source>
+        <translation>Sonido:</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Correct Ans. </source>
+        <translation>Respuesta correcta </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans1</source>
+        <translation>Respuesta incorrecta 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans2</source>
+        <translation>Respuesta incorrecta 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans3</source>
+        <translation>Respuesta incorrecta 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Question Number:</source>
+        <translation>Número de pregunta:</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Record Editor</source>
         <translation>Editor de registros</translation>
     </message>

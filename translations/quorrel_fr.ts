@@ -23,7 +23,7 @@
         <location line="+30"/>
         <source>Test files: code page </source>
         <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
-        <translation>Fichiers de test : page de code </translation>
+        <translation>Fichiers de test&#xa0;: page de code </translation>
     </message>
 </context>
 <context>
@@ -53,17 +53,17 @@
     <message>
         <location filename="../runner/menuswitches.cpp" line="+34"/>
         <source>Selecting the test file stays disabled: the settings file %1 could not be deleted (%2).</source>
-        <translation>Le choix du fichier de test reste désactivé : le fichier de réglages %1 n&apos;a pas pu être supprimé (%2).</translation>
+        <translation>Le choix du fichier de test reste désactivé&#xa0;: le fichier de réglages %1 n&apos;a pas pu être supprimé (%2).</translation>
     </message>
     <message>
         <location filename="../runner/settingsfile.cpp" line="+86"/>
         <source>The test file %1 can&apos;t be made the predefined test file: its name holds a double quote or a line break.</source>
-        <translation>Le fichier de test %1 ne peut pas devenir le fichier de test fixe : son nom contient un guillemet double ou un saut de ligne.</translation>
+        <translation>Le fichier de test %1 ne peut pas devenir le fichier de test fixe&#xa0;: son nom contient un guillemet double ou un saut de ligne.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The settings file %1 could not be written: %2</source>
-        <translation>Le fichier de réglages %1 n&apos;a pas pu être écrit : %2</translation>
+        <translation>Le fichier de réglages %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -71,7 +71,7 @@
     <message>
         <location filename="../convert/aiken.cpp" line="+58"/>
         <source>%1; a test question has four, A to D</source>
-        <translation>%1 ; une question de test en a quatre, de A à D</translation>
+        <translation>%1&#xa0;; une question de test en a quatre, de A à D</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -117,7 +117,7 @@
     <message>
         <location line="+1"/>
         <source>the options are lettered %1, not A, B, C, D; no ANSWER: line before the next question</source>
-        <translation>les options portent les lettres %1, pas A, B, C, D ; pas de ligne ANSWER: avant la question suivante</translation>
+        <translation>les options portent les lettres %1, pas A, B, C, D&#xa0;; pas de ligne ANSWER: avant la question suivante</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -166,12 +166,12 @@
         <location line="+30"/>
         <location line="+99"/>
         <source>The authorize-code file %1 could not be written: the code could not be hashed.</source>
-        <translation>Le fichier du code d&apos;autorisation %1 n&apos;a pas pu être écrit : le code n&apos;a pas pu être chiffré.</translation>
+        <translation>Le fichier du code d&apos;autorisation %1 n&apos;a pas pu être écrit&#xa0;: le code n&apos;a pas pu être chiffré.</translation>
     </message>
     <message>
         <location line="-81"/>
         <source>The authorize-code file %1 is damaged, so no authorize code can be accepted. An administrator can reset it by deleting the file: the initial authorize code is then in force again.</source>
-        <translation>Le fichier du code d&apos;autorisation %1 est abîmé, donc aucun code ne peut être accepté. Un administrateur peut le remettre à zéro en supprimant le fichier : le code d&apos;autorisation de départ est alors de nouveau valable.</translation>
+        <translation>Le fichier du code d&apos;autorisation %1 est abîmé, donc aucun code ne peut être accepté. Un administrateur peut le remettre à zéro en supprimant le fichier&#xa0;: le code d&apos;autorisation de départ est alors de nouveau valable.</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -181,12 +181,12 @@
     <message>
         <location line="+31"/>
         <source>The authorize-code file %1 could not be written: %2. Ask your teacher or administrator.</source>
-        <translation>Le fichier du code d&apos;autorisation %1 n&apos;a pas pu être écrit : %2. L&apos;enseignant ou l&apos;administrateur peut aider.</translation>
+        <translation>Le fichier du code d&apos;autorisation %1 n&apos;a pas pu être écrit&#xa0;: %2. L&apos;enseignant ou l&apos;administrateur peut aider.</translation>
     </message>
     <message>
         <location filename="../common/authorizecodefile.h" line="+85"/>
         <source>Your temporary password is:  </source>
-        <translation>Mot de passe provisoire :  </translation>
+        <translation>Mot de passe provisoire&#xa0;:  </translation>
     </message>
 </context>
 <context>
@@ -200,7 +200,7 @@ Do you want to save it as a PDF file instead?</source>
         <translation>Le certificat n&apos;a pas pu être imprimé.
 %1
 
-Veux-tu plutôt l&apos;enregistrer comme fichier PDF ?</translation>
+Veux-tu plutôt l&apos;enregistrer comme fichier PDF&#xa0;?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -217,7 +217,7 @@ Veux-tu plutôt l&apos;enregistrer comme fichier PDF ?</translation>
         <location line="+8"/>
         <source>The certificate could not be saved as &quot;%1&quot;.
 %2</source>
-        <translation>Le certificat n&apos;a pas pu être enregistré sous « %1 ».
+        <translation>Le certificat n&apos;a pas pu être enregistré sous «&#xa0;%1&#xa0;».
 %2</translation>
     </message>
 </context>
@@ -243,22 +243,22 @@ Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mi
     <message>
         <location filename="../convert/check.cpp" line="+42"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
-        <translation>contient des octets qui ne sont aucun caractère dans la page de code %1 ; le fichier est-il dans une autre page de code ?</translation>
+        <translation>contient des octets qui ne sont aucun caractère dans la page de code %1&#xa0;; le fichier est-il dans une autre page de code&#xa0;?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>fills all %1 bytes; the text was likely cut: &apos;...%2&apos;</source>
-        <translation>remplit les %1 octets ; le texte a sans doute été coupé : &apos;...%2&apos;</translation>
+        <translation>remplit les %1 octets&#xa0;; le texte a sans doute été coupé&#xa0;: &apos;...%2&apos;</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is outside %2 to %3; the runner shows the questions at %4 points</source>
-        <translation>%1 est hors de %2 à %3 ; le programme de test affiche les questions en %4 points</translation>
+        <translation>%1 est hors de %2 à %3&#xa0;; le programme de test affiche les questions en %4 points</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the same as %1: &apos;%2&apos;</source>
-        <translation>identique à %1 : &apos;%2&apos;</translation>
+        <translation>identique à %1&#xa0;: &apos;%2&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -268,12 +268,12 @@ Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mi
     <message>
         <location line="+11"/>
         <source>%1 holds a NUL byte, so it names no file; the editor removes the name when it saves the record</source>
-        <translation>%1 contient un octet NUL et ne nomme donc aucun fichier ; l&apos;éditeur enlève le nom en sauvegardant l&apos;enregistrement</translation>
+        <translation>%1 contient un octet NUL et ne nomme donc aucun fichier&#xa0;; l&apos;éditeur enlève le nom en sauvegardant l&apos;enregistrement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&apos;%1&apos; (%2) is %3 bytes long, too short for a sound; the editor removes the name when it saves the record</source>
-        <translation>&apos;%1&apos; (%2) fait %3 octets, trop court pour un son ; l&apos;éditeur enlève le nom en sauvegardant l&apos;enregistrement</translation>
+        <translation>&apos;%1&apos; (%2) fait %3 octets, trop court pour un son&#xa0;; l&apos;éditeur enlève le nom en sauvegardant l&apos;enregistrement</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -293,19 +293,19 @@ Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mi
     <message>
         <location line="+4"/>
         <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
-        <translation>&apos;%1&apos; %2 ; l&apos;éditeur enlève le nom en sauvegardant l&apos;enregistrement</translation>
+        <translation>&apos;%1&apos; %2&#xa0;; l&apos;éditeur enlève le nom en sauvegardant l&apos;enregistrement</translation>
     </message>
     <message>
         <location line="+41"/>
         <location line="+9"/>
         <source>error: </source>
-        <translation>erreur : </translation>
+        <translation>erreur&#xa0;: </translation>
     </message>
     <message>
         <location line="-8"/>
         <location line="+9"/>
         <source>warning: </source>
-        <translation>avertissement : </translation>
+        <translation>avertissement&#xa0;: </translation>
     </message>
     <message>
         <location line="-6"/>
@@ -323,7 +323,7 @@ Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mi
     <message>
         <location filename="../convert/clioptions.cpp" line="+63"/>
         <source>%1 %2: unknown option</source>
-        <translation>%1 %2 : option inconnue</translation>
+        <translation>%1 %2&#xa0;: option inconnue</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -394,13 +394,13 @@ Essaie &apos;quorrel-convert --help&apos;.
     <message>
         <location line="+18"/>
         <source>%1 %2: the code pages are %3</source>
-        <translation>%1 %2 : les pages de code sont %3</translation>
+        <translation>%1 %2&#xa0;: les pages de code sont %3</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>quorrel-convert: warning: </source>
         <extracomment>Before a problem with the installation settings.</extracomment>
-        <translation>quorrel-convert : avertissement : </translation>
+        <translation>quorrel-convert&#xa0;: avertissement&#xa0;: </translation>
     </message>
     <message>
         <location filename="../convert/clicommands.cpp" line="+10"/>
@@ -410,17 +410,17 @@ Essaie &apos;quorrel-convert --help&apos;.
     <message>
         <location line="+5"/>
         <source>import needs an output file: -o FILE</source>
-        <translation>import demande un fichier de sortie : -o FICHIER</translation>
+        <translation>import demande un fichier de sortie&#xa0;: -o FICHIER</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>--font-size %1: give a whole number from %2 to %3</source>
-        <translation>--font-size %1 : donnez un nombre entier de %2 à %3</translation>
+        <translation>--font-size %1&#xa0;: donnez un nombre entier de %2 à %3</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--delimiter %1: give one character, or tab, comma or semicolon</source>
-        <translation>--delimiter %1 : donnez un caractère, ou tab, comma ou semicolon</translation>
+        <translation>--delimiter %1&#xa0;: donnez un caractère, ou tab, comma ou semicolon</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -474,12 +474,12 @@ Essaie &apos;quorrel-convert --help&apos;.
         <location line="+12"/>
         <source>: the runner accepts it: </source>
         <extracomment>After a file name, before the number of questions and warnings.</extracomment>
-        <translation> : le programme de test l&apos;accepte : </translation>
+        <translation> : le programme de test l&apos;accepte&#xa0;: </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>: the runner refuses it: </source>
-        <translation> : le programme de test le refuse : </translation>
+        <translation> : le programme de test le refuse&#xa0;: </translation>
     </message>
     <message>
         <location line="+13"/>
@@ -494,12 +494,12 @@ Essaie &apos;quorrel-convert --help&apos;.
     <message>
         <location line="+4"/>
         <source>transcode needs an output file: -o FILE</source>
-        <translation>transcode demande un fichier de sortie : -o FICHIER</translation>
+        <translation>transcode demande un fichier de sortie&#xa0;: -o FICHIER</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>transcode needs --from N and --to M, the code pages: %1</source>
-        <translation>transcode demande --from N et --to M, les pages de code : %1</translation>
+        <translation>transcode demande --from N et --to M, les pages de code&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../convert/cli.cpp" line="+41"/>
@@ -576,18 +576,18 @@ Quorrel is free software under the GNU General Public License, version 3 or any 
   quorrel-convert --help | --version
 
 import lit des questions dans un fichier texte UTF-8 ou Moodle XML et écrit un fichier de test pour
-quorrel1 et pennick ; le HTML des questions devient le texte simple que lit un élève.
+quorrel1 et pennick&#xa0;; le HTML des questions devient le texte simple que lit un élève.
 export écrit les questions d&apos;un fichier de test en texte (sur la sortie standard sans -o).
 check donne chaque raison pour laquelle quorrel1 refuserait un fichier de test, et ce qui semble
 faux par ailleurs.
 dump montre les enregistrements d&apos;un fichier de test en texte.
-transcode réécrit un fichier de test de la page de code N dans la page de code M ; il refuse un
+transcode réécrit un fichier de test de la page de code N dans la page de code M&#xa0;; il refuse un
 fichier avec des caractères que M ne peut pas contenir, en nommant chacun, sauf si --replace les
 écrit en &apos;?&apos;, et un fichier avec des textes qui prennent dans M plus d&apos;octets que leur champ, en
 nommant chacun, sauf si --cut les coupe.
 results écrit en CSV les passages qu&apos;un dossier de résultats garde, l&apos;analyse des questions de chaque
-test, ou un carnet de notes avec le premier, le dernier ou le meilleur pourcentage de chaque élève ;
---test ne prend que les passages de ce fichier tel qu&apos;il est maintenant ; --identity certificate suit
+test, ou un carnet de notes avec le premier, le dernier ou le meilleur pourcentage de chaque élève&#xa0;;
+--test ne prend que les passages de ce fichier tel qu&apos;il est maintenant&#xa0;; --identity certificate suit
 le nom tapé pour le certificat (un compte partagé).
 
 Options :
@@ -595,22 +595,22 @@ Options :
                         sans elle, l&apos;extension %4 décide
   -o, --output FILE     le fichier à écrire ; export écrit sur la sortie standard sans elle ou
                         avec -
-  --title TEXT          le titre du test (par défaut : le nom du fichier d&apos;entrée)
-  --font-size N         taille en points des questions, de 10 à 60 (par défaut : 20)
-  --intro TEXT          le texte d&apos;introduction (par défaut : aucun)
-  --help-text TEXT      le texte d&apos;aide (par défaut : aucun)
-  --delimiter D         séparateur des colonnes CSV : un caractère, tab, comma ou semicolon
-                        (par défaut : ,)
-  --codepage N          la page de code du fichier de test : 874, 1250 à 1258, 932, 936, 949 ou
-                        950 (par défaut : codepage= dans quorrel.ini, sinon 1252) ; pour import,
+  --title TEXT          le titre du test (par défaut&#xa0;: le nom du fichier d&apos;entrée)
+  --font-size N         taille en points des questions, de 10 à 60 (par défaut&#xa0;: 20)
+  --intro TEXT          le texte d&apos;introduction (par défaut&#xa0;: aucun)
+  --help-text TEXT      le texte d&apos;aide (par défaut&#xa0;: aucun)
+  --delimiter D         séparateur des colonnes CSV&#xa0;: un caractère, tab, comma ou semicolon
+                        (par défaut&#xa0;: ,)
+  --codepage N          la page de code du fichier de test&#xa0;: 874, 1250 à 1258, 932, 936, 949 ou
+                        950 (par défaut&#xa0;: codepage= dans quorrel.ini, sinon 1252)&#xa0;; pour import,
                         export, check, dump
-  --replace             transcode : écrire &apos;?&apos; pour chaque caractère que la page de code M ne
+  --replace             transcode&#xa0;: écrire &apos;?&apos; pour chaque caractère que la page de code M ne
                         peut pas contenir
-  --cut                 transcode : couper chaque texte trop long pour son champ dans la page de
+  --cut                 transcode&#xa0;: couper chaque texte trop long pour son champ dans la page de
                         code M
   --force               permettre que le fichier de sortie soit le fichier d&apos;entrée
 
-Code de sortie : 0 fait (check : le programme de test accepte chaque fichier), 1 le programme de
+Code de sortie&#xa0;: 0 fait (check&#xa0;: le programme de test accepte chaque fichier), 1 le programme de
 test refuse un fichier, aucune question n&apos;a pu être importée ou la page de code ne peut pas contenir
 la plus grande partie d&apos;un texte, ou transcode a refusé le fichier, 2 commande ou option fausse,
 3 un fichier d&apos;entrée ne peut pas être lu, 4 le fichier de sortie ne peut pas être écrit.
@@ -704,27 +704,27 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
     <message>
         <location filename="../convert/convert.cpp" line="+36"/>
         <source>%1: cannot be written: %2</source>
-        <translation>%1 : ne peut pas être écrit : %2</translation>
+        <translation>%1&#xa0;: ne peut pas être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1: the output is the input file; give another output file, or --force to replace the input</source>
-        <translation>%1 : la sortie est le fichier d&apos;entrée ; donnez un autre fichier de sortie, ou --force pour remplacer l&apos;entrée</translation>
+        <translation>%1&#xa0;: la sortie est le fichier d&apos;entrée&#xa0;; donnez un autre fichier de sortie, ou --force pour remplacer l&apos;entrée</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>%1: %2; nothing was written</source>
-        <translation>%1 : %2 ; rien n&apos;a été écrit</translation>
+        <translation>%1&#xa0;: %2&#xa0;; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: no question fits a test; nothing was written</source>
-        <translation>%1 : aucune question ne convient à un test ; rien n&apos;a été écrit</translation>
+        <translation>%1&#xa0;: aucune question ne convient à un test&#xa0;; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1: nothing was written</source>
-        <translation>%1 : rien n&apos;a été écrit</translation>
+        <translation>%1&#xa0;: rien n&apos;a été écrit</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -734,12 +734,12 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
     <message>
         <location line="+36"/>
         <source>%1: cannot be read: %2</source>
-        <translation>%1 : ne peut pas être lu : %2</translation>
+        <translation>%1&#xa0;: ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>%1: holds bytes that are no character in code page %2</source>
-        <translation>%1 : contient des octets qui ne sont aucun caractère dans la page de code %2</translation>
+        <translation>%1&#xa0;: contient des octets qui ne sont aucun caractère dans la page de code %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -749,7 +749,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
     <message>
         <location line="+7"/>
         <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
-        <translation>%1 fait %2 octets dans la page de code %3 ; seuls les %4 premiers octets sont gardés, jusqu&apos;à &apos;...%5&apos;</translation>
+        <translation>%1 fait %2 octets dans la page de code %3&#xa0;; seuls les %4 premiers octets sont gardés, jusqu&apos;à &apos;...%5&apos;</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -759,7 +759,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
     <message>
         <location line="+15"/>
         <source>%1: nothing was written; is the file in code page %2?</source>
-        <translation>%1 : rien n&apos;a été écrit ; le fichier est-il dans la page de code %2 ?</translation>
+        <translation>%1&#xa0;: rien n&apos;a été écrit&#xa0;; le fichier est-il dans la page de code %2&#xa0;?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -774,7 +774,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
     <message>
         <location line="+4"/>
         <source>%1: nothing was written; %2</source>
-        <translation>%1 : rien n&apos;a été écrit ; %2</translation>
+        <translation>%1&#xa0;: rien n&apos;a été écrit&#xa0;; %2</translation>
     </message>
 </context>
 <context>
@@ -797,7 +797,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
     <message>
         <location line="+10"/>
         <source>taken as the row of column names, not as a question: &apos;%1&apos;</source>
-        <translation>prise comme ligne des noms de colonnes, pas comme question : &apos;%1&apos;</translation>
+        <translation>prise comme ligne des noms de colonnes, pas comme question&#xa0;: &apos;%1&apos;</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -812,12 +812,12 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
     <message>
         <location line="+1"/>
         <source>; a question needs five: question, correct answer and three wrong answers (a sound file may follow)</source>
-        <translation> ; une question en demande cinq : question, bonne réponse et trois mauvaises réponses (un fichier son peut suivre)</translation>
+        <translation> ; une question en demande cinq&#xa0;: question, bonne réponse et trois mauvaises réponses (un fichier son peut suivre)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>; are the columns separated by %1? Then give --delimiter %2</source>
-        <translation> ; les colonnes sont-elles séparées par %1 ? Alors donnez --delimiter %2</translation>
+        <translation> ; les colonnes sont-elles séparées par %1&#xa0;? Alors donnez --delimiter %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -863,7 +863,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
     <message>
         <location filename="../convert/dump.cpp" line="+49"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
-        <translation>%1 : %2 octets, %3 dans la page de code %4</translation>
+        <translation>%1&#xa0;: %2 octets, %3 dans la page de code %4</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -884,7 +884,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
     <message>
         <location line="+4"/>
         <source>record %1 cannot be read: %2</source>
-        <translation>l&apos;enregistrement %1 ne peut pas être lu : %2</translation>
+        <translation>l&apos;enregistrement %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -954,7 +954,7 @@ enregistrement %1, question %2
     <message>
         <location line="+8"/>
         <source>This test file may be open in another editor: the lock file beside it cannot be read (%1).</source>
-        <translation>Ce fichier de test est peut-être ouvert dans un autre éditeur : le fichier de verrou à côté de lui ne peut pas être lu (%1).</translation>
+        <translation>Ce fichier de test est peut-être ouvert dans un autre éditeur&#xa0;: le fichier de verrou à côté de lui ne peut pas être lu (%1).</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -973,7 +973,7 @@ enregistrement %1, question %2
 But the lock file belongs to the account %1, not to %2: what it says may not be true.</source>
         <translation>
 
-Mais le fichier de verrou appartient au compte %1, et non à %2 : ce qu’il indique n’est peut-être pas vrai.</translation>
+Mais le fichier de verrou appartient au compte %1, et non à %2&#xa0;: ce qu’il indique n’est peut-être pas vrai.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -982,12 +982,12 @@ Mais le fichier de verrou appartient au compte %1, et non à %2 : ce qu’il in
 That computer wrote its lock %1 ago; whether its editor still runs cannot be told from here.</source>
         <translation>
 
-Cet ordinateur a écrit son verrou il y a %1 ; d&apos;ici, on ne peut pas savoir si son éditeur tourne encore.</translation>
+Cet ordinateur a écrit son verrou il y a %1&#xa0;; d&apos;ici, on ne peut pas savoir si son éditeur tourne encore.</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>The lock file %1 belongs to the account %2 and cannot be replaced (%3), so another editor that opens this test file will not be told that it is open here. It is opened for editing all the same.</source>
-        <translation>Le fichier de verrou %1 appartient au compte %2 et ne peut pas être remplacé (%3) : un autre éditeur qui ouvre ce fichier de test ne saura donc pas qu’il est ouvert ici. Il est tout de même ouvert en modification.</translation>
+        <translation>Le fichier de verrou %1 appartient au compte %2 et ne peut pas être remplacé (%3)&#xa0;: un autre éditeur qui ouvre ce fichier de test ne saura donc pas qu’il est ouvert ici. Il est tout de même ouvert en modification.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1137,25 +1137,25 @@ Cet ordinateur a écrit son verrou il y a %1 ; d&apos;ici, on ne peut pas savoi
     <message>
         <location line="+0"/>
         <source>, YOUR GRADE IS:</source>
-        <translation>, TA NOTE EST :</translation>
+        <translation>, TA NOTE EST&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TOTAL TIME ELAPSED : </source>
         <extracomment>Result screen, before the time the run took, as 0:05:12.</extracomment>
-        <translation>TEMPS TOTAL : </translation>
+        <translation>TEMPS TOTAL&#xa0;: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TOTAL NUMBER OF QUESTION : </source>
         <extracomment>Result screen, before the number of questions asked.</extracomment>
-        <translation>NOMBRE DE QUESTIONS : </translation>
+        <translation>NOMBRE DE QUESTIONS&#xa0;: </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TODAY&apos;S DATE : </source>
         <extracomment>Result screen, before the date in the system&apos;s short date format.</extracomment>
-        <translation>DATE : </translation>
+        <translation>DATE&#xa0;: </translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1165,7 +1165,7 @@ Cet ordinateur a écrit son verrou il y a %1 ; d&apos;ici, on ne peut pas savoi
     <message>
         <location line="+6"/>
         <source>Do you want to run another session?</source>
-        <translation>Veux-tu refaire le test ?</translation>
+        <translation>Veux-tu refaire le test&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1198,12 +1198,12 @@ Cet ordinateur a écrit son verrou il y a %1 ; d&apos;ici, on ne peut pas savoi
     <message>
         <location line="+6"/>
         <source>the question title is not closed with ::</source>
-        <translation>le titre de la question n&apos;est pas fermé par ::</translation>
+        <translation>le titre de la question n&apos;est pas fermé par&#xa0;::</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>no answers in { }: a description, not a question</source>
-        <translation>pas de réponses dans { } : une description, pas une question</translation>
+        <translation>pas de réponses dans { }&#xa0;: une description, pas une question</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1224,7 +1224,7 @@ Cet ordinateur a écrit son verrou il y a %1 ; d&apos;ici, on ne peut pas savoi
     <message>
         <location line="+5"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
-        <translation>du texte avant la première réponse dans { } ; les réponses commencent par = ou ~</translation>
+        <translation>du texte avant la première réponse dans { }&#xa0;; les réponses commencent par = ou ~</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1239,7 +1239,7 @@ Cet ordinateur a écrit son verrou il y a %1 ; d&apos;ici, on ne peut pas savoi
     <message>
         <location line="+4"/>
         <source>%1 right and %2 wrong answers; a test question has one right (=) and three wrong (~)</source>
-        <translation>%1 bonnes et %2 mauvaises réponses ; une question de test a une bonne (=) et trois mauvaises (~)</translation>
+        <translation>%1 bonnes et %2 mauvaises réponses&#xa0;; une question de test a une bonne (=) et trois mauvaises (~)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1285,7 +1285,7 @@ Cet ordinateur a écrit son verrou il y a %1 ; d&apos;ici, on ne peut pas savoi
     <message>
         <location line="+2"/>
         <source>2- Enable selecting file - allows user selecting test file.  You need to have authorize code to change this option.  After install the software, the default authorize code is: </source>
-        <translation>2- Autoriser le choix du fichier de test - tu peux choisir toi-même le fichier de test.  Pour changer cette option, il faut le code d&apos;autorisation.  Après l&apos;installation, le code d&apos;autorisation est : </translation>
+        <translation>2- Autoriser le choix du fichier de test - tu peux choisir toi-même le fichier de test.  Pour changer cette option, il faut le code d&apos;autorisation.  Après l&apos;installation, le code d&apos;autorisation est&#xa0;: </translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1300,7 +1300,7 @@ Cet ordinateur a écrit son verrou il y a %1 ; d&apos;ici, on ne peut pas savoi
     <message>
         <location line="+4"/>
         <source>8- Continue - Start loading the test file.  If you selected the Enable selecting file option then you have the opportunity to select test file from a dialog box file open otherwise the program automatically load the predefined test file.  If you select the number of questions to work with less than maximum number then program will randomly pick the questions from the test file but not 2 questions twice in the same session.</source>
-        <translation>8- Continuer - charge le fichier de test.  Si le choix du fichier de test est autorisé, tu le choisis dans la fenêtre Ouvrir ; sinon le programme charge tout seul le fichier de test fixe.  Si tu choisis moins de questions que le maximum, le programme prend les questions au hasard dans le fichier de test, mais jamais deux fois la même dans un passage.</translation>
+        <translation>8- Continuer - charge le fichier de test.  Si le choix du fichier de test est autorisé, tu le choisis dans la fenêtre Ouvrir&#xa0;; sinon le programme charge tout seul le fichier de test fixe.  Si tu choisis moins de questions que le maximum, le programme prend les questions au hasard dans le fichier de test, mais jamais deux fois la même dans un passage.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1381,17 +1381,17 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location line="+49"/>
         <source>%1 stands beside this test file under the name of the editor&apos;s note of an unfinished save, but it cannot be this file&apos;s own: %2. It belongs to the account %3. It is not acted on, and the test file is used as it stands.</source>
-        <translation>%1 se trouve à côté de ce fichier de test sous le nom de la note de l’éditeur d’une sauvegarde inachevée, mais ce ne peut pas être celle de ce fichier : %2. Elle appartient au compte %3. Elle n’est pas appliquée, et le fichier de test est utilisé tel quel.</translation>
+        <translation>%1 se trouve à côté de ce fichier de test sous le nom de la note de l’éditeur d’une sauvegarde inachevée, mais ce ne peut pas être celle de ce fichier&#xa0;: %2. Elle appartient au compte %3. Elle n’est pas appliquée, et le fichier de test est utilisé tel quel.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>A note of an unfinished save stands beside this test file, %1, and cannot be read (%2). The file is opened as it stands; a record saved while that note was made may be damaged.</source>
-        <translation>Une note laissée par une sauvegarde inachevée se trouve à côté de ce fichier de test, %1, et ne peut pas être lue (%2). Le fichier est ouvert tel quel ; un enregistrement sauvegardé au moment de cette note est peut-être abîmé.</translation>
+        <translation>Une note laissée par une sauvegarde inachevée se trouve à côté de ce fichier de test, %1, et ne peut pas être lue (%2). Le fichier est ouvert tel quel&#xa0;; un enregistrement sauvegardé au moment de cette note est peut-être abîmé.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>An unfinished note of a save stood beside this test file. The save had not begun, so the file is kept as it is; the note has been removed.</source>
-        <translation>Une note de sauvegarde écrite seulement en partie se trouvait à côté de ce fichier de test. La sauvegarde n&apos;avait pas commencé, donc le fichier est gardé tel quel ; la note a été supprimée.</translation>
+        <translation>Une note de sauvegarde écrite seulement en partie se trouvait à côté de ce fichier de test. La sauvegarde n&apos;avait pas commencé, donc le fichier est gardé tel quel&#xa0;; la note a été supprimée.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1459,7 +1459,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location line="+5"/>
         <source> (A ; or # starts a comment only at the start of a line.)</source>
-        <translation> (Un ; ou un # ne commence un commentaire qu&apos;en début de ligne.)</translation>
+        <translation> (Un&#xa0;; ou un # ne commence un commentaire qu&apos;en début de ligne.)</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -1469,12 +1469,12 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location line="+5"/>
         <source>The setting codepage= in the [files] section of %1 is &quot;%2&quot;, which is not a code page these programs know: %3.</source>
-        <translation>Le réglage codepage= de la section [files] de %1 vaut « %2 », qui n&apos;est pas une page de code que ces programmes connaissent : %3.</translation>
+        <translation>Le réglage codepage= de la section [files] de %1 vaut «&#xa0;%2&#xa0;», qui n&apos;est pas une page de code que ces programmes connaissent&#xa0;: %3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The setting codepage= in the [files] section of %1 names code page %2, which this build cannot convert: its Unicode library has no converter for it.</source>
-        <translation>Le réglage codepage= de la section [files] de %1 nomme la page de code %2, que cette version ne sait pas convertir : sa bibliothèque Unicode n&apos;a pas de convertisseur pour elle.</translation>
+        <translation>Le réglage codepage= de la section [files] de %1 nomme la page de code %2, que cette version ne sait pas convertir&#xa0;: sa bibliothèque Unicode n&apos;a pas de convertisseur pour elle.</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1482,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location filename="../runner/loadtest.cpp" line="+24"/>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
-        <translation>COMBIEN DE QUESTIONS VEUX-TU FAIRE ? JUSQU&apos;À </translation>
+        <translation>COMBIEN DE QUESTIONS VEUX-TU FAIRE&#xa0;? JUSQU&apos;À </translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1499,7 +1499,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location filename="../runner/loadtest.h" line="+25"/>
         <source>There is no data file or there is a problem in data file!</source>
-        <translation>Il n&apos;y a pas de fichier de test, ou le fichier de test a un problème !</translation>
+        <translation>Il n&apos;y a pas de fichier de test, ou le fichier de test a un problème&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1539,7 +1539,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location line="+2"/>
         <source>the file cannot be opened: %1</source>
-        <translation>le fichier ne peut pas être ouvert : %1</translation>
+        <translation>le fichier ne peut pas être ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1581,7 +1581,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location line="+3"/>
         <source>Play needs the word wait: a sound can only be played to its end.</source>
-        <translation>Play demande le mot wait : un son ne peut être joué que jusqu&apos;au bout.</translation>
+        <translation>Play demande le mot wait&#xa0;: un son ne peut être joué que jusqu&apos;au bout.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1699,7 +1699,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location line="+26"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
-        <translation>le document déclare l&apos;entité &apos;%1&apos; comme le fichier &apos;%2&apos; ; une entité externe n&apos;est pas lue</translation>
+        <translation>le document déclare l&apos;entité &apos;%1&apos; comme le fichier &apos;%2&apos;&#xa0;; une entité externe n&apos;est pas lue</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1714,7 +1714,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location line="+2"/>
         <source>line %1, column %2: %3</source>
-        <translation>ligne %1, colonne %2 : %3</translation>
+        <translation>ligne %1, colonne %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -1724,12 +1724,12 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location line="+28"/>
         <source>the text format &quot;%1&quot; is unknown; the text is read as HTML</source>
-        <translation>le format de texte &quot;%1&quot; est inconnu ; le texte est lu comme du HTML</translation>
+        <translation>le format de texte &quot;%1&quot; est inconnu&#xa0;; le texte est lu comme du HTML</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>categories are ignored; the test&apos;s title comes from --title or the file name</source>
-        <translation>les catégories sont ignorées ; le titre du test vient de --title ou du nom du fichier</translation>
+        <translation>les catégories sont ignorées&#xa0;; le titre du test vient de --title ou du nom du fichier</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1750,7 +1750,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location line="+7"/>
         <source>%1; a test question has four, one right and three wrong</source>
-        <translation>%1 ; une question de test en a quatre, une bonne et trois mauvaises</translation>
+        <translation>%1&#xa0;; une question de test en a quatre, une bonne et trois mauvaises</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1765,12 +1765,12 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location line="+10"/>
         <source>an answer at fraction %1: partial marks do not fit a test, where one answer is right (100) and three are wrong (0)</source>
-        <translation>une réponse à la fraction %1 : les points partiels ne conviennent pas à un test, où une réponse est bonne (100) et trois sont mauvaises (0)</translation>
+        <translation>une réponse à la fraction %1&#xa0;: les points partiels ne conviennent pas à un test, où une réponse est bonne (100) et trois sont mauvaises (0)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 answers at fraction 100; a test question has one right answer and three at 0</source>
-        <translation>%1 réponses à la fraction 100 ; une question de test a une bonne réponse et trois à 0</translation>
+        <translation>%1 réponses à la fraction 100&#xa0;; une question de test a une bonne réponse et trois à 0</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1793,7 +1793,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location line="+58"/>
         <source>XML cannot hold control characters; each becomes &apos;?&apos;</source>
-        <translation>le XML ne peut pas contenir de caractères de contrôle ; chacun devient &apos;?&apos;</translation>
+        <translation>le XML ne peut pas contenir de caractères de contrôle&#xa0;; chacun devient &apos;?&apos;</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1817,12 +1817,12 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location line="+1"/>
         <source>Do you want to create it?</source>
-        <translation>Voulez-vous le créer ?</translation>
+        <translation>Voulez-vous le créer&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create File?</source>
-        <translation>Créer le fichier ?</translation>
+        <translation>Créer le fichier&#xa0;?</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1869,7 +1869,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location filename="../platform/printer.cpp" line="+41"/>
         <source>The printing part of the program is missing or damaged: %1</source>
-        <translation>La partie impression du programme manque ou est abîmée : %1</translation>
+        <translation>La partie impression du programme manque ou est abîmée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1891,7 +1891,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
         <location filename="../results/window/questiontexts.cpp" line="+20"/>
         <location line="+7"/>
         <source>The test file %1 cannot be read: %2</source>
-        <translation>Le fichier de test %1 ne peut pas être lu : %2</translation>
+        <translation>Le fichier de test %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <location line="-5"/>
@@ -1908,7 +1908,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
         <source>The test file has been changed since these runs: this is record %1 as it is now.
 
 </source>
-        <translation>Le fichier de test a été modifié depuis ces passages : voici l&apos;enregistrement %1 tel qu&apos;il est maintenant.
+        <translation>Le fichier de test a été modifié depuis ces passages&#xa0;: voici l&apos;enregistrement %1 tel qu&apos;il est maintenant.
 
 </translation>
     </message>
@@ -1919,11 +1919,11 @@ Right answer: %2
 Wrong answer 1: %3
 Wrong answer 2: %4
 Wrong answer 3: %5</source>
-        <translation>Question : %1
-Bonne réponse : %2
-Mauvaise réponse 1 : %3
-Mauvaise réponse 2 : %4
-Mauvaise réponse 3 : %5</translation>
+        <translation>Question&#xa0;: %1
+Bonne réponse&#xa0;: %2
+Mauvaise réponse 1&#xa0;: %3
+Mauvaise réponse 2&#xa0;: %4
+Mauvaise réponse 3&#xa0;: %5</translation>
     </message>
 </context>
 <context>
@@ -1956,22 +1956,22 @@ Mauvaise réponse 3 : %5</translation>
     <message>
         <location line="+30"/>
         <source>the editor is saving this file right now; try again in a moment</source>
-        <translation>l&apos;éditeur est en train de sauvegarder ce fichier ; nouvel essai dans un instant</translation>
+        <translation>l&apos;éditeur est en train de sauvegarder ce fichier&#xa0;; nouvel essai dans un instant</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be locked for reading: %1</source>
-        <translation>le fichier ne peut pas être verrouillé pour la lecture : %1</translation>
+        <translation>le fichier ne peut pas être verrouillé pour la lecture&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
-        <translation>l&apos;éditeur s&apos;est arrêté pendant qu&apos;il sauvegardait l&apos;enregistrement %1 de ce fichier ; ouvre une fois le fichier dans l&apos;éditeur pour remettre cet enregistrement en place</translation>
+        <translation>l&apos;éditeur s&apos;est arrêté pendant qu&apos;il sauvegardait l&apos;enregistrement %1 de ce fichier&#xa0;; ouvre une fois le fichier dans l&apos;éditeur pour remettre cet enregistrement en place</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the note %1 of an unfinished save stands beside it and cannot be read: %2</source>
-        <translation>la note %1 laissée par une sauvegarde inachevée se trouve à côté de lui et ne peut pas être lue : %2</translation>
+        <translation>la note %1 laissée par une sauvegarde inachevée se trouve à côté de lui et ne peut pas être lue&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2003,17 +2003,17 @@ Mauvaise réponse 3 : %5</translation>
     <message>
         <location line="+6"/>
         <source>the file is %1 bytes long, not a whole number of %2-byte records; the last %3 bytes are ignored</source>
-        <translation>le fichier fait %1 octets, pas un nombre entier d&apos;enregistrements de %2 octets ; les %3 derniers octets sont ignorés</translation>
+        <translation>le fichier fait %1 octets, pas un nombre entier d&apos;enregistrements de %2 octets&#xa0;; les %3 derniers octets sont ignorés</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>the file could not be read from here on: %1</source>
-        <translation>le fichier n&apos;a pas pu être lu à partir de cet endroit : %1</translation>
+        <translation>le fichier n&apos;a pas pu être lu à partir de cet endroit&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the file ended after %1 of its %2 bytes; it may have been changed while it was read</source>
-        <translation>le fichier s&apos;est arrêté après %1 de ses %2 octets ; il a peut-être été modifié pendant la lecture</translation>
+        <translation>le fichier s&apos;est arrêté après %1 de ses %2 octets&#xa0;; il a peut-être été modifié pendant la lecture</translation>
     </message>
 </context>
 <context>
@@ -2036,7 +2036,7 @@ Mauvaise réponse 3 : %5</translation>
     <message>
         <location line="+60"/>
         <source>Can&apos;t open that file!  </source>
-        <translation>Impossible d&apos;ouvrir ce fichier !  </translation>
+        <translation>Impossible d&apos;ouvrir ce fichier&#xa0;!  </translation>
     </message>
     <message>
         <location filename="../editor/recordstoresave.cpp" line="+102"/>
@@ -2045,7 +2045,7 @@ Mauvaise réponse 3 : %5</translation>
 Do you want to remove it?</source>
         <translation>
 
-Voulez-vous la supprimer ?</translation>
+Voulez-vous la supprimer&#xa0;?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2055,12 +2055,12 @@ Voulez-vous la supprimer ?</translation>
     <message>
         <location line="+9"/>
         <source>A save of this test file was interrupted, and this editor, opened read-only, does not put it right: a record it shows may be damaged until the file is opened for editing.</source>
-        <translation>Une sauvegarde de ce fichier de test a été interrompue, et cet éditeur, ouvert en lecture seule, ne la répare pas : un enregistrement qu&apos;il montre est peut-être abîmé tant que le fichier n&apos;est pas ouvert pour être modifié.</translation>
+        <translation>Une sauvegarde de ce fichier de test a été interrompue, et cet éditeur, ouvert en lecture seule, ne la répare pas&#xa0;: un enregistrement qu&apos;il montre est peut-être abîmé tant que le fichier n&apos;est pas ouvert pour être modifié.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>These characters cannot be stored in this test&apos;s code page: </source>
-        <translation>Ces caractères ne peuvent pas être enregistrés dans la page de code de ce test : </translation>
+        <translation>Ces caractères ne peuvent pas être enregistrés dans la page de code de ce test&#xa0;: </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2069,7 +2069,7 @@ Voulez-vous la supprimer ?</translation>
 The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel keeps the record as it is, so that you can change them.</source>
         <translation>
 
-La page de code du test est %1. OK sauvegarde chacun comme « ? » ; Annuler garde l&apos;enregistrement tel quel, pour que vous puissiez les changer.</translation>
+La page de code du test est %1. OK sauvegarde chacun comme «&#xa0;?&#xa0;»&#xa0;; Annuler garde l&apos;enregistrement tel quel, pour que vous puissiez les changer.</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -2089,7 +2089,7 @@ La page de code du test est %1. OK sauvegarde chacun comme « ? » ; Annuler 
     <message>
         <location line="+3"/>
         <source>About to delete file!</source>
-        <translation>Le fichier va être supprimé !</translation>
+        <translation>Le fichier va être supprimé&#xa0;!</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -2104,7 +2104,7 @@ La page de code du test est %1. OK sauvegarde chacun comme « ? » ; Annuler 
     <message>
         <location line="+57"/>
         <source>%1 is not a test file: it is not empty, but it does not hold one whole record. It is left as it is.</source>
-        <translation>%1 n’est pas un fichier de test : il n’est pas vide, mais il ne contient pas un seul enregistrement entier. Il est laissé tel quel.</translation>
+        <translation>%1 n’est pas un fichier de test&#xa0;: il n’est pas vide, mais il ne contient pas un seul enregistrement entier. Il est laissé tel quel.</translation>
     </message>
     <message>
         <location filename="../editor/recordstoresave.cpp" line="-24"/>
@@ -2126,27 +2126,27 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location filename="../convert/records.cpp" line="+48"/>
         <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
-        <translation>%1 : la page de code %2 ne peut pas contenir la plus grande partie du texte (&apos;%3&apos;%4)</translation>
+        <translation>%1&#xa0;: la page de code %2 ne peut pas contenir la plus grande partie du texte (&apos;%3&apos;%4)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1: %2; each becomes &apos;?&apos;</source>
-        <translation>%1 : %2 ; chacun devient &apos;?&apos;</translation>
+        <translation>%1&#xa0;: %2&#xa0;; chacun devient &apos;?&apos;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is %2 bytes long in code page %3; only the first %4 bytes are kept, up to &apos;...%5&apos;</source>
-        <translation>%1 fait %2 octets dans la page de code %3 ; seuls les %4 premiers octets sont gardés, jusqu&apos;à &apos;...%5&apos;</translation>
+        <translation>%1 fait %2 octets dans la page de code %3&#xa0;; seuls les %4 premiers octets sont gardés, jusqu&apos;à &apos;...%5&apos;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 is %2 characters long; only the first %3 are kept, up to &apos;...%4&apos;</source>
-        <translation>%1 fait %2 caractères ; seuls les %3 premiers sont gardés, jusqu&apos;à &apos;...%4&apos;</translation>
+        <translation>%1 fait %2 caractères&#xa0;; seuls les %3 premiers sont gardés, jusqu&apos;à &apos;...%4&apos;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 is the same as %2: &apos;%3&apos;</source>
-        <translation>%1 est identique à %2 : &apos;%3&apos;</translation>
+        <translation>%1 est identique à %2&#xa0;: &apos;%3&apos;</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2168,7 +2168,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+14"/>
         <source>%1 questions: a test file that the runner loads holds at most %2; split the questions into several files</source>
-        <translation>%1 questions : un fichier de test que le programme de test charge en contient au plus %2 ; répartis les questions dans plusieurs fichiers</translation>
+        <translation>%1 questions&#xa0;: un fichier de test que le programme de test charge en contient au plus %2&#xa0;; répartis les questions dans plusieurs fichiers</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2178,7 +2178,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+2"/>
         <source>; the texts are most likely written for code page %1: give --codepage %2</source>
-        <translation> ; les textes sont sans doute écrits pour la page de code %1 : donnez --codepage %2</translation>
+        <translation> ; les textes sont sans doute écrits pour la page de code %1&#xa0;: donnez --codepage %2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2188,17 +2188,17 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+36"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
-        <translation>%1 : contient des octets qui ne sont aucun caractère dans la page de code %2 ; le fichier est-il dans une autre page de code ? Alors donnez --codepage</translation>
+        <translation>%1&#xa0;: contient des octets qui ne sont aucun caractère dans la page de code %2&#xa0;; le fichier est-il dans une autre page de code&#xa0;? Alors donnez --codepage</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1: most of its letters are accented (&apos;%2&apos;), as the letters of a test written in another code page are when read in code page %3; then give --codepage</source>
-        <translation>%1 : la plupart de ses lettres sont accentuées (&apos;%2&apos;), comme celles d&apos;un test écrit dans une autre page de code et lu dans la page de code %3 ; alors donnez --codepage</translation>
+        <translation>%1&#xa0;: la plupart de ses lettres sont accentuées (&apos;%2&apos;), comme celles d&apos;un test écrit dans une autre page de code et lu dans la page de code %3&#xa0;; alors donnez --codepage</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>record %1 cannot be read: %2</source>
-        <translation>l&apos;enregistrement %1 ne peut pas être lu : %2</translation>
+        <translation>l&apos;enregistrement %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2291,7 +2291,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location filename="../results/window/reportcommand.cpp" line="+47"/>
         <source>Usage: quorrel-results --report FOLDER [--test FILE] [--view runs|items|statistics] -o REPORT.pdf</source>
-        <translation>Usage : quorrel-results --report DOSSIER [--test FICHIER] [--view runs|items|statistics] -o RAPPORT.pdf</translation>
+        <translation>Usage&#xa0;: quorrel-results --report DOSSIER [--test FICHIER] [--view runs|items|statistics] -o RAPPORT.pdf</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2311,7 +2311,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+9"/>
         <source>--view %1: give runs, items or statistics</source>
-        <translation>--view %1 : indiquez runs, items ou statistics</translation>
+        <translation>--view %1&#xa0;: indiquez runs, items ou statistics</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -2326,12 +2326,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+5"/>
         <source>%1 tests are recorded; the report is of the first, %2 (--test chooses another)</source>
-        <translation>%1 tests sont enregistrés ; le rapport porte sur le premier, %2 (--test en choisit un autre)</translation>
+        <translation>%1 tests sont enregistrés&#xa0;; le rapport porte sur le premier, %2 (--test en choisit un autre)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>cannot be written: %1</source>
-        <translation>ne peut pas être écrit : %1</translation>
+        <translation>ne peut pas être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2344,7 +2344,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location filename="../runner/resultrecorder.cpp" line="+57"/>
         <source>The result could not be recorded for your teacher:</source>
-        <translation>Le résultat n&apos;a pas pu être enregistré pour ton enseignant :</translation>
+        <translation>Le résultat n&apos;a pas pu être enregistré pour ton enseignant&#xa0;:</translation>
     </message>
     <message>
         <location line="+135"/>
@@ -2402,23 +2402,23 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location filename="../results/core/runs.cpp" line="+200"/>
         <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
-        <translation>la fin indique %1 % et la note %2, mais %3 bonnes réponses sur %4 donnent %5 % et %6 : recalculé</translation>
+        <translation>la fin indique %1 % et la note %2, mais %3 bonnes réponses sur %4 donnent %5 % et %6&#xa0;: recalculé</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>run %1 is ended a second time: the first ending is kept</source>
-        <translation>le passage %1 est terminé une seconde fois : la première fin est gardée</translation>
+        <translation>le passage %1 est terminé une seconde fois&#xa0;: la première fin est gardée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a certificate of run %1, which is not among the owner&apos;s runs: left out</source>
-        <translation>un certificat du passage %1, qui n&apos;est pas parmi les passages du propriétaire : laissé de côté</translation>
+        <translation>un certificat du passage %1, qui n&apos;est pas parmi les passages du propriétaire&#xa0;: laissé de côté</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>line %1: </source>
         <extracomment>Before what a record on that line of a results file says.</extracomment>
-        <translation>ligne %1 : </translation>
+        <translation>ligne %1&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -2426,47 +2426,47 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location filename="../convert/resultscommand.cpp" line="+16"/>
         <source>cannot be read: %1</source>
-        <translation>ne peut pas être lu : %1</translation>
+        <translation>ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
-        <translation>appartient à %1 ; ses passages sont comptés comme ceux de %1</translation>
+        <translation>appartient à %1&#xa0;; ses passages sont comptés comme ceux de %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
-        <translation>ses droits sont %1, et non 0640 comme à son écriture : quelqu&apos;un les a changés</translation>
+        <translation>ses droits sont %1, et non 0640 comme à son écriture&#xa0;: quelqu&apos;un les a changés</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the same file as %1: its runs are read once, there</source>
-        <translation>le même fichier que %1 : ses passages sont lus une seule fois, là</translation>
+        <translation>le même fichier que %1&#xa0;: ses passages sont lus une seule fois, là</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
-        <translation>non lu : le 1 Gio que cette commande lit d&apos;un dossier, réparti par propriétaire, est épuisé par les autres fichiers de son propriétaire</translation>
+        <translation>non lu&#xa0;: le 1 Gio que cette commande lit d&apos;un dossier, réparti par propriétaire, est épuisé par les autres fichiers de son propriétaire</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>read only in part, its first %1 MB: the 1 GiB this command reads of a folder, shared out by owner, is spent</source>
-        <translation>lu en partie seulement, ses %1 premiers Mo : le 1 Gio que cette commande lit d&apos;un dossier, réparti par propriétaire, est épuisé</translation>
+        <translation>lu en partie seulement, ses %1 premiers Mo&#xa0;: le 1 Gio que cette commande lit d&apos;un dossier, réparti par propriétaire, est épuisé</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
-        <translation>plus de 64 Mo : seuls les enregistrements de ses 64 premiers Mo sont lus</translation>
+        <translation>plus de 64 Mo&#xa0;: seuls les enregistrements de ses 64 premiers Mo sont lus</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>lines that are no record, left out: %1</source>
-        <translation>lignes qui ne sont pas un enregistrement, laissées de côté : %1</translation>
+        <translation>lignes qui ne sont pas un enregistrement, laissées de côté&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>records of a later version, left out: %1</source>
-        <translation>enregistrements d&apos;une version plus récente, laissés de côté : %1</translation>
+        <translation>enregistrements d&apos;une version plus récente, laissés de côté&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -2486,7 +2486,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+13"/>
         <source>--gradebook %1: give first, last or best</source>
-        <translation>--gradebook %1 : donnez first, last ou best</translation>
+        <translation>--gradebook %1&#xa0;: donnez first, last ou best</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2496,12 +2496,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+6"/>
         <source>--identity %1: give account or certificate</source>
-        <translation>--identity %1 : donnez account ou certificate</translation>
+        <translation>--identity %1&#xa0;: donnez account ou certificate</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--separator %1: give &apos;,&apos;, &apos;;&apos; or tab</source>
-        <translation>--separator %1 : indiquez &apos;,&apos;, &apos;;&apos; ou tab</translation>
+        <translation>--separator %1&#xa0;: indiquez &apos;,&apos;, &apos;;&apos; ou tab</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2511,12 +2511,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+12"/>
         <source>the results cannot be read: %1</source>
-        <translation>les résultats ne peuvent pas être lus : %1</translation>
+        <translation>les résultats ne peuvent pas être lus&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>its file system (%1) does not show who wrote each file: the runs are counted by the files&apos; names, which any learner who may write to the folder can choose</source>
-        <translation>son système de fichiers (%1) ne montre pas qui a écrit chaque fichier : les passages sont comptés d&apos;après les noms des fichiers, que tout élève qui peut écrire dans le dossier peut choisir</translation>
+        <translation>son système de fichiers (%1) ne montre pas qui a écrit chaque fichier&#xa0;: les passages sont comptés d&apos;après les noms des fichiers, que tout élève qui peut écrire dans le dossier peut choisir</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2555,12 +2555,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+15"/>
         <source>cannot be written: %1</source>
-        <translation>ne peut pas être écrit : %1</translation>
+        <translation>ne peut pas être écrit&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 written to %2</source>
-        <translation>%1 : écrit dans %2</translation>
+        <translation>%1&#xa0;: écrit dans %2</translation>
     </message>
 </context>
 <context>
@@ -2728,29 +2728,29 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+2"/>
         <source>From:</source>
-        <translation>Du :</translation>
+        <translation>Du&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>To:</source>
-        <translation>Au :</translation>
+        <translation>Au&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Learner:</source>
-        <translation>Élève :</translation>
+        <translation>Élève&#xa0;:</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>The results folder %1 cannot be read: %2</source>
-        <translation>Le dossier de résultats %1 ne peut pas être lu : %2</translation>
+        <translation>Le dossier de résultats %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <location line="+18"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
-            <numerusform>%n fichier de ce dossier n&apos;a pas été lu, ou seulement en partie : le 1 Gio lu d&apos;un dossier, réparti par propriétaire, était épuisé. L&apos;onglet Fichiers l&apos;indique.</numerusform>
-            <numerusform>%n fichiers de ce dossier n&apos;ont pas été lus, ou seulement en partie : le 1 Gio lu d&apos;un dossier, réparti par propriétaire, était épuisé. L&apos;onglet Fichiers les indique.</numerusform>
+            <numerusform>%n fichier de ce dossier n&apos;a pas été lu, ou seulement en partie&#xa0;: le 1 Gio lu d&apos;un dossier, réparti par propriétaire, était épuisé. L&apos;onglet Fichiers l&apos;indique.</numerusform>
+            <numerusform>%n fichiers de ce dossier n&apos;ont pas été lus, ou seulement en partie&#xa0;: le 1 Gio lu d&apos;un dossier, réparti par propriétaire, était épuisé. L&apos;onglet Fichiers les indique.</numerusform>
         </translation>
     </message>
     <message>
@@ -2866,7 +2866,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+7"/>
         <source>&lt;p&gt;Records that belong to no run, or end a run a second time, left out: %1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Enregistrements qui n&apos;appartiennent à aucun passage, ou qui terminent un passage une deuxième fois, laissés de côté : %1.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Enregistrements qui n&apos;appartiennent à aucun passage, ou qui terminent un passage une deuxième fois, laissés de côté&#xa0;: %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2891,7 +2891,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+8"/>
         <source>unreadable: %1</source>
-        <translation>illisible : %1</translation>
+        <translation>illisible&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2901,37 +2901,37 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+2"/>
         <source>mode %1, not 0640: changed by somebody</source>
-        <translation>droits %1, pas 0640 : changés par quelqu&apos;un</translation>
+        <translation>droits %1, pas 0640&#xa0;: changés par quelqu&apos;un</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the same file as %1: its runs are read once, there</source>
-        <translation>le même fichier que %1 : ses passages sont lus une seule fois, là</translation>
+        <translation>le même fichier que %1&#xa0;: ses passages sont lus une seule fois, là</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>not read: the 1 GiB read of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
-        <translation>non lu : le 1 Gio lu d&apos;un dossier, réparti par propriétaire, est épuisé par les autres fichiers de son propriétaire</translation>
+        <translation>non lu&#xa0;: le 1 Gio lu d&apos;un dossier, réparti par propriétaire, est épuisé par les autres fichiers de son propriétaire</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>read only in part, its first %1 MB: the 1 GiB read of a folder, shared out by owner, is spent</source>
-        <translation>lu en partie seulement, ses %1 premiers Mo : le 1 Gio lu d&apos;un dossier, réparti par propriétaire, est épuisé</translation>
+        <translation>lu en partie seulement, ses %1 premiers Mo&#xa0;: le 1 Gio lu d&apos;un dossier, réparti par propriétaire, est épuisé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>larger than 64 MB: only its first 64 MB read</source>
-        <translation>plus de 64 Mo : seuls ses 64 premiers Mo sont lus</translation>
+        <translation>plus de 64 Mo&#xa0;: seuls ses 64 premiers Mo sont lus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>lines that are no record: %1</source>
-        <translation>lignes qui ne sont pas un enregistrement : %1</translation>
+        <translation>lignes qui ne sont pas un enregistrement&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>records of a later version left out: %1</source>
-        <translation>enregistrements d&apos;une version plus récente laissés de côté : %1</translation>
+        <translation>enregistrements d&apos;une version plus récente laissés de côté&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2948,8 +2948,8 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <source>%n file(s) damaged, unreadable or not as written: see Files</source>
         <extracomment>In the status bar; a click shows the Files tab.</extracomment>
         <translation>
-            <numerusform>%n fichier abîmé, illisible ou pas tel qu’écrit : voir Fichiers</numerusform>
-            <numerusform>%n fichiers abîmés, illisibles ou pas tels qu’écrits : voir Fichiers</numerusform>
+            <numerusform>%n fichier abîmé, illisible ou pas tel qu’écrit&#xa0;: voir Fichiers</numerusform>
+            <numerusform>%n fichiers abîmés, illisibles ou pas tels qu’écrits&#xa0;: voir Fichiers</numerusform>
         </translation>
     </message>
     <message>
@@ -2960,7 +2960,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+8"/>
         <source>Open folder: choose one of its results files</source>
-        <translation>Ouvrir un dossier : choisissez un de ses fichiers de résultats</translation>
+        <translation>Ouvrir un dossier&#xa0;: choisissez un de ses fichiers de résultats</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2987,7 +2987,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <location line="+4"/>
         <location line="+130"/>
         <source>%1 could not be written: %2</source>
-        <translation>%1 n&apos;a pas pu être écrit : %2</translation>
+        <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <location line="-122"/>
@@ -3028,7 +3028,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <location line="+31"/>
         <source>Runs from %1 to %2, learner %3: %4 of %5 shown</source>
         <extracomment>The filter in force, above a printed list of runs.</extracomment>
-        <translation>Passages du %1 au %2, élève %3 : %4 sur %5 montrés</translation>
+        <translation>Passages du %1 au %2, élève %3&#xa0;: %4 sur %5 montrés</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3049,7 +3049,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+29"/>
         <source>The page could not be printed: %1</source>
-        <translation>La page n&apos;a pas pu être imprimée : %1</translation>
+        <translation>La page n&apos;a pas pu être imprimée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3159,7 +3159,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location filename="../editor/safereplace.cpp" line="+71"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
-        <translation> Le fichier de test a été réécrit, mais son dossier n&apos;a pas pu être enregistré sur le disque ; une coupure de courant pourrait encore l&apos;annuler.</translation>
+        <translation> Le fichier de test a été réécrit, mais son dossier n&apos;a pas pu être enregistré sur le disque&#xa0;; une coupure de courant pourrait encore l&apos;annuler.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -3219,17 +3219,17 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+7"/>
         <source>The print command &quot;lp&quot; was not found.</source>
-        <translation>La commande d&apos;impression « lp » n&apos;a pas été trouvée.</translation>
+        <translation>La commande d&apos;impression «&#xa0;lp&#xa0;» n&apos;a pas été trouvée.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No temporary file could be made for the page: %1</source>
-        <translation>Aucun fichier temporaire n&apos;a pu être créé pour la page : %1</translation>
+        <translation>Aucun fichier temporaire n&apos;a pu être créé pour la page&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The page could not be written for the printer: %1</source>
-        <translation>La page n&apos;a pas pu être écrite pour l&apos;imprimante : %1</translation>
+        <translation>La page n&apos;a pas pu être écrite pour l&apos;imprimante&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-25"/>
@@ -3239,7 +3239,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+37"/>
         <source>The print command could not be started: %1</source>
-        <translation>La commande d&apos;impression n&apos;a pas pu être lancée : %1</translation>
+        <translation>La commande d&apos;impression n&apos;a pas pu être lancée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3249,12 +3249,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+1"/>
         <source>The printer &quot;%1&quot; did not answer.</source>
-        <translation>L&apos;imprimante « %1 » n&apos;a pas répondu.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas répondu.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The printer &quot;%1&quot; did not take the page. %2</source>
-        <translation>L&apos;imprimante « %1 » n&apos;a pas pris la page. %2</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;a pas pris la page. %2</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3270,14 +3270,92 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+81"/>
+        <location filename="../common/testfile.cpp" line="+21"/>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Font Size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Introduction #1</source>
+        <translation>Introduction 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+4"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Sound File</source>
+        <translation>Fichier son</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Introduction #2</source>
+        <translation>Introduction 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help #1 Text</source>
+        <translation>Texte d&apos;aide 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help #2 Text</source>
+        <translation>Texte d&apos;aide 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Mark</source>
+        <translation>Marque d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct Ans.</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans1.</source>
+        <translation>Mauvaise réponse 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans2.</source>
+        <translation>Mauvaise réponse 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans3.</source>
+        <translation>Mauvaise réponse 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question Number</source>
+        <translation>Numéro de question</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>the file holds only the header record, no question records</source>
         <translation>le fichier ne contient que l&apos;enregistrement d&apos;en-tête, aucune question</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the file holds %1 question records; the runner loads at most %2</source>
-        <translation>le fichier contient %1 questions ; le programme de test en charge au plus %2</translation>
+        <translation>le fichier contient %1 questions&#xa0;; le programme de test en charge au plus %2</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -3301,7 +3379,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location filename="../convert/textformat.cpp" line="+156"/>
         <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation>lu comme du HTML, car il contient des balises HTML, comme tout texte de ce genre après lui ; écris &amp;lt; pour un &lt; et &amp;amp; pour un &amp; qui font partie du texte</translation>
+        <translation>lu comme du HTML, car il contient des balises HTML, comme tout texte de ce genre après lui&#xa0;; écris &amp;lt; pour un &lt; et &amp;amp; pour un &amp; qui font partie du texte</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3311,7 +3389,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+2"/>
         <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation>%1 fait %2 octets de HTML ; seuls les %3 premiers sont lus</translation>
+        <translation>%1 fait %2 octets de HTML&#xa0;; seuls les %3 premiers sont lus</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3326,7 +3404,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+1"/>
         <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation>%1 ne contient que %2 ; un test ne montre que du texte</translation>
+        <translation>%1 ne contient que %2&#xa0;; un test ne montre que du texte</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3336,7 +3414,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+4"/>
         <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation>le lien vers &apos;%1&apos; dans %2 est laissé de côté ; son texte est gardé</translation>
+        <translation>le lien vers &apos;%1&apos; dans %2 est laissé de côté&#xa0;; son texte est gardé</translation>
     </message>
 </context>
 <context>
@@ -3344,18 +3422,57 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location filename="../convert/textinput.cpp" line="+41"/>
         <source>line %1 is not UTF-8 text; save the file as UTF-8 and try again</source>
-        <translation>la ligne %1 n&apos;est pas du texte UTF-8 ; enregistrez le fichier en UTF-8 et recommencez</translation>
+        <translation>la ligne %1 n&apos;est pas du texte UTF-8&#xa0;; enregistrez le fichier en UTF-8 et recommencez</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1: cannot be read: %2</source>
-        <translation>%1 : ne peut pas être lu : %2</translation>
+        <translation>%1&#xa0;: ne peut pas être lu&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+84"/>
+        <location filename="../editor/mnuedit.cpp" line="+33"/>
+        <source>Question </source>
+        <translation>Question </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Sound File :</source>
+        <translation>Fichier son :</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Correct Ans. </source>
+        <translation>Bonne réponse </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans1</source>
+        <translation>Mauvaise réponse 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans2</source>
+        <translation>Mauvaise réponse 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans3</source>
+        <translation>Mauvaise réponse 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Question Number:</source>
+        <translation>Numéro de question :</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Record Editor</source>
         <translation>Éditeur d&apos;enregistrements</translation>
     </message>
@@ -3460,12 +3577,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+49"/>
         <source>The test file editor %1 could not be started: %2.</source>
-        <translation>L&apos;éditeur de fichiers de test %1 n&apos;a pas pu être lancé : %2.</translation>
+        <translation>L&apos;éditeur de fichiers de test %1 n&apos;a pas pu être lancé&#xa0;: %2.</translation>
     </message>
     <message>
         <location filename="../runner/menuswitches.cpp" line="+22"/>
         <source>Auto help stays off: the file %1 could not be deleted (%2).</source>
-        <translation>L&apos;aide au démarrage reste désactivée : le fichier %1 n&apos;a pas pu être supprimé (%2).</translation>
+        <translation>L&apos;aide au démarrage reste désactivée&#xa0;: le fichier %1 n&apos;a pas pu être supprimé (%2).</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3475,7 +3592,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="-3"/>
         <source>Auto help stays on: the file %1 could not be created (%2).</source>
-        <translation>L&apos;aide au démarrage reste activée : le fichier %1 n&apos;a pas pu être créé (%2).</translation>
+        <translation>L&apos;aide au démarrage reste activée&#xa0;: le fichier %1 n&apos;a pas pu être créé (%2).</translation>
     </message>
 </context>
 </TS>

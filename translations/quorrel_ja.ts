@@ -3244,7 +3244,85 @@ Record Editor will be closed.</source>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+81"/>
+        <location filename="../common/testfile.cpp" line="+21"/>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Font Size</source>
+        <translation>文字サイズ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Introduction #1</source>
+        <translation>導入文 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+4"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Sound File</source>
+        <translation>音声ファイル</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Introduction #2</source>
+        <translation>導入文 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help #1 Text</source>
+        <translation>ヘルプ文 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help #2 Text</source>
+        <translation>ヘルプ文 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Mark</source>
+        <translation>レコードの印</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Question</source>
+        <translation>問題文</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct Ans.</source>
+        <translation>正解</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans1.</source>
+        <translation>誤答 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans2.</source>
+        <translation>誤答 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans3.</source>
+        <translation>誤答 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question Number</source>
+        <translation>問題番号</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>the file holds only the header record, no question records</source>
         <translation>ファイルにはヘッダーレコードしかなく、問題のレコードがありません</translation>
     </message>
@@ -3329,7 +3407,46 @@ Record Editor will be closed.</source>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+84"/>
+        <location filename="../editor/mnuedit.cpp" line="+33"/>
+        <source>Question </source>
+        <translation>問題文 </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Sound File :</source>
+        <translation>音声ファイル:</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Correct Ans. </source>
+        <translation>正解 </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans1</source>
+        <translation>誤答 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans2</source>
+        <translation>誤答 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans3</source>
+        <translation>誤答 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Question Number:</source>
+        <translation>問題番号:</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Record Editor</source>
         <translation>レコードエディター</translation>
     </message>

@@ -3288,7 +3288,85 @@ Record Editor will be closed.</source>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+81"/>
+        <location filename="../common/testfile.cpp" line="+21"/>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Font Size</source>
+        <translation>Размер шрифта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Introduction #1</source>
+        <translation>Вводный текст 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+4"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Sound File</source>
+        <translation>Звуковой файл</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Introduction #2</source>
+        <translation>Вводный текст 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help #1 Text</source>
+        <translation>Текст справки 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Help #2 Text</source>
+        <translation>Текст справки 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Mark</source>
+        <translation>Метка записи</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct Ans.</source>
+        <translation>Верный ответ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans1.</source>
+        <translation>Неверный ответ 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans2.</source>
+        <translation>Неверный ответ 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wrong Ans3.</source>
+        <translation>Неверный ответ 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question Number</source>
+        <translation>Номер вопроса</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>the file holds only the header record, no question records</source>
         <translation>в файле только запись заголовка, вопросов нет</translation>
     </message>
@@ -3373,7 +3451,46 @@ Record Editor will be closed.</source>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+84"/>
+        <location filename="../editor/mnuedit.cpp" line="+33"/>
+        <source>Question </source>
+        <translation>Вопрос </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <location line="+2"/>
+        <source>Sound File :</source>
+        <translation>Звук:</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Correct Ans. </source>
+        <translation>Верный ответ </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans1</source>
+        <translation>Неверный ответ 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans2</source>
+        <translation>Неверный ответ 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wrong Ans3</source>
+        <translation>Неверный ответ 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Question Number:</source>
+        <translation>Номер вопроса:</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Record Editor</source>
         <translation>Редактор записей</translation>
     </message>
