@@ -463,7 +463,7 @@ Siehe &apos;quorrel-convert --help&apos;.
     <message>
         <location line="+7"/>
         <source>say which format with --%1 %2</source>
-        <translation>gib das Format mit --%1 %2 an</translation>
+        <translation>geben Sie das Format mit --%1 %2 an</translation>
     </message>
     <message>
         <location line="+57"/>

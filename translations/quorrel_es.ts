@@ -1965,7 +1965,7 @@ Respuesta incorrecta 3: %5</translation>
     <message>
         <location line="+11"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
-        <translation>el editor se detuvo mientras guardaba el registro %1 de este archivo; abre el archivo una vez en el editor para dejar ese registro como estaba</translation>
+        <translation>el editor se detuvo mientras guardaba el registro %1 de este archivo; al abrir el archivo una vez en el editor, ese registro vuelve a quedar como estaba</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -458,12 +458,12 @@ Essaie &apos;quorrel-convert --help&apos;.
     <message>
         <location line="-49"/>
         <source>--%1 %2: the formats are %3</source>
-        <translation>--%1 %2 : les formats sont %3</translation>
+        <translation>--%1 %2&#xa0;: les formats sont %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>say which format with --%1 %2</source>
-        <translation>indique le format avec --%1 %2</translation>
+        <translation>indiquez le format avec --%1 %2</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -515,7 +515,7 @@ Essaie &apos;quorrel-convert --help&apos;.
         <location filename="../convert/resultscommand.cpp" line="-232"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>avertissement : </translation>
+        <translation>avertissement&#xa0;: </translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+21"/>
@@ -564,7 +564,7 @@ file, 2 bad command or option, 3 an input file cannot be read, 4 the output file
 Quorrel is free software under the GNU General Public License, version 3 or any later version.
 </source>
         <extracomment>The converter&apos;s --help text: translate the explanations, keep the command, option and format names and the exit status numbers exactly, and keep each line under 100 characters. %1 and %2 are the formats read and written (&quot;gift|aiken&quot;), %3 every format (&quot;gift, aiken or csv&quot;), %4 their extensions (&quot;.gift, .aiken or .csv&quot;).</extracomment>
-        <translation>Utilisation :
+        <translation>Utilisation&#xa0;:
   quorrel-convert import [--from %1] [options] INPUT -o TESTFILE
   quorrel-convert export [--to %2] [--delimiter D] [--codepage N] [--force] TESTFILE
                          [-o OUTPUT]
@@ -590,10 +590,10 @@ test, ou un carnet de notes avec le premier, le dernier ou le meilleur pourcenta
 --test ne prend que les passages de ce fichier tel qu&apos;il est maintenant&#xa0;; --identity certificate suit
 le nom tapé pour le certificat (un compte partagé).
 
-Options :
-  --from, --to FORMAT   %3 ;
+Options&#xa0;:
+  --from, --to FORMAT   %3&#xa0;;
                         sans elle, l&apos;extension %4 décide
-  -o, --output FILE     le fichier à écrire ; export écrit sur la sortie standard sans elle ou
+  -o, --output FILE     le fichier à écrire&#xa0;; export écrit sur la sortie standard sans elle ou
                         avec -
   --title TEXT          le titre du test (par défaut&#xa0;: le nom du fichier d&apos;entrée)
   --font-size N         taille en points des questions, de 10 à 60 (par défaut&#xa0;: 20)
@@ -1966,7 +1966,7 @@ Mauvaise réponse 3&#xa0;: %5</translation>
     <message>
         <location line="+11"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
-        <translation>l&apos;éditeur s&apos;est arrêté pendant qu&apos;il sauvegardait l&apos;enregistrement %1 de ce fichier&#xa0;; ouvre une fois le fichier dans l&apos;éditeur pour remettre cet enregistrement en place</translation>
+        <translation>l&apos;éditeur s&apos;est arrêté pendant qu&apos;il sauvegardait l&apos;enregistrement %1 de ce fichier&#xa0;; l&apos;ouvrir une fois dans l&apos;éditeur remet cet enregistrement en place</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3444,7 +3444,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <location line="+2"/>
         <location line="+2"/>
         <source>Sound File :</source>
-        <translation>Fichier son :</translation>
+        <translation>Fichier son&#xa0;:</translation>
     </message>
     <message>
         <location line="-7"/>
@@ -3469,7 +3469,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+2"/>
         <source>Question Number:</source>
-        <translation>Numéro de question :</translation>
+        <translation>Numéro de question&#xa0;:</translation>
     </message>
     <message>
         <location line="+41"/>
