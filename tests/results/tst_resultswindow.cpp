@@ -373,6 +373,17 @@ void tst_ResultsWindow::filtersRuns()
     for (int r = 0; r < runs->model()->rowCount(); ++r)
         percents << runs->model()->index(r, percent).data().toString();
     QCOMPARE(percents, QStringList({"", "", "0%", "50%", "50%", "100%"}));
+
+    // Another folder, of one run, replaces the runs the table lists while it is sorted and
+    // filtered: it shows that run, never a cell of the runs gone.
+    learner->setText("a");
+    QVERIFY(write(f.dir.filePath("mallory.jsonl"), RecordWriter::line(ScriptedRun::finish("m1"))));
+    QVERIFY(f.window->openFolder(f.dir.path()));
+    learner->clear();
+    QCOMPARE(runs->model()->rowCount(), 1);
+    QCOMPARE(runs->model()->index(0, RunsTable::column(Results::RunColumn::Learner)).data().toString(),
+             f.window->collected().runs[0].account + " (file mallory.jsonl)");
+    QCOMPARE(runs->model()->index(0, percent).data().toString(), "50%");
 }
 
 void tst_ResultsWindow::questionTexts()
