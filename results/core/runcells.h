@@ -19,12 +19,12 @@ namespace Results {
 
 enum class RunColumn {
     Learner,     // the account, and the file's name where it is not the owner's
-    Account,     //
-    FullName,    //
+    Account,     // the file's owner
+    FullName,    // the owner's, from the system
     Test,        // the title
     Version,     // the digest
     Started,     // the local time the run's machine had
-    State,       // finished, left after k of N, not finished
+    State,       // finished, left after k of N, not finished (where a mark of the run's kind goes)
     Status,      // the state with what the window marks beside it (a file's changed mode, figures recomputed)
     Questions,   // chosen
     Right,       // ended runs
@@ -32,7 +32,7 @@ enum class RunColumn {
     Grade,       // finished runs
     Time,        // ended runs
     Certificate, // the last name printed
-    Host,        //
+    Host,        // the computer it ran on
     File,        // the file's name
     FileNote,    // what the runs CSV notes of the file and the record
 };
