@@ -2595,15 +2595,15 @@ Der Eintragseditor wird geschlossen.</translation>
     <name>ResultsWindow</name>
     <message>
         <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+73"/>
+        <location filename="../results/window/resultswindow.cpp" line="+74"/>
         <location line="+178"/>
-        <location line="+14"/>
+        <location line="+16"/>
         <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Quorrel-Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-188"/>
+        <location filename="../results/window/resultswindow.cpp" line="-190"/>
         <source>Runs</source>
         <translation>Durchläufe</translation>
     </message>
@@ -2703,7 +2703,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+91"/>
         <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
         <translation>Der Ergebnisordner %1 liegt auf einem Dateisystem (%2), das nicht zeigt, wer welche Datei geschrieben hat. Die Durchläufe werden stattdessen nach den Namen der Dateien gezählt, und die kann jeder Lernende wählen, der in den Ordner schreiben darf.</translation>
     </message>
@@ -2719,7 +2719,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>beliebig</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-117"/>
+        <location filename="../results/window/resultswindow.cpp" line="-119"/>
         <source>account or name</source>
         <translation>Konto oder Name</translation>
     </message>
@@ -2744,7 +2744,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Der Ergebnisordner %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+20"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n Datei dieses Ordners wurde nicht oder nur zum Teil gelesen: Das 1 GiB, das aus einem Ordner gelesen wird, nach Besitzern aufgeteilt, war verbraucht. Die Registerkarte Dateien führt sie auf.</numerusform>
@@ -2983,12 +2983,12 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+130"/>
+        <location line="+132"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-124"/>
         <source>Export runs</source>
         <translation>Durchläufe exportieren</translation>
     </message>
@@ -3029,7 +3029,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Durchläufe vom %1 bis %2, Lernende(r) %3: %4 von %5 gezeigt</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <location line="+5"/>
         <source>Over every finished run of this version</source>
         <translation>Über alle beendeten Durchläufe dieser Version</translation>
@@ -3066,67 +3066,89 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
 </context>
 <context>
-    <name>Runner::startfor</name>
+    <name>RunCells</name>
     <message>
-        <location filename="../runner/startfor.cpp" line="+16"/>
-        <source>Backdrop</source>
-        <translation>Hintergrund</translation>
-    </message>
-</context>
-<context>
-    <name>RunsFilter</name>
-    <message>
-        <location filename="../results/window/runsfilter.cpp" line="+48"/>
+        <location filename="../results/core/runcells.cpp" line="+66"/>
         <source>Learner</source>
         <translation>Lernende(r)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Full name</source>
         <translation>Voller Name</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Questions</source>
-        <translation>Fragen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Percent</source>
-        <translation>Prozent</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Grade</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Certificate name</source>
-        <translation>Urkundenname</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+3"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source> (file %1)</source>
-        <translation> (Datei %1)</translation>
+        <location line="+2"/>
+        <source>Questions</source>
+        <translation>Fragen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Certificate name</source>
+        <translation>Urkundenname</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File note</source>
+        <translation>Dateihinweis</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>finished</source>
         <translation>beendet</translation>
     </message>
@@ -3136,20 +3158,53 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>verlassen nach %1 von %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>not finished</source>
         <translation>nicht beendet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
+        <source> (file %1)</source>
+        <translation> (Datei %1)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>; file mode changed</source>
         <translation>; Zugriffsrechte geändert</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>; recomputed, the record says %1 % %2</source>
         <extracomment>The per cent and grade shown are worked out from the score; the record said others.</extracomment>
         <translation>; neu berechnet, der Eintrag nennt %1 % %2</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>owner is not the name</source>
+        <translation>Besitzer ist nicht der Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mode %1</source>
+        <translation>Modus %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 records %2 percent and grade %3; recomputed from the score</source>
+        <translation>Zeile %1 gibt %2 Prozent und Note %3 an; aus der Punktzahl neu berechnet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>record says %1</source>
+        <translation>Eintrag nennt %1</translation>
+    </message>
+</context>
+<context>
+    <name>Runner::startfor</name>
+    <message>
+        <location filename="../runner/startfor.cpp" line="+16"/>
+        <source>Backdrop</source>
+        <translation>Hintergrund</translation>
     </message>
 </context>
 <context>

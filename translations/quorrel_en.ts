@@ -121,7 +121,7 @@
 <context>
     <name>ResultsWindow</name>
     <message numerus="yes">
-        <location filename="../results/window/resultswindow.cpp" line="+268"/>
+        <location filename="../results/window/resultswindow.cpp" line="+271"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n file of this folder was not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists it.</numerusform>

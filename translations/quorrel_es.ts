@@ -2596,15 +2596,15 @@ El Editor de registros se cerrará.</translation>
     <name>ResultsWindow</name>
     <message>
         <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+73"/>
+        <location filename="../results/window/resultswindow.cpp" line="+74"/>
         <location line="+178"/>
-        <location line="+14"/>
+        <location line="+16"/>
         <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Resultados de Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-188"/>
+        <location filename="../results/window/resultswindow.cpp" line="-190"/>
         <source>Runs</source>
         <translation>Sesiones</translation>
     </message>
@@ -2704,7 +2704,7 @@ El Editor de registros se cerrará.</translation>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+91"/>
         <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
         <translation>La carpeta de resultados %1 está en un sistema de archivos (%2) que no muestra quién escribió cada archivo. Las sesiones se cuentan en cambio por los nombres de los archivos, que cualquier alumno que pueda escribir en la carpeta puede elegir.</translation>
     </message>
@@ -2720,7 +2720,7 @@ El Editor de registros se cerrará.</translation>
         <translation>todas</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-117"/>
+        <location filename="../results/window/resultswindow.cpp" line="-119"/>
         <source>account or name</source>
         <translation>cuenta o nombre</translation>
     </message>
@@ -2745,7 +2745,7 @@ El Editor de registros se cerrará.</translation>
         <translation>No se puede leer la carpeta de resultados %1: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+20"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n archivo de esta carpeta no se leyó, o solo en parte: se gastó el 1 GiB que se lee de una carpeta, repartido por propietario. La pestaña Archivos lo muestra.</numerusform>
@@ -2984,12 +2984,12 @@ El Editor de registros se cerrará.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+130"/>
+        <location line="+132"/>
         <source>%1 could not be written: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-124"/>
         <source>Export runs</source>
         <translation>Exportar sesiones</translation>
     </message>
@@ -3030,7 +3030,7 @@ El Editor de registros se cerrará.</translation>
         <translation>Sesiones del %1 al %2, alumno %3: se muestran %4 de %5</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <location line="+5"/>
         <source>Over every finished run of this version</source>
         <translation>Sobre todas las sesiones terminadas de esta versión</translation>
@@ -3067,67 +3067,89 @@ El Editor de registros se cerrará.</translation>
     </message>
 </context>
 <context>
-    <name>Runner::startfor</name>
+    <name>RunCells</name>
     <message>
-        <location filename="../runner/startfor.cpp" line="+16"/>
-        <source>Backdrop</source>
-        <translation>Fondo</translation>
-    </message>
-</context>
-<context>
-    <name>RunsFilter</name>
-    <message>
-        <location filename="../results/window/runsfilter.cpp" line="+48"/>
+        <location filename="../results/core/runcells.cpp" line="+66"/>
         <source>Learner</source>
         <translation>Alumno</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Full name</source>
         <translation>Nombre completo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Questions</source>
-        <translation>Preguntas</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Percent</source>
-        <translation>Porcentaje</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Grade</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Time</source>
-        <translation>Tiempo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Certificate name</source>
-        <translation>Nombre del certificado</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+3"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source> (file %1)</source>
-        <translation> (archivo %1)</translation>
+        <location line="+2"/>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Right</source>
+        <translation>Correctas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Percent</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grade</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Certificate name</source>
+        <translation>Nombre del certificado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Computer</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File note</source>
+        <translation>Nota del archivo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>finished</source>
         <translation>terminada</translation>
     </message>
@@ -3137,20 +3159,53 @@ El Editor de registros se cerrará.</translation>
         <translation>abandonada tras %1 de %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>not finished</source>
         <translation>sin terminar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
+        <source> (file %1)</source>
+        <translation> (archivo %1)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>; file mode changed</source>
         <translation>; cambió el modo del archivo</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>; recomputed, the record says %1 % %2</source>
         <extracomment>The per cent and grade shown are worked out from the score; the record said others.</extracomment>
         <translation>; recalculado, el registro indica %1 % %2</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>owner is not the name</source>
+        <translation>el propietario no es el nombre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mode %1</source>
+        <translation>modo %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 records %2 percent and grade %3; recomputed from the score</source>
+        <translation>la línea %1 registra %2 por ciento y la nota %3; recalculado a partir de la puntuación</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>record says %1</source>
+        <translation>el registro dice %1</translation>
+    </message>
+</context>
+<context>
+    <name>Runner::startfor</name>
+    <message>
+        <location filename="../runner/startfor.cpp" line="+16"/>
+        <source>Backdrop</source>
+        <translation>Fondo</translation>
     </message>
 </context>
 <context>

@@ -2597,15 +2597,15 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <name>ResultsWindow</name>
     <message>
         <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+73"/>
+        <location filename="../results/window/resultswindow.cpp" line="+74"/>
         <location line="+178"/>
-        <location line="+14"/>
+        <location line="+16"/>
         <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Résultats Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-188"/>
+        <location filename="../results/window/resultswindow.cpp" line="-190"/>
         <source>Runs</source>
         <translation>Passages</translation>
     </message>
@@ -2705,7 +2705,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+91"/>
         <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
         <translation>Le dossier de résultats %1 se trouve sur un système de fichiers (%2) qui ne montre pas qui a écrit chaque fichier. Les passages sont donc comptés d&apos;après les noms des fichiers, que tout élève qui peut écrire dans le dossier peut choisir.</translation>
     </message>
@@ -2721,7 +2721,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>sans limite</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-117"/>
+        <location filename="../results/window/resultswindow.cpp" line="-119"/>
         <source>account or name</source>
         <translation>compte ou nom</translation>
     </message>
@@ -2746,7 +2746,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Le dossier de résultats %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+20"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n fichier de ce dossier n&apos;a pas été lu, ou seulement en partie&#xa0;: le 1 Gio lu d&apos;un dossier, réparti par propriétaire, était épuisé. L&apos;onglet Fichiers l&apos;indique.</numerusform>
@@ -2985,12 +2985,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+130"/>
+        <location line="+132"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-124"/>
         <source>Export runs</source>
         <translation>Exporter les passages</translation>
     </message>
@@ -3031,7 +3031,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Passages du %1 au %2, élève %3&#xa0;: %4 sur %5 montrés</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <location line="+5"/>
         <source>Over every finished run of this version</source>
         <translation>Sur tous les passages terminés de cette version</translation>
@@ -3068,67 +3068,89 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
 </context>
 <context>
-    <name>Runner::startfor</name>
+    <name>RunCells</name>
     <message>
-        <location filename="../runner/startfor.cpp" line="+16"/>
-        <source>Backdrop</source>
-        <translation>Arrière-plan</translation>
-    </message>
-</context>
-<context>
-    <name>RunsFilter</name>
-    <message>
-        <location filename="../results/window/runsfilter.cpp" line="+48"/>
+        <location filename="../results/core/runcells.cpp" line="+66"/>
         <source>Learner</source>
         <translation>Élève</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Full name</source>
         <translation>Nom complet</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Questions</source>
-        <translation>Questions</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Percent</source>
-        <translation>Pourcentage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Grade</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Time</source>
-        <translation>Durée</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Certificate name</source>
-        <translation>Nom du certificat</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+3"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source> (file %1)</source>
-        <translation> (fichier %1)</translation>
+        <location line="+2"/>
+        <source>Questions</source>
+        <translation>Questions</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Right</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Certificate name</source>
+        <translation>Nom du certificat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File note</source>
+        <translation>Remarque sur le fichier</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>finished</source>
         <translation>terminé</translation>
     </message>
@@ -3138,20 +3160,53 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>quitté après %1 sur %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>not finished</source>
         <translation>non terminé</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
+        <source> (file %1)</source>
+        <translation> (fichier %1)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>; file mode changed</source>
         <translation> ; droits du fichier changés</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>; recomputed, the record says %1 % %2</source>
         <extracomment>The per cent and grade shown are worked out from the score; the record said others.</extracomment>
         <translation>; recalculé, l&apos;enregistrement indique %1 % %2</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>owner is not the name</source>
+        <translation>le propriétaire n&apos;est pas le nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mode %1</source>
+        <translation>mode %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 records %2 percent and grade %3; recomputed from the score</source>
+        <translation>la ligne %1 indique %2 pour cent et la note %3 ; recalculé d&apos;après le score</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>record says %1</source>
+        <translation>l&apos;enregistrement indique %1</translation>
+    </message>
+</context>
+<context>
+    <name>Runner::startfor</name>
+    <message>
+        <location filename="../runner/startfor.cpp" line="+16"/>
+        <source>Backdrop</source>
+        <translation>Arrière-plan</translation>
     </message>
 </context>
 <context>

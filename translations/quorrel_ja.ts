@@ -2577,15 +2577,15 @@ Record Editor will be closed.</source>
     <name>ResultsWindow</name>
     <message>
         <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+73"/>
+        <location filename="../results/window/resultswindow.cpp" line="+74"/>
         <location line="+178"/>
-        <location line="+14"/>
+        <location line="+16"/>
         <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Quorrel の結果</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-188"/>
+        <location filename="../results/window/resultswindow.cpp" line="-190"/>
         <source>Runs</source>
         <translation>受験記録の一覧</translation>
     </message>
@@ -2685,7 +2685,7 @@ Record Editor will be closed.</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+91"/>
         <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
         <translation>結果のフォルダ %1 は、どのファイルを誰が書いたかを示さないファイルシステム (%2) にあります。そのため受験記録はファイルの名前で数えます。その名前は、このフォルダに書き込める学習者なら誰でも選べます。</translation>
     </message>
@@ -2701,7 +2701,7 @@ Record Editor will be closed.</source>
         <translation>指定なし</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-117"/>
+        <location filename="../results/window/resultswindow.cpp" line="-119"/>
         <source>account or name</source>
         <translation>アカウントか名前</translation>
     </message>
@@ -2726,7 +2726,7 @@ Record Editor will be closed.</source>
         <translation>結果のフォルダ %1 を読めません: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+20"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>このフォルダの%n個のファイルは読み込まれなかったか、一部のみ読み込まれました。1つのフォルダから読む1 GiB（所有者ごとに配分）を使い切りました。「ファイル」タブに一覧があります。</numerusform>
@@ -2959,12 +2959,12 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+130"/>
+        <location line="+132"/>
         <source>%1 could not be written: %2</source>
         <translation>%1 を書き込めませんでした: %2</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-124"/>
         <source>Export runs</source>
         <translation>受験記録の書き出し</translation>
     </message>
@@ -3005,7 +3005,7 @@ Record Editor will be closed.</source>
         <translation>%1 から %2 までの受験記録、学習者 %3: %5 件中 %4 件を表示</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <location line="+5"/>
         <source>Over every finished run of this version</source>
         <translation>このバージョンの終わったすべての受験記録について</translation>
@@ -3042,67 +3042,89 @@ Record Editor will be closed.</source>
     </message>
 </context>
 <context>
-    <name>Runner::startfor</name>
+    <name>RunCells</name>
     <message>
-        <location filename="../runner/startfor.cpp" line="+16"/>
-        <source>Backdrop</source>
-        <translation>背景</translation>
-    </message>
-</context>
-<context>
-    <name>RunsFilter</name>
-    <message>
-        <location filename="../results/window/runsfilter.cpp" line="+48"/>
+        <location filename="../results/core/runcells.cpp" line="+66"/>
         <source>Learner</source>
         <translation>学習者</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>Account</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Full name</source>
         <translation>氏名</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>Test</source>
+        <translation>テスト</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Date</source>
         <translation>日付</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Questions</source>
-        <translation>問題数</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Percent</source>
-        <translation>正解率</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Grade</source>
-        <translation>評価</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Time</source>
-        <translation>時間</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Certificate name</source>
-        <translation>証明書の名前</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+3"/>
         <source>Status</source>
         <translation>状態</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source> (file %1)</source>
-        <translation> (ファイル %1)</translation>
+        <location line="+2"/>
+        <source>Questions</source>
+        <translation>問題数</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Right</source>
+        <translation>正解</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Percent</source>
+        <translation>正解率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grade</source>
+        <translation>評価</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Certificate name</source>
+        <translation>証明書の名前</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File note</source>
+        <translation>ファイルの注記</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>finished</source>
         <translation>終わった</translation>
     </message>
@@ -3112,20 +3134,53 @@ Record Editor will be closed.</source>
         <translation>%2 問中 %1 問でやめた</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>not finished</source>
         <translation>終わっていない</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
+        <source> (file %1)</source>
+        <translation> (ファイル %1)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>; file mode changed</source>
         <translation>、ファイルのアクセス権が変わった</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>; recomputed, the record says %1 % %2</source>
         <extracomment>The per cent and grade shown are worked out from the score; the record said others.</extracomment>
         <translation>; 計算し直しました (記録は %1 % %2)</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>owner is not the name</source>
+        <translation>所有者が名前と違う</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mode %1</source>
+        <translation>モード %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 records %2 percent and grade %3; recomputed from the score</source>
+        <translation>%1 行目は %2 パーセント、評価 %3 と記録; 得点から再計算</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>record says %1</source>
+        <translation>記録には %1 とある</translation>
+    </message>
+</context>
+<context>
+    <name>Runner::startfor</name>
+    <message>
+        <location filename="../runner/startfor.cpp" line="+16"/>
+        <source>Backdrop</source>
+        <translation>背景</translation>
     </message>
 </context>
 <context>

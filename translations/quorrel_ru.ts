@@ -2609,15 +2609,15 @@ Record Editor will be closed.</source>
     <name>ResultsWindow</name>
     <message>
         <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+73"/>
+        <location filename="../results/window/resultswindow.cpp" line="+74"/>
         <location line="+178"/>
-        <location line="+14"/>
+        <location line="+16"/>
         <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Результаты Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-188"/>
+        <location filename="../results/window/resultswindow.cpp" line="-190"/>
         <source>Runs</source>
         <translation>Прохождения</translation>
     </message>
@@ -2717,7 +2717,7 @@ Record Editor will be closed.</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+91"/>
         <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
         <translation>Папка результатов %1 находится в файловой системе (%2), которая не показывает, кто записал каждый файл. Поэтому прохождения считаются по именам файлов, а их может выбрать любой учащийся, которому можно писать в эту папку.</translation>
     </message>
@@ -2733,7 +2733,7 @@ Record Editor will be closed.</source>
         <translation>любая</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-117"/>
+        <location filename="../results/window/resultswindow.cpp" line="-119"/>
         <source>account or name</source>
         <translation>учётная запись или имя</translation>
     </message>
@@ -2758,7 +2758,7 @@ Record Editor will be closed.</source>
         <translation>Не удаётся прочитать папку результатов %1: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+20"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n файл этой папки не прочитан или прочитан лишь частично: 1 ГиБ, читаемый из папки и поделённый между владельцами, израсходован. Они перечислены на вкладке «Файлы».</numerusform>
@@ -3003,12 +3003,12 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+130"/>
+        <location line="+132"/>
         <source>%1 could not be written: %2</source>
         <translation>Не удалось записать %1: %2</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-124"/>
         <source>Export runs</source>
         <translation>Экспорт прохождений</translation>
     </message>
@@ -3049,7 +3049,7 @@ Record Editor will be closed.</source>
         <translation>Прохождения с %1 по %2, ученик %3: показано %4 из %5</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <location line="+5"/>
         <source>Over every finished run of this version</source>
         <translation>По всем законченным прохождениям этой версии</translation>
@@ -3086,67 +3086,89 @@ Record Editor will be closed.</source>
     </message>
 </context>
 <context>
-    <name>Runner::startfor</name>
+    <name>RunCells</name>
     <message>
-        <location filename="../runner/startfor.cpp" line="+16"/>
-        <source>Backdrop</source>
-        <translation>Фон</translation>
-    </message>
-</context>
-<context>
-    <name>RunsFilter</name>
-    <message>
-        <location filename="../results/window/runsfilter.cpp" line="+48"/>
+        <location filename="../results/core/runcells.cpp" line="+66"/>
         <source>Learner</source>
         <translation>Ученик</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>Account</source>
+        <translation>Учётная запись</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Full name</source>
         <translation>Полное имя</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>Test</source>
+        <translation>Тест</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Date</source>
         <translation>Дата</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Questions</source>
-        <translation>Вопросы</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Percent</source>
-        <translation>Процент</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Grade</source>
-        <translation>Оценка</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Time</source>
-        <translation>Время</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Certificate name</source>
-        <translation>Имя для грамоты</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+3"/>
         <source>Status</source>
         <translation>Состояние</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source> (file %1)</source>
-        <translation> (файл %1)</translation>
+        <location line="+2"/>
+        <source>Questions</source>
+        <translation>Вопросы</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Right</source>
+        <translation>Верно</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Percent</source>
+        <translation>Процент</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grade</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Certificate name</source>
+        <translation>Имя для грамоты</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File note</source>
+        <translation>Примечание к файлу</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>finished</source>
         <translation>закончено</translation>
     </message>
@@ -3156,20 +3178,53 @@ Record Editor will be closed.</source>
         <translation>прервано после %1 из %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>not finished</source>
         <translation>не закончено</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+12"/>
+        <source> (file %1)</source>
+        <translation> (файл %1)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>; file mode changed</source>
         <translation>; права доступа файла изменены</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>; recomputed, the record says %1 % %2</source>
         <extracomment>The per cent and grade shown are worked out from the score; the record said others.</extracomment>
         <translation>; пересчитано, в записи %1 % %2</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>owner is not the name</source>
+        <translation>владелец не совпадает с именем</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mode %1</source>
+        <translation>права доступа %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>line %1 records %2 percent and grade %3; recomputed from the score</source>
+        <translation>строка %1 записывает %2 процентов и оценку %3; пересчитано по баллам</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>record says %1</source>
+        <translation>в записи указано %1</translation>
+    </message>
+</context>
+<context>
+    <name>Runner::startfor</name>
+    <message>
+        <location filename="../runner/startfor.cpp" line="+16"/>
+        <source>Backdrop</source>
+        <translation>Фон</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,8 @@
 
 #include "csvexport.h"
 
+#include "runcells.h"
 #include "statistics.h"
-
-#include <QDateTime>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <map>
@@ -83,33 +81,6 @@ QString figure(const std::optional<double>& value, int decimals)
     return QString::number(shown, 'f', decimals);
 }
 
-QString duration(qint64 ms)
-{
-    const qint64 s = std::max<qint64>(ms, 0) / 1000;
-    return QStringLiteral("%1:%2:%3")
-        .arg(s / 3600, 2, 10, QChar(u'0'))
-        .arg(s / 60 % 60, 2, 10, QChar(u'0'))
-        .arg(s % 60, 2, 10, QChar(u'0'));
-}
-
-QString localTime(const Moment& m)
-{
-    return QDateTime::fromMSecsSinceEpoch(m.utcMs, QTimeZone(m.offsetMinutes * 60)).toString(Qt::ISODate);
-}
-
-QString statusText(const Run& run)
-{
-    switch (run.status) {
-    case Run::Status::Finished:
-        return QStringLiteral("finished");
-    case Run::Status::Left:
-        return QStringLiteral("left after %1 of %2").arg(run.asked.size()).arg(run.chosen);
-    case Run::Status::NotFinished:
-        break;
-    }
-    return QStringLiteral("not finished");
-}
-
 QString shortDigest(const QString& digest)
 {
     return digest.left(8);
@@ -117,33 +88,23 @@ QString shortDigest(const QString& digest)
 
 QByteArray runs(const Collected& c, const std::vector<int>& which, const Format& format)
 {
-    QString out = line({"account", "full name", "test", "version", "started", "status", "questions", "right", "percent",
-                        "grade", "time", "certificate name", "host", "file", "file note"},
-                       format);
+    static constexpr RunColumn columns[] = {
+        RunColumn::Account, RunColumn::FullName,    RunColumn::Test,  RunColumn::Version, RunColumn::Started,
+        RunColumn::State,   RunColumn::Questions,   RunColumn::Right, RunColumn::Percent, RunColumn::Grade,
+        RunColumn::Time,    RunColumn::Certificate, RunColumn::Host,  RunColumn::File,    RunColumn::FileNote};
+    const RunCells cells(c, QLocale::c(), RunCells::Reader::File);
+    QStringList header;
+    for (RunColumn column : columns)
+        header << cells.header(column);
+    QString out = line(header, format);
+    QStringList row;
     for (int i : which) {
-        const Run& r = c.runs[size_t(i)];
-        const FileReport& f = c.folder.files[size_t(r.file)];
-        QStringList notes;
-        if (!f.nameMatchesOwner)
-            notes << QStringLiteral("owner is not the name");
-        if (!f.modeAsWritten)
-            notes << QStringLiteral("mode %1").arg(f.mode, 4, 8, QChar(u'0'));
-        if (r.figuresRecomputed)
-            notes << QStringLiteral("line %1 records %2 percent and grade %3; recomputed from the score")
-                         .arg(r.endLine)
-                         .arg(r.recordedPercent)
-                         .arg(r.recordedGrade);
-        if (!r.writtenAccount.isEmpty() && r.writtenAccount != r.account)
-            notes << QStringLiteral("record says %1").arg(r.writtenAccount);
-        const bool finished = r.finished();
-        const bool ended = r.status != Run::Status::NotFinished;
-        out += line({text(r.account), text(r.fullName), text(r.test.title), text(r.test.digest),
-                     text(localTime(r.start)), text(statusText(r)), number(r.chosen),
-                     ended ? number(r.score) : QString(), finished ? number(r.percent) : QString(),
-                     finished ? text(r.grade) : QString(), ended ? duration(r.elapsedMs) : QString(),
-                     text(r.certificateNames.isEmpty() ? QString() : r.certificateNames.back()), text(r.host),
-                     text(f.name), text(notes.join(QStringLiteral("; ")))},
-                    format);
+        row.clear();
+        for (RunColumn column : columns) {
+            const QString cell = cells.text(i, column);
+            row << (RunCells::isFigure(column) || cell.isEmpty() ? cell : text(cell));
+        }
+        out += line(row, format);
     }
     return bytesOf(out, format);
 }

@@ -35,7 +35,7 @@ bool startsFormula(const QString& value);
 // A figure with its decimals, or "–" where it is not defined.
 QString figure(const std::optional<double>& value, int decimals);
 
-// The runs given (indexes into c.runs), one line each.
+// The runs given (indexes into c.runs), one line each, their cells as RunCells gives them for a file.
 QByteArray runs(const Collected& c, const std::vector<int>& which, const Format& format = {});
 
 // The item analysis of the test versions given (indexes into c.tests), a line per question.
@@ -56,12 +56,6 @@ struct Gradebook
 Gradebook gradebook(const Collected& c, const std::vector<int>& which, Choice choice, Identity identity,
                     const Format& format = {});
 
-// "12:04:07" of a run's time.
-QString duration(qint64 ms);
-// "2026-12-26T08:01:02+01:00": the local time the run's machine had.
-QString localTime(const Moment& m);
-// "finished", "left after 3 of 10", "not finished".
-QString statusText(const Run& run);
 // The first 8 digits of a digest: enough to tell a test's versions apart on screen.
 QString shortDigest(const QString& digest);
 

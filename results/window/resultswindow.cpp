@@ -9,6 +9,7 @@
 #include "questiontexts.h"
 #include "reportcharts.h"
 #include "runsfilter.h"
+#include "runstable.h"
 #include "statistics.h"
 
 #include <QChartView>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -28,7 +30,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -200,14 +201,14 @@ QWidget* ResultsWindow::buildRunsTab()
     bar->addWidget(m_learner, 1);
     layout->addLayout(bar);
 
-    m_runModel = new QStandardItemModel(this);
+    m_runModel = new RunsTable(this);
     m_runFilter = new RunsFilter(this);
     m_runFilter->setSourceModel(m_runModel);
     m_runs = new QTableView;
     m_runs->setObjectName(QStringLiteral("runs"));
     m_runs->setModel(m_runFilter);
     m_runs->setSortingEnabled(true);
-    m_runs->sortByColumn(RunsFilter::Date, Qt::AscendingOrder);
+    m_runs->sortByColumn(RunsTable::column(Results::RunColumn::Started), Qt::AscendingOrder);
     m_runs->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_runs->horizontalHeader()->setStretchLastSection(true);
     // A row's number would be its place before sorting: none is shown.
@@ -254,6 +255,8 @@ bool ResultsWindow::openFolder(const QString& folder)
     const int overBudget = contents.overBudget;
     const bool ownersUnknown = contents.ownersUnknown;
     const QString fileSystem = contents.fileSystem;
+    // The table points into the runs it lists: it lets go of them before they are replaced.
+    m_runModel->clear();
     m_collected = Results::collect(std::move(contents));
     // Not every run is the reader's just because the share shows every file as the reader's.
     if (ownersUnknown)
@@ -311,10 +314,7 @@ void ResultsWindow::showTest(int version)
         return;
     }
     const Results::TestVersion& v = m_collected.tests[size_t(version)];
-    // Filled apart from the sorting filter, which would place each row as it came.
-    m_runFilter->setSourceModel(nullptr);
-    RunsFilter::fill(*m_runModel, m_collected, v.runs);
-    m_runFilter->setSourceModel(m_runModel);
+    m_runModel->show(m_collected, v.runs, QLocale());
     // Measured unstretched: the last column's own width counts.
     m_runs->horizontalHeader()->setStretchLastSection(false);
     m_runs->resizeColumnsToContents();

@@ -22,10 +22,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QScrollArea;
-class QStandardItemModel;
 class QTableView;
 class QTableWidget;
 class RunsFilter;
+class RunsTable;
 class QTabWidget;
 class WindowPrinter;
 
@@ -101,7 +101,7 @@ private:
     WindowPrinter* m_printer = nullptr;
     QTabWidget* m_tabs = nullptr;
     QListWidget* m_tests = nullptr;
-    QStandardItemModel* m_runModel = nullptr;
+    RunsTable* m_runModel = nullptr;
     RunsFilter* m_runFilter = nullptr;
     QTableView* m_runs = nullptr;
     QDateEdit* m_from = nullptr;

@@ -11,6 +11,7 @@
 #include "printer.h"
 #include "questiontexts.h"
 #include "runsfilter.h"
+#include "runstable.h"
 #include "statistics.h"
 
 #include <QDateEdit>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -321,7 +321,9 @@ PrintedReport::Content ResultsWindow::report() const
                        .arg(from, to, learner.isEmpty() ? tr("any") : u'"' + learner + u'"')
                        .arg(m_runFilter->rowCount())
                        .arg(m_runModel->rowCount());
-        fromModel(*m_runFilter, {RunsFilter::Questions, RunsFilter::Percent, RunsFilter::Time});
+        fromModel(*m_runFilter,
+                  {RunsTable::column(Results::RunColumn::Questions), RunsTable::column(Results::RunColumn::Percent),
+                   RunsTable::column(Results::RunColumn::Time)});
         break;
     }
     case View::Items:

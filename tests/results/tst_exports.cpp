@@ -9,10 +9,12 @@
 #include "recordwriter.h"
 #include "resultscommand.h"
 #include "runbuilder.h"
+#include "runcells.h"
 #include "scriptedrun.h"
 #include "testenv.h"
 #include "testsystem.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,10 +24,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimeZone>
 
 #include <filesystem>
 
 using namespace Results;
+
+Q_DECLARE_METATYPE(Results::RunColumn)
 
 namespace {
 
@@ -134,6 +139,8 @@ private slots:
     void gradebook();
     void gradebookByNameOnASharedAccount();
     void runs();
+    void runCells_data();
+    void runCells();
     void items();
     void commandMatchesLibrary();
     void commandByTestFile();
@@ -349,6 +356,62 @@ void tst_Exports::runs()
     QVERIFY(lines.contains("bob,\"'=HYPERLINK(\"\"http://x\"\")\",Fractions,00112233445566778899aabbccddeeff,"
                            "2026-12-26T08:01:02+01:00,not finished,2,,,,,,lab-07,bob.jsonl,record says alice"));
     QVERIFY(lines.back().isEmpty());
+}
+
+// One description of a run's cells for a file and for a person (in a locale of their own):
+// the same blanks for runs without an ending, the same last certificate name, each in its form.
+void tst_Exports::runCells_data()
+{
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<RunColumn>("column");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<qint64>("sort");
+    QTest::newRow("started") << "a2" << RunColumn::Started << "2026-12-26T09:02:00+01:00"
+                             << QLocale(QLocale::German)
+                                    .toString(QDateTime(QDate(2026, 12, 26), QTime(9, 2), QTimeZone(3600)),
+                                              QLocale::ShortFormat)
+                             << ScriptedRun::utc("2026-12-26T08:02:00.000Z");
+    QTest::newRow("percent") << "a2" << RunColumn::Percent << "100"
+                             << "100%" << qint64(100);
+    QTest::newRow("percent none") << "b2" << RunColumn::Percent << ""
+                                  << "" << qint64(-1);
+    QTest::newRow("time left") << "b2" << RunColumn::Time << "00:04:07"
+                               << "00:04:07" << qint64(247125);
+    QTest::newRow("time none") << "b3" << RunColumn::Time << ""
+                               << "" << qint64(-1);
+    QTest::newRow("right none") << "b3" << RunColumn::Right << ""
+                                << "" << qint64(-1);
+    QTest::newRow("state") << "b2" << RunColumn::State << "left after 1 of 2"
+                           << "left after 1 of 2" << qint64(0);
+    QTest::newRow("grade none") << "b3" << RunColumn::Grade << ""
+                                << "" << qint64(0);
+    QTest::newRow("certificate") << "a2" << RunColumn::Certificate << "Alice L."
+                                 << "Alice L." << qint64(0);
+    QTest::newRow("questions") << "a1" << RunColumn::Questions << "2"
+                               << "2" << qint64(2);
+}
+
+void tst_Exports::runCells()
+{
+    QFETCH(QString, run);
+    QFETCH(RunColumn, column);
+    QFETCH(QString, file);
+    QFETCH(QString, screen);
+    QFETCH(qint64, sort);
+    Fixture f;
+    const Collected c = f.collected();
+    int i = 0;
+    while (i < int(c.runs.size()) && c.runs[size_t(i)].id != run)
+        ++i;
+    QVERIFY(i < int(c.runs.size()));
+    const RunCells forFile(c, QLocale::c(), RunCells::Reader::File);
+    const RunCells forScreen(c, QLocale(QLocale::German), RunCells::Reader::Person);
+    QCOMPARE(forFile.text(i, column), file);
+    QCOMPARE(forScreen.text(i, column), screen);
+    // Figures and times sort by their value, a blank before every value.
+    if (RunCells::isFigure(column) || column == RunColumn::Started)
+        QCOMPARE(forScreen.sortValue(i, column).toLongLong(), sort);
 }
 
 void tst_Exports::items()

@@ -12,6 +12,7 @@
 #include "reportcommand.h"
 #include "resultswindow.h"
 #include "runbuilder.h"
+#include "runstable.h"
 #include "scriptedrun.h"
 #include "testenv.h"
 #include "testfilebuilder.h"
@@ -212,7 +213,7 @@ void tst_ResultsWindow::showsFolder()
     QVERIFY(runs->verticalHeader()->isHidden());
     QStringList statuses;
     for (int r = 0; r < 6; ++r)
-        statuses << runs->model()->index(r, 8).data().toString();
+        statuses << runs->model()->index(r, RunsTable::column(Results::RunColumn::Status)).data().toString();
     QCOMPARE(statuses.count("finished"), 4);
     QVERIFY(statuses.contains("left after 1 of 2"));
     QVERIFY(statuses.contains("not finished"));
@@ -366,11 +367,23 @@ void tst_ResultsWindow::filtersRuns()
     QCOMPARE(runs->model()->rowCount(), 6);
 
     // By per cent, as a number: 0 before 50 before 100, the runs without one first.
-    runs->sortByColumn(4, Qt::AscendingOrder);
+    const int percent = RunsTable::column(Results::RunColumn::Percent);
+    runs->sortByColumn(percent, Qt::AscendingOrder);
     QStringList percents;
     for (int r = 0; r < runs->model()->rowCount(); ++r)
-        percents << runs->model()->index(r, 4).data().toString();
+        percents << runs->model()->index(r, percent).data().toString();
     QCOMPARE(percents, QStringList({"", "", "0%", "50%", "50%", "100%"}));
+
+    // Another folder, of one run, replaces the runs the table lists while it is sorted and
+    // filtered: it shows that run, never a cell of the runs gone.
+    learner->setText("a");
+    QVERIFY(write(f.dir.filePath("mallory.jsonl"), RecordWriter::line(ScriptedRun::finish("m1"))));
+    QVERIFY(f.window->openFolder(f.dir.path()));
+    learner->clear();
+    QCOMPARE(runs->model()->rowCount(), 1);
+    QCOMPARE(runs->model()->index(0, RunsTable::column(Results::RunColumn::Learner)).data().toString(),
+             f.window->collected().runs[0].account + " (file mallory.jsonl)");
+    QCOMPARE(runs->model()->index(0, percent).data().toString(), "50%");
 }
 
 void tst_ResultsWindow::questionTexts()
