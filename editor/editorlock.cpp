@@ -164,7 +164,7 @@ LockFinding EditorLock::look() const
     return finding;
 }
 
-LockDecision EditorLock::decide(const LockFinding& finding, const ProcessInfo::Writer& us,
+LockDecision EditorLock::decide(const LockFinding& finding, const ProcessInfo::Writer& us, const QString& ourHost,
                                 const std::function<std::optional<quint64>(qint64)>& startOf, const QDateTime& now)
 {
     using Action = LockDecision::Action;
@@ -185,8 +185,13 @@ LockDecision EditorLock::decide(const LockFinding& finding, const ProcessInfo::W
         break;
     }
     const LockHolder& h = finding.holder;
+    // Cloned lab machines share a machine id; only the same id, boot and host name make the
+    // lock's writer one of this machine's own processes, whose end can be seen from here.
+    const bool here = !h.machineId.isEmpty() && h.machineId == us.machineId && !h.bootId.isEmpty() &&
+                      h.bootId == us.bootId && !h.host.isEmpty() && h.host == ourHost;
     const ProcessInfo::WriterState writer =
-        ProcessInfo::stateOf({h.machineId, h.bootId, h.processId, h.startTime}, us, startOf);
+        here ? ProcessInfo::stateOf({h.machineId, h.bootId, h.processId, h.startTime}, us, startOf)
+             : ProcessInfo::WriterState::Elsewhere;
     if (writer == ProcessInfo::WriterState::Gone)
         return {Action::TakeOver, {}};
     QString text =
@@ -270,8 +275,8 @@ EditorLock::Claim EditorLock::claim(Dialogs& dialogs, QWidget* parent, FileSyste
     // Twice at most: another editor may make its lock between our look and our own.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const LockFinding finding = lock->look();
-        const LockDecision decision =
-            decide(finding, ProcessInfo::self(), ProcessInfo::startTime, QDateTime::currentDateTimeUtc());
+        const LockDecision decision = decide(finding, ProcessInfo::self(), QSysInfo::machineHostName(),
+                                             ProcessInfo::startTime, QDateTime::currentDateTimeUtc());
         bool replacing = false;
         switch (decision.action) {
         case Action::Take:

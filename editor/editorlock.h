@@ -51,7 +51,8 @@ struct LockDecision
 {
     enum class Action {
         Take,     // no lock there: ours is made
-        TakeOver, // a lock of a process of this machine that no longer runs: replaced without a word
+        TakeOver, // a lock of a process of this very boot of this machine that no longer runs: replaced
+                  // without a word
         Ask,      // "Open read-only", "Open anyway" or "Cancel"
         ReadOnly, // the folder cannot hold a lock: the file is opened read-only, after a word
     };
@@ -78,8 +79,10 @@ public:
     static LockHolder ourselves();
 
     LockFinding look() const;
-    // us: this editor's process; startOf as ProcessInfo::startTime.
-    static LockDecision decide(const LockFinding& finding, const ProcessInfo::Writer& us,
+    // us: this editor's process, on the host ourHost; startOf as ProcessInfo::startTime. A lock
+    // is taken over without a word only when its editor has certainly ended: written on this
+    // machine (its id, boot and host name), by a process that runs no more.
+    static LockDecision decide(const LockFinding& finding, const ProcessInfo::Writer& us, const QString& ourHost,
                                const std::function<std::optional<quint64>(qint64)>& startOf, const QDateTime& now);
 
     // Writes ours: made where nothing stands, or put in place of what stands (a stale lock, or

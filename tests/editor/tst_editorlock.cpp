@@ -104,17 +104,34 @@ void tst_EditorLock::decide_data()
     LockFinding reused = live;
     reused.holder.startTime = Started - 1;
     QTest::newRow("process id reused") << reused << here << LockDecision::Action::TakeOver << QString();
-    LockFinding earlierBoot = live;
+    const QString cannotTell = QStringLiteral("\n\nThat computer wrote its lock 60 minutes ago; whether its editor "
+                                              "still runs cannot be told from here.");
+    // Cloned lab machines share a machine id: another boot or another host name may be another
+    // machine, whose process ids say nothing here, however stale the lock looks.
+    LockFinding earlierBoot = stale;
     earlierBoot.holder.bootId = "boot-1";
-    QTest::newRow("an earlier boot") << earlierBoot << here << LockDecision::Action::TakeOver << QString();
-    // A lock of the earlier format names no boot and no start: its process id alone, as before.
+    QTest::newRow("another boot, process gone")
+        << earlierBoot << here << LockDecision::Action::Ask << question(earlierBoot.holder) + cannotTell;
+    LockFinding clonedName = stale;
+    clonedName.holder.host = QStringLiteral("lab-08");
+    QTest::newRow("cloned machine: same id and boot, other host name")
+        << clonedName << here << LockDecision::Action::Ask << question(clonedName.holder) + cannotTell;
+    LockFinding clonedReused = reused;
+    clonedReused.holder.host = QStringLiteral("lab-08");
+    QTest::newRow("cloned machine: start time differs")
+        << clonedReused << here << LockDecision::Action::Ask << question(clonedReused.holder) + cannotTell;
+    LockFinding noHost = stale;
+    noHost.holder.host.clear();
+    QTest::newRow("no host name") << noHost << here << LockDecision::Action::Ask << question(noHost.holder);
+    // A lock of the earlier format names no boot and no start: never certainly dead.
     LockFinding earlierFormat = reused;
     earlierFormat.holder.bootId.clear();
     earlierFormat.holder.startTime = 0;
     QTest::newRow("earlier format, live")
         << earlierFormat << here << LockDecision::Action::Ask << question(earlierFormat.holder);
     earlierFormat.holder.processId = 200;
-    QTest::newRow("earlier format, stale") << earlierFormat << here << LockDecision::Action::TakeOver << QString();
+    QTest::newRow("earlier format, stale")
+        << earlierFormat << here << LockDecision::Action::Ask << question(earlierFormat.holder) + cannotTell;
 
     LockFinding other = live;
     other.holder = ann("other machine", 200, Now.addSecs(-3 * 3600));
@@ -177,7 +194,8 @@ void tst_EditorLock::decide()
     QFETCH(QString, text);
     const ProcessInfo::Writer us{ourMachine, Boot, 4000, Started + 7};
     const LockDecision decision = EditorLock::decide(
-        finding, us, [](qint64 pid) { return pid == 100 ? std::optional<quint64>(Started) : std::nullopt; }, Now);
+        finding, us, QStringLiteral("lab-07"),
+        [](qint64 pid) { return pid == 100 ? std::optional<quint64>(Started) : std::nullopt; }, Now);
     QCOMPARE(decision.action, action);
     if (text.isEmpty())
         QVERIFY(decision.text.isEmpty());
@@ -308,7 +326,6 @@ void tst_EditorLock::staleLockTakenOverWithoutAWord()
     const QString lock = EditorLock::pathFor(file);
     LockHolder gone = EditorLock::ourselves();
     gone.processId = 999999999;
-    gone.host = QStringLiteral("a name this machine had once");
     QVERIFY(writeBytes(lock, EditorLock::encode(gone)));
     StoreFixture f;
     f.open(file);
