@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSysInfo>
+#include <QThread>
 
 #include <cerrno>
 #include <limits>
@@ -78,6 +79,8 @@ QByteArray EditorLock::encode(const LockHolder& holder)
     line("token", QString::fromLatin1(holder.token.toHex()));
     line("boot", QString::fromLatin1(holder.bootId.toHex()));
     line("start", QString::number(holder.startTime));
+    if (!holder.replaces.isEmpty())
+        line("replaces", QString::fromLatin1(holder.replaces.toHex()));
     return bytes;
 }
 
@@ -106,6 +109,7 @@ std::optional<LockHolder> EditorLock::decode(const QByteArray& bytes)
     holder.token = QByteArray::fromHex(values.value("token").toLatin1());
     // Absent from a lock of the earlier format, which is judged by its process id alone.
     holder.bootId = QByteArray::fromHex(values.value("boot").toLatin1());
+    holder.replaces = QByteArray::fromHex(values.value("replaces").toLatin1());
     bool started = true;
     if (values.contains("start"))
         holder.startTime = values.value("start").toULongLong(&started);
@@ -216,11 +220,13 @@ LockDecision EditorLock::decide(const LockFinding& finding, const ProcessInfo::W
     return {Action::Ask, text};
 }
 
-int EditorLock::take(bool replacing)
+int EditorLock::take(bool replacing, const QByteArray& replacedToken)
 {
     const QString& path = m_path;
     const QString folder = QFileInfo(path).absolutePath();
-    const QByteArray bytes = encode(ourselves());
+    LockHolder me = ourselves();
+    me.replaces = replacedToken;
+    const QByteArray bytes = encode(me);
     int err = 0;
     QString made = path;
     std::unique_ptr<FileHandle> file;
@@ -250,6 +256,7 @@ int EditorLock::take(bool replacing)
     }
     m_files.syncFolder(folder); // a lock that a power cut takes away costs only a question
     m_written = bytes;
+    m_token = me.token;
     return 0;
 }
 
@@ -265,6 +272,55 @@ void EditorLock::release()
             m_files.syncFolder(QFileInfo(path).absolutePath());
     }
     m_written.reset();
+}
+
+std::function<void(int)> EditorLock::pause = [](int ms) { QThread::msleep(ulong(ms)); };
+
+bool EditorLock::stillOurs() const
+{
+    if (!m_written)
+        return false;
+    QFile file;
+    return m_files.openForReading(file, m_path, Links::Refuse) == 0 && file.read(MaxLockFile) == *m_written;
+}
+
+QString EditorLock::notOursText() const
+{
+    const LockFinding finding = look();
+    if (finding.state == LockFinding::State::Held)
+        return QCoreApplication::translate("EditorLock",
+                                           "Another editor made its lock on this test file at the same moment as "
+                                           "this one: it is open in the editor of %1 (%2) on %3 since %4.")
+            .arg(finding.holder.fullName, finding.holder.account, finding.holder.host, when(finding.holder.since));
+    return QCoreApplication::translate("EditorLock",
+                                       "The lock file %1 was replaced or removed just after this editor made it, so "
+                                       "another editor may have this test file open.")
+        .arg(m_path);
+}
+
+bool EditorLock::replacedKnowingly() const
+{
+    const LockFinding finding = look();
+    return finding.state == LockFinding::State::Held && !m_token.isEmpty() && finding.holder.replaces == m_token;
+}
+
+bool EditorLock::confirmBeforeWrite(Dialogs& dialogs, QWidget* parent)
+{
+    if (!m_written || m_confirmed)
+        return true;
+    if (stillOurs() || replacedKnowingly()) {
+        m_confirmed = true;
+        return true;
+    }
+    const QString text = notOursText();
+    m_written.reset(); // the lock file there is not ours to remove
+    dialogs.message(parent,
+                    text + QCoreApplication::translate("EditorLock",
+                                                       "\n\nThis change is not saved into the test file, and the file "
+                                                       "is written no more from this editor. What you typed stays "
+                                                       "on the screen."),
+                    QString(), MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
 }
 
 EditorLock::Claim EditorLock::claim(Dialogs& dialogs, QWidget* parent, FileSystem& files, const QString& testFile,
@@ -300,7 +356,8 @@ EditorLock::Claim EditorLock::claim(Dialogs& dialogs, QWidget* parent, FileSyste
             }
             break;
         }
-        const int err = lock->take(replacing);
+        const int err =
+            lock->take(replacing, finding.state == LockFinding::State::Held ? finding.holder.token : QByteArray());
         if (err == EEXIST && !replacing)
             continue;
         // Another account's lock in a folder that keeps each account's files its own: the
@@ -321,6 +378,18 @@ EditorLock::Claim EditorLock::claim(Dialogs& dialogs, QWidget* parent, FileSyste
                                                     "The lock file %1 cannot be written (%2), so another editor would "
                                                     "not be told that this test file is open. It is opened read-only.")
                             .arg(lock->m_path, fileErrorText(err)));
+            return Claim::ReadOnly;
+        }
+        // Where another computer's exclusive create may have raced ours, its bytes show only
+        // once the share's caches have run out: read back after that, through a fresh open.
+        const Mounts::Mount place = files.mountOf(testFile);
+        if (place.share())
+            pause(place.attributeCacheMs + 500);
+        if (!lock->stillOurs() && !lock->replacedKnowingly()) {
+            const QString text = lock->notOursText();
+            lock->m_written.reset();
+            dialogs.message(parent, text + QCoreApplication::translate("EditorLock", " It is opened read-only."),
+                            QString(), MsgButtons::Ok, MsgIcon::Exclamation);
             return Claim::ReadOnly;
         }
         held = std::move(lock);

@@ -32,6 +32,9 @@ struct LockHolder
     // empty and 0 in a lock of the earlier format.
     QByteArray bootId;
     quint64 startTime = 0;
+    // The token of the lock this one was put in place of, by a user who was asked ("Open
+    // anyway"); empty where it was made where none stood.
+    QByteArray replaces;
 };
 
 // What an opening finds beside a test file, and what it does about it.
@@ -87,7 +90,8 @@ public:
 
     // Writes ours: made where nothing stands, or put in place of what stands (a stale lock, or
     // "Open anyway") in one rename. 0 or the system's error; EEXIST when another came first.
-    int take(bool replacing);
+    // replacedToken: the token of the lock replaced, written into ours.
+    int take(bool replacing, const QByteArray& replacedToken = {});
     // The opening of testFile and the lock file beside it: ours made, a stale one taken over,
     // or the user asked. On Editing, held is this editor's lock, or none where another account's
     // lock could not be replaced (the user has been told).
@@ -99,9 +103,27 @@ public:
     void release();
     bool held() const { return m_written.has_value(); }
 
+    // Whether the lock file still holds what this editor wrote, read through an open of its
+    // own: on a share two exclusive creates may both succeed, the later one's bytes winning.
+    bool stillOurs() const;
+    // Before the first write of this opening: the lock read back once more. When another
+    // editor's stands there, the user is told and the lock is given up (never removed: it is
+    // the other's); false then, and the file is to be written no more.
+    bool confirmBeforeWrite(Dialogs& dialogs, QWidget* parent);
+    // Waits ms milliseconds for a share's cached attributes to run out; tests put their own.
+    static std::function<void(int ms)> pause;
+
 private:
+    // What the user is told when the lock turned out not to be this editor's own.
+    QString notOursText() const;
+    // Whether the lock there now was put in place of ours by a user who was told of ours: this
+    // editor goes on, its writes checked against what it read, and that lock is not ours to remove.
+    bool replacedKnowingly() const;
+
     FileSystem& m_files;
     QString m_testFile;
     QString m_path;
     std::optional<QByteArray> m_written;
+    QByteArray m_token;
+    bool m_confirmed = false;
 };

@@ -117,6 +117,9 @@ private:
     // The lock file beside the file just opened: made, taken over from a stale one, or asked
     // about; false when the user cancelled the opening.
     bool claim();
+    // Before a write: whether this editor's lock is still its own; when another editor's stands
+    // there, the user has been told and the file is read-only from now on.
+    bool lockStillOurs();
     // The file as this editor last left it; else the user is told, nothing is written, and the
     // file is read again, this editor's version first saved in a copy where the user wants it
     // (record k as record, k = 0: none). False when it had changed.

@@ -9,6 +9,7 @@
 
 #include "accounts.h"
 #include "dialogs.h"
+#include "editorlock.h"
 #include "fileerror.h"
 #include "filesystem.h"
 #include "inplacewrite.h"
@@ -57,6 +58,8 @@ bool RecordStore::SaveRecord()
 
 bool RecordStore::writeRecord(qint64 k, const TestRecord& record)
 {
+    if (!lockStillOurs())
+        return false;
     if (!InPlaceWrite::lockOrAsk(m_dialogs, m_view.dialogParent(), *m_dataFile))
         return false;
     if (!unchangedUnderneath(k, record))
@@ -78,6 +81,15 @@ bool RecordStore::writeRecord(qint64 k, const TestRecord& record)
     noteSeen();
     m_dataFile->unlock();
     return true;
+}
+
+bool RecordStore::lockStillOurs()
+{
+    if (!m_lockFile || m_lockFile->confirmBeforeWrite(m_dialogs, m_view.dialogParent()))
+        return true;
+    m_lockFile.reset();
+    m_readOnly = true;
+    return false;
 }
 
 bool RecordStore::recoverNote()
@@ -120,6 +132,8 @@ bool RecordStore::recoverNote()
                                         "opened for editing."));
         return true;
     }
+    if (!lockStillOurs())
+        return true;
     if (!InPlaceWrite::lockOrAsk(m_dialogs, m_view.dialogParent(), *m_dataFile))
         return false;
     const QString said = InPlaceWrite::recover(files, *m_dataFile, m_dataFileName);
@@ -194,6 +208,8 @@ bool RecordStore::rewrite(qint64 skip)
 {
     if (!m_dataFile || m_readOnly)
         return true;
+    if (!lockStillOurs())
+        return false;
     // Nobody reads the old file while it is written over where no rename is possible; the
     // lock goes with the old file once the new one stands.
     if (!InPlaceWrite::lockOrAsk(m_dialogs, m_view.dialogParent(), *m_dataFile))

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 #ifdef Q_OS_LINUX
 #include <sys/sysmacros.h>
 #endif
@@ -160,6 +162,17 @@ Mount describe(const Entry& entry)
         // Disks made for other systems show every file as the account that mounted them.
         m.promises.owners =
             !(t == u"vfat" || t == u"msdos" || t == u"exfat" || t == u"ntfs" || t == u"ntfs3" || t == u"fuseblk");
+    }
+    if (m.share()) {
+        // The mount's own setting where it names one; else the client's default (NFS keeps a
+        // regular file's attributes at least 3 s, SMB and FUSE 1 s).
+        QString seconds = optionValue(options, u"actimeo");
+        for (const auto* key : {u"acregmin", u"attr_timeout", u"cache_timeout"})
+            if (seconds.isEmpty())
+                seconds = optionValue(options, key);
+        bool ok = false;
+        const double given = seconds.toDouble(&ok);
+        m.attributeCacheMs = ok && given >= 0 ? int(std::min(given, 600.0) * 1000) : m.kind == Kind::Nfs ? 3000 : 1000;
     }
     return m;
 }

@@ -40,6 +40,9 @@ struct Mount
     QString mountPoint; // empty: not known
     QString source;     // what is mounted ("server:/export", "//server/share")
     Promises promises;
+    // How long the system may keep showing a file's old attributes (and so its old content) to
+    // this computer after another one changed it; 0 on a disk of this computer's own.
+    int attributeCacheMs = 0;
     // Whether other computers may use the same files: anything but a disk of this one's own.
     bool share() const { return kind != Kind::Local; }
 };

@@ -915,7 +915,7 @@ Eintrag %1, Frage %2
 <context>
     <name>EditorLock</name>
     <message numerus="yes">
-        <location filename="../editor/editorlock.cpp" line="+40"/>
+        <location filename="../editor/editorlock.cpp" line="+41"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
         <translation>
@@ -940,7 +940,7 @@ Eintrag %1, Frage %2
         </translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>it is not an editor&apos;s lock file</source>
         <translation>es ist keine Sperrdatei eines Editors</translation>
     </message>
@@ -955,7 +955,7 @@ Eintrag %1, Frage %2
         <translation>Diese Testdatei ist vielleicht in einem anderen Editor geöffnet: Die Sperrdatei daneben kann nicht gelesen werden (%1).</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
         <translation>Diese Testdatei ist seit %4 im Editor von %1 (%2) auf %3 geöffnet.</translation>
     </message>
@@ -983,7 +983,26 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
 Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch läuft, lässt sich von hier aus nicht erkennen.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+75"/>
+        <source>Another editor made its lock on this test file at the same moment as this one: it is open in the editor of %1 (%2) on %3 since %4.</source>
+        <translation>Ein anderer Editor hat seine Sperrdatei für diese Testdatei im selben Augenblick angelegt wie dieser: Sie ist seit %4 im Editor von %1 (%2) auf %3 geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The lock file %1 was replaced or removed just after this editor made it, so another editor may have this test file open.</source>
+        <translation>Die Sperrdatei %1 wurde gleich nachdem dieser Editor sie angelegt hatte ersetzt oder entfernt; ein anderer Editor hat diese Testdatei also vielleicht geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>
+
+This change is not saved into the test file, and the file is written no more from this editor. What you typed stays on the screen.</source>
+        <translation>
+
+Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schreibt die Datei nicht mehr. Was du eingegeben hast, bleibt auf dem Bildschirm.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>The lock file %1 belongs to the account %2 and cannot be replaced (%3), so another editor that opens this test file will not be told that it is open here. It is opened for editing all the same.</source>
         <translation>Die Sperrdatei %1 gehört dem Konto %2 und kann nicht ersetzt werden (%3). Ein anderer Editor, der diese Testdatei öffnet, erfährt daher nicht, dass sie hier geöffnet ist. Sie wird trotzdem zum Bearbeiten geöffnet.</translation>
     </message>
@@ -991,6 +1010,11 @@ Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch lä
         <location line="+10"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
         <translation>Die Sperrdatei %1 kann nicht geschrieben werden (%2), daher würde ein anderer Editor nicht erfahren, dass diese Testdatei geöffnet ist. Sie wird schreibgeschützt geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> It is opened read-only.</source>
+        <translation> Sie wird nur zum Lesen geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -2037,7 +2061,7 @@ Falsche Antwort 3: %5</translation>
         <translation>Diese Datei kann nicht geöffnet werden!  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+102"/>
+        <location filename="../editor/recordstoresave.cpp" line="+114"/>
         <source>
 
 Do you want to remove it?</source>
@@ -2056,7 +2080,7 @@ Möchten Sie sie entfernen?</translation>
         <translation>Ein Speichern dieser Testdatei wurde unterbrochen, und dieser Editor, schreibgeschützt geöffnet, bringt das nicht in Ordnung: Ein Eintrag, den er zeigt, kann beschädigt sein, bis die Datei zum Bearbeiten geöffnet wird.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>Diese Zeichen können in der Codepage dieses Tests nicht gespeichert werden: </translation>
     </message>
@@ -2070,7 +2094,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
 Die Codepage des Tests ist %1. OK speichert jedes davon als „?“; Abbrechen lässt den Eintrag, wie er ist, damit Sie sie ändern können.</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+112"/>
         <source>another account</source>
         <translation>eines anderen Kontos</translation>
     </message>

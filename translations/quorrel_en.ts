@@ -66,7 +66,7 @@
 <context>
     <name>EditorLock</name>
     <message numerus="yes">
-        <location filename="../editor/editorlock.cpp" line="+40"/>
+        <location filename="../editor/editorlock.cpp" line="+41"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
         <translation>

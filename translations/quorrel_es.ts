@@ -916,7 +916,7 @@ registro %1, pregunta %2
 <context>
     <name>EditorLock</name>
     <message numerus="yes">
-        <location filename="../editor/editorlock.cpp" line="+40"/>
+        <location filename="../editor/editorlock.cpp" line="+41"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
         <translation>
@@ -941,7 +941,7 @@ registro %1, pregunta %2
         </translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>it is not an editor&apos;s lock file</source>
         <translation>no es un archivo de bloqueo del editor</translation>
     </message>
@@ -956,7 +956,7 @@ registro %1, pregunta %2
         <translation>Puede que este archivo de prueba esté abierto en otro editor: no se puede leer el archivo de bloqueo que tiene al lado (%1).</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
         <translation>Este archivo de prueba está abierto en el editor de %1 (%2) en el ordenador %3 desde %4.</translation>
     </message>
@@ -984,7 +984,26 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
 Ese ordenador escribió su bloqueo hace %1; desde aquí no se puede saber si su editor sigue abierto.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+75"/>
+        <source>Another editor made its lock on this test file at the same moment as this one: it is open in the editor of %1 (%2) on %3 since %4.</source>
+        <translation>Otro editor creó su bloqueo de este archivo de prueba en el mismo momento que este: está abierto en el editor de %1 (%2) en %3 desde %4.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The lock file %1 was replaced or removed just after this editor made it, so another editor may have this test file open.</source>
+        <translation>El archivo de bloqueo %1 fue sustituido o eliminado justo después de que este editor lo creara, así que puede que otro editor tenga abierto este archivo de prueba.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>
+
+This change is not saved into the test file, and the file is written no more from this editor. What you typed stays on the screen.</source>
+        <translation>
+
+Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá en el archivo. Lo que ha escrito sigue en la pantalla.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>The lock file %1 belongs to the account %2 and cannot be replaced (%3), so another editor that opens this test file will not be told that it is open here. It is opened for editing all the same.</source>
         <translation>El archivo de bloqueo %1 pertenece a la cuenta %2 y no se puede reemplazar (%3), así que otro editor que abra este archivo de prueba no sabrá que está abierto aquí. Se abre para editar de todos modos.</translation>
     </message>
@@ -992,6 +1011,11 @@ Ese ordenador escribió su bloqueo hace %1; desde aquí no se puede saber si su 
         <location line="+10"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
         <translation>No se puede escribir el archivo de bloqueo %1 (%2), así que otro editor no sabría que este archivo de prueba está abierto. Se abre solo para leer.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> It is opened read-only.</source>
+        <translation> Se abre en modo de solo lectura.</translation>
     </message>
 </context>
 <context>
@@ -2038,7 +2062,7 @@ Respuesta incorrecta 3: %5</translation>
         <translation>¡No se puede abrir ese archivo!  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+102"/>
+        <location filename="../editor/recordstoresave.cpp" line="+114"/>
         <source>
 
 Do you want to remove it?</source>
@@ -2057,7 +2081,7 @@ Do you want to remove it?</source>
         <translation>Un guardado de este archivo de prueba se interrumpió, y este editor, abierto solo para leer, no lo arregla: un registro que muestra puede estar dañado hasta que el archivo se abra para editarlo.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>Estos caracteres no se pueden guardar en la página de códigos de esta prueba: </translation>
     </message>
@@ -2071,7 +2095,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
 La página de códigos de la prueba es %1. Aceptar guarda cada uno como &quot;?&quot;; Cancelar deja el registro como está, para que puedas cambiarlos.</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+112"/>
         <source>another account</source>
         <translation>otra cuenta</translation>
     </message>

@@ -917,7 +917,7 @@ enregistrement %1, question %2
 <context>
     <name>EditorLock</name>
     <message numerus="yes">
-        <location filename="../editor/editorlock.cpp" line="+40"/>
+        <location filename="../editor/editorlock.cpp" line="+41"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
         <translation>
@@ -942,7 +942,7 @@ enregistrement %1, question %2
         </translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>it is not an editor&apos;s lock file</source>
         <translation>ce n&apos;est pas un fichier de verrou d&apos;éditeur</translation>
     </message>
@@ -957,7 +957,7 @@ enregistrement %1, question %2
         <translation>Ce fichier de test est peut-être ouvert dans un autre éditeur&#xa0;: le fichier de verrou à côté de lui ne peut pas être lu (%1).</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
         <translation>Ce fichier de test est ouvert dans l&apos;éditeur de %1 (%2) sur l&apos;ordinateur %3 depuis le %4.</translation>
     </message>
@@ -985,7 +985,26 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
 Cet ordinateur a écrit son verrou il y a %1&#xa0;; d&apos;ici, on ne peut pas savoir si son éditeur tourne encore.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+75"/>
+        <source>Another editor made its lock on this test file at the same moment as this one: it is open in the editor of %1 (%2) on %3 since %4.</source>
+        <translation>Un autre éditeur a créé son verrou sur ce fichier de test au même moment que celui-ci : il est ouvert dans l’éditeur de %1 (%2) sur %3 depuis %4.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The lock file %1 was replaced or removed just after this editor made it, so another editor may have this test file open.</source>
+        <translation>Le fichier de verrou %1 a été remplacé ou supprimé juste après que cet éditeur l’a créé : un autre éditeur a peut-être ce fichier de test ouvert.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>
+
+This change is not saved into the test file, and the file is written no more from this editor. What you typed stays on the screen.</source>
+        <translation>
+
+Cette modification n’est pas enregistrée dans le fichier de test, et cet éditeur n’écrira plus dans ce fichier. Ce que vous avez saisi reste à l’écran.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>The lock file %1 belongs to the account %2 and cannot be replaced (%3), so another editor that opens this test file will not be told that it is open here. It is opened for editing all the same.</source>
         <translation>Le fichier de verrou %1 appartient au compte %2 et ne peut pas être remplacé (%3)&#xa0;: un autre éditeur qui ouvre ce fichier de test ne saura donc pas qu’il est ouvert ici. Il est tout de même ouvert en modification.</translation>
     </message>
@@ -993,6 +1012,11 @@ Cet ordinateur a écrit son verrou il y a %1&#xa0;; d&apos;ici, on ne peut pas s
         <location line="+10"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
         <translation>Le fichier de verrou %1 ne peut pas être écrit (%2), donc un autre éditeur ne saurait pas que ce fichier de test est ouvert. Il est ouvert en lecture seule.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> It is opened read-only.</source>
+        <translation> Il est ouvert en lecture seule.</translation>
     </message>
 </context>
 <context>
@@ -2039,7 +2063,7 @@ Mauvaise réponse 3&#xa0;: %5</translation>
         <translation>Impossible d&apos;ouvrir ce fichier&#xa0;!  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+102"/>
+        <location filename="../editor/recordstoresave.cpp" line="+114"/>
         <source>
 
 Do you want to remove it?</source>
@@ -2058,7 +2082,7 @@ Voulez-vous la supprimer&#xa0;?</translation>
         <translation>Une sauvegarde de ce fichier de test a été interrompue, et cet éditeur, ouvert en lecture seule, ne la répare pas&#xa0;: un enregistrement qu&apos;il montre est peut-être abîmé tant que le fichier n&apos;est pas ouvert pour être modifié.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>Ces caractères ne peuvent pas être enregistrés dans la page de code de ce test&#xa0;: </translation>
     </message>
@@ -2072,7 +2096,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
 La page de code du test est %1. OK sauvegarde chacun comme «&#xa0;?&#xa0;»&#xa0;; Annuler garde l&apos;enregistrement tel quel, pour que vous puissiez les changer.</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+112"/>
         <source>another account</source>
         <translation>un autre compte</translation>
     </message>

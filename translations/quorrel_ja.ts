@@ -903,7 +903,7 @@ record %1, question %2
 <context>
     <name>EditorLock</name>
     <message numerus="yes">
-        <location filename="../editor/editorlock.cpp" line="+40"/>
+        <location filename="../editor/editorlock.cpp" line="+41"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
         <translation>
@@ -925,7 +925,7 @@ record %1, question %2
         </translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>it is not an editor&apos;s lock file</source>
         <translation>エディターのロックファイルではありません</translation>
     </message>
@@ -940,7 +940,7 @@ record %1, question %2
         <translation>このテストファイルはほかのエディターで開かれているかもしれません: 横にあるロックファイルを読めません (%1)。</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
         <translation>このテストファイルは、コンピュータ %3 で %1 (%2) のエディターが %4 から開いています。</translation>
     </message>
@@ -968,7 +968,26 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
 そのコンピュータがロックを書いたのは %1 前です。そのエディターがまだ動いているかどうかは、ここからはわかりません。</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+75"/>
+        <source>Another editor made its lock on this test file at the same moment as this one: it is open in the editor of %1 (%2) on %3 since %4.</source>
+        <translation>別のエディターがこのエディターと同時にこのテストファイルのロックを作成しました。このファイルは %4 から %3 上の %1 (%2) のエディターで開かれています。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The lock file %1 was replaced or removed just after this editor made it, so another editor may have this test file open.</source>
+        <translation>ロックファイル %1 は、このエディターが作成した直後に置き換えられたか削除されました。別のエディターがこのテストファイルを開いている可能性があります。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>
+
+This change is not saved into the test file, and the file is written no more from this editor. What you typed stays on the screen.</source>
+        <translation>
+
+この変更はテストファイルに保存されず、このエディターは今後このファイルに書き込みません。入力した内容は画面に残っています。</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>The lock file %1 belongs to the account %2 and cannot be replaced (%3), so another editor that opens this test file will not be told that it is open here. It is opened for editing all the same.</source>
         <translation>ロックファイル %1 はアカウント %2 のもので、置き換えられません（%3）。このため、このテストファイルを開く別のエディターには、ここで開かれていることが伝わりません。それでも編集用に開きます。</translation>
     </message>
@@ -976,6 +995,11 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
         <location line="+10"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
         <translation>ロックファイル %1 を書き込めないので (%2)、このテストファイルを開いていることがほかのエディターに伝わりません。読み取り専用で開きます。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> It is opened read-only.</source>
+        <translation> 読み取り専用で開かれます。</translation>
     </message>
 </context>
 <context>
@@ -2022,7 +2046,7 @@ Wrong answer 3: %5</source>
         <translation>そのファイルを開けません！  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+102"/>
+        <location filename="../editor/recordstoresave.cpp" line="+114"/>
         <source>
 
 Do you want to remove it?</source>
@@ -2041,7 +2065,7 @@ Do you want to remove it?</source>
         <translation>このテストファイルの保存が途中で止まっています。このエディターは読み取り専用で開いているので、元に戻しません: 編集のためにファイルを開くまで、表示されるレコードは壊れているかもしれません。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>この文字はこのテストのコードページに保存できません: </translation>
     </message>
@@ -2055,7 +2079,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
 このテストのコードページは %1 です。OK でそれぞれを &quot;?&quot; として保存します。キャンセルでレコードをそのままにして、文字を直せます。</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+112"/>
         <source>another account</source>
         <translation>別のアカウント</translation>
     </message>

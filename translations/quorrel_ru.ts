@@ -923,7 +923,7 @@ record %1, question %2
 <context>
     <name>EditorLock</name>
     <message numerus="yes">
-        <location filename="../editor/editorlock.cpp" line="+40"/>
+        <location filename="../editor/editorlock.cpp" line="+41"/>
         <source>%n minute(s)</source>
         <extracomment>How long ago another computer wrote its lock.</extracomment>
         <translation>
@@ -951,7 +951,7 @@ record %1, question %2
         </translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>it is not an editor&apos;s lock file</source>
         <translation>это не файл блокировки редактора</translation>
     </message>
@@ -966,7 +966,7 @@ record %1, question %2
         <translation>Возможно, этот файл теста открыт в другом редакторе: не удаётся прочитать файл блокировки рядом с ним (%1).</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>This test file is open in the editor of %1 (%2) on %3 since %4.</source>
         <translation>Этот файл теста открыт в редакторе пользователя %1 (%2) на компьютере %3 с %4.</translation>
     </message>
@@ -994,7 +994,26 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
 Тот компьютер записал свою блокировку %1 назад; работает ли ещё его редактор, отсюда узнать нельзя.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+75"/>
+        <source>Another editor made its lock on this test file at the same moment as this one: it is open in the editor of %1 (%2) on %3 since %4.</source>
+        <translation>Другой редактор создал свою блокировку этого тестового файла одновременно с этим: файл открыт в редакторе %1 (%2) на %3 с %4.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The lock file %1 was replaced or removed just after this editor made it, so another editor may have this test file open.</source>
+        <translation>Файл блокировки %1 был заменён или удалён сразу после того, как этот редактор его создал, поэтому этот тестовый файл, возможно, открыт в другом редакторе.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>
+
+This change is not saved into the test file, and the file is written no more from this editor. What you typed stays on the screen.</source>
+        <translation>
+
+Это изменение не сохранено в тестовый файл, и этот редактор больше не будет записывать в него. Введённое вами остаётся на экране.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>The lock file %1 belongs to the account %2 and cannot be replaced (%3), so another editor that opens this test file will not be told that it is open here. It is opened for editing all the same.</source>
         <translation>Файл блокировки %1 принадлежит учётной записи %2 и не может быть заменён (%3), поэтому другой редактор, открывающий этот файл теста, не узнает, что он открыт здесь. Файл всё равно открыт для правки.</translation>
     </message>
@@ -1002,6 +1021,11 @@ That computer wrote its lock %1 ago; whether its editor still runs cannot be tol
         <location line="+10"/>
         <source>The lock file %1 cannot be written (%2), so another editor would not be told that this test file is open. It is opened read-only.</source>
         <translation>Не удаётся записать файл блокировки %1 (%2), поэтому другой редактор не узнает, что этот файл теста открыт. Файл открыт только для чтения.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source> It is opened read-only.</source>
+        <translation> Он открыт только для чтения.</translation>
     </message>
 </context>
 <context>
@@ -2048,7 +2072,7 @@ Wrong answer 3: %5</source>
         <translation>Не удаётся открыть этот файл!  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+102"/>
+        <location filename="../editor/recordstoresave.cpp" line="+114"/>
         <source>
 
 Do you want to remove it?</source>
@@ -2067,7 +2091,7 @@ Do you want to remove it?</source>
         <translation>Сохранение этого файла теста было прервано, а этот редактор открыт только для чтения и не исправляет это: запись, которую он показывает, может быть повреждена, пока файл не откроют для изменения.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>Эти знаки нельзя сохранить в кодовой странице этого теста: </translation>
     </message>
@@ -2081,7 +2105,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
 Кодовая страница теста — %1. OK сохранит каждый как &quot;?&quot;; «Отмена» оставит запись как есть, чтобы вы могли их изменить.</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+112"/>
         <source>another account</source>
         <translation>другой учётной записи</translation>
     </message>

@@ -207,6 +207,7 @@ void tst_EditorLock::roundTrip()
 {
     LockHolder h = ann("\x01\x02machine\n", 4242);
     h.fullName = QStringLiteral("Åsa\nNewline");
+    h.replaces = "older\n";
     const auto back = EditorLock::decode(EditorLock::encode(h));
     QVERIFY(back);
     QCOMPARE(back->account, h.account);
@@ -217,6 +218,7 @@ void tst_EditorLock::roundTrip()
     QCOMPARE(back->since, h.since);
     QCOMPARE(back->bootId, h.bootId);
     QCOMPARE(back->startTime, h.startTime);
+    QCOMPARE(back->replaces, h.replaces);
     // A lock of the earlier format has neither: it is read, and judged by its process id.
     QByteArray earlier = EditorLock::encode(h);
     earlier.replace("boot=" + h.bootId.toHex() + '\n', "")
