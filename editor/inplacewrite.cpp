@@ -91,6 +91,14 @@ bool ownerRuns(const RecordJournal::Entry& entry)
 
 } // namespace
 
+bool writtenElsewhere(const RecordJournal::Found& found)
+{
+    // A note that names no machine is one of a system that has no id for any: told by its
+    // process, as always.
+    return found.state == RecordJournal::State::Complete && !found.entry.machineId.isEmpty() &&
+           found.entry.machineId != ProcessInfo::self().machineId;
+}
+
 bool lockOrAsk(Dialogs& dialogs, QWidget* parent, RecordFile& file)
 {
     while (!file.lock(LockKind::Exclusive, RecordJournal::LockWaitMs)) {

@@ -35,6 +35,10 @@ bool notePresent(FileSystem& files, const QString& testFile);
 // What the user is told of a file under the note's name that is not the test file's note.
 QString strangerText(FileSystem& files, const QString& testFile, const RecordJournal::Found& found);
 
+// Whether the note's writer ran on another computer, where whether it still runs, in the
+// middle of its save, cannot be told from here.
+bool writtenElsewhere(const RecordJournal::Found& found);
+
 // Acts on a note left beside testFile, open in file, by a write that never finished; the
 // caller holds the exclusive lock. A complete note puts the old record back (or cuts off a
 // record being added); an incomplete one is removed, the file kept as it is; one that a

@@ -132,6 +132,32 @@ bool RecordStore::recoverNote()
                                         "opened for editing."));
         return true;
     }
+    if (InPlaceWrite::writtenElsewhere(found)) {
+        // Put back from here, the old record could undo a save that another computer is still making.
+        const QString text =
+            QCoreApplication::translate(
+                "RecordStore",
+                "A save of record %1 of this test file by the account %2 on another computer is in progress, or "
+                "stopped there: its note %3 stands beside the file, and whether that editor still runs cannot be "
+                "told from here. The file is opened read-only, so that the save is not undone.\n\nChoose Open "
+                "anyway only if that editor has certainly stopped: the record is then put back as it was before "
+                "that save.")
+                .arg(RecordJournal::recordOf(found.entry))
+                .arg(found.ownerName.isEmpty() ? QCoreApplication::translate("RecordStore", "(not known)")
+                                               : found.ownerName,
+                     RecordJournal::placeFor(files, m_dataFileName));
+        switch (m_dialogs.message(m_view.dialogParent(), text, QString(), MsgButtons::ReadOnlyAnywayCancel,
+                                  MsgIcon::Exclamation)) {
+        case MsgAnswer::ReadOnly:
+            m_readOnly = true;
+            releaseLockFile();
+            return true;
+        case MsgAnswer::Anyway:
+            break;
+        default:
+            return false;
+        }
+    }
     if (!lockStillOurs())
         return true;
     if (!InPlaceWrite::lockOrAsk(m_dialogs, m_view.dialogParent(), *m_dataFile))

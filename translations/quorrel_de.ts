@@ -1392,7 +1392,7 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+99"/>
+        <location filename="../editor/inplacewrite.cpp" line="+107"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -2080,7 +2080,21 @@ Möchten Sie sie entfernen?</translation>
         <translation>Ein Speichern dieser Testdatei wurde unterbrochen, und dieser Editor, schreibgeschützt geöffnet, bringt das nicht in Ordnung: Ein Eintrag, den er zeigt, kann beschädigt sein, bis die Datei zum Bearbeiten geöffnet wird.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+9"/>
+        <source>A save of record %1 of this test file by the account %2 on another computer is in progress, or stopped there: its note %3 stands beside the file, and whether that editor still runs cannot be told from here. The file is opened read-only, so that the save is not undone.
+
+Choose Open anyway only if that editor has certainly stopped: the record is then put back as it was before that save.</source>
+        <translation>Das Konto %2 speichert auf einem anderen Computer gerade Eintrag %1 dieser Testdatei, oder das Speichern ist dort abgebrochen: Seine Notiz %3 steht neben der Datei, und ob jener Editor noch läuft, lässt sich von hier aus nicht erkennen. Die Datei wird nur zum Lesen geöffnet, damit das Speichern nicht rückgängig gemacht wird.
+
+Wähle „Trotzdem öffnen“ nur, wenn jener Editor sicher beendet ist: Der Eintrag wird dann so wiederhergestellt, wie er vor diesem Speichern war.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>(not known)</source>
+        <translation>(unbekannt)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>Diese Zeichen können in der Codepage dieses Tests nicht gespeichert werden: </translation>
     </message>

@@ -1393,7 +1393,7 @@ Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+99"/>
+        <location filename="../editor/inplacewrite.cpp" line="+107"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -2081,7 +2081,21 @@ Do you want to remove it?</source>
         <translation>Un guardado de este archivo de prueba se interrumpió, y este editor, abierto solo para leer, no lo arregla: un registro que muestra puede estar dañado hasta que el archivo se abra para editarlo.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+9"/>
+        <source>A save of record %1 of this test file by the account %2 on another computer is in progress, or stopped there: its note %3 stands beside the file, and whether that editor still runs cannot be told from here. The file is opened read-only, so that the save is not undone.
+
+Choose Open anyway only if that editor has certainly stopped: the record is then put back as it was before that save.</source>
+        <translation>La cuenta %2 está guardando en otro ordenador el registro %1 de este archivo de prueba, o el guardado se detuvo allí: su nota %3 está junto al archivo, y desde aquí no se puede saber si ese editor sigue en marcha. El archivo se abre en modo de solo lectura para no deshacer ese guardado.
+
+Elija Abrir de todos modos solo si ese editor se ha detenido con seguridad: el registro se restaura entonces tal como estaba antes de ese guardado.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>(not known)</source>
+        <translation>(desconocida)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>Estos caracteres no se pueden guardar en la página de códigos de esta prueba: </translation>
     </message>

@@ -1394,7 +1394,7 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+99"/>
+        <location filename="../editor/inplacewrite.cpp" line="+107"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -2082,7 +2082,21 @@ Voulez-vous la supprimer&#xa0;?</translation>
         <translation>Une sauvegarde de ce fichier de test a été interrompue, et cet éditeur, ouvert en lecture seule, ne la répare pas&#xa0;: un enregistrement qu&apos;il montre est peut-être abîmé tant que le fichier n&apos;est pas ouvert pour être modifié.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+9"/>
+        <source>A save of record %1 of this test file by the account %2 on another computer is in progress, or stopped there: its note %3 stands beside the file, and whether that editor still runs cannot be told from here. The file is opened read-only, so that the save is not undone.
+
+Choose Open anyway only if that editor has certainly stopped: the record is then put back as it was before that save.</source>
+        <translation>Le compte %2 sauvegarde sur un autre ordinateur l’enregistrement %1 de ce fichier de test, ou cette sauvegarde s’y est interrompue : sa note %3 se trouve à côté du fichier, et on ne peut pas savoir d’ici si cet éditeur fonctionne encore. Le fichier est ouvert en lecture seule, afin de ne pas défaire cette sauvegarde.
+
+Choisissez Ouvrir quand même seulement si cet éditeur s’est certainement arrêté : l’enregistrement est alors remis comme il était avant cette sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>(not known)</source>
+        <translation>(inconnu)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>Ces caractères ne peuvent pas être enregistrés dans la page de code de ce test&#xa0;: </translation>
     </message>

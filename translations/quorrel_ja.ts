@@ -1377,7 +1377,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+99"/>
+        <location filename="../editor/inplacewrite.cpp" line="+107"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -2065,7 +2065,21 @@ Do you want to remove it?</source>
         <translation>このテストファイルの保存が途中で止まっています。このエディターは読み取り専用で開いているので、元に戻しません: 編集のためにファイルを開くまで、表示されるレコードは壊れているかもしれません。</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+9"/>
+        <source>A save of record %1 of this test file by the account %2 on another computer is in progress, or stopped there: its note %3 stands beside the file, and whether that editor still runs cannot be told from here. The file is opened read-only, so that the save is not undone.
+
+Choose Open anyway only if that editor has certainly stopped: the record is then put back as it was before that save.</source>
+        <translation>アカウント %2 が別のコンピューターでこのテストファイルのレコード %1 を保存中か、そこで保存が中断しました。そのメモ %3 がファイルの隣にあり、そのエディターがまだ動いているかどうかはここからは分かりません。保存を取り消さないよう、ファイルは読み取り専用で開かれます。
+
+そのエディターが確実に終了している場合に限り「それでも開く」を選んでください。レコードはその保存の前の状態に戻されます。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>(not known)</source>
+        <translation>(不明)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>この文字はこのテストのコードページに保存できません: </translation>
     </message>

@@ -1403,7 +1403,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+99"/>
+        <location filename="../editor/inplacewrite.cpp" line="+107"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -2091,7 +2091,21 @@ Do you want to remove it?</source>
         <translation>Сохранение этого файла теста было прервано, а этот редактор открыт только для чтения и не исправляет это: запись, которую он показывает, может быть повреждена, пока файл не откроют для изменения.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+9"/>
+        <source>A save of record %1 of this test file by the account %2 on another computer is in progress, or stopped there: its note %3 stands beside the file, and whether that editor still runs cannot be told from here. The file is opened read-only, so that the save is not undone.
+
+Choose Open anyway only if that editor has certainly stopped: the record is then put back as it was before that save.</source>
+        <translation>Учётная запись %2 сохраняет на другом компьютере запись %1 этого тестового файла, или сохранение там прервалось: её заметка %3 лежит рядом с файлом, и отсюда нельзя узнать, работает ли ещё тот редактор. Файл открыт только для чтения, чтобы это сохранение не было отменено.
+
+Выберите «Всё равно открыть», только если тот редактор точно завершён: тогда запись будет восстановлена такой, какой была до этого сохранения.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>(not known)</source>
+        <translation>(неизвестно)</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>These characters cannot be stored in this test&apos;s code page: </source>
         <translation>Эти знаки нельзя сохранить в кодовой странице этого теста: </translation>
     </message>

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(MsgAnswer)
+
 namespace {
 
 constexpr int L = TestRecord::RecordLength;
@@ -37,6 +39,8 @@ class tst_InPlaceWrite : public QObject
 private slots:
     void recovery_data();
     void recovery();
+    void anotherComputersNote_data();
+    void anotherComputersNote();
     void savedRecordLeavesNoNote();
     void failedWritePutsTheRecordBack();
     void failedPutBackLeavesTheNote_data();
@@ -99,9 +103,6 @@ void tst_InPlaceWrite::recovery_data()
     RecordJournal::Entry goneHere = runningHere;
     goneHere.processId = 999999999;
     QTest::newRow("a gone editor's here") << torn << RecordJournal::encode(goneHere) << old << false << putBack;
-    RecordJournal::Entry otherMachine = runningHere;
-    otherMachine.machineId = "another machine";
-    QTest::newRow("another machine's") << torn << RecordJournal::encode(otherMachine) << old << false << putBack;
 
     // No editor makes a folder there: it is not acted on, and the teacher keeps it (No).
     QTest::newRow("a folder") << torn << QByteArray("folder") << torn << true
@@ -143,6 +144,57 @@ void tst_InPlaceWrite::recovery()
     } else {
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().startsWith(said), qPrintable(messages.first()));
+    }
+}
+
+// Another computer's editor may be in the middle of that save: the note is not acted on unless
+// the teacher says that editor has stopped.
+void tst_InPlaceWrite::anotherComputersNote_data()
+{
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::newRow("read-only") << MsgAnswer::ReadOnly;
+    QTest::newRow("open anyway") << MsgAnswer::Anyway;
+    QTest::newRow("cancel") << MsgAnswer::Cancel;
+}
+
+void tst_InPlaceWrite::anotherComputersNote()
+{
+    QFETCH(MsgAnswer, answer);
+    const QByteArray old = joined(numberedTest(3));
+    QByteArray torn = old;
+    torn.replace(2 * L + 100, 512, QByteArray(512, 'T'));
+    RecordJournal::Entry saved;
+    saved.offset = 2 * L;
+    saved.oldLength = old.size();
+    saved.oldBytes = old.mid(2 * L, L);
+    saved.machineId = "another machine";
+    saved.processId = 999999999; // no such process here, which says nothing of that computer
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("test.txt"));
+    const QString notePath = RecordJournal::pathFor(file);
+    QVERIFY(writeBytes(file, torn));
+    QVERIFY(writeBytes(notePath, RecordJournal::encode(saved)));
+    const QString owner = QFileInfo(notePath).owner();
+
+    StoreFixture f;
+    f.dialogs.answerOpen(file).answerMessage(answer);
+    if (answer == MsgAnswer::Anyway)
+        f.dialogs.answerMessage(MsgAnswer::Ok);
+    f.store.OpenFile_Click();
+    const QString asked = f.dialogs.shownTexts().at(1);
+    QVERIFY2(asked.startsWith(QStringLiteral("A save of record 3 of this test file by the account %1 on another "
+                                             "computer is in progress, or stopped there: its note %2 stands")
+                                  .arg(owner, notePath)),
+             qPrintable(asked));
+    QCOMPARE(f.dialogs.shown().at(1).buttons, MsgButtons::ReadOnlyAnywayCancel);
+    QCOMPARE(f.store.isOpen(), answer != MsgAnswer::Cancel);
+    QCOMPARE(fileBytes(file), answer == MsgAnswer::Anyway ? old : torn);
+    QCOMPARE(QFileInfo::exists(notePath), answer != MsgAnswer::Anyway);
+    if (answer == MsgAnswer::ReadOnly) {
+        QVERIFY(f.store.readOnly());
+        QVERIFY(!f.store.holdsLockFile());
+        QVERIFY(f.store.Exit());
+        QCOMPARE(fileBytes(file), torn);
     }
 }
 
