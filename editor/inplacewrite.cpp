@@ -48,8 +48,15 @@ void writeNote(FileSystem& files, RecordFile& file, const QString& testFile, con
         access.mode &= ~quint32(0020);
         note->copyAccessFrom(access);
     }
-    note->writeAt(0, bytes.constData(), bytes.size());
-    note->sync();
+    try {
+        note->writeAt(0, bytes.constData(), bytes.size());
+        note->sync();
+    } catch (const FileFailure&) {
+        // The record was never touched: no note is to stay for it.
+        note.reset();
+        files.unlink(RecordJournal::placeFor(files, testFile));
+        throw;
+    }
     note.reset();
     flushFolder(files, testFile);
 }

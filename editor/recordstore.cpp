@@ -186,7 +186,15 @@ void RecordStore::add()
     for (int i = 0; i < TestRecord::FieldCount; ++i)
         m_view.setBoxText(i, QString());
     CollectFields();
-    if (!writeRecord(qint64(m_lastRecord) + 1, m_currentRec)) {
+    bool written = false;
+    try {
+        written = writeRecord(qint64(m_lastRecord) + 1, m_currentRec);
+    } catch (const FileFailure&) {
+        if (m_lastRecord > 0)
+            ShowRecord(); // the record in hand, as it was, for a retry to start from
+        throw;
+    }
+    if (!written) {
         if (m_lastRecord > 0)
             ShowRecord(); // the record in hand, as it was
         return;
@@ -274,12 +282,28 @@ bool RecordStore::Exit()
 
 bool RecordStore::guarded(const std::function<void()>& step)
 {
-    try {
-        step();
-        return true;
-    } catch (const FileFailure& failure) {
-        endAfterError(failure);
-        return false;
+    for (;;) {
+        try {
+            step();
+            return true;
+        } catch (const FileFailure& failure) {
+            // A file server's share modes refuse a write while another program has the file
+            // open: nothing is lost, and the save can be made once it has let go.
+            if (failure.number != FileError::FileAlreadyOpen || !m_dataFile) {
+                endAfterError(failure);
+                return false;
+            }
+            if (m_dialogs.message(m_view.dialogParent(),
+                                  QCoreApplication::translate(
+                                      "RecordStore",
+                                      "The file is busy: another program, perhaps on another computer, has the test "
+                                      "file open in a way that keeps this editor from writing it (%1). Nothing has "
+                                      "been lost.\n\nChoose Retry to try again, or Cancel to go on without saving "
+                                      "for now.")
+                                      .arg(failure.text),
+                                  QString(), MsgButtons::RetryCancel, MsgIcon::Exclamation) != MsgAnswer::Retry)
+                return false;
+        }
     }
 }
 

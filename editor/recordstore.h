@@ -57,7 +57,8 @@ public:
 
     // A file error outside the Open File procedure: a message that names it, then the end.
     void endAfterError(const FileFailure& failure);
-    // Runs a step; a file error in it ends the program. False when it did.
+    // Runs a step; a file error in it ends the program, except a busy file (a server's share
+    // modes), which the user may try again or leave unsaved. False when the step did not finish.
     bool guarded(const std::function<void()>& step);
 
     // Any change of a field box's text.

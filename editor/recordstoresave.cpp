@@ -75,6 +75,9 @@ bool RecordStore::writeRecord(qint64 k, const TestRecord& record)
     try {
         InPlaceWrite::write(files, *m_dataFile, m_dataFileName, TestRecord::offsetOf(k), record.bytes());
     } catch (const FileFailure&) {
+        // The write put the old bytes back (or left its note): under our lock nobody else
+        // wrote, so what changed the file's times was this editor.
+        noteSeen();
         m_dataFile->unlock();
         throw;
     }

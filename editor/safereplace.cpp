@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cerrno>
+
 #include <algorithm>
 #include <vector>
 
@@ -61,7 +63,14 @@ void replace(FileSystem& files, RecordFile& source, RecordFile& temporary, const
     }
 
     const QString place = files.placeOf(target); // a link keeps pointing at the test file
-    if (files.rename(temporary.name(), place) == 0) {
+    const int renamed = files.rename(temporary.name(), place);
+    if (renamed == EBUSY || renamed == ETXTBSY) {
+        // A server's share modes: the test file is open elsewhere, and stays as it is until
+        // it is let go; writing over it would only be refused too, or tear it.
+        files.unlink(temporary.name());
+        throw FileFailure::fromErrno(renamed);
+    }
+    if (renamed == 0) {
         // The folder entry of a rename reaches the disk only when the folder itself is
         // flushed; some file systems cannot flush a folder, and the rename stands all the same.
         const int err = files.syncFolder(QFileInfo(place).absolutePath());

@@ -1392,7 +1392,7 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+107"/>
+        <location filename="../editor/inplacewrite.cpp" line="+114"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -2061,7 +2061,7 @@ Falsche Antwort 3: %5</translation>
         <translation>Diese Datei kann nicht geöffnet werden!  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+114"/>
+        <location filename="../editor/recordstoresave.cpp" line="+117"/>
         <source>
 
 Do you want to remove it?</source>
@@ -2118,7 +2118,7 @@ Die Codepage des Tests ist %1. OK speichert jedes davon als „?“; Abbrechen l
         <translation>%1, eine Datei des Kontos %2, liegt unter einem Namen, den der Editor neben dieser Testdatei für sich selbst anlegt. Sie bleibt, wie sie ist, und der Editor speichert die Testdatei stattdessen über eine eigene Datei.</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+101"/>
+        <location filename="../editor/recordstore.cpp" line="+109"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>Das ist der letzte Eintrag der Datei. Wenn Sie ihn löschen, wird die ganze Datei gelöscht und der Eintragseditor geschlossen. Wählen Sie OK, um die Datei zu löschen.</translation>
     </message>
@@ -2138,7 +2138,16 @@ Die Codepage des Tests ist %1. OK speichert jedes davon als „?“; Abbrechen l
         <translation>Es gibt keine Einträge nach </translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+35"/>
+        <source>The file is busy: another program, perhaps on another computer, has the test file open in a way that keeps this editor from writing it (%1). Nothing has been lost.
+
+Choose Retry to try again, or Cancel to go on without saving for now.</source>
+        <translation>Die Datei ist belegt: Ein anderes Programm, vielleicht auf einem anderen Computer, hat die Testdatei so geöffnet, dass dieser Editor sie nicht schreiben kann (%1). Es ist nichts verloren gegangen.
+
+Wähle „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, um vorerst ohne Speichern weiterzuarbeiten.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>%1 is not a test file: it is not empty, but it does not hold one whole record. It is left as it is.</source>
         <translation>%1 ist keine Testdatei: Sie ist nicht leer, enthält aber keinen einzigen vollständigen Eintrag. Sie bleibt, wie sie ist.</translation>
     </message>
@@ -3248,7 +3257,7 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+71"/>
+        <location filename="../editor/safereplace.cpp" line="+80"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
         <translation> Die Testdatei wurde neu geschrieben, aber ihr Ordner konnte nicht auf den Datenträger gesichert werden; ein Stromausfall kann es noch rückgängig machen.</translation>
     </message>

@@ -1000,7 +1000,7 @@ Ese ordenador escribió su bloqueo hace %1; desde aquí no se puede saber si su 
 This change is not saved into the test file, and the file is written no more from this editor. What you typed stays on the screen.</source>
         <translation>
 
-Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá en el archivo. Lo que ha escrito sigue en la pantalla.</translation>
+Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá en el archivo. Lo que has escrito sigue en la pantalla.</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -1393,7 +1393,7 @@ Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+107"/>
+        <location filename="../editor/inplacewrite.cpp" line="+114"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -2062,7 +2062,7 @@ Respuesta incorrecta 3: %5</translation>
         <translation>¡No se puede abrir ese archivo!  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+114"/>
+        <location filename="../editor/recordstoresave.cpp" line="+117"/>
         <source>
 
 Do you want to remove it?</source>
@@ -2087,7 +2087,7 @@ Do you want to remove it?</source>
 Choose Open anyway only if that editor has certainly stopped: the record is then put back as it was before that save.</source>
         <translation>La cuenta %2 está guardando en otro ordenador el registro %1 de este archivo de prueba, o el guardado se detuvo allí: su nota %3 está junto al archivo, y desde aquí no se puede saber si ese editor sigue en marcha. El archivo se abre en modo de solo lectura para no deshacer ese guardado.
 
-Elija Abrir de todos modos solo si ese editor se ha detenido con seguridad: el registro se restaura entonces tal como estaba antes de ese guardado.</translation>
+Elige Abrir de todos modos solo si ese editor se ha detenido con seguridad: el registro se restaura entonces tal como estaba antes de ese guardado.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2119,7 +2119,7 @@ La página de códigos de la prueba es %1. Aceptar guarda cada uno como &quot;?&
         <translation>%1, un archivo de la cuenta %2, está con un nombre que el editor crea junto a este archivo de prueba para su propio uso. Se deja como está, y el editor guarda el archivo de prueba a través de un archivo propio.</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+101"/>
+        <location filename="../editor/recordstore.cpp" line="+109"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>Este es el último registro del archivo. Si lo borras, se borrará el archivo entero y el Editor de registros también se cerrará. Elige Aceptar para borrar el archivo.</translation>
     </message>
@@ -2139,7 +2139,16 @@ La página de códigos de la prueba es %1. Aceptar guarda cada uno como &quot;?&
         <translation>No hay registros después del </translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+35"/>
+        <source>The file is busy: another program, perhaps on another computer, has the test file open in a way that keeps this editor from writing it (%1). Nothing has been lost.
+
+Choose Retry to try again, or Cancel to go on without saving for now.</source>
+        <translation>El archivo está ocupado: otro programa, quizá en otro ordenador, tiene abierto el archivo de prueba de un modo que impide a este editor escribirlo (%1). No se ha perdido nada.
+
+Elige Reintentar para volver a intentarlo, o Cancelar para seguir sin guardar por ahora.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>%1 is not a test file: it is not empty, but it does not hold one whole record. It is left as it is.</source>
         <translation>%1 no es un archivo de prueba: no está vacío, pero no contiene ni un registro completo. Se deja como está.</translation>
     </message>
@@ -3249,7 +3258,7 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+71"/>
+        <location filename="../editor/safereplace.cpp" line="+80"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
         <translation> El archivo de prueba se reescribió, pero su carpeta no se pudo guardar en el disco, así que un corte de luz aún podría deshacerlo.</translation>
     </message>

@@ -1001,7 +1001,7 @@ Cet ordinateur a écrit son verrou il y a %1&#xa0;; d&apos;ici, on ne peut pas s
 This change is not saved into the test file, and the file is written no more from this editor. What you typed stays on the screen.</source>
         <translation>
 
-Cette modification n’est pas enregistrée dans le fichier de test, et cet éditeur n’écrira plus dans ce fichier. Ce que vous avez saisi reste à l’écran.</translation>
+Cette modification n’est pas enregistrée dans le fichier de test, et cet éditeur n’écrira plus dans ce fichier. Ce que tu as saisi reste à l’écran.</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -1394,7 +1394,7 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+107"/>
+        <location filename="../editor/inplacewrite.cpp" line="+114"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -2063,7 +2063,7 @@ Mauvaise réponse 3&#xa0;: %5</translation>
         <translation>Impossible d&apos;ouvrir ce fichier&#xa0;!  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+114"/>
+        <location filename="../editor/recordstoresave.cpp" line="+117"/>
         <source>
 
 Do you want to remove it?</source>
@@ -2088,7 +2088,7 @@ Voulez-vous la supprimer&#xa0;?</translation>
 Choose Open anyway only if that editor has certainly stopped: the record is then put back as it was before that save.</source>
         <translation>Le compte %2 sauvegarde sur un autre ordinateur l’enregistrement %1 de ce fichier de test, ou cette sauvegarde s’y est interrompue : sa note %3 se trouve à côté du fichier, et on ne peut pas savoir d’ici si cet éditeur fonctionne encore. Le fichier est ouvert en lecture seule, afin de ne pas défaire cette sauvegarde.
 
-Choisissez Ouvrir quand même seulement si cet éditeur s’est certainement arrêté : l’enregistrement est alors remis comme il était avant cette sauvegarde.</translation>
+Choisis Ouvrir quand même seulement si cet éditeur s’est certainement arrêté : l’enregistrement est alors remis comme il était avant cette sauvegarde.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2120,7 +2120,7 @@ La page de code du test est %1. OK sauvegarde chacun comme «&#xa0;?&#xa0;»&#xa
         <translation>%1, un fichier du compte %2, se trouve sous un nom que l’éditeur crée à côté de ce fichier de test pour son propre usage. Il est laissé tel quel, et l’éditeur sauvegarde le fichier de test en passant plutôt par un fichier à lui.</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+101"/>
+        <location filename="../editor/recordstore.cpp" line="+109"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>C&apos;est le dernier enregistrement du fichier. Le supprimer supprimera tout le fichier, et l&apos;Éditeur d&apos;enregistrements se fermera aussi. Choisissez OK pour supprimer le fichier.</translation>
     </message>
@@ -2140,7 +2140,16 @@ La page de code du test est %1. OK sauvegarde chacun comme «&#xa0;?&#xa0;»&#xa
         <translation>Il n&apos;y a pas d&apos;enregistrement après </translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+35"/>
+        <source>The file is busy: another program, perhaps on another computer, has the test file open in a way that keeps this editor from writing it (%1). Nothing has been lost.
+
+Choose Retry to try again, or Cancel to go on without saving for now.</source>
+        <translation>Le fichier est occupé : un autre programme, peut-être sur un autre ordinateur, a ouvert le fichier de test d’une façon qui empêche cet éditeur de l’écrire (%1). Rien n’a été perdu.
+
+Choisis Réessayer pour essayer de nouveau, ou Annuler pour continuer sans enregistrer pour l’instant.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>%1 is not a test file: it is not empty, but it does not hold one whole record. It is left as it is.</source>
         <translation>%1 n’est pas un fichier de test&#xa0;: il n’est pas vide, mais il ne contient pas un seul enregistrement entier. Il est laissé tel quel.</translation>
     </message>
@@ -3250,7 +3259,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+71"/>
+        <location filename="../editor/safereplace.cpp" line="+80"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
         <translation> Le fichier de test a été réécrit, mais son dossier n&apos;a pas pu être enregistré sur le disque&#xa0;; une coupure de courant pourrait encore l&apos;annuler.</translation>
     </message>

@@ -1377,7 +1377,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+107"/>
+        <location filename="../editor/inplacewrite.cpp" line="+114"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -2046,7 +2046,7 @@ Wrong answer 3: %5</source>
         <translation>そのファイルを開けません！  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+114"/>
+        <location filename="../editor/recordstoresave.cpp" line="+117"/>
         <source>
 
 Do you want to remove it?</source>
@@ -2103,7 +2103,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>%1（アカウント %2 のファイル）が、エディターがこのテストファイルの横に自分用に作る名前で置かれています。このファイルはそのままにし、エディターは代わりに自分のファイルを使ってテストファイルを保存します。</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+101"/>
+        <location filename="../editor/recordstore.cpp" line="+109"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>これはファイルの最後のレコードです。削除するとファイル全体が削除され、レコードエディターも閉じます。ファイルを削除するなら OK を選んでください。</translation>
     </message>
@@ -2123,7 +2123,16 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>これより後のレコードはありません: </translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+35"/>
+        <source>The file is busy: another program, perhaps on another computer, has the test file open in a way that keeps this editor from writing it (%1). Nothing has been lost.
+
+Choose Retry to try again, or Cancel to go on without saving for now.</source>
+        <translation>ファイルは使用中です。別のプログラム (別のコンピューター上かもしれません) が、このエディターが書き込めない方法でテストファイルを開いています (%1)。何も失われていません。
+
+もう一度試すには「再試行」を、今は保存せずに続けるには「キャンセル」を選んでください。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>%1 is not a test file: it is not empty, but it does not hold one whole record. It is left as it is.</source>
         <translation>%1 はテストファイルではありません。空ではありませんが、完全なレコードが 1 つもありません。そのままにします。</translation>
     </message>
@@ -3224,7 +3233,7 @@ Record Editor will be closed.</source>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+71"/>
+        <location filename="../editor/safereplace.cpp" line="+80"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
         <translation> テストファイルは書き直しましたが、フォルダをディスクに保存できませんでした。停電するともとに戻るかもしれません。</translation>
     </message>

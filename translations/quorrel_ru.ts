@@ -1403,7 +1403,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>InPlaceWrite</name>
     <message>
-        <location filename="../editor/inplacewrite.cpp" line="+107"/>
+        <location filename="../editor/inplacewrite.cpp" line="+114"/>
         <source>The test file is being read by another program, so it cannot be written just now.
 
 Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
@@ -2072,7 +2072,7 @@ Wrong answer 3: %5</source>
         <translation>Не удаётся открыть этот файл!  </translation>
     </message>
     <message>
-        <location filename="../editor/recordstoresave.cpp" line="+114"/>
+        <location filename="../editor/recordstoresave.cpp" line="+117"/>
         <source>
 
 Do you want to remove it?</source>
@@ -2129,7 +2129,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>%1, файл учётной записи %2, лежит под именем, которое редактор создаёт рядом с этим файлом теста для себя. Он оставлен как есть, а редактор сохраняет файл теста через собственный файл.</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+101"/>
+        <location filename="../editor/recordstore.cpp" line="+109"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>Это последняя запись в файле. Если удалить её, будет удалён весь файл, и редактор записей тоже закроется. Нажмите OK, чтобы удалить файл.</translation>
     </message>
@@ -2149,7 +2149,16 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>Записей больше нет после </translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+35"/>
+        <source>The file is busy: another program, perhaps on another computer, has the test file open in a way that keeps this editor from writing it (%1). Nothing has been lost.
+
+Choose Retry to try again, or Cancel to go on without saving for now.</source>
+        <translation>Файл занят: другая программа, возможно на другом компьютере, открыла тестовый файл так, что этот редактор не может в него записать (%1). Ничего не потеряно.
+
+Выберите «Повторить», чтобы попробовать снова, или «Отмена», чтобы пока продолжить без сохранения.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>%1 is not a test file: it is not empty, but it does not hold one whole record. It is left as it is.</source>
         <translation>%1 — не файл теста: он не пуст, но не содержит ни одной целой записи. Он оставлен как есть.</translation>
     </message>
@@ -3268,7 +3277,7 @@ Record Editor will be closed.</source>
 <context>
     <name>SafeReplace</name>
     <message>
-        <location filename="../editor/safereplace.cpp" line="+71"/>
+        <location filename="../editor/safereplace.cpp" line="+80"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
         <translation> Файл теста перезаписан, но его папку не удалось сохранить на диск, так что отключение питания ещё может это отменить.</translation>
     </message>
