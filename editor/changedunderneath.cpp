@@ -12,7 +12,9 @@
 #include "safereplace.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -25,6 +27,34 @@ std::optional<Snapshot> take(FileSystem& files, const QString& testFile)
     if (files.lookUp(testFile, status) != 0)
         return std::nullopt;
     return Snapshot{status.device, status.inode, status.size, status.changeTimeNs};
+}
+
+std::optional<QByteArray> readWhole(FileSystem& files, const QString& testFile)
+{
+    QFile file;
+    if (files.openForReading(file, testFile, Links::Follow) != 0)
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool recordAsLoaded(FileSystem& files, const QString& testFile, const QByteArray& image, qint64 k)
+{
+    // Its length too is read, not looked up: a share's client may show a length it keeps.
+    const auto now = readWhole(files, testFile);
+    if (!now || now->size() != image.size())
+        return false;
+    const qint64 offset = TestRecord::offsetOf(k);
+    return now->mid(offset, TestRecord::RecordLength) == image.mid(offset, TestRecord::RecordLength);
+}
+
+bool wholeAsLoaded(FileSystem& files, const QString& testFile, const QByteArray& image)
+{
+    const auto now = readWhole(files, testFile);
+    return now && QCryptographicHash::hash(*now, QCryptographicHash::Sha256) ==
+                      QCryptographicHash::hash(image, QCryptographicHash::Sha256);
 }
 
 QString copyName(FileSystem& files, const QString& testFile, const QString& account)
@@ -41,35 +71,40 @@ QString copyName(FileSystem& files, const QString& testFile, const QString& acco
     }
 }
 
-void writeCopy(FileSystem& files, const RecordFile& mine, qint64 records, qint64 k, const TestRecord& record,
-               const QString& testFile, const QString& copy)
+int writeCopy(FileSystem& files, const QByteArray& image, qint64 records, qint64 k, const TestRecord& record,
+              const QString& testFile, const QString& copy, const RecordFile& fallback)
 {
+    constexpr qint64 L = TestRecord::RecordLength;
+    QByteArray bytes = image.left(records * L);
+    if (k >= 1) {
+        if (bytes.size() < k * L)
+            bytes.resize(k * L, ' ');
+        bytes.replace((k - 1) * L, L, record.bytes());
+    }
     int err = 0;
     auto file = RecordFile::createFresh(files, copy, err);
     if (!file)
         throw FileFailure::fromErrno(err);
-    constexpr qint64 L = TestRecord::RecordLength;
-    const qint64 kept = k >= 1 ? std::min(records, k - 1) : records;
-    SafeReplace::copyBytes(mine, 0, *file, 0, kept * L);
-    if (k >= 1) {
-        file->writeRecord(k, record);
-        if (records > k)
-            SafeReplace::copyBytes(mine, k * L, *file, k * L, (records - k) * L);
+    try {
+        file->writeAt(0, bytes.constData(), bytes.size());
+        FileStatus now;
+        if (files.lookUp(testFile, now) == 0)
+            file->copyAccessFrom(now);
+        else
+            file->copyAccessOf(fallback);
+        file->sync();
+    } catch (const FileFailure&) {
+        file.reset();
+        files.unlink(copy); // half a copy would pass for the whole version
+        throw;
     }
-    FileStatus now;
-    if (files.lookUp(testFile, now) == 0)
-        file->copyAccessFrom(now);
-    else
-        file->copyAccessOf(mine);
-    file->sync();
     file.reset();
     const int flushed = files.syncFolder(QFileInfo(copy).absolutePath());
-    if (flushed && !folderFlushUnsupported(flushed))
-        throw FileFailure::fromErrno(flushed);
+    return flushed && !folderFlushUnsupported(flushed) ? flushed : 0;
 }
 
-void tell(Dialogs& dialogs, QWidget* parent, FileSystem& files, const RecordFile& mine, qint64 records, qint64 k,
-          const TestRecord& record, const QString& testFile)
+bool tell(Dialogs& dialogs, QWidget* parent, FileSystem& files, const RecordFile& mine, const QByteArray& image,
+          qint64 records, qint64 k, const TestRecord& record, const QString& testFile)
 {
     const MsgAnswer answer = dialogs.message(
         parent,
@@ -80,14 +115,36 @@ void tell(Dialogs& dialogs, QWidget* parent, FileSystem& files, const RecordFile
             "keep this editor's version in a new file beside it."),
         QString(), MsgButtons::ReloadSaveCopy, MsgIcon::Exclamation);
     if (answer == MsgAnswer::Reload)
-        return;
+        return true;
     const QString copy = copyName(files, testFile, ProcessInfo::accountName());
-    writeCopy(files, mine, records, k, record, testFile, copy);
+    int flushed = 0;
+    try {
+        flushed = writeCopy(files, image, records, k, record, testFile, copy, mine);
+    } catch (const FileFailure& failure) {
+        dialogs.message(parent,
+                        QCoreApplication::translate("ChangedUnderneath",
+                                                    "This editor's version could not be saved as %1: %2 Nothing "
+                                                    "has been written, and your work stays in the editor.")
+                            .arg(copy, failure.text),
+                        QString(), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    if (flushed) {
+        dialogs.message(parent,
+                        QCoreApplication::translate("ChangedUnderneath",
+                                                    "This editor's version has been saved as %1, but its folder "
+                                                    "could not be saved to the disk (%2), so a power cut may yet "
+                                                    "take the copy away. Your work stays in the editor.")
+                            .arg(copy, FileFailure::fromErrno(flushed).text),
+                        QString(), MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
     dialogs.message(parent, QCoreApplication::translate(
                                 "ChangedUnderneath",
                                 "This editor's version has been saved as %1. The test file is read again as it is "
                                 "now.")
                                 .arg(copy));
+    return true;
 }
 
 } // namespace ChangedUnderneath

@@ -147,6 +147,12 @@ private:
     bool m_readOnly = false;
     std::unique_ptr<EditorLock> m_lockFile;
     std::optional<ChangedUnderneath::Snapshot> m_seen;
+    // The test file's content as this editor last read or wrote it: what a write checks the
+    // file against, and what a copy of this editor's version is made from.
+    QByteArray m_image;
+    // On a share the attributes prove nothing (invented inode numbers, whole seconds, cached
+    // values): only the content counts there.
+    bool m_onShare = false;
     QStringList m_saidInTheWay;
     QString m_questionFontSize;
 };

@@ -303,18 +303,31 @@ void RecordStore::sayInTheWay(const QString& path)
 
 void RecordStore::noteSeen()
 {
-    m_seen = ChangedUnderneath::take(m_opening.files(), m_dataFileName);
+    FileSystem& files = m_opening.files();
+    m_seen = ChangedUnderneath::take(files, m_dataFileName);
+    m_onShare = files.mountOf(m_dataFileName).share();
+    // Read through the open file where the name cannot be read again: what it holds is what
+    // the editor shows.
+    if (const auto whole = ChangedUnderneath::readWhole(files, m_dataFileName)) {
+        m_image = *whole;
+    } else if (m_dataFile) {
+        m_image.resize(m_dataFile->size());
+        m_dataFile->readAt(0, m_image.data(), m_image.size());
+    }
 }
 
 bool RecordStore::unchangedUnderneath(qint64 k, const TestRecord& record)
 {
     FileSystem& files = m_opening.files();
     const auto now = ChangedUnderneath::take(files, m_dataFileName);
-    if (now && m_seen && *now == *m_seen)
+    // A record written in place: that record's bytes and the length; a rewrite: the whole file.
+    const bool content = k >= 1 ? ChangedUnderneath::recordAsLoaded(files, m_dataFileName, m_image, k)
+                                : ChangedUnderneath::wholeAsLoaded(files, m_dataFileName, m_image);
+    if (content && (m_onShare || (now && m_seen && *now == *m_seen)))
         return true;
-    ChangedUnderneath::tell(m_dialogs, m_view.dialogParent(), files, *m_dataFile, m_lastRecord, k, record,
-                            m_dataFileName);
-    reload();
+    if (ChangedUnderneath::tell(m_dialogs, m_view.dialogParent(), files, *m_dataFile, m_image, m_lastRecord, k, record,
+                                m_dataFileName))
+        reload();
     return false;
 }
 

@@ -224,7 +224,7 @@ Möchtest du sie stattdessen als PDF-Datei speichern?</translation>
 <context>
     <name>ChangedUnderneath</name>
     <message>
-        <location filename="../editor/changedunderneath.cpp" line="+76"/>
+        <location filename="../editor/changedunderneath.cpp" line="+111"/>
         <source>This test file has been changed by another program since this editor last read or wrote it, so nothing was written.
 
 Choose Reload to read it as it is now, or Save mine as a copy to keep this editor&apos;s version in a new file beside it.</source>
@@ -233,7 +233,17 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
 Wählen Sie „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Meine als Kopie speichern“, um die Fassung dieses Editors in einer neuen Datei daneben zu behalten.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>This editor&apos;s version could not be saved as %1: %2 Nothing has been written, and your work stays in the editor.</source>
+        <translation>Die Fassung dieses Editors konnte nicht als %1 gespeichert werden: %2 Es wurde nichts geschrieben, und deine Arbeit bleibt im Editor.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This editor&apos;s version has been saved as %1, but its folder could not be saved to the disk (%2), so a power cut may yet take the copy away. Your work stays in the editor.</source>
+        <translation>Die Fassung dieses Editors wurde als %1 gespeichert, aber ihr Ordner konnte nicht auf die Festplatte geschrieben werden (%2), sodass ein Stromausfall die Kopie noch verschwinden lassen kann. Deine Arbeit bleibt im Editor.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>This editor&apos;s version has been saved as %1. The test file is read again as it is now.</source>
         <translation>Die Fassung dieses Editors wurde als %1 gespeichert. Die Testdatei wird neu gelesen, wie sie jetzt ist.</translation>
     </message>

@@ -224,7 +224,7 @@ Do you want to save it as a PDF file instead?</source>
 <context>
     <name>ChangedUnderneath</name>
     <message>
-        <location filename="../editor/changedunderneath.cpp" line="+76"/>
+        <location filename="../editor/changedunderneath.cpp" line="+111"/>
         <source>This test file has been changed by another program since this editor last read or wrote it, so nothing was written.
 
 Choose Reload to read it as it is now, or Save mine as a copy to keep this editor&apos;s version in a new file beside it.</source>
@@ -233,7 +233,17 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
 Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copia para guardar la versión de este editor en un archivo nuevo a su lado.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>This editor&apos;s version could not be saved as %1: %2 Nothing has been written, and your work stays in the editor.</source>
+        <translation>La versión de este editor no se ha podido guardar como %1: %2 No se ha escrito nada, y tu trabajo sigue en el editor.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This editor&apos;s version has been saved as %1, but its folder could not be saved to the disk (%2), so a power cut may yet take the copy away. Your work stays in the editor.</source>
+        <translation>La versión de este editor se ha guardado como %1, pero su carpeta no se ha podido guardar en el disco (%2), así que un corte de luz aún podría hacer desaparecer la copia. Tu trabajo sigue en el editor.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>This editor&apos;s version has been saved as %1. The test file is read again as it is now.</source>
         <translation>La versión de este editor se ha guardado como %1. El archivo de prueba se vuelve a leer tal como es ahora.</translation>
     </message>

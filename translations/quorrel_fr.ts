@@ -224,7 +224,7 @@ Veux-tu plutôt l&apos;enregistrer comme fichier PDF&#xa0;?</translation>
 <context>
     <name>ChangedUnderneath</name>
     <message>
-        <location filename="../editor/changedunderneath.cpp" line="+76"/>
+        <location filename="../editor/changedunderneath.cpp" line="+111"/>
         <source>This test file has been changed by another program since this editor last read or wrote it, so nothing was written.
 
 Choose Reload to read it as it is now, or Save mine as a copy to keep this editor&apos;s version in a new file beside it.</source>
@@ -233,7 +233,17 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
 Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mien en copie pour garder la version de cet éditeur dans un nouveau fichier à côté.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>This editor&apos;s version could not be saved as %1: %2 Nothing has been written, and your work stays in the editor.</source>
+        <translation>La version de cet éditeur n’a pas pu être enregistrée sous %1 : %2 Rien n’a été écrit, et ton travail reste dans l’éditeur.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This editor&apos;s version has been saved as %1, but its folder could not be saved to the disk (%2), so a power cut may yet take the copy away. Your work stays in the editor.</source>
+        <translation>La version de cet éditeur a été enregistrée sous %1, mais son dossier n’a pas pu être écrit sur le disque (%2) : une coupure de courant pourrait encore faire disparaître la copie. Ton travail reste dans l’éditeur.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>This editor&apos;s version has been saved as %1. The test file is read again as it is now.</source>
         <translation>La version de cet éditeur a été enregistrée sous %1. Le fichier de test est relu tel qu&apos;il est maintenant.</translation>
     </message>

@@ -224,7 +224,7 @@ Do you want to save it as a PDF file instead?</source>
 <context>
     <name>ChangedUnderneath</name>
     <message>
-        <location filename="../editor/changedunderneath.cpp" line="+76"/>
+        <location filename="../editor/changedunderneath.cpp" line="+111"/>
         <source>This test file has been changed by another program since this editor last read or wrote it, so nothing was written.
 
 Choose Reload to read it as it is now, or Save mine as a copy to keep this editor&apos;s version in a new file beside it.</source>
@@ -233,7 +233,17 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
 今のファイルを読むなら「読み直す」を、このエディターの内容を横の新しいファイルに残すなら「自分のをコピーに保存」を選んでください。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>This editor&apos;s version could not be saved as %1: %2 Nothing has been written, and your work stays in the editor.</source>
+        <translation>このエディターの内容を %1 として保存できませんでした: %2 何も書き込まれていません。作業内容はエディターに残っています。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This editor&apos;s version has been saved as %1, but its folder could not be saved to the disk (%2), so a power cut may yet take the copy away. Your work stays in the editor.</source>
+        <translation>このエディターの内容を %1 として保存しましたが、そのフォルダーをディスクに保存できませんでした (%2)。停電でコピーが失われるおそれがあります。作業内容はエディターに残っています。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>This editor&apos;s version has been saved as %1. The test file is read again as it is now.</source>
         <translation>このエディターの内容を %1 として保存しました。テストファイルは今の内容で読み直します。</translation>
     </message>

@@ -224,7 +224,7 @@ Do you want to save it as a PDF file instead?</source>
 <context>
     <name>ChangedUnderneath</name>
     <message>
-        <location filename="../editor/changedunderneath.cpp" line="+76"/>
+        <location filename="../editor/changedunderneath.cpp" line="+111"/>
         <source>This test file has been changed by another program since this editor last read or wrote it, so nothing was written.
 
 Choose Reload to read it as it is now, or Save mine as a copy to keep this editor&apos;s version in a new file beside it.</source>
@@ -233,7 +233,17 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
 Нажмите «Загрузить заново», чтобы прочитать файл в нынешнем виде, или «Сохранить мой как копию», чтобы сохранить версию этого редактора в новом файле рядом с ним.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>This editor&apos;s version could not be saved as %1: %2 Nothing has been written, and your work stays in the editor.</source>
+        <translation>Версию этого редактора не удалось сохранить как %1: %2 Ничего не записано, ваша работа остаётся в редакторе.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This editor&apos;s version has been saved as %1, but its folder could not be saved to the disk (%2), so a power cut may yet take the copy away. Your work stays in the editor.</source>
+        <translation>Версия этого редактора сохранена как %1, но её папку не удалось записать на диск (%2), поэтому при отключении питания копия ещё может пропасть. Ваша работа остаётся в редакторе.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>This editor&apos;s version has been saved as %1. The test file is read again as it is now.</source>
         <translation>Версия этого редактора сохранена как %1. Файл теста будет прочитан заново в нынешнем виде.</translation>
     </message>

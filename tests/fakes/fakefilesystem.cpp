@@ -305,7 +305,38 @@ int FakeFileSystem::doLookUp(const QString& path, FileStatus& status, Links link
 {
     if (const int err = enter(FileCall::LookUp, recordedPath(path)))
         return err;
-    return m_real.lookUp(path, status, links);
+    const int err = m_real.lookUp(path, status, links);
+    if (!err)
+        frozen(recordedPath(path), status);
+    return err;
+}
+
+int FakeFileSystem::doStatusOfOpen(QFile& file, FileStatus& status)
+{
+    const int err = m_real.statusOfOpen(file, status);
+    if (!err)
+        frozen(recordedPath(file.fileName()), status);
+    return err;
+}
+
+FakeFileSystem& FakeFileSystem::freezeAttributes(const QString& name)
+{
+    m_frozenName = name;
+    m_frozen.clear();
+    return *this;
+}
+
+void FakeFileSystem::frozen(const QString& path, FileStatus& status)
+{
+    if (m_frozenName.isEmpty() || !path.endsWith(m_frozenName))
+        return;
+    const auto [at, first] = m_frozen.try_emplace(path, status);
+    if (first)
+        return;
+    status.device = at->second.device;
+    status.inode = at->second.inode;
+    status.size = at->second.size;
+    status.changeTimeNs = at->second.changeTimeNs;
 }
 
 FakeFileSystem& FakeFileSystem::playShare(const QString& folder, const QString& type, const QString& options)

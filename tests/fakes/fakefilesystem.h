@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cerrno>
+#include <map>
 #include <vector>
 
 // The kinds of call the fake counts, fails and records.
@@ -81,10 +82,15 @@ public:
     // (mounts.h) follows, its record locks and owners included.
     FakeFileSystem& playShare(const QString& folder, const QString& type, const QString& options = {});
 
+    // What a lookup or an open file tells of the files whose path ends with name stays what it
+    // told the first time: the inode numbers a share's client invents per path, its whole-second
+    // times and the attributes it caches, none of which change when another computer writes.
+    FakeFileSystem& freezeAttributes(const QString& name);
+
 protected:
     std::unique_ptr<FileHandle> doOpen(const QString& path, int& err) override;
     int doOpenForReading(QFile& file, const QString& path, Links links) override;
-    int doStatusOfOpen(QFile& file, FileStatus& status) override { return m_real.statusOfOpen(file, status); }
+    int doStatusOfOpen(QFile& file, FileStatus& status) override;
     int doTryLockForReading(QFile& file, LockPart part) override;
     int doUnlockForReading(QFile& file, LockPart part) override { return m_real.unlockForReading(file, part); }
     std::unique_ptr<FileHandle> doCreateExclusive(const QString& path, NewFileAccess access, int& err) override;
@@ -134,6 +140,10 @@ private:
     int m_nextHandle = 0;
     std::vector<FileEvent> m_events;
     std::vector<Mounts::Entry> m_shares;
+    QString m_frozenName;
+    std::map<QString, FileStatus> m_frozen;
+    // The status as a frozen path shows it: the first one seen, its kind and access kept current.
+    void frozen(const QString& path, FileStatus& status);
 };
 
 // A path as the fake records it: absolute and clean.
