@@ -50,6 +50,8 @@ private slots:
     void thisMachineIsLocal_data();
     void thisMachineIsLocal();
     void fakePlaysShare();
+    void attributeCache_data();
+    void attributeCache();
 };
 
 void tst_Mounts::matching_data()
@@ -199,6 +201,42 @@ void tst_Mounts::fakePlaysShare()
     QCOMPARE(share.type, QStringLiteral("fuse.sshfs"));
     QVERIFY(share.share() && !share.promises.locksAcrossMachines && !share.promises.owners);
     QVERIFY(!files.mountOf(dir.filePath(QStringLiteral("shared.txt"))).share());
+}
+
+// How long a share may show a file's old attributes: what the mount sets, else its client's
+// default; nothing on this computer's own disk.
+void tst_Mounts::attributeCache_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("ms");
+    QTest::newRow("ext4") << "ext4"
+                          << "rw,actimeo=30" << 0;
+    QTest::newRow("nfs, default") << "nfs"
+                                  << "rw,vers=3" << 3000;
+    QTest::newRow("nfs, actimeo") << "nfs4"
+                                  << "rw,actimeo=7,acregmin=1" << 7000;
+    QTest::newRow("nfs, acregmin") << "nfs"
+                                   << "rw,acregmin=5" << 5000;
+    QTest::newRow("cifs, default") << "cifs"
+                                   << "rw" << 1000;
+    QTest::newRow("cifs, actimeo=0") << "cifs"
+                                     << "rw,actimeo=0" << 0;
+    QTest::newRow("fuse, attr_timeout") << "fuse.sshfs"
+                                        << "rw,attr_timeout=2.5" << 2500;
+    QTest::newRow("not a number") << "smb3"
+                                  << "rw,actimeo=soon" << 1000;
+}
+
+void tst_Mounts::attributeCache()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, options);
+    QFETCH(int, ms);
+    Mounts::Entry entry;
+    entry.type = type;
+    entry.options = options;
+    QCOMPARE(Mounts::describe(entry).attributeCacheMs, ms);
 }
 
 QTEST_GUILESS_MAIN(tst_Mounts)
