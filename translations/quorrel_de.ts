@@ -235,12 +235,12 @@ Wählen Sie „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Mein
     <message>
         <location line="+14"/>
         <source>This editor&apos;s version could not be saved as %1: %2 Nothing has been written, and your work stays in the editor.</source>
-        <translation>Die Fassung dieses Editors konnte nicht als %1 gespeichert werden: %2 Es wurde nichts geschrieben, und deine Arbeit bleibt im Editor.</translation>
+        <translation>Die Fassung dieses Editors konnte nicht als %1 gespeichert werden: %2 Es wurde nichts geschrieben, und Ihre Arbeit bleibt im Editor.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This editor&apos;s version has been saved as %1, but its folder could not be saved to the disk (%2), so a power cut may yet take the copy away. Your work stays in the editor.</source>
-        <translation>Die Fassung dieses Editors wurde als %1 gespeichert, aber ihr Ordner konnte nicht auf die Festplatte geschrieben werden (%2), sodass ein Stromausfall die Kopie noch verschwinden lassen kann. Deine Arbeit bleibt im Editor.</translation>
+        <translation>Die Fassung dieses Editors wurde als %1 gespeichert, aber ihr Ordner konnte nicht auf die Festplatte geschrieben werden (%2), sodass ein Stromausfall die Kopie noch verschwinden lassen kann. Ihre Arbeit bleibt im Editor.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1009,7 +1009,7 @@ Dieser Computer hat seine Sperrdatei vor %1 geschrieben; ob sein Editor noch lä
 This change is not saved into the test file, and the file is written no more from this editor. What you typed stays on the screen.</source>
         <translation>
 
-Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schreibt die Datei nicht mehr. Was du eingegeben hast, bleibt auf dem Bildschirm.</translation>
+Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schreibt die Datei nicht mehr. Was Sie eingegeben haben, bleibt auf dem Bildschirm.</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -2096,7 +2096,7 @@ Möchten Sie sie entfernen?</translation>
 Choose Open anyway only if that editor has certainly stopped: the record is then put back as it was before that save.</source>
         <translation>Das Konto %2 speichert auf einem anderen Computer gerade Eintrag %1 dieser Testdatei, oder das Speichern ist dort abgebrochen: Seine Notiz %3 steht neben der Datei, und ob jener Editor noch läuft, lässt sich von hier aus nicht erkennen. Die Datei wird nur zum Lesen geöffnet, damit das Speichern nicht rückgängig gemacht wird.
 
-Wähle „Trotzdem öffnen“ nur, wenn jener Editor sicher beendet ist: Der Eintrag wird dann so wiederhergestellt, wie er vor diesem Speichern war.</translation>
+Wählen Sie „Trotzdem öffnen“ nur, wenn jener Editor sicher beendet ist: Der Eintrag wird dann so wiederhergestellt, wie er vor diesem Speichern war.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2154,7 +2154,7 @@ Die Codepage des Tests ist %1. OK speichert jedes davon als „?“; Abbrechen l
 Choose Retry to try again, or Cancel to go on without saving for now.</source>
         <translation>Die Datei ist belegt: Ein anderes Programm, vielleicht auf einem anderen Computer, hat die Testdatei so geöffnet, dass dieser Editor sie nicht schreiben kann (%1). Es ist nichts verloren gegangen.
 
-Wähle „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, um vorerst ohne Speichern weiterzuarbeiten.</translation>
+Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen“, um vorerst ohne Speichern weiterzuarbeiten.</translation>
     </message>
     <message>
         <location line="+38"/>

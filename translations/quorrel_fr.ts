@@ -235,12 +235,12 @@ Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mi
     <message>
         <location line="+14"/>
         <source>This editor&apos;s version could not be saved as %1: %2 Nothing has been written, and your work stays in the editor.</source>
-        <translation>La version de cet éditeur n’a pas pu être enregistrée sous %1 : %2 Rien n’a été écrit, et ton travail reste dans l’éditeur.</translation>
+        <translation>La version de cet éditeur n’a pas pu être enregistrée sous %1&#xa0;: %2 Rien n’a été écrit, et votre travail reste dans l’éditeur.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This editor&apos;s version has been saved as %1, but its folder could not be saved to the disk (%2), so a power cut may yet take the copy away. Your work stays in the editor.</source>
-        <translation>La version de cet éditeur a été enregistrée sous %1, mais son dossier n’a pas pu être écrit sur le disque (%2) : une coupure de courant pourrait encore faire disparaître la copie. Ton travail reste dans l’éditeur.</translation>
+        <translation>La version de cet éditeur a été enregistrée sous %1, mais son dossier n’a pas pu être écrit sur le disque (%2)&#xa0;: une coupure de courant pourrait encore faire disparaître la copie. Votre travail reste dans l’éditeur.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -997,12 +997,12 @@ Cet ordinateur a écrit son verrou il y a %1&#xa0;; d&apos;ici, on ne peut pas s
     <message>
         <location line="+75"/>
         <source>Another editor made its lock on this test file at the same moment as this one: it is open in the editor of %1 (%2) on %3 since %4.</source>
-        <translation>Un autre éditeur a créé son verrou sur ce fichier de test au même moment que celui-ci : il est ouvert dans l’éditeur de %1 (%2) sur %3 depuis %4.</translation>
+        <translation>Un autre éditeur a créé son verrou sur ce fichier de test au même moment que celui-ci&#xa0;: il est ouvert dans l’éditeur de %1 (%2) sur %3 depuis %4.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The lock file %1 was replaced or removed just after this editor made it, so another editor may have this test file open.</source>
-        <translation>Le fichier de verrou %1 a été remplacé ou supprimé juste après que cet éditeur l’a créé : un autre éditeur a peut-être ce fichier de test ouvert.</translation>
+        <translation>Le fichier de verrou %1 a été remplacé ou supprimé juste après que cet éditeur l’a créé&#xa0;: un autre éditeur a peut-être ce fichier de test ouvert.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1011,7 +1011,7 @@ Cet ordinateur a écrit son verrou il y a %1&#xa0;; d&apos;ici, on ne peut pas s
 This change is not saved into the test file, and the file is written no more from this editor. What you typed stays on the screen.</source>
         <translation>
 
-Cette modification n’est pas enregistrée dans le fichier de test, et cet éditeur n’écrira plus dans ce fichier. Ce que tu as saisi reste à l’écran.</translation>
+Cette modification n’est pas enregistrée dans le fichier de test, et cet éditeur n’écrira plus dans ce fichier. Ce que vous avez saisi reste à l’écran.</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -2096,9 +2096,9 @@ Voulez-vous la supprimer&#xa0;?</translation>
         <source>A save of record %1 of this test file by the account %2 on another computer is in progress, or stopped there: its note %3 stands beside the file, and whether that editor still runs cannot be told from here. The file is opened read-only, so that the save is not undone.
 
 Choose Open anyway only if that editor has certainly stopped: the record is then put back as it was before that save.</source>
-        <translation>Le compte %2 sauvegarde sur un autre ordinateur l’enregistrement %1 de ce fichier de test, ou cette sauvegarde s’y est interrompue : sa note %3 se trouve à côté du fichier, et on ne peut pas savoir d’ici si cet éditeur fonctionne encore. Le fichier est ouvert en lecture seule, afin de ne pas défaire cette sauvegarde.
+        <translation>Le compte %2 sauvegarde sur un autre ordinateur l’enregistrement %1 de ce fichier de test, ou cette sauvegarde s’y est interrompue&#xa0;: sa note %3 se trouve à côté du fichier, et on ne peut pas savoir d’ici si cet éditeur fonctionne encore. Le fichier est ouvert en lecture seule, afin de ne pas défaire cette sauvegarde.
 
-Choisis Ouvrir quand même seulement si cet éditeur s’est certainement arrêté : l’enregistrement est alors remis comme il était avant cette sauvegarde.</translation>
+Choisissez Ouvrir quand même seulement si cet éditeur s’est certainement arrêté&#xa0;: l’enregistrement est alors remis comme il était avant cette sauvegarde.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2154,9 +2154,9 @@ La page de code du test est %1. OK sauvegarde chacun comme «&#xa0;?&#xa0;»&#xa
         <source>The file is busy: another program, perhaps on another computer, has the test file open in a way that keeps this editor from writing it (%1). Nothing has been lost.
 
 Choose Retry to try again, or Cancel to go on without saving for now.</source>
-        <translation>Le fichier est occupé : un autre programme, peut-être sur un autre ordinateur, a ouvert le fichier de test d’une façon qui empêche cet éditeur de l’écrire (%1). Rien n’a été perdu.
+        <translation>Le fichier est occupé&#xa0;: un autre programme, peut-être sur un autre ordinateur, a ouvert le fichier de test d’une façon qui empêche cet éditeur de l’écrire (%1). Rien n’a été perdu.
 
-Choisis Réessayer pour essayer de nouveau, ou Annuler pour continuer sans enregistrer pour l’instant.</translation>
+Choisissez Réessayer pour essayer de nouveau, ou Annuler pour continuer sans enregistrer pour l’instant.</translation>
     </message>
     <message>
         <location line="+38"/>
