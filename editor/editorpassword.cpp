@@ -4,6 +4,7 @@
 
 #include "editorpassword.h"
 
+#include "codechange.h"
 #include "codefileopening.h"
 #include "geometry.h"
 #include "platform.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 
 EditorPassword::EditorPassword(QWidget* editorWindow, Platform& platform, QString programFolder, bool& codeAccepted,
@@ -110,9 +112,17 @@ void EditorPassword::Command1_Click()
 
 void EditorPassword::Command3_Click()
 {
-    // Both tests read the boxes whether they are on view or not. The cheap comparison
-    // goes first so that a mismatch costs no hashing.
-    if (m_Text3->text() == m_Text4->text() && m_codeFile.accept(m_Text2->text())) {
+    // Both tests read the boxes whether they are on view or not.
+    const CodeChange::Boxes boxes{m_Text1->text(), m_Text2->text(), m_Text3->text(), m_Text4->text(),
+                                  !m_Text2->isHidden()};
+    switch (CodeChange::decide(boxes, [this](const QString& code) { return m_codeFile.accept(code); })) {
+    case CodeChange::Step::Nothing:
+        return;
+    case CodeChange::Step::EmptyRefused:
+        m_platform.dialogs.message(this, tr("The new authorize number cannot be empty."), EditorTitle);
+        m_Text3->setFocus();
+        return;
+    case CodeChange::Step::Change: {
         // Stored first: saying "updated" about a code that never reached the file would
         // leave the user with a code that does not work.
         QString error;
@@ -125,8 +135,21 @@ void EditorPassword::Command3_Click()
         unlock();
         return;
     }
-    if (m_codeFile.accept(m_Text1->text()))
+    case CodeChange::Step::Unlock:
         unlock();
+        return;
+    case CodeChange::Step::UnlockWithoutCode: {
+        Dialogs& dialogs = m_platform.dialogs;
+        QPointer<QWidget> editor = parentWidget();
+        unlock();
+        // The dialog comes once a run at most (the code is then accepted), and so does this.
+        dialogs.message(editor,
+                        tr("This lock has no authorize number: anyone can open the test files. Please "
+                           "give it one with \"Changing your authorize number\"."),
+                        EditorTitle, MsgButtons::Ok, MsgIcon::Exclamation);
+        return;
+    }
+    }
 }
 
 void EditorPassword::Command2_Click()

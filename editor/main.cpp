@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "mnuedit.h"
+#include "pictures.h"
 #include "platform.h"
 #include "programfolder.h"
 #include "startfor.h"
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Translators::installForProgram(ProgramFolder::ofRunningProgram());
     app.setApplicationName(QStringLiteral("pennick"));
+    // Every window of the editor, its dialogs too, carries the editor's icon.
+    QApplication::setWindowIcon(Pictures::windowIcon(Pictures::IconBadge::Pencil));
     // Lets the desktop match the windows with the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorrel.pennick"));
     SystemPlatform system(QStringLiteral("ZOLVEN EDITOR1"), ProgramFolder::ofRunningProgram());

@@ -4,6 +4,8 @@
 
 #include "mnuedit.h"
 
+#include "pictures.h"
+
 #include "editorpassword.h"
 #include "fieldlinebox.h"
 #include "fieldtextbox.h"
@@ -82,6 +84,7 @@ mnuedit::mnuedit(Platform& platform, QString programFolder, std::function<void()
 {
     setObjectName(QStringLiteral("mnuedit"));
     setWindowTitle(tr("Record Editor"));
+    setWindowIcon(Pictures::windowIcon(Pictures::IconBadge::Pencil));
     setFont(platformFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     setFixedSize(twips(9585), twips(6915));
     m_opening.setDialogParent(this);

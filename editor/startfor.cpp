@@ -4,6 +4,8 @@
 
 #include "startfor.h"
 
+#include "pictures.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,6 +20,8 @@ startfor::startfor(QWidget* parent)
     setObjectName(QStringLiteral("startfor"));
     setWindowTitle(QString());
     setAccessibleName(QStringLiteral("ZOLVEN EDITOR1"));
+    // The only task-bar entry of the editor: it shows the editor's icon.
+    setWindowIcon(Pictures::windowIcon(Pictures::IconBadge::Pencil));
     setEnabled(false);
     // Without a window manager to maximise it, it still covers the screen.
     if (QScreen* screen = QGuiApplication::primaryScreen())

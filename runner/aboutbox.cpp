@@ -48,6 +48,12 @@ AboutBox::AboutBox(const RunState& state, QWidget* parent)
     m_Cmd_OK->setObjectName(QStringLiteral("Cmd_OK"));
     m_Cmd_OK->setGeometry(twipsRect(240, 960, 615, 360));
     m_Cmd_OK->setPalette(withColour(m_Cmd_OK->palette(), QPalette::Button, QColor(0, 255, 0)));
+    // A style draws a button's palette colour as it likes (a gradient, a tint); a style sheet
+    // keeps it the flat green on every style, with a bevel that still shows a press and the focus.
+    m_Cmd_OK->setStyleSheet(QStringLiteral("QPushButton { background-color: #00ff00; color: black;"
+                                           " border: 2px outset #00c000; }"
+                                           "QPushButton:pressed { border-style: inset; }"
+                                           "QPushButton:focus { border-color: black; }"));
     m_Cmd_OK->setDefault(true);
     connect(m_Cmd_OK, &QPushButton::clicked, this, &QWidget::close);
 

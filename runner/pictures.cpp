@@ -277,6 +277,14 @@ QIcon windowIcon()
     return icon;
 }
 
+QIcon windowIcon(IconBadge badge)
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(iconImage(size, badge)));
+    return icon;
+}
+
 int devicePixels(int logical, qreal ratio)
 {
     return int(std::ceil(logical * ratio - 1e-9));

@@ -38,6 +38,8 @@ QImage iconImage(int size, IconBadge badge);
 void drawIcon(QPainter& p, IconBadge badge, bool smooth);
 // The icon at one and at two device pixels a pixel.
 QIcon windowIcon();
+// Another program's icon, smoothed, at the sizes a window manager asks for.
+QIcon windowIcon(IconBadge badge);
 // The device pixels that hold this many logical ones at the ratio.
 int devicePixels(int logical, qreal ratio);
 

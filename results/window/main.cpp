@@ -5,6 +5,7 @@
 #include "accountdirectory.h"
 #include "filesystem.h"
 #include "installsettings.h"
+#include "pictures.h"
 #include "printer.h"
 #include "programfolder.h"
 #include "qtdialogs.h"
@@ -29,6 +30,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorrel-results"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorrel.results"));
+    // Its dialogs too carry the results window's icon.
+    QApplication::setWindowIcon(Pictures::windowIcon(Pictures::IconBadge::Bars));
     const QString programFolder = ProgramFolder::ofRunningProgram();
     Translators::installForProgram(programFolder);
     if (report) {

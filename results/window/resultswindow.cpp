@@ -6,6 +6,7 @@
 
 #include "dialogs.h"
 #include "filesystem.h"
+#include "pictures.h"
 #include "questiontexts.h"
 #include "reportcharts.h"
 #include "runsfilter.h"
@@ -72,6 +73,7 @@ ResultsWindow::ResultsWindow(Dialogs& dialogs, FileSystem& files, Results::Accou
 {
     setObjectName(QStringLiteral("ResultsWindow"));
     setWindowTitle(tr("Quorrel results"));
+    setWindowIcon(Pictures::windowIcon(Pictures::IconBadge::Bars));
     buildMenus();
 
     m_tests = new QListWidget;

@@ -24,6 +24,10 @@ using namespace AccessFiles;
 namespace {
 const QString Title = QStringLiteral("ZOLVEN EDITOR1");
 const QString Updated = QStringLiteral("Your new password is updated, please keep it in a safe place for future use.");
+const QString EmptyRefused = QStringLiteral("The new authorize number cannot be empty.");
+const QString NoCode =
+    QStringLiteral("This lock has no authorize number: anyone can open the test files. Please give it "
+                   "one with \"Changing your authorize number\".");
 const QStringList ChangeControls = {"Label2", "Text2", "Label3", "Text3", "Label4", "Text4"};
 } // namespace
 
@@ -218,8 +222,9 @@ void tst_EditorAccess::enter_data()
     QTest::addColumn<QString>("text1");
     QTest::addColumn<bool>("switchView");
     QTest::addColumn<QStringList>("change"); // Old #, New #, Verify New #
-    QTest::addColumn<int>("outcome");        // 0 nothing, 1 unlocked, 2 unlocked with the code changed
-    QTest::addColumn<QString>("inForce");    // the code afterwards
+    // 0 nothing, 1 unlocked, 2 unlocked with the code changed, 3 the empty code refused, 4 unlocked, a code asked for
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("inForce"); // the code afterwards
 
     const QStringList none{"", "", ""};
     QTest::newRow("right code") << "heron"
@@ -231,9 +236,20 @@ void tst_EditorAccess::enter_data()
     QTest::newRow("change") << "heron"
                             << "" << true << QStringList{"heron", "Osprey 2", "Osprey 2"} << 2 << "Osprey 2";
     QTest::newRow("change to the empty code") << "heron"
-                                              << "" << true << QStringList{"heron", "", ""} << 2 << "";
-    QTest::newRow("empty code: every box empty changes it again") << ""
-                                                                  << "" << false << none << 2 << "";
+                                              << "" << true << QStringList{"heron", "", ""} << 3 << "heron";
+    QTest::newRow("change to the empty code, right code typed before")
+        << "heron"
+        << "heron" << true << QStringList{"heron", "", ""} << 3 << "heron";
+    QTest::newRow("empty new code while the fields are hidden: plain entry")
+        << "heron"
+        << "heron" << false << QStringList{"heron", "", ""} << 1 << "heron";
+    QTest::newRow("empty code of an earlier version opens, and asks for a code") << ""
+                                                                                 << "" << false << none << 4 << "";
+    QTest::newRow("empty code of an earlier version, change fields shown") << ""
+                                                                           << "" << true << none << 3 << "";
+    QTest::newRow("empty code of an earlier version given a code")
+        << ""
+        << "" << true << QStringList{"", "osprey", "osprey"} << 2 << "osprey";
     QTest::newRow("new differs from verify") << "heron"
                                              << "" << true << QStringList{"heron", "osprey", "ospray"} << 0 << "heron";
     QTest::newRow("new differs from verify in case")
@@ -271,30 +287,35 @@ void tst_EditorAccess::enter()
     type("Text3", change[1]);
     type("Text4", change[2]);
     bool storedFirst = false;
-    if (outcome == 2)
+    if (outcome >= 2)
         m_fake->dialogs.answerMessage([&](const ShownDialog&) {
             // Said only once the new code is in the file.
-            storedFirst = codeInForce(folder(), child<QLineEdit>("Text3")->text());
+            storedFirst = outcome == 2 && codeInForce(folder(), child<QLineEdit>("Text3")->text());
             return MsgAnswer::Ok;
         });
     click("Command3");
     QCOMPARE(storedFirst, outcome == 2);
 
-    QCOMPARE(m_accepted, outcome != 0);
-    QVERIFY(outcome != 0 ? WindowInput::isFree(m_editor.get()) : WindowInput::isHeld(m_editor.get()));
-    QCOMPARE(m_dialog && m_dialog->isVisible(), outcome == 0);
-    if (outcome != 0) // the keyboard goes back to the Record Editor
+    const bool unlocked = outcome == 1 || outcome == 2 || outcome == 4;
+    QCOMPARE(m_accepted, unlocked);
+    QVERIFY(unlocked ? WindowInput::isFree(m_editor.get()) : WindowInput::isHeld(m_editor.get()));
+    QCOMPARE(m_dialog && m_dialog->isVisible(), !unlocked);
+    if (unlocked) // the keyboard goes back to the Record Editor
         QTRY_COMPARE(QApplication::activeWindow(), m_editor.get());
     if (outcome == 2) {
         QCOMPARE(m_fake->dialogs.shownTexts(), QStringList{Updated});
         QCOMPARE(m_fake->dialogs.shown()[0].title, Title);
-        QVERIFY(!read(path(folder(), ProgramFolder::AuthorizeCodeFileName)).contains(inForce.toUtf8()) ||
-                inForce.isEmpty());
+        QVERIFY(!read(path(folder(), ProgramFolder::AuthorizeCodeFileName)).contains(inForce.toUtf8()));
     } else {
-        QVERIFY(m_fake->dialogs.shown().empty());
+        const QStringList said = outcome == 3   ? QStringList{EmptyRefused}
+                                 : outcome == 4 ? QStringList{NoCode}
+                                                : QStringList{};
+        QCOMPARE(m_fake->dialogs.shownTexts(), said);
+        if (!said.isEmpty())
+            QCOMPARE(m_fake->dialogs.shown()[0].title, Title);
         QCOMPARE(read(path(folder(), ProgramFolder::AuthorizeCodeFileName)), before);
     }
-    if (outcome == 0) {
+    if (!unlocked) {
         // Left as it was, with what was typed.
         QCOMPARE(child<QLineEdit>("Text1")->text(), text1);
         QCOMPARE(child<QLineEdit>("Text4")->text(), change[2]);

@@ -4,7 +4,9 @@
 
 #include "editorfixture.h"
 #include "editorlock.h"
+#include "pictures.h"
 #include "processinfo.h"
+#include "startfor.h"
 #include "testfolders.h"
 #include "windowinput.h"
 
@@ -68,6 +70,11 @@ void tst_mnuedit::startUp()
     EditorFixture f(programFolder.path());
     QCOMPARE(f.window->objectName(), QStringLiteral("mnuedit"));
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Record Editor"));
+    // The editor's icon on the window and on the backdrop, its only task-bar entry.
+    const QImage icon = Pictures::iconImage(32, Pictures::IconBadge::Pencil).convertToFormat(QImage::Format_ARGB32);
+    Editor::startfor backdrop;
+    for (const QWidget* w : {static_cast<QWidget*>(f.window.get()), static_cast<QWidget*>(&backdrop)})
+        QCOMPARE(w->windowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32), icon);
     QVERIFY(!f.child<QGroupBox>(QStringLiteral("FileIOFrame"))->isEnabled());
     QString folderDuringDialog;
     PaintCounter counter;

@@ -8,6 +8,7 @@
 #include "fakeowners.h"
 #include "fakeplatform.h"
 #include "numbers.h"
+#include "pictures.h"
 #include "recordwriter.h"
 #include "reportcommand.h"
 #include "resultswindow.h"
@@ -195,6 +196,10 @@ void tst_ResultsWindow::showsFolder()
     QVERIFY(tests->item(0)->text().startsWith("Fractions"));
     QVERIFY(tests->item(1)->text().startsWith("Geography, maps"));
     QCOMPARE(f.window->currentTest(), 0);
+    // The results window's own icon, as the menu entry shows it.
+    const QImage icon = f.window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
+    QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32),
+             Pictures::iconImage(32, Pictures::IconBadge::Bars).convertToFormat(QImage::Format_ARGB32));
 
     auto* runs = f.find<QTableView>("runs");
     QCOMPARE(runs->model()->rowCount(), 6);

@@ -20,6 +20,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -44,6 +47,8 @@ private slots:
     void windowManagerMinimiseUndone();
     void aboutBox();
     void aboutShowsTitleOfCancelledLoad();
+    void aboutOkFlatGreen_data();
+    void aboutOkFlatGreen();
     void codePageSetting_data();
     void codePageSetting();
 
@@ -411,6 +416,46 @@ void tst_RunnerApp::aboutBox()
     QTest::mouseClick(ok, Qt::LeftButton);
     flushDeletes();
     QVERIFY(!m_app->aboutBox());
+}
+
+void tst_RunnerApp::aboutOkFlatGreen_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const QString& key : QStyleFactory::keys())
+        QTest::newRow(qPrintable(key)) << key;
+}
+
+// As drawn, not as asked for: a style may shade the palette's colour into a gradient.
+void tst_RunnerApp::aboutOkFlatGreen()
+{
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(style);
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+    m_fake->dialogs.setAutoAcceptOk(true);
+    m_app->start();
+    action("mabout")->trigger();
+    AboutBox* about = m_app->aboutBox();
+    QVERIFY(about);
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    auto* ok = about->findChild<QPushButton*>(QStringLiteral("Cmd_OK"));
+    for (bool focused : {false, true}) {
+        if (focused)
+            ok->setFocus();
+        const QImage image = about->grab().toImage();
+        const QRect inner = ok->geometry().adjusted(4, 4, -4, -4);
+        int green = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                green += image.pixelColor(x * image.width() / about->width(), y * image.height() / about->height()) ==
+                         QColor(0, 255, 0);
+        // The caption covers a few of them; the ground is the rest, flat.
+        QVERIFY2(green * 10 >= inner.width() * inner.height() * 7, qPrintable(QString::number(green)));
+        const QPoint corner = inner.topLeft() + QPoint(1, 1);
+        QCOMPARE(image.pixelColor(corner.x() * image.width() / about->width(),
+                                  corner.y() * image.height() / about->height()),
+                 QColor(0, 255, 0));
+    }
 }
 
 void tst_RunnerApp::aboutShowsTitleOfCancelledLoad()
