@@ -216,6 +216,16 @@ ResultsSetting results(const QString& programFolder)
     return setting;
 }
 
+Review review(const QString& programFolder)
+{
+    const QString value = valueOf(readSettings(programFolder), ReviewKey).value_or(QString());
+    if (value.compare(u"missed", Qt::CaseInsensitive) == 0)
+        return Review::Missed;
+    if (value.compare(u"all", Qt::CaseInsensitive) == 0)
+        return Review::All;
+    return Review::No;
+}
+
 CodePageSetting codePageFromValue(const std::optional<QString>& value)
 {
     CodePageSetting setting;

@@ -37,6 +37,8 @@ inline constexpr auto SystemResultsFolder = QUORREL_SYSTEM_RESULTS_FOLDER;
 // [results] folder=... and record=...
 inline constexpr auto ResultsFolderKey = "results/folder";
 inline constexpr auto ResultsRecordKey = "results/record";
+// [run] review=...
+inline constexpr auto ReviewKey = "run/review";
 // [ui] language=...
 inline constexpr auto LanguageKey = "ui/language";
 
@@ -79,6 +81,13 @@ struct ResultsSetting
     QString problem;
 };
 ResultsSetting results(const QString& programFolder);
+
+// What the result screen may show of the questions once a run is over, read anew at every
+// run's end: no (unset, or anything but missed or all: nothing, the answers stay unseen),
+// missed (the questions whose first pick was not right) or all. A review of either kind
+// offers a second go at the questions missed.
+enum class Review { No, Missed, All };
+Review review(const QString& programFolder);
 
 // The code page of the test files, which a program reads once at its start. Without the file or
 // the key: 1252. A value that is no code page these programs can convert is refused: the code

@@ -76,7 +76,9 @@ ThreeDButton* makeButton(QWidget* parent, const QString& name, const QRect& plac
 
 Form1::Form1(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state), m_platform(platform),
-      m_flow(flow), m_run(std::min(state.questionCount, state.questionTable.size()), platform.random)
+      m_flow(flow),
+      m_run(state.practice() ? QuestionRun(state.practiceRows, platform.random)
+                             : QuestionRun(std::min(state.questionCount, state.questionTable.size()), platform.random))
 {
     buildWindow();
     buildControls();

@@ -5,6 +5,7 @@
 #include "form3.h"
 
 #include "certificatepdf.h"
+#include "reviewscreen.h"
 #include "shorthelp.h"
 
 #include "geometry.h"
@@ -45,6 +46,9 @@ constexpr std::array<PanelLayout, 9> Panels = {{
     {600, 4080, 8415, 735, "Times New Roman", 17.25, false}, // percentage
 }};
 
+// Below the screen's own area, where a review is offered.
+constexpr int StripHeight = 1080;
+
 } // namespace
 
 Form3::Form3(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent)
@@ -61,6 +65,94 @@ Form3::Form3(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* par
     setFocusPolicy(Qt::StrongFocus);
     createPanels();
     setUp();
+    m_reviewItems = ReviewPlan::plan(m_state.runLog.asked(), m_state.questionTable, m_state.review);
+    m_missedRows = ReviewPlan::missedRows(m_state.runLog.asked(), m_state.questionTable.size(), m_state.review);
+    // Without a review the screen is as it always was; with one, a strip below holds it.
+    if (reviewOffered() || m_state.practice())
+        createReviewControls();
+}
+
+ReviewScreen* Form3::reviewScreen() const
+{
+    return m_reviewScreen;
+}
+
+bool Form3::reviewOffered() const
+{
+    return !m_reviewItems.empty();
+}
+
+bool Form3::practiceOffered() const
+{
+    return !m_missedRows.empty();
+}
+
+void Form3::createReviewControls()
+{
+    setFixedSize(twips(9600), twips(6840 + StripHeight));
+    centreOnScreen(this);
+    m_reviewNote = new ThreeDPanel(this);
+    m_reviewNote->setObjectName(QStringLiteral("ReviewNote"));
+    m_reviewNote->setGeometry(twipsRect(360, 6900, 8880, 375));
+    m_reviewNote->setFont(platformFont(QStringLiteral("MS Serif"), 12, m_state.practice()));
+    m_reviewNote->setFocusPolicy(Qt::NoFocus);
+    if (m_state.practice())
+        //: Result screen of a second go at the questions missed; it stays on the printed certificate.
+        m_reviewNote->setCaption(tr("PRACTICE RUN: the questions missed before, asked again"));
+    else if (reviewOffered())
+        m_reviewNote->setCaption(tr("R: review the questions with your first answer and the right one"));
+    const QFont buttonFont = platformFont(QStringLiteral("MS Serif"), 14, true);
+    if (reviewOffered()) {
+        m_reviewButton = new ThreeDPanel(this);
+        m_reviewButton->setObjectName(QStringLiteral("ReviewButton"));
+        m_reviewButton->setGeometry(twipsRect(360, 7380, 4200, 495));
+        m_reviewButton->setFont(buttonFont);
+        m_reviewButton->setFocusPolicy(Qt::NoFocus);
+        //: Result screen: opens the review of the run. The key R works in every language; keep "(R)".
+        m_reviewButton->setCaption(tr("REVIEW (R)"));
+        m_reviewButton->setClickable(true);
+        connect(m_reviewButton, &ThreeDPanel::clicked, this, &Form3::showReview);
+    }
+    if (practiceOffered()) {
+        m_practiseButton = new ThreeDPanel(this);
+        m_practiseButton->setObjectName(QStringLiteral("PractiseButton"));
+        m_practiseButton->setGeometry(twipsRect(5040, 7380, 4200, 495));
+        m_practiseButton->setFont(buttonFont);
+        m_practiseButton->setFocusPolicy(Qt::NoFocus);
+        //: Result screen: starts a run of only the questions missed. The key P works in every language; keep "(P)".
+        m_practiseButton->setCaption(tr("Practise these again (P)"));
+        m_practiseButton->setClickable(true);
+        connect(m_practiseButton, &ThreeDPanel::clicked, this, &Form3::practiseMissed);
+    }
+}
+
+void Form3::showReview()
+{
+    if (!m_reviewButton || m_reviewButton->isHidden())
+        return;
+    if (!m_reviewScreen) {
+        m_reviewScreen = new ReviewScreen(m_state, m_reviewItems, practiceOffered(), this);
+        connect(m_reviewScreen, &ReviewScreen::backRequested, this, [this] {
+            m_reviewScreen->hide();
+            activateWindow();
+            setFocus(Qt::ActiveWindowFocusReason);
+        });
+        connect(m_reviewScreen, &ReviewScreen::practiseRequested, this, &Form3::practiseMissed);
+    }
+    m_reviewScreen->showItem(0);
+    m_reviewScreen->show();
+    m_reviewScreen->raise();
+    m_reviewScreen->activateWindow();
+}
+
+void Form3::practiseMissed()
+{
+    if (!m_practiseButton || m_practiseButton->isHidden())
+        return;
+    if (m_reviewScreen)
+        m_reviewScreen->hide();
+    // This screen closes once the practice run's question screen is up.
+    m_flow.practiseMissed(m_missedRows);
 }
 
 void Form3::createPanels()
@@ -117,6 +209,10 @@ void Form3::keyPressEvent(QKeyEvent* event)
         ::ShowShortHelp(m_platform.dialogs, this);
     else if (event->key() == Qt::Key_F2)
         certificateWithName();
+    else if (event->key() == Qt::Key_R)
+        showReview();
+    else if (event->key() == Qt::Key_P)
+        practiseMissed();
 }
 
 void Form3::closeEvent(QCloseEvent* event)
@@ -173,6 +269,11 @@ void Form3::printCertificate()
     // The buttons are not part of the certificate.
     panel(1)->hide();
     panel(3)->hide();
+    for (ThreeDPanel* p : {m_reviewButton, m_practiseButton})
+        if (p)
+            p->hide();
+    if (m_reviewNote && !m_state.practice())
+        m_reviewNote->hide();
     repaint();
     QString reason;
     if (!m_platform.printer.printWindow(this, &reason))

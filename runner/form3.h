@@ -4,13 +4,18 @@
 
 #pragma once
 
+#include "reviewplan.h"
+
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 struct RunState;
 struct Platform;
 class RunnerFlow;
+class ReviewScreen;
 class ThreeDPanel;
 
 // The result screen. Constructing it runs its set-up from the run state; the application
@@ -23,6 +28,12 @@ public:
 
     // Panel3D1 .. Panel3D9.
     ThreeDPanel* panel(int number) const { return m_panels.at(number - 1); }
+    // Where the installation allows a review: the questions it shows, the rows a second go asks.
+    const std::vector<ReviewItem>& reviewItems() const { return m_reviewItems; }
+    const std::vector<int>& missedRows() const { return m_missedRows; }
+    ReviewScreen* reviewScreen() const;
+    void showReview();     // key R
+    void practiseMissed(); // key P
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -36,9 +47,18 @@ private:
     void printClicked();        // Panel3D3
     void showName(const QString& name);
     void printCertificate();
+    void createReviewControls();
+    bool reviewOffered() const;
+    bool practiceOffered() const;
 
     RunState& m_state;
     Platform& m_platform;
     RunnerFlow& m_flow;
     std::array<ThreeDPanel*, 9> m_panels{};
+    std::vector<ReviewItem> m_reviewItems;
+    std::vector<int> m_missedRows;
+    ThreeDPanel* m_reviewNote = nullptr;     // what the strip says; on a practice run, kept on the certificate
+    ThreeDPanel* m_reviewButton = nullptr;   // REVIEW
+    ThreeDPanel* m_practiseButton = nullptr; // Practise these again
+    QPointer<ReviewScreen> m_reviewScreen;
 };

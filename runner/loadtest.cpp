@@ -60,6 +60,7 @@ LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent)
     state.questionOrdinal = 1;
     state.score = 0;
     state.questionsChosen.reset();
+    state.practiceRows.clear();
     // The last run's table goes before the next file is read, so that two are never held at once.
     state.questionTable = {};
     state.questionCount = 0;

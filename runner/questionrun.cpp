@@ -8,8 +8,18 @@
 #include "random.h"
 
 #include <algorithm>
+#include <numeric>
 
-QuestionRun::QuestionRun(int rows, RandomSource& random) : m_random(random), m_UsedFlags(size_t(std::max(rows, 0))) {}
+QuestionRun::QuestionRun(int rows, RandomSource& random) : m_random(random), m_UsedFlags(size_t(std::max(rows, 0)))
+{
+    m_rows.resize(m_UsedFlags.size());
+    std::iota(m_rows.begin(), m_rows.end(), 0);
+}
+
+QuestionRun::QuestionRun(std::vector<int> rows, RandomSource& random)
+    : m_random(random), m_rows(std::move(rows)), m_UsedFlags(m_rows.size())
+{
+}
 
 void QuestionRun::drawQuestion()
 {
@@ -21,11 +31,13 @@ void QuestionRun::drawQuestion()
     // A run never asks for more questions than the test holds; should it, repeat rather than hang.
     if (std::find(m_UsedFlags.begin(), m_UsedFlags.end(), false) == m_UsedFlags.end())
         std::fill(m_UsedFlags.begin(), m_UsedFlags.end(), false);
+    int drawn = 0;
     do {
-        m_currentRow = std::clamp(int(rows * m_random.next()), 0, rows - 1);
+        drawn = std::clamp(int(rows * m_random.next()), 0, rows - 1);
         m_FirstPickDone = false;
-    } while (m_UsedFlags[size_t(m_currentRow)]);
-    m_UsedFlags[size_t(m_currentRow)] = true;
+    } while (m_UsedFlags[size_t(drawn)]);
+    m_UsedFlags[size_t(drawn)] = true;
+    m_currentRow = m_rows[size_t(drawn)];
     m_hasQuestion = true;
 
     m_rotation = std::clamp(int(4 * m_random.next()), 0, 3);

@@ -28,6 +28,9 @@ class QuestionRun
 public:
     // rows: the rows of the question table this run draws from.
     QuestionRun(int rows, RandomSource& random);
+    // A run over these rows of the table only (a second go at the questions missed); the
+    // draw and UsedFlags go by their places in the list.
+    QuestionRun(std::vector<int> rows, RandomSource& random);
 
     // Form_Load's part: seeds the random source anew, draws a row not yet shown and the
     // rotation of its answers, and clears the marks and the first pick.
@@ -51,6 +54,7 @@ public:
 
 private:
     RandomSource& m_random;
+    std::vector<int> m_rows; // the table's rows to draw from
     std::vector<bool> m_UsedFlags;
     std::array<Mark, 4> m_marks{};
     bool m_hasQuestion = false;

@@ -84,6 +84,9 @@ void ResultRecorder::runStarted(const RunState& state)
     m_filePerRun = false;
     m_promisesKnown = false;
     m_who = who;
+    // A second go follows the run whose questions it asks again.
+    m_practice = state.practice();
+    m_practiceOf = m_practice ? m_run : QString();
     m_run = Results::RecordWriter::newRunId(m_ids);
     m_test = {state.testFileName, state.appTitle, state.testDigest};
     m_start = now();
@@ -95,6 +98,8 @@ void ResultRecorder::runStarted(const RunState& state)
     start.test = m_test;
     start.questions = state.questionCount;
     start.chosen = state.questionsChosen.value_or(0);
+    start.practice = m_practice;
+    start.practiceOf = m_practiceOf;
     write(Results::RecordWriter::line(start));
 }
 
@@ -111,6 +116,8 @@ Results::EndRecord ResultRecorder::endRecord(const RunState& state) const
     end.chosen = state.questionsChosen.value_or(0);
     end.asked = state.runLog.asked();
     end.score = state.score;
+    end.practice = m_practice;
+    end.practiceOf = m_practiceOf;
     return end;
 }
 
@@ -144,6 +151,7 @@ void ResultRecorder::certificatePrinted(const QString& name)
     certificate.run = m_run;
     certificate.at = now();
     certificate.name = name;
+    certificate.practice = m_practice;
     write(Results::RecordWriter::line(certificate));
 }
 

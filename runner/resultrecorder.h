@@ -84,6 +84,8 @@ private:
     QString m_run;
     Results::TestIdentity m_test;
     Results::Moment m_start;
+    bool m_practice = false; // this run is a second go at the questions missed in run m_practiceOf
+    QString m_practiceOf;
     QString m_failure;
     bool m_told = false;
 };

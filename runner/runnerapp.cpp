@@ -17,6 +17,7 @@
 #include "startfrm.h"
 
 #include <QApplication>
+#include <QTime>
 #include <QTimer>
 
 namespace {
@@ -165,6 +166,7 @@ void RunnerApp::showResults()
     QPointer<Form3> oldForm3 = m_form3;
     // On the disk before the screen shows, so that a run seen finished is recorded.
     m_recorder.runFinished(m_state);
+    m_state.review = InstallSettings::review(m_state.programFolder);
     m_form3 = new Form3(m_state, m_platform, *this);
     m_form3->show();
     tellRecordingFailure(m_form3);
@@ -175,6 +177,21 @@ void RunnerApp::showResults()
         m_main = nullptr;
     unload(form1);
     unload(main);
+}
+
+void RunnerApp::practiseMissed(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    // The same test, loaded already: only its run's values start again.
+    m_state.practiceRows = rows;
+    m_state.questionsChosen = int(rows.size());
+    m_state.questionOrdinal = 1;
+    m_state.score = 0;
+    const QTime now = m_platform.clock.timeOfDay();
+    m_state.startTime = QTime(now.hour(), now.minute(), now.second());
+    m_state.startSteadyMs = m_platform.clock.steadyMilliseconds();
+    startRun();
 }
 
 void RunnerApp::reloadMainWindow()

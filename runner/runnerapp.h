@@ -47,6 +47,7 @@ public:
     void reloadMainWindow() override;
     void endProgram() override;
     void certificatePrinted(const QString& name) override;
+    void practiseMissed(const std::vector<int>& rows) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // How the runner's windows hand a run on to each other. The application object
 // implements it; tests hand the forms a recording fake.
 class RunnerFlow
@@ -24,4 +26,6 @@ public:
     virtual void endProgram() = 0;
     // The result screen printed a certificate with this name (a fake need not care).
     virtual void certificatePrinted(const QString& name) { Q_UNUSED(name); }
+    // "Practise these again": a run of only these rows of the question table, as a practice run.
+    virtual void practiseMissed(const std::vector<int>& rows) { Q_UNUSED(rows); }
 };

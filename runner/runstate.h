@@ -5,6 +5,7 @@
 #pragma once
 
 #include "codepage.h"
+#include "installsettings.h"
 #include "runlog.h"
 #include "testfile.h"
 
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The runner's program-wide values and the values of the current test run. One
 // instance per process; LoadTest replaces the run's values at every Continue.
@@ -40,6 +42,11 @@ struct RunState
     QTime startTime;          // time of day, to the second
     qint64 startSteadyMs = 0; // the same moment on a steady clock, for the elapsed time
     RunLog runLog;            // the questions shown and their picks, for the run's record
+    // A second go at the questions missed: the rows it asks (empty: an ordinary run).
+    std::vector<int> practiceRows;
+    bool practice() const { return !practiceRows.empty(); }
+    // What the result screen may show of the run (the installation's setting at the run's end).
+    InstallSettings::Review review = InstallSettings::Review::No;
 
     static inline const QString DefaultAppTitle = QStringLiteral("Quorrel system #1");
     static inline const QString DefaultAppVersion = QStringLiteral(" Ver. 2.00");

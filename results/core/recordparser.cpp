@@ -156,13 +156,18 @@ Parsed parseOne(QByteArrayView stretch, ParsedRecords& into)
     const QJsonValue version = o.value(QLatin1StringView("v"));
     if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::floor(version.toDouble()))
         return Parsed::Damaged;
-    if (version.toDouble() > FormatVersion)
+    if (version.toDouble() > LatestFormatVersion)
         return Parsed::LaterVersion;
     Fields f(o);
     const QString kind = f.text(QLatin1StringView("kind"));
     const QString run = f.text(QLatin1StringView("run"));
     if (run.isEmpty())
         return Parsed::Damaged;
+    // Version 2 is a practice run's; version 1 never is.
+    const bool practice = version.toDouble() == PracticeFormatVersion;
+    if (practice && !f.flag(o, QLatin1StringView("practice")))
+        return Parsed::Damaged;
+    const QString of = practice && kind != u"certificate" ? f.text(QLatin1StringView("of")) : QString();
     if (kind == u"start") {
         StartRecord r;
         r.run = run;
@@ -171,6 +176,8 @@ Parsed parseOne(QByteArrayView stretch, ParsedRecords& into)
         r.test = f.test();
         r.questions = int(f.whole(QLatin1StringView("questions"), 0, 32766));
         r.chosen = int(f.whole(QLatin1StringView("chosen"), 0, 32766));
+        r.practice = practice;
+        r.practiceOf = of;
         if (!f.ok())
             return Parsed::Damaged;
         into.starts.push_back(std::move(r));
@@ -201,6 +208,8 @@ Parsed parseOne(QByteArrayView stretch, ParsedRecords& into)
             consistent = consistent && f.whole(QLatin1StringView("after"), 0, 32766) == qint64(r.asked.size()) &&
                          int(r.asked.size()) <= r.chosen;
         }
+        r.practice = practice;
+        r.practiceOf = of;
         if (!f.ok() || !consistent)
             return Parsed::Damaged;
         into.ends.push_back(std::move(r));
@@ -211,6 +220,7 @@ Parsed parseOne(QByteArrayView stretch, ParsedRecords& into)
         r.run = run;
         r.at = f.moment(QLatin1StringView("at"), QLatin1StringView("offset"));
         r.name = f.text(QLatin1StringView("name"));
+        r.practice = practice;
         if (!f.ok())
             return Parsed::Damaged;
         into.certificates.push_back(std::move(r));

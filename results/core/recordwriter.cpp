@@ -87,13 +87,23 @@ void moment(QByteArray& out, const char* at, const char* offset, const Moment& m
     field(out, offset, qint64(m.offsetMinutes));
 }
 
-QByteArray begin(const char* kind, const QString& run)
+QByteArray begin(const char* kind, const QString& run, bool practice = false)
 {
     QByteArray out = "{";
-    field(out, "v", qint64(FormatVersion));
+    field(out, "v", qint64(practice ? PracticeFormatVersion : FormatVersion));
     field(out, "kind", QString::fromLatin1(kind));
     field(out, "run", run);
+    if (practice) {
+        name(out, "practice");
+        out += "true";
+    }
     return out;
+}
+
+void practiceOf(QByteArray& out, bool practice, const QString& of)
+{
+    if (practice)
+        field(out, "of", of);
 }
 
 void learner(QByteArray& out, const Learner& l)
@@ -149,7 +159,8 @@ QByteArray end(QByteArray out)
 
 QByteArray line(const StartRecord& r)
 {
-    QByteArray out = begin("start", r.run);
+    QByteArray out = begin("start", r.run, r.practice);
+    practiceOf(out, r.practice, r.practiceOf);
     moment(out, "at", "offset", r.at);
     learner(out, r.learner);
     test(out, r.test);
@@ -161,7 +172,8 @@ QByteArray line(const StartRecord& r)
 QByteArray line(const EndRecord& r)
 {
     const bool finished = r.outcome == EndRecord::Outcome::Finished;
-    QByteArray out = begin(finished ? "finish" : "left", r.run);
+    QByteArray out = begin(finished ? "finish" : "left", r.run, r.practice);
+    practiceOf(out, r.practice, r.practiceOf);
     learner(out, r.learner);
     test(out, r.test);
     moment(out, "start", "startOffset", r.start);
@@ -183,7 +195,7 @@ QByteArray line(const EndRecord& r)
 
 QByteArray line(const CertificateRecord& r)
 {
-    QByteArray out = begin("certificate", r.run);
+    QByteArray out = begin("certificate", r.run, r.practice);
     moment(out, "at", "offset", r.at);
     field(out, "name", r.name);
     return end(out);

@@ -33,6 +33,12 @@ bool ended(const Run& r)
     return r.status != Run::Status::NotFinished;
 }
 
+// A finish shows its per cent and grade, a practice run's too, whether the figures count it or not.
+bool shown(const Run& r)
+{
+    return r.status == Run::Status::Finished;
+}
+
 QString lastCertificate(const Run& r)
 {
     return r.certificateNames.isEmpty() ? QString() : r.certificateNames.back();
@@ -104,15 +110,27 @@ QString RunCells::state(const Run& r) const
 {
     switch (r.status) {
     case Run::Status::Finished:
-        return forFile() ? QStringLiteral("finished") : tr("finished");
+        return (forFile() ? QStringLiteral("finished") : tr("finished")) + practiceMark(r);
     case Run::Status::Left:
         return (forFile() ? QStringLiteral("left after %1 of %2") : tr("left after %1 of %2"))
-            .arg(r.asked.size())
-            .arg(r.chosen);
+                   .arg(r.asked.size())
+                   .arg(r.chosen) +
+               practiceMark(r);
     case Run::Status::NotFinished:
         break;
     }
-    return forFile() ? QStringLiteral("not finished") : tr("not finished");
+    return (forFile() ? QStringLiteral("not finished") : tr("not finished")) + practiceMark(r);
+}
+
+// A file says only what the run was; a person is told too whether the figures count it.
+QString RunCells::practiceMark(const Run& r) const
+{
+    if (!r.practice)
+        return {};
+    if (forFile())
+        return QStringLiteral("; practice run");
+    //: Runs list: after "finished" or "left after 2 of 3": a second go at the questions missed.
+    return r.counted ? tr("; practice run, counted") : tr("; practice run, not counted");
 }
 
 QString RunCells::text(int run, RunColumn column) const
@@ -154,11 +172,11 @@ QString RunCells::text(int run, RunColumn column) const
     case RunColumn::Right:
         return ended(r) ? m_locale.toString(r.score) : QString();
     case RunColumn::Percent:
-        if (!r.finished())
+        if (!shown(r))
             return {};
         return f ? m_locale.toString(r.percent) : QStringLiteral("%1%").arg(m_locale.toString(r.percent));
     case RunColumn::Grade:
-        return r.finished() ? r.grade : QString();
+        return shown(r) ? r.grade : QString();
     case RunColumn::Time:
         return ended(r) ? duration(r.elapsedMs) : QString();
     case RunColumn::Certificate:
@@ -201,7 +219,7 @@ QVariant RunCells::sortValue(int run, RunColumn column) const
     case RunColumn::Right:
         return ended(r) ? r.score : -1;
     case RunColumn::Percent:
-        return r.finished() ? r.percent : -1;
+        return shown(r) ? r.percent : -1;
     case RunColumn::Time:
         return ended(r) ? r.elapsedMs : qint64(-1);
     default:

@@ -64,6 +64,7 @@ public:
 private:
     bool forFile() const { return m_reader == Reader::File; }
     QString state(const Run& r) const;
+    QString practiceMark(const Run& r) const;
 
     const Collected& m_c;
     QLocale m_locale;

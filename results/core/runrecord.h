@@ -15,6 +15,10 @@
 namespace Results {
 
 inline constexpr int FormatVersion = 1;
+// A practice run (a second go at the questions missed) is written in a later version, which
+// readers of version 1 skip: it never counts where they count runs.
+inline constexpr int PracticeFormatVersion = 2;
+inline constexpr int LatestFormatVersion = PracticeFormatVersion;
 // The mode the runner gives a results file: the learner writes, the teachers' group reads.
 inline constexpr quint32 FileMode = 0640;
 // A file larger than this is read only up to it.
@@ -67,8 +71,10 @@ struct StartRecord
     Moment at;
     Learner learner;
     TestIdentity test;
-    int questions = 0; // in the file
-    int chosen = 0;    // asked for
+    int questions = 0;     // in the file
+    int chosen = 0;        // asked for
+    bool practice = false; // a second go at the questions missed in run practiceOf
+    QString practiceOf;
     bool operator==(const StartRecord&) const = default;
 };
 
@@ -90,6 +96,8 @@ struct EndRecord
     // As the result screen shows them; finished runs only.
     int percent = 0;
     QString grade;
+    bool practice = false; // as in StartRecord
+    QString practiceOf;
     bool operator==(const EndRecord&) const = default;
 };
 
@@ -97,7 +105,8 @@ struct CertificateRecord
 {
     QString run;
     Moment at;
-    QString name; // as typed
+    QString name;          // as typed
+    bool practice = false; // of a practice run
     bool operator==(const CertificateRecord&) const = default;
 };
 

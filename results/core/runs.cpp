@@ -37,6 +37,8 @@ void fromStart(Run& run, const StartRecord& s)
     run.start = s.at;
     run.questions = s.questions;
     run.chosen = s.chosen;
+    run.practice = s.practice;
+    run.practiceOf = s.practiceOf;
 }
 
 void fromEnd(Run& run, EndRecord&& e)
@@ -54,6 +56,8 @@ void fromEnd(Run& run, EndRecord&& e)
     run.score = e.score;
     run.percent = e.percent;
     run.grade = e.grade;
+    run.practice = e.practice;
+    run.practiceOf = e.practiceOf;
     run.figuresRecomputed = false;
     // The per cent and grade are the learner's file's word: they must follow from its score.
     if (run.status == Run::Status::Finished) {
@@ -75,7 +79,7 @@ int lineOf(const std::vector<int>& lines, size_t i)
 
 } // namespace
 
-Collected collect(FolderContents folder)
+Collected collect(FolderContents folder, PracticeRuns practice)
 {
     Collected c;
     QHash<QString, size_t> byKey;
@@ -141,6 +145,8 @@ Collected collect(FolderContents folder)
     std::stable_sort(c.leftOut.begin(), c.leftOut.end(), [](const LeftOutRecord& a, const LeftOutRecord& b) {
         return std::tie(a.file, a.line) < std::tie(b.file, b.line);
     });
+    for (Run& run : c.runs)
+        run.counted = !run.practice || practice == PracticeRuns::Counted;
     std::stable_sort(c.runs.begin(), c.runs.end(), [](const Run& a, const Run& b) {
         return std::tie(a.start.utcMs, a.account) < std::tie(b.start.utcMs, b.account);
     });

@@ -43,8 +43,12 @@ struct Run
     bool figuresRecomputed = false;
     int recordedPercent = 0;
     QString recordedGrade;
+    bool practice = false;        // a second go at the questions missed in run practiceOf
+    QString practiceOf;
+    bool counted = true; // in the statistics and the gradebook: a practice run only when asked
 
-    bool finished() const { return status == Status::Finished; }
+    // Finished and counted: what the statistics, the item analysis and the gradebook take.
+    bool finished() const { return status == Status::Finished && counted; }
 };
 
 // One version of a test: its title and the digest of its bytes. A test edited between runs
@@ -92,7 +96,9 @@ Figures figuresOf(int score, int chosen, int asked);
 // The window and the command line say them in these words.
 std::vector<QStringList> recordNotes(const Collected& c);
 
-Collected collect(FolderContents folder);
+// Practice runs are listed always; they count in the statistics and the gradebook only when asked.
+enum class PracticeRuns { Apart, Counted };
+Collected collect(FolderContents folder, PracticeRuns practice = PracticeRuns::Apart);
 
 // The runs of one title over all its versions, by start time.
 std::vector<int> runsOfTitle(const Collected& c, const QString& title);

@@ -169,6 +169,15 @@ void ResultsWindow::buildMenus()
     m_semicolons = form->addAction(tr("Semicolo&ns between the cells"));
     m_semicolons->setCheckable(true);
     file->addSeparator();
+    //: Practice runs are second goes at the questions missed; they are listed always.
+    m_countPractice = file->addAction(tr("Count p&ractice runs in the figures and the gradebook"));
+    m_countPractice->setObjectName(QStringLiteral("countPractice"));
+    m_countPractice->setCheckable(true);
+    connect(m_countPractice, &QAction::toggled, this, [this] {
+        if (!m_folder.isEmpty())
+            openFolder(m_folder);
+    });
+    file->addSeparator();
     file->addAction(tr("&Print the page shown"), this, &ResultsWindow::printReport);
     file->addAction(tr("Save the page shown as P&DF..."), this, &ResultsWindow::saveReportAsPdf);
     file->addSeparator();
@@ -259,7 +268,9 @@ bool ResultsWindow::openFolder(const QString& folder)
     const QString fileSystem = contents.fileSystem;
     // The table points into the runs it lists: it lets go of them before they are replaced.
     m_runModel->clear();
-    m_collected = Results::collect(std::move(contents));
+    m_folder = folder;
+    m_collected = Results::collect(std::move(contents), m_countPractice->isChecked() ? Results::PracticeRuns::Counted
+                                                                                     : Results::PracticeRuns::Apart);
     // Not every run is the reader's just because the share shows every file as the reader's.
     if (ownersUnknown)
         m_dialogs.message(this,

@@ -121,4 +121,6 @@ private:
     QPushButton* m_fileProblems = nullptr; // in the status bar: opens the Files tab
     QAction* m_byteOrderMark = nullptr;
     QAction* m_semicolons = nullptr;
+    QAction* m_countPractice = nullptr;
+    QString m_folder;
 };

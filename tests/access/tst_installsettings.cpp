@@ -28,6 +28,8 @@ private slots:
     void results_data();
     void results();
     void resultsWithUnreadableSettings();
+    void review_data();
+    void review();
     void codePage_data();
     void codePage();
     void language_data();
@@ -282,6 +284,32 @@ void tst_InstallSettings::resultsWithUnreadableSettings()
     const InstallSettings::ResultsSetting setting = InstallSettings::results(dir.path());
     QCOMPARE(setting.folder, QString());
     QVERIFY(setting.problem.contains(QString::fromLatin1(ProgramFolder::InstallSettingsFileName)));
+}
+
+void tst_InstallSettings::review_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("review"); // InstallSettings::Review
+    using R = InstallSettings::Review;
+    QTest::newRow("no settings file") << QByteArray("-") << int(R::No);
+    QTest::newRow("not set") << QByteArray("[run]\n") << int(R::No);
+    QTest::newRow("no") << QByteArray("[run]\nreview=no\n") << int(R::No);
+    QTest::newRow("missed") << QByteArray("[run]\nreview=missed\n") << int(R::Missed);
+    QTest::newRow("all, any case, blanks") << QByteArray("[run]\n review = ALL \n") << int(R::All);
+    QTest::newRow("unknown value shows nothing") << QByteArray("[run]\nreview=yes\n") << int(R::No);
+    QTest::newRow("other section") << QByteArray("[results]\nreview=all\n") << int(R::No);
+    QTest::newRow("last one wins") << QByteArray("[run]\nreview=all\nreview=no\n") << int(R::No);
+}
+
+void tst_InstallSettings::review()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, review);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (content != "-")
+        QVERIFY(writeSettings(dir.path(), content));
+    QCOMPARE(int(InstallSettings::review(dir.path())), review);
 }
 
 void tst_InstallSettings::codePage_data()

@@ -26,6 +26,7 @@ private slots:
     void bytesToAppend_data();
     void bytesToAppend();
     void roundTrip();
+    void practiceRun();
     void digest();
     void runId();
 };
@@ -140,6 +141,37 @@ void tst_RecordWriter::roundTrip()
     QVERIFY(parsed.ends[0] == ScriptedRun::finish());
     QVERIFY(parsed.ends[1] == left);
     QVERIFY(parsed.ends[2] == leftOnLast);
+    QCOMPARE(parsed.certificates.size(), size_t(1));
+    QVERIFY(parsed.certificates[0] == c);
+}
+
+// A second go at the questions missed is written in a later version than the ordinary runs,
+// which a reader of version 1 skips; this reader takes it back with its mark and its first run.
+void tst_RecordWriter::practiceRun()
+{
+    StartRecord start = ScriptedRun::start();
+    start.practice = true;
+    start.practiceOf = QStringLiteral("ffeeddccbbaa99887766554433221100");
+    EndRecord end = ScriptedRun::finish();
+    end.practice = true;
+    end.practiceOf = start.practiceOf;
+    CertificateRecord c{ScriptedRun::Id, {ScriptedRun::utc("2026-12-26T07:06:00.000Z"), 60}, QStringLiteral("Ann")};
+    c.practice = true;
+    const QByteArray lead = R"({"v":2,"kind":"%1","run":"0123456789abcdef0123456789abcdef","practice":true)";
+    QVERIFY(RecordWriter::line(start).startsWith(QByteArray(lead).replace("%1", "start") +
+                                                 R"(,"of":"ffeeddccbbaa99887766554433221100",)"));
+    QVERIFY(RecordWriter::line(end).startsWith(QByteArray(lead).replace("%1", "finish") + ','));
+    QVERIFY(RecordWriter::line(c).startsWith(QByteArray(lead).replace("%1", "certificate") + ','));
+    QVERIFY(PracticeFormatVersion > FormatVersion);
+
+    const ParsedRecords parsed =
+        parseRecords(RecordWriter::line(start) + RecordWriter::line(end) + RecordWriter::line(c));
+    QCOMPARE(parsed.damaged, 0);
+    QCOMPARE(parsed.laterVersion, 0);
+    QCOMPARE(parsed.starts.size(), size_t(1));
+    QVERIFY(parsed.starts[0] == start);
+    QCOMPARE(parsed.ends.size(), size_t(1));
+    QVERIFY(parsed.ends[0] == end);
     QCOMPARE(parsed.certificates.size(), size_t(1));
     QVERIFY(parsed.certificates[0] == c);
 }

@@ -97,7 +97,9 @@ void tst_ResultsFolder::damage_data()
     QTest::newRow("NUL bytes after a torn record") << f.left(70) + QByteArray(512, '\0') + s << 1 << 0 << 1 << 0;
     QTest::newRow("line ends of another system") << QByteArray(s).replace('\n', "\r\n") + f << 1 << 1 << 0 << 0;
     QTest::newRow("blank lines") << "\n\n  \n" + s + "\n" << 1 << 0 << 0 << 0;
-    QTest::newRow("a later version") << QByteArray(s).replace(R"({"v":1,)", R"({"v":2,)") + f << 0 << 1 << 0 << 1;
+    QTest::newRow("a later version") << QByteArray(s).replace(R"({"v":1,)", R"({"v":3,)") + f << 0 << 1 << 0 << 1;
+    QTest::newRow("a practice run's version without its mark")
+        << QByteArray(s).replace(R"({"v":1,)", R"({"v":2,)") + f << 0 << 1 << 1 << 0;
     QTest::newRow("no version") << QByteArray(s).replace(R"("v":1,)", "") << 0 << 0 << 1 << 0;
     QTest::newRow("not JSON") << QByteArray("results of alice\n") + s << 1 << 0 << 1 << 0;
     QTest::newRow("a score its answers do not make")

@@ -48,6 +48,8 @@
 #include <QTextStream>
 #include <QTranslator>
 
+#include <numeric>
+
 using namespace Results;
 
 namespace {
@@ -172,6 +174,7 @@ private slots:
     void showsFolder();
     void chartsFit();
     void filtersRuns();
+    void practiceRuns();
     void questionTexts();
     void exports();
     void fileNames_data();
@@ -347,6 +350,61 @@ void tst_ResultsWindow::chartsFit()
     QCOMPARE(valuesOf(f.find<QChartView>("scoreChart"), 0), QList<qreal>({0, 0, 0, 0, 0, 0, 25, 0, 0, 0}));
     for (QGraphicsTextItem* l : labelsOf(f.find<QChartView>("scoreChart"), true))
         QVERIFY2(!l->toPlainText().contains(u'\u2026'), qPrintable(l->toPlainText()));
+}
+
+// A second go at the questions missed is listed and marked, and counts nowhere unless asked.
+void tst_ResultsWindow::practiceRuns()
+{
+    Fixture f;
+    QByteArray practice = f.finished("b9", "RR", 6);
+    practice.replace(R"({"v":1,"kind":"finish","run":"b9")",
+                     R"({"v":2,"kind":"finish","run":"b9","practice":true,"of":"b1")");
+    QVERIFY(practice.contains(R"("practice":true)"));
+    QFile bob(f.folder() + "/bob.jsonl");
+    QVERIFY(bob.open(QIODevice::Append));
+    bob.write(practice);
+    bob.close();
+
+    QVERIFY(f.window->openFolder(f.folder()));
+    auto* runs = f.find<QTableView>("runs");
+    QCOMPARE(runs->model()->rowCount(), 7);
+    QStringList statuses;
+    QString practicePercent;
+    for (int r = 0; r < 7; ++r) {
+        statuses << runs->model()->index(r, 8).data().toString();
+        if (statuses.back().contains("practice"))
+            practicePercent = runs->model()->index(r, 4).data().toString();
+    }
+    QCOMPARE(statuses.count("finished; practice run, not counted"), 1);
+    QCOMPARE(statuses.count("finished"), 4);
+    QCOMPARE(practicePercent, "100%");
+    auto finishedRuns = [&] {
+        const QString stats = f.find<QLabel>("statistics")->text();
+        const QString lead = "Finished runs</td><td align=\"right\">";
+        const qsizetype at = stats.indexOf(lead);
+        return at < 0 ? QString() : stats.mid(at + lead.size(), 1);
+    };
+    QCOMPARE(finishedRuns(), "4");
+    auto bobsBest = [&] {
+        std::vector<int> all(f.window->collected().runs.size());
+        std::iota(all.begin(), all.end(), 0);
+        const QByteArray csv =
+            Csv::gradebook(f.window->collected(), all, Csv::Choice::Best, Csv::Identity::Account).csv;
+        const qsizetype at = csv.indexOf("bob,Bob,");
+        return csv.mid(at + 8, csv.indexOf(",", at + 8) - at - 8); // the Fractions column
+    };
+    QCOMPARE(bobsBest(), "50");
+
+    QAction* count = f.window->findChild<QAction*>("countPractice");
+    QVERIFY(count && !count->isChecked());
+    count->setChecked(true);
+    QCOMPARE(runs->model()->rowCount(), 7);
+    QCOMPARE(finishedRuns(), "5");
+    QCOMPARE(bobsBest(), "100");
+    bool marked = false;
+    for (int r = 0; r < 7; ++r)
+        marked = marked || runs->model()->index(r, 8).data().toString() == "finished; practice run, counted";
+    QVERIFY(marked);
 }
 
 void tst_ResultsWindow::filtersRuns()
