@@ -23,6 +23,8 @@ public:
     void picked(const QuestionRun& run, int place, qint64 steadyMs);
 
     const std::vector<Results::AskedQuestion>& asked() const { return m_asked; }
+    // A run's questions as a test plans them.
+    void setAsked(std::vector<Results::AskedQuestion> asked) { m_asked = std::move(asked); }
     // The first picks that were right.
     int rightFirstPicks() const;
 

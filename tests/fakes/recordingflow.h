@@ -18,4 +18,11 @@ public:
     void showResults() override { calls << QStringLiteral("showResults"); }
     void reloadMainWindow() override { calls << QStringLiteral("reloadMainWindow"); }
     void endProgram() override { calls << QStringLiteral("endProgram"); }
+    void practiseMissed(const std::vector<int>& rows) override
+    {
+        QStringList numbers;
+        for (int r : rows)
+            numbers << QString::number(r);
+        calls << QStringLiteral("practiseMissed ") + numbers.join(u',');
+    }
 };

@@ -60,6 +60,7 @@ private slots:
     void nextQuestionStartsClear();
     void rightAnswerPlacesEven();
     void runWithoutRows();
+    void practiceDrawsOnlyItsRows();
 };
 
 void tst_QuestionRun::draw_data()
@@ -253,6 +254,26 @@ void tst_QuestionRun::runWithoutRows()
     QVERIFY(!run.hasQuestion());
     QCOMPARE(random.seeds(), 1);
     QCOMPARE(random.drawn(), 0);
+}
+
+// A second go asks only the rows it is given, each once, in a draw of its own.
+void tst_QuestionRun::practiceDrawsOnlyItsRows()
+{
+    FakeRandom random;
+    random.setSequence({drawRow(2, 3), rotationDraw(3), drawRow(2, 3), drawRow(0, 3), rotationDraw(1), drawRow(1, 3),
+                        rotationDraw(0)});
+    QuestionRun run(std::vector<int>{7, 2, 11}, random);
+    QList<int> shown;
+    QList<int> rotations;
+    for (int k = 0; k < 3; ++k) {
+        run.drawQuestion();
+        shown << run.currentRow();
+        rotations << run.rotation();
+        QCOMPARE((run.rotation() + run.CorrectPosition() - 1) % 4, 0);
+    }
+    QCOMPARE(shown, (QList<int>{11, 7, 2}));
+    QCOMPARE(rotations, (QList<int>{3, 1, 0}));
+    QCOMPARE(run.UsedFlags(), std::vector<bool>(3, true));
 }
 
 QTEST_GUILESS_MAIN(tst_QuestionRun)

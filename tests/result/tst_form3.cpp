@@ -5,9 +5,15 @@
 #include "fakeplatform.h"
 #include "form3.h"
 #include "geometry.h"
+#include "markerbox.h"
 #include "recordingflow.h"
+#include "reviewscreen.h"
 #include "runstate.h"
+#include "testfilebuilder.h"
+#include "threedbutton.h"
 #include "threedpanel.h"
+
+#include <QLabel>
 
 #include <QTest>
 
@@ -60,6 +66,31 @@ struct Screen
         return *form;
     }
     QString caption(int n) const { return form->panel(n)->caption(); }
+    // Three questions of a five-question test asked: record 4 right at A, record 2 (rotation 1)
+    // picked at A and wrong, record 6 (rotation 3) not answered.
+    void planRun(InstallSettings::Review review)
+    {
+        std::vector<TestRecord> records = numberedTest(5);
+        records.erase(records.begin());
+        state.questionTable = QuestionTable::fromRecords(records, state.codePage);
+        state.questionCount = 5;
+        state.questionsChosen = 3;
+        state.questionOrdinal = 4;
+        state.score = 1;
+        state.review = review;
+        auto ask = [&](int record, int rotation, int place) {
+            Results::AskedQuestion q;
+            q.record = record;
+            q.rotation = std::int8_t(rotation);
+            q.firstPlace = std::int8_t(place);
+            q.firstAnswer = std::int8_t(place ? (rotation + place - 1) % 4 : 0);
+            q.right = place && q.firstAnswer == 0;
+            q.picks = place ? 1 : 0;
+            return q;
+        };
+        state.runLog.setAsked({ask(4, 0, 1), ask(2, 1, 1), ask(6, 3, 0)});
+    }
+    template <typename T> T* child(const char* name) const { return form->findChild<T*>(QLatin1StringView(name)); }
     // Whether the panel's place on a printed image shows the window behind it.
     static bool blankAt(const QImage& image, int n, Form3& form)
     {
@@ -94,6 +125,12 @@ private slots:
     void printerFails();
     void pdfSaveFails_data();
     void pdfSaveFails();
+    void reviewOffered_data();
+    void reviewOffered();
+    void reviewShowsEachQuestion();
+    void practiceFromTheReviewsEnd();
+    void certificateHidesReviewButtons_data();
+    void certificateHidesReviewButtons();
 };
 
 void tst_Form3::layout_data()
@@ -468,3 +505,154 @@ void tst_Form3::pdfSaveFails()
 
 QTEST_MAIN(tst_Form3)
 #include "tst_form3.moc"
+
+void tst_Form3::reviewOffered_data()
+{
+    QTest::addColumn<int>("review"); // InstallSettings::Review
+    QTest::addColumn<bool>("allRight");
+    QTest::addColumn<QString>("note"); // empty: the screen as it always was
+    using R = InstallSettings::Review;
+    QTest::newRow("no") << int(R::No) << false << QString();
+    QTest::newRow("missed") << int(R::Missed) << false
+                            << "R: review the questions with your first answer and the right one";
+    QTest::newRow("all") << int(R::All) << false << "R: review the questions with your first answer and the right one";
+    QTest::newRow("missed, none missed") << int(R::Missed) << true << QString();
+}
+
+// Without a review the screen, its keys and its size are those it always had.
+void tst_Form3::reviewOffered()
+{
+    QFETCH(int, review);
+    QFETCH(bool, allRight);
+    QFETCH(QString, note);
+    Screen s;
+    s.planRun(InstallSettings::Review(review));
+    if (allRight) {
+        std::vector<Results::AskedQuestion> asked = s.state.runLog.asked();
+        for (Results::AskedQuestion& q : asked) {
+            q.rotation = 0;
+            q.firstPlace = 1;
+            q.firstAnswer = 0;
+            q.right = true;
+            q.picks = 1;
+        }
+        s.state.runLog.setAsked(asked);
+    }
+    Form3& form = s.open();
+    const bool offered = !note.isEmpty();
+    QCOMPARE(form.size(), offered ? QSize(640, 528) : QSize(640, 456));
+    QCOMPARE(form.findChildren<ThreeDPanel*>().size(), offered ? 12 : 9);
+    if (offered) {
+        QCOMPARE(s.child<ThreeDPanel>("ReviewNote")->caption(), note);
+        QCOMPARE(s.child<ThreeDPanel>("ReviewButton")->caption(), "REVIEW (R)");
+        QCOMPARE(s.child<ThreeDPanel>("PractiseButton")->caption(), "Practise these again (P)");
+        QVERIFY(s.child<ThreeDPanel>("ReviewButton")->isClickable());
+    }
+    QTest::keyClick(&form, Qt::Key_R);
+    QCOMPARE(form.reviewScreen() != nullptr, offered);
+    if (form.reviewScreen())
+        form.reviewScreen()->hide();
+    QTest::keyClick(&form, Qt::Key_P);
+    QCOMPARE(s.flow.calls, offered ? QStringList{"practiseMissed 0,4"} : QStringList{});
+    QVERIFY(s.fake.dialogs.shown().empty());
+}
+
+void tst_Form3::reviewShowsEachQuestion()
+{
+    Screen s;
+    s.planRun(InstallSettings::Review::All);
+    Form3& form = s.open();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    s.child<ThreeDPanel>("ReviewButton")->click();
+    ReviewScreen* review = form.reviewScreen();
+    QVERIFY(review && review->isVisible());
+    QCOMPARE(review->count(), 3);
+    auto text = [&](const char* name) { return review->findChild<QLabel*>(QLatin1StringView(name))->text(); };
+    auto face = [&](int place) {
+        auto* m = review->findChild<MarkerBox*>(QStringLiteral("Marker%1").arg(place));
+        return m->isVisibleTo(review) ? m->face() : MarkFace::None;
+    };
+    // The first question: right at A.
+    QCOMPARE(text("Label1"), "Question 3");
+    QCOMPARE(text("ReviewVerdict"), "Your first answer, A, was right.");
+    QCOMPARE(face(1), MarkFace::Smiling);
+    QCOMPARE(review->findChild<QLabel*>("Label2")->accessibleName(), "Answer A, your first answer, right");
+    // The second: the wrong answer at A picked, the right one at D.
+    QTest::keyClick(review, Qt::Key_Right);
+    QCOMPARE(review->current(), 1);
+    QCOMPARE(text("Label1"), "Question 1");
+    QCOMPARE(text("Label2"), "Wrong 1.1");
+    QCOMPARE(text("Label5"), "Right 1");
+    QCOMPARE(text("ReviewPosition"), "Question # 2 (2 of 3)");
+    QCOMPARE(text("ReviewVerdict"), "Your first answer: A. The right answer: D");
+    QCOMPARE(face(1), MarkFace::Straight);
+    QCOMPARE(face(2), MarkFace::None);
+    QCOMPARE(face(4), MarkFace::Smiling);
+    QCOMPARE(review->findChild<QLabel*>("Label2")->accessibleName(), "Answer A, your first answer");
+    QCOMPARE(review->findChild<QLabel*>("Label5")->accessibleName(), "Answer D, the right answer");
+    QCOMPARE(review->findChild<QLabel*>("Label3")->accessibleName(), "Answer B");
+    // The third: not answered.
+    QTest::keyClick(review, Qt::Key_PageDown);
+    QCOMPARE(text("ReviewVerdict"), "Not answered. The right answer: B");
+    QCOMPARE(face(2), MarkFace::Smiling);
+    QCOMPARE(face(1) == MarkFace::None && face(3) == MarkFace::None && face(4) == MarkFace::None, true);
+    QTest::keyClick(review, Qt::Key_Right); // stays on the last
+    QCOMPARE(review->current(), 2);
+    QTest::keyClick(review, Qt::Key_Home);
+    QCOMPARE(review->current(), 0);
+    QTest::keyClick(review, Qt::Key_Escape);
+    QVERIFY(!review->isVisible());
+    QVERIFY(s.flow.calls.isEmpty());
+}
+
+void tst_Form3::practiceFromTheReviewsEnd()
+{
+    Screen s;
+    s.planRun(InstallSettings::Review::Missed);
+    Form3& form = s.open();
+    form.show();
+    QTest::keyClick(&form, Qt::Key_R);
+    ReviewScreen* review = form.reviewScreen();
+    QVERIFY(review);
+    QCOMPARE(review->count(), 2);
+    auto* practise = review->findChild<ThreeDButton*>("ReviewPractise");
+    QVERIFY(!practise->isVisibleTo(review));
+    QTest::keyClick(review, Qt::Key_End);
+    QVERIFY(practise->isVisibleTo(review));
+    QCOMPARE(practise->caption(), "&Practise these again");
+    practise->click();
+    QCOMPARE(s.flow.calls, QStringList{"practiseMissed 0,4"});
+}
+
+void tst_Form3::certificateHidesReviewButtons_data()
+{
+    QTest::addColumn<bool>("practice");
+    QTest::newRow("a run") << false;
+    QTest::newRow("a practice run") << true;
+}
+
+// The buttons never reach the paper; a practice run's certificate says it is one.
+void tst_Form3::certificateHidesReviewButtons()
+{
+    QFETCH(bool, practice);
+    Screen s;
+    s.planRun(InstallSettings::Review::Missed);
+    if (practice)
+        s.state.practiceRows = {0, 1, 3};
+    Form3& form = s.open();
+    s.fake.dialogs.answerInput(QStringLiteral("Ann")).answerMessage(MsgAnswer::Yes);
+    QTest::keyClick(&form, Qt::Key_F2);
+    QCOMPARE(s.printer.printed.size(), size_t(1));
+    for (const char* name : {"ReviewButton", "PractiseButton"})
+        QVERIFY(!s.child<ThreeDPanel>(name)->isVisibleTo(&form));
+    auto* note = s.child<ThreeDPanel>("ReviewNote");
+    QCOMPARE(note->isVisibleTo(&form), practice);
+    if (practice)
+        QCOMPARE(note->caption(), "PRACTICE RUN: the questions missed before, asked again");
+    // Nor do their keys act on the screen as printed.
+    QTest::keyClick(&form, Qt::Key_R);
+    QTest::keyClick(&form, Qt::Key_P);
+    QVERIFY(!form.reviewScreen());
+    QCOMPARE(s.flow.calls, QStringList{"reloadMainWindow"});
+}

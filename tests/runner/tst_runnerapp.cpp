@@ -6,6 +6,7 @@
 #include "fakeplatform.h"
 #include "form1.h"
 #include "form3.h"
+#include "recordparser.h"
 #include "runnerapp.h"
 #include "runstate.h"
 #include "startfor.h"
@@ -40,6 +41,7 @@ private slots:
     void runFromStartToAnotherSession();
     void twoRunsAsTheLearnerGoes();
     void endProgramClosesEverything();
+    void practiceRunRecorded();
     void recordingFailureToldOnceTheResultScreenIsUp();
     void windowManagerCloseRefused_data();
     void windowManagerCloseRefused();
@@ -282,6 +284,71 @@ void tst_RunnerApp::endProgramClosesEverything()
     QVERIFY(!form1);
     QVERIFY(!about);
     QVERIFY(!m_app->mainWindow());
+}
+
+// "Practise these again" starts a run of the questions missed, recorded as a practice run of the first.
+void tst_RunnerApp::practiceRunRecorded()
+{
+    QFile ini(m_dir->filePath(QStringLiteral("quorrel.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[run]\nreview=missed\n");
+    ini.close();
+    m_fake->dialogs.setAutoAcceptOk(true);
+    m_app->start();
+    std::vector<TestRecord> records = numberedTest(3);
+    records.erase(records.begin());
+    m_state.questionTable = QuestionTable::fromRecords(records, m_state.codePage);
+    m_state.questionCount = 3;
+    m_state.questionsChosen = 3;
+    m_state.appTitle = QStringLiteral("Numbered");
+    m_app->startRun();
+    // Asked as rows 2, 0, 1: the first right, the others wrong or not answered.
+    std::vector<Results::AskedQuestion> asked(3);
+    for (int i = 0; i < 3; ++i)
+        asked[size_t(i)].record = std::array{4, 2, 3}[size_t(i)];
+    asked[0].firstPlace = 1;
+    asked[0].right = true;
+    asked[0].picks = 1;
+    asked[1].firstPlace = 2;
+    asked[1].firstAnswer = 1;
+    asked[1].picks = 1;
+    m_state.runLog.setAsked(asked);
+    m_state.score = 1;
+    m_state.questionOrdinal = 4;
+    m_app->showResults();
+    Form3* form3 = m_app->resultScreen();
+    QVERIFY(form3);
+    QCOMPARE(form3->missedRows(), (std::vector<int>{0, 1}));
+    QTest::keyClick(form3, Qt::Key_P);
+    flushDeletes();
+    QVERIFY(!m_app->resultScreen());
+    QVERIFY(m_app->questionScreen());
+    QCOMPARE(m_state.practiceRows, (std::vector<int>{0, 1}));
+    QCOMPARE(m_state.questionsChosen, std::optional<int>(2));
+    QCOMPARE(m_state.score, 0);
+    QCOMPARE(m_state.runLog.asked().size(), size_t(1));
+    const int shown = m_state.runLog.asked()[0].record;
+    QVERIFY2(shown == 2 || shown == 3, qPrintable(QString::number(shown)));
+    m_app->endProgram();
+    QCOMPARE(m_exits, 1);
+    m_exits = 0; // cleanup looks for an end in one other test only
+
+    QFile results(QDir(m_dir->filePath(QStringLiteral("results")))
+                      .filePath(ResultRecorder::systemIdentity().learner.account + QStringLiteral(".jsonl")));
+    QVERIFY(results.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = results.readAll().split('\n');
+    QCOMPARE(lines.size(), 5);
+    const QByteArray firstRun = lines[0].mid(lines[0].indexOf(R"("run":")") + 7, 32);
+    QVERIFY(lines[0].startsWith(R"({"v":1,"kind":"start",)"));
+    QVERIFY(lines[1].startsWith(R"({"v":1,"kind":"finish",)"));
+    QVERIFY2(lines[2].startsWith(R"({"v":2,"kind":"start",)") &&
+                 lines[2].contains(R"("practice":true,"of":")" + firstRun + '"') && lines[2].contains(R"("chosen":2})"),
+             lines[2].constData());
+    QVERIFY2(lines[3].startsWith(R"({"v":2,"kind":"left",)"), lines[3].constData());
+    const Results::ParsedRecords parsed = Results::parseRecords(lines.join('\n'));
+    QCOMPARE(parsed.damaged, 0);
+    QCOMPARE(parsed.ends.size(), size_t(2));
+    QVERIFY(parsed.ends[1].practice);
 }
 
 // The run goes on as ever; the one message comes once the result screen is up.
