@@ -138,6 +138,8 @@ void ReviewScreen::buildControls(const RunState& state)
     m_previous->setAccessibleDescription(tr("Left arrow or Page Up"));
     m_next->setAccessibleDescription(tr("Right arrow or Page Down"));
     m_back->setAccessibleDescription(tr("Escape"));
+    for (ThreeDButton* b : {m_previous, m_next, m_practise, m_back})
+        b->installEventFilter(this);
     connect(m_previous, &ThreeDButton::clicked, this, [this] { showItem(m_current - 1); });
     connect(m_next, &ThreeDButton::clicked, this, [this] { showItem(m_current + 1); });
     connect(m_practise, &ThreeDButton::clicked, this, &ReviewScreen::practiseRequested);
@@ -167,15 +169,15 @@ void ReviewScreen::showItem(int index)
     // A Hebrew or Arabic text reads from the right edge of its label.
     m_Label1->setLayoutDirection(textDirection(item.question, m_codePage));
     m_Label1->setText(item.question);
-    m_Label1->setAccessibleName(tr("Question"));
     for (int p = 1; p <= 4; ++p) {
         QLabel* label = m_answers[size_t(p - 1)];
         label->setLayoutDirection(textDirection(item.answers[size_t(p - 1)], m_codePage));
         label->setText(item.answers[size_t(p - 1)]);
         const QString mark = markText(item, p);
-        //: Review: the name a screen reader gives an answer: its letter, then what it was, if anything.
-        label->setAccessibleName(mark.isEmpty() ? tr("Answer %1").arg(letter(p))
-                                                : tr("Answer %1, %2").arg(letter(p), mark));
+        // The name is the answer as shown; the description says where it stands and what it was.
+        //: Review: what a screen reader says of an answer: its letter, then what it was, if anything.
+        label->setAccessibleDescription(mark.isEmpty() ? tr("Answer %1").arg(letter(p))
+                                                       : tr("Answer %1, %2").arg(letter(p), mark));
         MarkerBox* marker = m_markers[size_t(p - 1)];
         if (p == item.rightPlace) {
             marker->setMark(MarkFace::Smiling, paletteColour(RightGround));
@@ -188,6 +190,7 @@ void ReviewScreen::showItem(int index)
             marker->hide();
         }
         marker->setAccessibleName(mark);
+        marker->setAccessibleDescription(mark);
     }
     //: Review: %1 is the question's number in the run, %2 and %3 where it stands in the review.
     m_position->setText(tr("Question # %1 (%2 of %3)").arg(item.ordinal).arg(m_current + 1).arg(count()));
@@ -202,7 +205,6 @@ void ReviewScreen::showItem(int index)
         verdict =
             tr("Your first answer: %1. The right answer: %2").arg(letter(item.firstPick), letter(item.rightPlace));
     m_verdict->setText(verdict);
-    m_verdict->setAccessibleName(verdict);
     const bool last = m_current == count() - 1;
     m_previous->setEnabled(m_current > 0);
     m_next->setEnabled(!last);
@@ -210,6 +212,35 @@ void ReviewScreen::showItem(int index)
     QWidget* focus = focusWidget();
     if (!focus || !focus->isEnabled() || !focus->isVisible())
         (last ? m_back : m_next)->setFocus();
+}
+
+bool ReviewScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // The moving keys act whichever button has the focus: a button would take the arrows for itself.
+    if (event->type() == QEvent::KeyPress && moves(static_cast<QKeyEvent*>(event)->key())) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ReviewScreen::moves(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Escape:
+    case Qt::Key_Backspace:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ReviewScreen::keyPressEvent(QKeyEvent* event)

@@ -36,6 +36,7 @@ signals:
     void practiseRequested();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -43,6 +44,7 @@ protected:
 private:
     void buildControls(const RunState& state);
     QString markText(const ReviewItem& item, int place) const;
+    static bool moves(int key);
 
     std::vector<ReviewItem> m_items;
     bool m_practiceOffered = false;

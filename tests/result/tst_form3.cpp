@@ -577,9 +577,9 @@ void tst_Form3::reviewShowsEachQuestion()
     QCOMPARE(text("Label1"), "Question 3");
     QCOMPARE(text("ReviewVerdict"), "Your first answer, A, was right.");
     QCOMPARE(face(1), MarkFace::Smiling);
-    QCOMPARE(review->findChild<QLabel*>("Label2")->accessibleName(), "Answer A, your first answer, right");
-    // The second: the wrong answer at A picked, the right one at D.
-    QTest::keyClick(review, Qt::Key_Right);
+    QCOMPARE(review->findChild<QLabel*>("Label2")->accessibleDescription(), "Answer A, your first answer, right");
+    // The second: the wrong answer at A picked, the right one at D. The arrows act on a focused button too.
+    QTest::keyClick(review->findChild<ThreeDButton*>("ReviewNext"), Qt::Key_Right);
     QCOMPARE(review->current(), 1);
     QCOMPARE(text("Label1"), "Question 1");
     QCOMPARE(text("Label2"), "Wrong 1.1");
@@ -589,9 +589,9 @@ void tst_Form3::reviewShowsEachQuestion()
     QCOMPARE(face(1), MarkFace::Straight);
     QCOMPARE(face(2), MarkFace::None);
     QCOMPARE(face(4), MarkFace::Smiling);
-    QCOMPARE(review->findChild<QLabel*>("Label2")->accessibleName(), "Answer A, your first answer");
-    QCOMPARE(review->findChild<QLabel*>("Label5")->accessibleName(), "Answer D, the right answer");
-    QCOMPARE(review->findChild<QLabel*>("Label3")->accessibleName(), "Answer B");
+    QCOMPARE(review->findChild<QLabel*>("Label2")->accessibleDescription(), "Answer A, your first answer");
+    QCOMPARE(review->findChild<QLabel*>("Label5")->accessibleDescription(), "Answer D, the right answer");
+    QCOMPARE(review->findChild<QLabel*>("Label3")->accessibleDescription(), "Answer B");
     // The third: not answered.
     QTest::keyClick(review, Qt::Key_PageDown);
     QCOMPARE(text("ReviewVerdict"), "Not answered. The right answer: B");
