@@ -108,6 +108,8 @@ def body(s):
     for account, _ in PLANS:
         driver.poll(f"{account}'s run in the runs list", lambda: account in cells())
     s.shot("results-runs")
+    missing, count = driver.windows_without_icon(window.pid)
+    check(count >= 1 and not missing, f"of the results window's {count} windows, these have no icon: {missing!r}")
     driver.click(driver.find_one(shown, {"page tab"}, "Item analysis"), "the tab Item analysis")
 
     seen = []

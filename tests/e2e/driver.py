@@ -262,6 +262,29 @@ def type_text(text):
     xdotool("type", "--clearmodifiers", "--delay", "25", text)
 
 
+def windows_without_icon(pid):
+    """(the names of the window manager's client windows of a process that carry no
+    _NET_WM_ICON, how many client windows it has)."""
+    said = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True, text=True,
+                          timeout=15).stdout
+    ids = [w.strip() for w in said.split("#")[-1].split(",")] if "#" in said else []
+    mine = []
+    for window in ids:
+        owner = subprocess.run(["xprop", "-id", window, "_NET_WM_PID"], capture_output=True, text=True,
+                               timeout=15).stdout
+        if "=" in owner and owner.split("=")[-1].strip() == str(pid):
+            mine.append(window)
+    missing = []
+    for window in mine:
+        icon = subprocess.run(["xprop", "-id", window, "-notype", "_NET_WM_ICON"], capture_output=True, text=True,
+                              timeout=15).stdout
+        if "=" not in icon:
+            name = subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True,
+                                  timeout=15).stdout.strip()
+            missing.append(name or window)
+    return missing, len(mine)
+
+
 def screenshot(path):
     subprocess.run(["import", "-display", os.environ["DISPLAY"], "-window", "root", path],
                    check=True, timeout=30, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

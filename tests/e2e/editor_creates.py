@@ -32,6 +32,9 @@ def body(s):
     editor = s.start("pennick")
     dialog = driver.FileDialog(editor, flows.EDITOR_OPEN_TITLE)
     s.shot("open-file-dialog")
+    # Every window of the editor carries its icon: the backdrop, the Record Editor, the Open File dialog.
+    missing, count = driver.windows_without_icon(editor.pid)
+    check(count >= 3 and not missing, f"of the editor's {count} windows, these have no icon: {missing!r}")
     dialog.choose(path)
 
     create = editor.message("Create File?")
