@@ -10,6 +10,7 @@
 
 #include "geometry.h"
 #include "grade.h"
+#include "latinkey.h"
 #include "platform.h"
 #include "runnerflow.h"
 #include "runstate.h"
@@ -209,9 +210,10 @@ void Form3::keyPressEvent(QKeyEvent* event)
         ::ShowShortHelp(m_platform.dialogs, this);
     else if (event->key() == Qt::Key_F2)
         certificateWithName();
-    else if (event->key() == Qt::Key_R)
+    // The letters as the same physical keys on any keyboard layout, as on the question screen.
+    else if (latinLetterKey(*event) == Qt::Key_R)
         showReview();
-    else if (event->key() == Qt::Key_P)
+    else if (latinLetterKey(*event) == Qt::Key_P)
         practiseMissed();
 }
 

@@ -10,6 +10,7 @@
 #include "form3.h"
 #include "mnuedit.h"
 #include "recordingflow.h"
+#include "reviewscreen.h"
 #include "runstate.h"
 #include "startfrm.h"
 #include "testfilebuilder.h"
@@ -163,6 +164,38 @@ QList<Fit> measureAllWindows()
     {
         Form3 form(run, fake.platform, flow);
         fits += measure(&form);
+    }
+    // With a review: the strip, the review at its last question, and a practice run's screen.
+    run.review = InstallSettings::Review::All;
+    Results::AskedQuestion wrong;
+    wrong.record = 2;
+    wrong.rotation = 1;
+    wrong.firstPlace = 1;
+    wrong.firstAnswer = 1;
+    wrong.picks = 1;
+    run.runLog.setAsked({wrong, Results::AskedQuestion{3, 0, 0, 0, false, 0, -1}});
+    {
+        Form3 form(run, fake.platform, flow);
+        fits += measure(&form);
+        form.showReview();
+        if (ReviewScreen* review = form.reviewScreen()) {
+            fits += measure(review);
+            review->showItem(review->count() - 1);
+            const QList<Fit> last = measure(review);
+            for (const Fit& fit : last)
+                if (fit.control.endsWith(u"ReviewVerdict") || fit.control.endsWith(u"ReviewPractise"))
+                    fits.append({fit.control + QStringLiteral("/last"), fit.text, fit.need, fit.room});
+        } else {
+            qWarning("no review screen");
+        }
+    }
+    run.practiceRows = {0, 1};
+    {
+        Form3 form(run, fake.platform, flow);
+        QList<Fit> practice = measure(&form);
+        for (Fit& fit : practice)
+            if (fit.control.endsWith(u"ReviewNote"))
+                fits.append({fit.control + QStringLiteral("/practice"), fit.text, fit.need, fit.room});
     }
     {
         FakePlatform editorFake{QStringLiteral("ZOLVEN EDITOR1")};
