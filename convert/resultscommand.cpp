@@ -109,7 +109,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("file"));
     const QCommandLineOption bom(QStringLiteral("bom"));
     const QCommandLineOption separator(QStringLiteral("separator"), QString(), QStringLiteral("separator"));
-    parser.addOptions({test, runs, items, gradebook, identity, output, bom, separator});
+    const QCommandLineOption practice(QStringLiteral("practice"));
+    parser.addOptions({test, runs, items, gradebook, identity, output, bom, separator, practice});
     if (!parser.parse(QStringList{QStringLiteral("quorrel-convert")} + args)) {
         QString text = parser.errorText();
         if (text.endsWith(u'.'))
@@ -200,7 +201,8 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
                                            "folder can choose")
                    .arg(contents.fileSystem)
             << '\n';
-    const Results::Collected c = Results::collect(std::move(contents));
+    const Results::Collected c = Results::collect(
+        std::move(contents), parser.isSet(practice) ? Results::PracticeRuns::Counted : Results::PracticeRuns::Apart);
     const std::vector<QStringList> notes = Results::recordNotes(c);
     for (size_t f = 0; f < notes.size(); ++f)
         for (const QString& note : notes[f])

@@ -14,7 +14,7 @@ class AccountDirectory;
 }
 
 // quorrel-convert results FOLDER [--test FILE] --runs | --items | --gradebook first|last|best
-// [--identity account|certificate] [-o OUT.csv]: the teacher's exports for scripts, from the same
+// [--identity account|certificate] [--practice] [-o OUT.csv]: the teacher's exports for scripts, from the same
 // library as the results window. Returns the exit code (Convert::Status).
 namespace ResultsCommand {
 

@@ -144,6 +144,7 @@ private slots:
     void items();
     void commandMatchesLibrary();
     void commandByTestFile();
+    void commandCountsPracticeWhenAsked();
     void commandWritesFile();
     void commandFormats_data();
     void commandFormats();
@@ -444,6 +445,33 @@ void tst_Exports::commandMatchesLibrary()
     QString err;
     QCOMPARE(f.command({"--gradebook", "first", "--identity", "certificate"}, &out, &err), 0);
     QVERIFY2(err.contains("4 finished runs without a certificate name are left out"), qPrintable(err));
+}
+
+// bob's second go (100 per cent) is listed, and counts only with --practice.
+void tst_Exports::commandCountsPracticeWhenAsked()
+{
+    Fixture f;
+    QByteArray practice = finished("b9", "RR", 6);
+    practice.replace(R"({"v":1,"kind":"finish","run":"b9")",
+                     R"({"v":2,"kind":"finish","run":"b9","practice":true,"of":"b1")");
+    QFile bob(f.folder() + "/bob.jsonl");
+    QVERIFY(bob.open(QIODevice::Append));
+    bob.write(practice);
+    bob.close();
+    QString out;
+    QCOMPARE(f.command({"--runs"}, &out), 0);
+    QCOMPARE(out.count("finished; practice run"), 1);
+    const auto bobsBest = [&](const QStringList& more) {
+        QString csv;
+        f.command(QStringList{"--gradebook", "best"} + more, &csv);
+        const qsizetype at = csv.indexOf("bob,");
+        const QStringList cells = csv.mid(at, csv.indexOf("\r\n", at) - at).split(u',');
+        return cells.value(2);
+    };
+    QCOMPARE(bobsBest({}), "50");
+    QCOMPARE(bobsBest({"--practice"}), "100");
+    QCOMPARE(f.command({"--items"}, &out), 0);
+    QCOMPARE(out, QString::fromUtf8(Csv::items(f.collected(), {0, 1})));
 }
 
 void tst_Exports::commandByTestFile()
