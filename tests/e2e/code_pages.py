@@ -47,6 +47,13 @@ def one_question(s, name, title_of_about):
     about = runner.window("About")
     driver.find_one(about, {"label"}, f"Test files: code page {title_of_about}")
     s.shot(f"{name}-about")
+    # The OK button is the flat green the about box gives it, not a shade of it.
+    ok = driver.find_one(about, {"push button"}, "OK")
+    x, y, w, h = driver.extents(ok)
+    picture = s.file(f"{name}-about.png")
+    driver.screenshot(picture)
+    colours = driver.pixel_colours(picture, [(x + 6, y + h // 2), (x + w // 2, y + 5), (x + w - 7, y + h - 6)])
+    expect_equal(colours, [(0, 255, 0)] * 3, "the OK button's colour on the screen")
     driver.click(driver.find_one(about, {"push button"}, "OK"), "OK")
     runner.no_window("About", 10)
 

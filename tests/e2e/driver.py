@@ -285,6 +285,17 @@ def windows_without_icon(pid):
     return missing, len(mine)
 
 
+def pixel_colours(path, points):
+    """The colours (r, g, b) of a screenshot at the points (x, y) of the screen."""
+    out = []
+    for x, y in points:
+        said = subprocess.run(["convert", path, "-format", f"%[fx:int(255*p{{{x},{y}}}.r)],"
+                               f"%[fx:int(255*p{{{x},{y}}}.g)],%[fx:int(255*p{{{x},{y}}}.b)]", "info:"],
+                              capture_output=True, text=True, timeout=30).stdout
+        out.append(tuple(int(v) for v in said.strip().split(",")))
+    return out
+
+
 def screenshot(path):
     subprocess.run(["import", "-display", os.environ["DISPLAY"], "-window", "root", path],
                    check=True, timeout=30, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
