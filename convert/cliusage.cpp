@@ -63,7 +63,7 @@ QString usage()
                "  --cut                 transcode: cut each text that is too long for its field in code page M\n"
                "  --force               allow the output file to be the input file\n"
                "  --bom                 results: begin the CSV with a UTF-8 byte order mark (for a spreadsheet)\n"
-               "  --separator S         results: the separator between the cells: , (default), ; or tab\n"
+               "  --separator S         results: the separator between the cells: ',', ';' or tab (default: ,)\n"
                "\n"
                "Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file, no\n"
                "question could be imported or the code page cannot hold most of a text, or transcode refused the\n"
