@@ -474,13 +474,16 @@ void tst_ResultsFolder::figuresChecked_data()
     QTest::addColumn<QString>("recordedGrade");
     QTest::addColumn<int>("percent");
     QTest::addColumn<QString>("grade");
-    QTest::newRow("as the result screen showed it") << "R1" << 50 << "F" << 50 << "F";
-    QTest::newRow("rounded half up") << "R1111111" << 13 << "F" << 13 << "F";
-    QTest::newRow("0.6 exactly is a D") << "RRR11" << 60 << "D" << 60 << "D";
-    QTest::newRow("per cent and grade made up") << "R111" << 100 << "A" << 25 << "F";
-    QTest::newRow("grade alone made up") << "RRRRRRRRR1" << 90 << "B" << 90 << "A";
-    QTest::newRow("per cent alone made up") << "RR1" << 66 << "D" << 67 << "D";
-    QTest::newRow("no question: no letter") << "" << 0 << "F" << 0 << "-";
+    QTest::addColumn<bool>("practice"); // a second go, recorded in the later version
+    QTest::newRow("as the result screen showed it") << "R1" << 50 << "F" << 50 << "F" << false;
+    QTest::newRow("rounded half up") << "R1111111" << 13 << "F" << 13 << "F" << false;
+    QTest::newRow("0.6 exactly is a D") << "RRR11" << 60 << "D" << 60 << "D" << false;
+    QTest::newRow("per cent and grade made up") << "R111" << 100 << "A" << 25 << "F" << false;
+    QTest::newRow("grade alone made up") << "RRRRRRRRR1" << 90 << "B" << 90 << "A" << false;
+    QTest::newRow("per cent alone made up") << "RR1" << 66 << "D" << 67 << "D" << false;
+    QTest::newRow("no question: no letter") << "" << 0 << "F" << 0 << "-" << false;
+    QTest::newRow("a practice run as shown") << "RR1" << 67 << "D" << 67 << "D" << true;
+    QTest::newRow("a practice run made up") << "R1" << 100 << "A" << 50 << "F" << true;
 }
 
 // A finish is the learner's own file: its per cent and grade must follow from its score by the
@@ -490,20 +493,27 @@ void tst_ResultsFolder::figuresChecked()
     QFETCH(QString, answers);
     QFETCH(int, recordedPercent);
     QFETCH(QString, recordedGrade);
+    QFETCH(bool, practice);
     QTemporaryDir dir;
+    StartRecord s = ScriptedRun::start("r1");
     EndRecord e = ScriptedRun::finish("r1");
+    s.practice = e.practice = practice;
+    s.practiceOf = e.practiceOf = practice ? QStringLiteral("r0") : QString();
     e.asked = answersOf(answers);
     e.chosen = int(e.asked.size());
     e.score = int(std::count(answers.begin(), answers.end(), u'R'));
     e.percent = recordedPercent;
     e.grade = recordedGrade;
-    QVERIFY(write(dir.filePath("alice.jsonl"), startLine("r1") + "\n" + RecordWriter::line(e)));
+    QVERIFY(write(dir.filePath("alice.jsonl"), RecordWriter::line(s) + "\n" + RecordWriter::line(e)));
     OwnedFiles files;
     files.owners = {{"alice.jsonl", 1000}};
     FakeAccounts accounts;
     const Collected c = collect(readFolder(dir.path(), files, accounts));
     QCOMPARE(c.runs.size(), size_t(1));
     const Run& r = c.runs[0];
+    // Both marks stand: the practice run stays one, whether its figures are recomputed or not.
+    QCOMPARE(r.practice, practice);
+    QCOMPARE(r.finished(), !practice);
     QTEST(r.percent, "percent");
     QTEST(r.grade, "grade");
     const bool recomputed = r.percent != recordedPercent || r.grade != recordedGrade;
