@@ -173,10 +173,7 @@ void ResultsWindow::buildMenus()
     m_countPractice = file->addAction(tr("Count p&ractice runs in the figures and the gradebook"));
     m_countPractice->setObjectName(QStringLiteral("countPractice"));
     m_countPractice->setCheckable(true);
-    connect(m_countPractice, &QAction::toggled, this, [this] {
-        if (!m_folder.isEmpty())
-            openFolder(m_folder);
-    });
+    connect(m_countPractice, &QAction::toggled, this, &ResultsWindow::recountPractice);
     file->addSeparator();
     file->addAction(tr("&Print the page shown"), this, &ResultsWindow::printReport);
     file->addAction(tr("Save the page shown as P&DF..."), this, &ResultsWindow::saveReportAsPdf);
@@ -313,6 +310,35 @@ bool ResultsWindow::openFolder(const QString& folder)
     if (!m_tests->count())
         showTest(-1);
     return true;
+}
+
+void ResultsWindow::recountPractice()
+{
+    if (m_folder.isEmpty())
+        return;
+    // Counting the practice runs or not is no new view: the dates, the learner and the test shown stay.
+    const QDate from = m_from->date();
+    const QDate to = m_to->date();
+    QString title;
+    QString digest;
+    if (m_current >= 0 && m_current < int(m_collected.tests.size())) {
+        title = m_collected.tests[size_t(m_current)].title;
+        digest = m_collected.tests[size_t(m_current)].digest;
+    }
+    if (!openFolder(m_folder))
+        return;
+    for (auto [box, date] : {std::pair{m_from, from}, std::pair{m_to, to}}) {
+        const QSignalBlocker quiet(box);
+        box->setDate(date);
+    }
+    applyFilter();
+    for (int row = 0; row < m_tests->count(); ++row) {
+        const Results::TestVersion& t = m_collected.tests[size_t(m_tests->item(row)->data(Qt::UserRole).toInt())];
+        if (t.title == title && t.digest == digest) {
+            m_tests->setCurrentRow(row);
+            break;
+        }
+    }
 }
 
 void ResultsWindow::showTest(int version)

@@ -86,6 +86,8 @@ private:
     // The CSV form chosen in the File menu.
     Results::Csv::Format csvFormat() const;
     void applyFilter();
+    // Reads the folder again with the practice runs counted or not, keeping the view's filter and test.
+    void recountPractice();
     // The window made wide enough for the runs' columns (as wide as they are together).
     void fitRunsColumns(int columnsWidth);
     void printReport();

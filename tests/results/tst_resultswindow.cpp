@@ -405,6 +405,18 @@ void tst_ResultsWindow::practiceRuns()
     for (int r = 0; r < 7; ++r)
         marked = marked || runs->model()->index(r, 8).data().toString() == "finished; practice run, counted";
     QVERIFY(marked);
+
+    // Counting them or not reads the folder again, and keeps the test shown and its filter.
+    auto* tests = f.find<QListWidget>("tests");
+    tests->setCurrentRow(1);
+    auto* to = f.find<QDateEdit>("toDate");
+    to->setDate(QDate(2026, 12, 28));
+    f.find<QLineEdit>("learner")->setText("carol");
+    count->setChecked(false);
+    QCOMPARE(tests->currentRow(), 1);
+    QVERIFY(tests->currentItem()->text().startsWith("Geography, maps"));
+    QCOMPARE(to->date(), QDate(2026, 12, 28));
+    QCOMPARE(runs->model()->rowCount(), 1);
 }
 
 void tst_ResultsWindow::filtersRuns()
