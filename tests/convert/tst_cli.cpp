@@ -70,6 +70,10 @@ void tst_Cli::exitCodes_data()
 
     QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage:";
     QTest::newRow("command help") << QStringList{"import", "--help"} << 0 << "--font-size";
+    // Every option of results stands in the usage, in its line and among the options.
+    for (const char* option :
+         {"[--practice]", "[--bom]", "[--separator ,|;|tab]", "\n  --bom  ", "\n  --separator S  "})
+        QTest::newRow(option) << QStringList{"--help"} << 0 << option;
     QTest::newRow("nothing") << QStringList{} << 2 << "Usage:";
     QTest::newRow("unknown command") << QStringList{"convert"} << 2 << "unknown command 'convert'";
     QTest::newRow("unknown option") << QStringList{"check", "--fast", "x"} << 2 << "unknown option";
