@@ -43,7 +43,7 @@ struct Run
     bool figuresRecomputed = false;
     int recordedPercent = 0;
     QString recordedGrade;
-    bool practice = false;        // a second go at the questions missed in run practiceOf
+    bool practice = false; // a second go at the questions missed in run practiceOf
     QString practiceOf;
     bool counted = true; // in the statistics and the gradebook: a practice run only when asked
 
