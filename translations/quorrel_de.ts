@@ -20,7 +20,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Test files: code page </source>
         <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
         <translation>Testdateien: Codepage </translation>
@@ -440,7 +440,7 @@ Siehe &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+226"/>
+        <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>Standardausgabe</translation>
     </message>
@@ -522,7 +522,7 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-232"/>
+        <location filename="../convert/resultscommand.cpp" line="-234"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>Warnung: </translation>
@@ -537,7 +537,8 @@ Siehe &apos;quorrel-convert --help&apos;.
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
   quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
-                         [--identity account|certificate] [-o OUTPUT]
+                         [--identity account|certificate] [--practice] [--bom]
+                         [--separator ,|;|tab] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import reads questions from a UTF-8 text or Moodle XML file and writes a test file for quorrel1 and
@@ -550,7 +551,9 @@ that M cannot hold, naming each, unless --replace writes them as &apos;?&apos;, 
 more bytes in M than their field holds, naming each, unless --cut cuts them.
 results writes, as CSV, the runs recorded in a results folder, the item analysis of each test, or a
 gradebook with each learner&apos;s first, last or best per cent; --test takes only the runs of that file as
-it is now; --identity certificate goes by the name typed for the certificate (a shared account).
+it is now; --identity certificate goes by the name typed for the certificate (a shared account);
+--practice counts the learners&apos; practice runs (second goes at the questions missed) in the item
+analysis and the gradebook, which otherwise only list them.
 
 Options:
   --from, --to FORMAT   %3;
@@ -566,6 +569,8 @@ Options:
   --replace             transcode: write &apos;?&apos; for each character code page M cannot hold
   --cut                 transcode: cut each text that is too long for its field in code page M
   --force               allow the output file to be the input file
+  --bom                 results: begin the CSV with a UTF-8 byte order mark (for a spreadsheet)
+  --separator S         results: the separator between the cells: &apos;,&apos;, &apos;;&apos; or tab (default: ,)
 
 Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file, no
 question could be imported or the code page cannot hold most of a text, or transcode refused the
@@ -582,7 +587,8 @@ Quorrel is free software under the GNU General Public License, version 3 or any 
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
   quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
-                         [--identity account|certificate] [-o OUTPUT]
+                         [--identity account|certificate] [--practice] [--bom]
+                         [--separator ,|;|tab] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import liest Fragen aus einer UTF-8-Textdatei oder Moodle-XML-Datei und schreibt eine Testdatei für
@@ -598,6 +604,8 @@ results schreibt als CSV die Durchläufe, die ein Ergebnisordner festhält, die 
 oder eine Notenliste mit dem ersten, letzten oder besten Prozentwert jedes Lernenden; --test nimmt nur
 die Durchläufe dieser Datei, wie sie jetzt ist; --identity certificate geht nach dem Namen, der für
 die Urkunde eingegeben wurde (ein gemeinsames Konto).
+--practice zählt die Übungsdurchläufe der Lernenden (zweite Versuche an den verfehlten Fragen) in der
+Aufgabenanalyse und im Notenbuch mit, die sie sonst nur auflisten.
 
 Optionen:
   --from, --to FORMAT   %3;
@@ -617,6 +625,10 @@ Optionen:
   --cut                 transcode: jeden Text abschneiden, der in der Codepage M zu lang für sein
                         Feld ist
   --force               erlauben, dass die Ausgabedatei die Eingabedatei ist
+  --bom                 results: die CSV mit einer Byte-Order-Mark (UTF-8) beginnen (für eine
+                        Tabellenkalkulation)
+  --separator S         results: das Trennzeichen zwischen den Zellen: &apos;,&apos;, &apos;;&apos; oder tab
+                        (Vorgabe: ,)
 
 Rückgabewert: 0 fertig (check: das Testprogramm nimmt jede Datei an), 1 das Testprogramm lehnt
 eine Datei ab, keine Frage konnte importiert werden oder die Codepage kann den größten Teil eines
@@ -1030,7 +1042,7 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
 <context>
     <name>EditorPassword</name>
     <message>
-        <location filename="../editor/editorpassword.cpp" line="+22"/>
+        <location filename="../editor/editorpassword.cpp" line="+24"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -1072,9 +1084,19 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+74"/>
+        <source>The new authorize number cannot be empty.</source>
+        <translation>Der neue Freigabecode darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>Ihr neues Passwort ist gespeichert. Bitte bewahren Sie es sicher auf, damit Sie es später noch wissen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This lock has no authorize number: anyone can open the test files. Please give it one with &quot;Changing your authorize number&quot;.</source>
+        <translation>Diese Sperre hat keinen Freigabecode: Jeder kann die Testdateien öffnen. Bitte geben Sie ihr mit „Freigabecode ändern“ einen.</translation>
     </message>
 </context>
 <context>
@@ -1123,7 +1145,7 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../runner/form1.cpp" line="+137"/>
+        <location filename="../runner/form1.cpp" line="+139"/>
         <source>&amp;NEXT QUESTION</source>
         <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as &quot;(&amp;N)&quot; after the words if they have no N.</extracomment>
         <translation>&amp;NÄCHSTE FRAGE</translation>
@@ -1144,12 +1166,35 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
 <context>
     <name>Form3</name>
     <message>
-        <location filename="../runner/form3.cpp" line="+25"/>
+        <location filename="../runner/form3.cpp" line="+27"/>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
         <translation>BITTE GIB DEINEN NAMEN FÜR DIE URKUNDE EIN</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+75"/>
+        <source>PRACTICE RUN: the questions missed before, asked again</source>
+        <extracomment>Result screen of a second go at the questions missed; it stays on the printed certificate.</extracomment>
+        <translation>ÜBUNGSDURCHLAUF: die vorher verfehlten Fragen noch einmal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>R: review the questions with your first answer and the right one</source>
+        <translation>R: die Fragen mit deiner ersten Antwort und der richtigen ansehen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>REVIEW (R)</source>
+        <extracomment>Result screen: opens the review of the run. The key R works in every language; keep &quot;(R)&quot;.</extracomment>
+        <translation>ANSEHEN (R)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Practise these again (P)</source>
+        <extracomment>Result screen: starts a run of only the questions missed. The key P works in every language; keep &quot;(P)&quot;.</extracomment>
+        <translation>Diese noch einmal üben (P)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>PRINT</source>
         <extracomment>Result screen: prints the certificate and ends the program. Capitals, as the other captions of this screen.</extracomment>
         <translation>Druck</translation>
@@ -1190,7 +1235,7 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
         <translation>HEUTE : </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>ENTER YOUR NAME</source>
         <translation>DEIN NAME</translation>
     </message>
@@ -1494,7 +1539,7 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
         <translation> (Ein ; oder # beginnt nur am Zeilenanfang einen Kommentar.)</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+55"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Bis das geändert wird, werden Testdateien in der Codepage %1 gelesen und geschrieben.</translation>
     </message>
@@ -2402,7 +2447,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Das Ergebnis konnte nicht für deine Lehrerin oder deinen Lehrer gespeichert werden:</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+143"/>
         <source>the results folder is not known.</source>
         <translation>der Ergebnisordner ist nicht bekannt.</translation>
     </message>
@@ -2455,7 +2500,7 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>Results</name>
     <message>
-        <location filename="../results/core/runs.cpp" line="+200"/>
+        <location filename="../results/core/runs.cpp" line="+206"/>
         <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
         <translation>das Ende nennt %1 % und Note %2, aber %3 richtig von %4 ergeben %5 % und %6: neu berechnet</translation>
     </message>
@@ -2524,7 +2569,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>weggelassene Einträge einer späteren Version: %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>--%1 is given twice</source>
         <translation>--%1 ist zweimal angegeben</translation>
     </message>
@@ -2574,7 +2619,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>sein Dateisystem (%1) zeigt nicht, wer welche Datei geschrieben hat: Die Durchläufe werden nach den Namen der Dateien gezählt, und die kann jeder Lernende wählen, der in den Ordner schreiben darf</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>für diesen Test, wie er jetzt ist, ist kein Durchlauf gespeichert (ein bearbeiteter Test ist eine neue Version)</translation>
     </message>
@@ -2651,16 +2696,16 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>ResultsWindow</name>
     <message>
-        <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+74"/>
-        <location line="+178"/>
-        <location line="+16"/>
+        <location filename="../results/window/main.cpp" line="+42"/>
+        <location filename="../results/window/resultswindow.cpp" line="+75"/>
+        <location line="+185"/>
+        <location line="+18"/>
         <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Quorrel-Ergebnisse</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-190"/>
+        <location filename="../results/window/resultswindow.cpp" line="-198"/>
         <source>Runs</source>
         <translation>Durchläufe</translation>
     </message>
@@ -2745,7 +2790,13 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Semi&amp;kolons zwischen den Zellen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Count p&amp;ractice runs in the figures and the gradebook</source>
+        <extracomment>Practice runs are second goes at the questions missed; they are listed always.</extracomment>
+        <translation>Übungsdurchläufe in den Zahlen und im Notenbuch mit&amp;zählen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Print the page shown</source>
         <translation>Angezeigte &amp;Seite drucken</translation>
     </message>
@@ -2760,12 +2811,12 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
         <translation>Der Ergebnisordner %1 liegt auf einem Dateisystem (%2), das nicht zeigt, wer welche Datei geschrieben hat. Die Durchläufe werden stattdessen nach den Namen der Dateien gezählt, und die kann jeder Lernende wählen, der in den Ordner schreiben darf.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+78"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Noch keine Durchläufe in %1 gespeichert</translation>
@@ -2776,7 +2827,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>beliebig</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-119"/>
+        <location filename="../results/window/resultswindow.cpp" line="-150"/>
         <source>account or name</source>
         <translation>Konto oder Name</translation>
     </message>
@@ -2801,7 +2852,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Der Ergebnisordner %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+22"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n Datei dieses Ordners wurde nicht oder nur zum Teil gelesen: Das 1 GiB, das aus einem Ordner gelesen wird, nach Besitzern aufgeteilt, war verbraucht. Die Registerkarte Dateien führt sie auf.</numerusform>
@@ -3123,9 +3174,107 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
 </context>
 <context>
+    <name>ReviewScreen</name>
+    <message>
+        <location filename="../runner/reviewscreen.cpp" line="+81"/>
+        <source>Review - %1</source>
+        <extracomment>Title of the review window after a run; %1 is the test&apos;s title.</extracomment>
+        <translation>Ansehen - %1</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>P&amp;REVIOUS</source>
+        <extracomment>Review after a run: shows the question before. Keep P as the access letter.</extracomment>
+        <translation>&amp;ZURÜCK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;NEXT</source>
+        <extracomment>Review after a run: shows the next question.</extracomment>
+        <translation>&amp;WEITER</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Practise these again</source>
+        <extracomment>Review after a run, on its last question: starts a run of only the questions missed.</extracomment>
+        <translation>Diese noch einmal &amp;üben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;BACK TO RESULT</source>
+        <extracomment>Review after a run: back to the result screen.</extracomment>
+        <translation>Zum &amp;ERGEBNIS</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Left arrow or Page Up</source>
+        <translation>Pfeil nach links oder Bild auf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right arrow or Page Down</source>
+        <translation>Pfeil nach rechts oder Bild ab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>your first answer, right</source>
+        <extracomment>Review: what a screen reader says after an answer that was picked first and is right.</extracomment>
+        <translation>deine erste Antwort, richtig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>your first answer</source>
+        <translation>deine erste Antwort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the right answer</source>
+        <translation>die richtige Antwort</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Answer %1</source>
+        <extracomment>Review: what a screen reader says of an answer: its letter, then what it was, if anything.</extracomment>
+        <translation>Antwort %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer %1, %2</source>
+        <translation>Antwort %1, %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Question # %1 (%2 of %3)</source>
+        <extracomment>Review: %1 is the question&apos;s number in the run, %2 and %3 where it stands in the review.</extracomment>
+        <translation>Frage Nr. %1 (%2 von %3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not answered. The right answer: %1</source>
+        <extracomment>Review: the question had no pick; %1 is the letter of the right answer.</extracomment>
+        <translation>Nicht beantwortet. Die richtige Antwort: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your first answer, %1, was right.</source>
+        <translation>Deine erste Antwort, %1, war richtig.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your first answer: %1. The right answer: %2</source>
+        <extracomment>Review: %1 the letter picked first, %2 the letter of the right answer.</extracomment>
+        <translation>Deine erste Antwort: %1. Die richtige Antwort: %2</translation>
+    </message>
+</context>
+<context>
     <name>RunCells</name>
     <message>
-        <location filename="../results/core/runcells.cpp" line="+66"/>
+        <location filename="../results/core/runcells.cpp" line="+72"/>
         <source>Learner</source>
         <translation>Lernende(r)</translation>
     </message>
@@ -3215,9 +3364,20 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>verlassen nach %1 von %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>not finished</source>
         <translation>nicht beendet</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>; practice run, counted</source>
+        <extracomment>Runs list: after &quot;finished&quot; or &quot;left after 2 of 3&quot;: a second go at the questions missed.</extracomment>
+        <translation>; Übungsdurchlauf, mitgezählt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>; practice run, not counted</source>
+        <translation>; Übungsdurchlauf, nicht mitgezählt</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3543,7 +3703,7 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+33"/>
+        <location filename="../editor/mnuedit.cpp" line="+35"/>
         <source>Question </source>
         <translation>Frage </translation>
     </message>
@@ -3587,7 +3747,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Eintragseditor</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <location line="+9"/>
         <source>RECORDS</source>
         <translation>EINTRÄGE</translation>

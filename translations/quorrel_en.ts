@@ -94,7 +94,7 @@
 <context>
     <name>ResultsCommand</name>
     <message numerus="yes">
-        <location filename="../convert/resultscommand.cpp" line="+228"/>
+        <location filename="../convert/resultscommand.cpp" line="+230"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n run</numerusform>
@@ -121,7 +121,7 @@
 <context>
     <name>ResultsWindow</name>
     <message numerus="yes">
-        <location filename="../results/window/resultswindow.cpp" line="+271"/>
+        <location filename="../results/window/resultswindow.cpp" line="+281"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n file of this folder was not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists it.</numerusform>

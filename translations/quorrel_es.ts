@@ -20,7 +20,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Test files: code page </source>
         <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
         <translation>Archivos de prueba: página de códigos </translation>
@@ -440,7 +440,7 @@ Prueba &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+226"/>
+        <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>la salida estándar</translation>
     </message>
@@ -522,7 +522,7 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>orden desconocida &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-232"/>
+        <location filename="../convert/resultscommand.cpp" line="-234"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>aviso: </translation>
@@ -537,7 +537,8 @@ Prueba &apos;quorrel-convert --help&apos;.
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
   quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
-                         [--identity account|certificate] [-o OUTPUT]
+                         [--identity account|certificate] [--practice] [--bom]
+                         [--separator ,|;|tab] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import reads questions from a UTF-8 text or Moodle XML file and writes a test file for quorrel1 and
@@ -550,7 +551,9 @@ that M cannot hold, naming each, unless --replace writes them as &apos;?&apos;, 
 more bytes in M than their field holds, naming each, unless --cut cuts them.
 results writes, as CSV, the runs recorded in a results folder, the item analysis of each test, or a
 gradebook with each learner&apos;s first, last or best per cent; --test takes only the runs of that file as
-it is now; --identity certificate goes by the name typed for the certificate (a shared account).
+it is now; --identity certificate goes by the name typed for the certificate (a shared account);
+--practice counts the learners&apos; practice runs (second goes at the questions missed) in the item
+analysis and the gradebook, which otherwise only list them.
 
 Options:
   --from, --to FORMAT   %3;
@@ -566,6 +569,8 @@ Options:
   --replace             transcode: write &apos;?&apos; for each character code page M cannot hold
   --cut                 transcode: cut each text that is too long for its field in code page M
   --force               allow the output file to be the input file
+  --bom                 results: begin the CSV with a UTF-8 byte order mark (for a spreadsheet)
+  --separator S         results: the separator between the cells: &apos;,&apos;, &apos;;&apos; or tab (default: ,)
 
 Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file, no
 question could be imported or the code page cannot hold most of a text, or transcode refused the
@@ -582,7 +587,8 @@ Quorrel is free software under the GNU General Public License, version 3 or any 
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
   quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
-                         [--identity account|certificate] [-o OUTPUT]
+                         [--identity account|certificate] [--practice] [--bom]
+                         [--separator ,|;|tab] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import lee preguntas de un archivo de texto UTF-8 o Moodle XML y escribe un archivo de prueba para
@@ -598,6 +604,8 @@ results escribe como CSV las sesiones que guarda una carpeta de resultados, el a
 cada prueba o un libro de notas con el primer, el último o el mejor porcentaje de cada alumno; --test
 toma solo las sesiones de ese archivo tal como es ahora; --identity certificate usa el nombre escrito
 para el certificado (una cuenta compartida).
+--practice cuenta las prácticas de los alumnos (segundos intentos con las preguntas falladas) en el
+análisis de preguntas y en el libro de notas, que si no solo las enumeran.
 
 Opciones:
   --from, --to FORMAT   %3;
@@ -618,6 +626,9 @@ Opciones:
   --cut                 transcode: cortar cada texto demasiado largo para su campo en la página de
                         códigos M
   --force               permitir que el archivo de salida sea el de entrada
+  --bom                 results: empezar el CSV con una marca de orden de bytes UTF-8 (para una
+                        hoja de cálculo)
+  --separator S         results: el separador entre las celdas: &apos;,&apos;, &apos;;&apos; o tab (por defecto: ,)
 
 Estado de salida: 0 hecho (check: el programa de pruebas acepta todos los archivos), 1 el programa
 de pruebas rechaza un archivo, no se pudo importar ninguna pregunta o la página de códigos no admite
@@ -1031,7 +1042,7 @@ Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá
 <context>
     <name>EditorPassword</name>
     <message>
-        <location filename="../editor/editorpassword.cpp" line="+22"/>
+        <location filename="../editor/editorpassword.cpp" line="+24"/>
         <source>Password</source>
         <translation>Contraseña</translation>
     </message>
@@ -1073,9 +1084,19 @@ Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+74"/>
+        <source>The new authorize number cannot be empty.</source>
+        <translation>El nuevo código de autorización no puede estar vacío.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>Tu nueva contraseña está guardada. Guárdala en un lugar seguro para usarla más adelante.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This lock has no authorize number: anyone can open the test files. Please give it one with &quot;Changing your authorize number&quot;.</source>
+        <translation>Este bloqueo no tiene código de autorización: cualquiera puede abrir los archivos de prueba. Ponle uno con «Cambiar el código de autorización».</translation>
     </message>
 </context>
 <context>
@@ -1124,7 +1145,7 @@ Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../runner/form1.cpp" line="+137"/>
+        <location filename="../runner/form1.cpp" line="+139"/>
         <source>&amp;NEXT QUESTION</source>
         <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as &quot;(&amp;N)&quot; after the words if they have no N.</extracomment>
         <translation>SIGUIE&amp;NTE</translation>
@@ -1145,12 +1166,35 @@ Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá
 <context>
     <name>Form3</name>
     <message>
-        <location filename="../runner/form3.cpp" line="+25"/>
+        <location filename="../runner/form3.cpp" line="+27"/>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
         <translation>ESCRIBE TU NOMBRE PARA EL CERTIFICADO</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+75"/>
+        <source>PRACTICE RUN: the questions missed before, asked again</source>
+        <extracomment>Result screen of a second go at the questions missed; it stays on the printed certificate.</extracomment>
+        <translation>PRÁCTICA: las preguntas falladas antes, otra vez</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>R: review the questions with your first answer and the right one</source>
+        <translation>R: repasa las preguntas con tu primera respuesta y la correcta</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>REVIEW (R)</source>
+        <extracomment>Result screen: opens the review of the run. The key R works in every language; keep &quot;(R)&quot;.</extracomment>
+        <translation>REPASAR (R)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Practise these again (P)</source>
+        <extracomment>Result screen: starts a run of only the questions missed. The key P works in every language; keep &quot;(P)&quot;.</extracomment>
+        <translation>Practicar estas otra vez (P)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>PRINT</source>
         <extracomment>Result screen: prints the certificate and ends the program. Capitals, as the other captions of this screen.</extracomment>
         <translation>IMPR.</translation>
@@ -1191,7 +1235,7 @@ Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá
         <translation>FECHA DE HOY : </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>ENTER YOUR NAME</source>
         <translation>TU NOMBRE</translation>
     </message>
@@ -1495,7 +1539,7 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
         <translation> (Un ; o un # solo empieza un comentario al principio de una línea.)</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+55"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Hasta que se cambie, los archivos de prueba se leen y escriben en la página de códigos %1.</translation>
     </message>
@@ -2403,7 +2447,7 @@ El Editor de registros se cerrará.</translation>
         <translation>No se pudo guardar el resultado para tu profesor:</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+143"/>
         <source>the results folder is not known.</source>
         <translation>no se conoce la carpeta de resultados.</translation>
     </message>
@@ -2456,7 +2500,7 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>Results</name>
     <message>
-        <location filename="../results/core/runs.cpp" line="+200"/>
+        <location filename="../results/core/runs.cpp" line="+206"/>
         <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
         <translation>el final indica %1 % y nota %2, pero %3 aciertos de %4 dan %5 % y %6: recalculado</translation>
     </message>
@@ -2525,7 +2569,7 @@ El Editor de registros se cerrará.</translation>
         <translation>registros de una versión posterior, dejados fuera: %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>--%1 is given twice</source>
         <translation>--%1 aparece dos veces</translation>
     </message>
@@ -2575,7 +2619,7 @@ El Editor de registros se cerrará.</translation>
         <translation>su sistema de archivos (%1) no muestra quién escribió cada archivo: las sesiones se cuentan por los nombres de los archivos, que cualquier alumno que pueda escribir en la carpeta puede elegir</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>no hay ninguna sesión guardada de esta prueba tal como es ahora (una prueba editada es una versión nueva)</translation>
     </message>
@@ -2652,16 +2696,16 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>ResultsWindow</name>
     <message>
-        <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+74"/>
-        <location line="+178"/>
-        <location line="+16"/>
+        <location filename="../results/window/main.cpp" line="+42"/>
+        <location filename="../results/window/resultswindow.cpp" line="+75"/>
+        <location line="+185"/>
+        <location line="+18"/>
         <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Resultados de Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-190"/>
+        <location filename="../results/window/resultswindow.cpp" line="-198"/>
         <source>Runs</source>
         <translation>Sesiones</translation>
     </message>
@@ -2746,7 +2790,13 @@ El Editor de registros se cerrará.</translation>
         <translation>Punt&amp;o y coma entre las celdas</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Count p&amp;ractice runs in the figures and the gradebook</source>
+        <extracomment>Practice runs are second goes at the questions missed; they are listed always.</extracomment>
+        <translation>Tener en c&amp;uenta las prácticas en las cifras y el libro de notas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Print the page shown</source>
         <translation>&amp;Imprimir la página mostrada</translation>
     </message>
@@ -2761,12 +2811,12 @@ El Editor de registros se cerrará.</translation>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
         <translation>La carpeta de resultados %1 está en un sistema de archivos (%2) que no muestra quién escribió cada archivo. Las sesiones se cuentan en cambio por los nombres de los archivos, que cualquier alumno que pueda escribir en la carpeta puede elegir.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+78"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Todavía no hay sesiones guardadas en %1</translation>
@@ -2777,7 +2827,7 @@ El Editor de registros se cerrará.</translation>
         <translation>todas</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-119"/>
+        <location filename="../results/window/resultswindow.cpp" line="-150"/>
         <source>account or name</source>
         <translation>cuenta o nombre</translation>
     </message>
@@ -2802,7 +2852,7 @@ El Editor de registros se cerrará.</translation>
         <translation>No se puede leer la carpeta de resultados %1: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+22"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n archivo de esta carpeta no se leyó, o solo en parte: se gastó el 1 GiB que se lee de una carpeta, repartido por propietario. La pestaña Archivos lo muestra.</numerusform>
@@ -3124,9 +3174,107 @@ El Editor de registros se cerrará.</translation>
     </message>
 </context>
 <context>
+    <name>ReviewScreen</name>
+    <message>
+        <location filename="../runner/reviewscreen.cpp" line="+81"/>
+        <source>Review - %1</source>
+        <extracomment>Title of the review window after a run; %1 is the test&apos;s title.</extracomment>
+        <translation>Repaso - %1</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>P&amp;REVIOUS</source>
+        <extracomment>Review after a run: shows the question before. Keep P as the access letter.</extracomment>
+        <translation>&amp;ANTERIOR</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;NEXT</source>
+        <extracomment>Review after a run: shows the next question.</extracomment>
+        <translation>SIGUIE&amp;NTE</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Practise these again</source>
+        <extracomment>Review after a run, on its last question: starts a run of only the questions missed.</extracomment>
+        <translation>&amp;Practicar estas otra vez</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;BACK TO RESULT</source>
+        <extracomment>Review after a run: back to the result screen.</extracomment>
+        <translation>&amp;VOLVER</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Left arrow or Page Up</source>
+        <translation>Flecha izquierda o Re Pág</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right arrow or Page Down</source>
+        <translation>Flecha derecha o Av Pág</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>your first answer, right</source>
+        <extracomment>Review: what a screen reader says after an answer that was picked first and is right.</extracomment>
+        <translation>tu primera respuesta, correcta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>your first answer</source>
+        <translation>tu primera respuesta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the right answer</source>
+        <translation>la respuesta correcta</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Answer %1</source>
+        <extracomment>Review: what a screen reader says of an answer: its letter, then what it was, if anything.</extracomment>
+        <translation>Respuesta %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer %1, %2</source>
+        <translation>Respuesta %1, %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Question # %1 (%2 of %3)</source>
+        <extracomment>Review: %1 is the question&apos;s number in the run, %2 and %3 where it stands in the review.</extracomment>
+        <translation>Pregunta n.º %1 (%2 de %3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not answered. The right answer: %1</source>
+        <extracomment>Review: the question had no pick; %1 is the letter of the right answer.</extracomment>
+        <translation>Sin responder. La respuesta correcta: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your first answer, %1, was right.</source>
+        <translation>Tu primera respuesta, %1, era correcta.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your first answer: %1. The right answer: %2</source>
+        <extracomment>Review: %1 the letter picked first, %2 the letter of the right answer.</extracomment>
+        <translation>Tu primera respuesta: %1. La respuesta correcta: %2</translation>
+    </message>
+</context>
+<context>
     <name>RunCells</name>
     <message>
-        <location filename="../results/core/runcells.cpp" line="+66"/>
+        <location filename="../results/core/runcells.cpp" line="+72"/>
         <source>Learner</source>
         <translation>Alumno</translation>
     </message>
@@ -3216,9 +3364,20 @@ El Editor de registros se cerrará.</translation>
         <translation>abandonada tras %1 de %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>not finished</source>
         <translation>sin terminar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>; practice run, counted</source>
+        <extracomment>Runs list: after &quot;finished&quot; or &quot;left after 2 of 3&quot;: a second go at the questions missed.</extracomment>
+        <translation>; práctica, contada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>; practice run, not counted</source>
+        <translation>; práctica, no contada</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3544,7 +3703,7 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+33"/>
+        <location filename="../editor/mnuedit.cpp" line="+35"/>
         <source>Question </source>
         <translation>Pregunta </translation>
     </message>
@@ -3588,7 +3747,7 @@ El Editor de registros se cerrará.</translation>
         <translation>Editor de registros</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <location line="+9"/>
         <source>RECORDS</source>
         <translation>REGISTROS</translation>

@@ -20,7 +20,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Test files: code page </source>
         <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
         <translation>Fichiers de test&#xa0;: page de code </translation>
@@ -440,7 +440,7 @@ Essaie &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+226"/>
+        <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>la sortie standard</translation>
     </message>
@@ -522,7 +522,7 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation>commande inconnue &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-232"/>
+        <location filename="../convert/resultscommand.cpp" line="-234"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>avertissement&#xa0;: </translation>
@@ -537,7 +537,8 @@ Essaie &apos;quorrel-convert --help&apos;.
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
   quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
-                         [--identity account|certificate] [-o OUTPUT]
+                         [--identity account|certificate] [--practice] [--bom]
+                         [--separator ,|;|tab] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import reads questions from a UTF-8 text or Moodle XML file and writes a test file for quorrel1 and
@@ -550,7 +551,9 @@ that M cannot hold, naming each, unless --replace writes them as &apos;?&apos;, 
 more bytes in M than their field holds, naming each, unless --cut cuts them.
 results writes, as CSV, the runs recorded in a results folder, the item analysis of each test, or a
 gradebook with each learner&apos;s first, last or best per cent; --test takes only the runs of that file as
-it is now; --identity certificate goes by the name typed for the certificate (a shared account).
+it is now; --identity certificate goes by the name typed for the certificate (a shared account);
+--practice counts the learners&apos; practice runs (second goes at the questions missed) in the item
+analysis and the gradebook, which otherwise only list them.
 
 Options:
   --from, --to FORMAT   %3;
@@ -566,6 +569,8 @@ Options:
   --replace             transcode: write &apos;?&apos; for each character code page M cannot hold
   --cut                 transcode: cut each text that is too long for its field in code page M
   --force               allow the output file to be the input file
+  --bom                 results: begin the CSV with a UTF-8 byte order mark (for a spreadsheet)
+  --separator S         results: the separator between the cells: &apos;,&apos;, &apos;;&apos; or tab (default: ,)
 
 Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file, no
 question could be imported or the code page cannot hold most of a text, or transcode refused the
@@ -582,7 +587,8 @@ Quorrel is free software under the GNU General Public License, version 3 or any 
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
   quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
-                         [--identity account|certificate] [-o OUTPUT]
+                         [--identity account|certificate] [--practice] [--bom]
+                         [--separator ,|;|tab] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import lit des questions dans un fichier texte UTF-8 ou Moodle XML et écrit un fichier de test pour
@@ -599,6 +605,8 @@ results écrit en CSV les passages qu&apos;un dossier de résultats garde, l&apo
 test, ou un carnet de notes avec le premier, le dernier ou le meilleur pourcentage de chaque élève&#xa0;;
 --test ne prend que les passages de ce fichier tel qu&apos;il est maintenant&#xa0;; --identity certificate suit
 le nom tapé pour le certificat (un compte partagé).
+--practice compte les entraînements des élèves (seconds essais sur les questions manquées) dans
+l&apos;analyse des questions et le carnet de notes, qui sinon ne font que les lister.
 
 Options&#xa0;:
   --from, --to FORMAT   %3&#xa0;;
@@ -619,6 +627,10 @@ Options&#xa0;:
   --cut                 transcode&#xa0;: couper chaque texte trop long pour son champ dans la page de
                         code M
   --force               permettre que le fichier de sortie soit le fichier d&apos;entrée
+  --bom                 results : commencer le CSV par une marque d&apos;ordre des octets UTF-8 (pour
+                        un tableur)
+  --separator S         results : le séparateur entre les cellules : &apos;,&apos;, &apos;;&apos; ou tab
+                        (par défaut : ,)
 
 Code de sortie&#xa0;: 0 fait (check&#xa0;: le programme de test accepte chaque fichier), 1 le programme de
 test refuse un fichier, aucune question n&apos;a pu être importée ou la page de code ne peut pas contenir
@@ -1032,7 +1044,7 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
 <context>
     <name>EditorPassword</name>
     <message>
-        <location filename="../editor/editorpassword.cpp" line="+22"/>
+        <location filename="../editor/editorpassword.cpp" line="+24"/>
         <source>Password</source>
         <translation>Mot de passe</translation>
     </message>
@@ -1074,9 +1086,19 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+74"/>
+        <source>The new authorize number cannot be empty.</source>
+        <translation>Le nouveau code d&apos;autorisation ne peut pas être vide.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>Votre nouveau mot de passe est enregistré. Gardez-le en lieu sûr pour plus tard.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This lock has no authorize number: anyone can open the test files. Please give it one with &quot;Changing your authorize number&quot;.</source>
+        <translation>Ce verrou n&apos;a pas de code d&apos;autorisation : n&apos;importe qui peut ouvrir les fichiers de test. Donnez-lui un code avec « Changer le code d&apos;autorisation ».</translation>
     </message>
 </context>
 <context>
@@ -1125,7 +1147,7 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../runner/form1.cpp" line="+137"/>
+        <location filename="../runner/form1.cpp" line="+139"/>
         <source>&amp;NEXT QUESTION</source>
         <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as &quot;(&amp;N)&quot; after the words if they have no N.</extracomment>
         <translation>SUIVA&amp;NTE</translation>
@@ -1146,12 +1168,35 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
 <context>
     <name>Form3</name>
     <message>
-        <location filename="../runner/form3.cpp" line="+25"/>
+        <location filename="../runner/form3.cpp" line="+27"/>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
         <translation>ÉCRIS TON NOM POUR LE CERTIFICAT</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+75"/>
+        <source>PRACTICE RUN: the questions missed before, asked again</source>
+        <extracomment>Result screen of a second go at the questions missed; it stays on the printed certificate.</extracomment>
+        <translation>ENTRAÎNEMENT : les questions manquées, posées à nouveau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>R: review the questions with your first answer and the right one</source>
+        <translation>R : revoir les questions avec ta première réponse et la bonne</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>REVIEW (R)</source>
+        <extracomment>Result screen: opens the review of the run. The key R works in every language; keep &quot;(R)&quot;.</extracomment>
+        <translation>REVOIR (R)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Practise these again (P)</source>
+        <extracomment>Result screen: starts a run of only the questions missed. The key P works in every language; keep &quot;(P)&quot;.</extracomment>
+        <translation>Refaire ces questions (P)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>PRINT</source>
         <extracomment>Result screen: prints the certificate and ends the program. Capitals, as the other captions of this screen.</extracomment>
         <translation>IMPR.</translation>
@@ -1192,7 +1237,7 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
         <translation>DATE&#xa0;: </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>ENTER YOUR NAME</source>
         <translation>TON NOM</translation>
     </message>
@@ -1496,7 +1541,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
         <translation> (Un&#xa0;; ou un # ne commence un commentaire qu&apos;en début de ligne.)</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+55"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Jusqu&apos;à ce que ce soit corrigé, les fichiers de test sont lus et écrits dans la page de code %1.</translation>
     </message>
@@ -2404,7 +2449,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Le résultat n&apos;a pas pu être enregistré pour ton enseignant&#xa0;:</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+143"/>
         <source>the results folder is not known.</source>
         <translation>le dossier de résultats n&apos;est pas connu.</translation>
     </message>
@@ -2457,7 +2502,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>Results</name>
     <message>
-        <location filename="../results/core/runs.cpp" line="+200"/>
+        <location filename="../results/core/runs.cpp" line="+206"/>
         <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
         <translation>la fin indique %1 % et la note %2, mais %3 bonnes réponses sur %4 donnent %5 % et %6&#xa0;: recalculé</translation>
     </message>
@@ -2526,7 +2571,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>enregistrements d&apos;une version plus récente, laissés de côté&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>--%1 is given twice</source>
         <translation>--%1 est donné deux fois</translation>
     </message>
@@ -2576,7 +2621,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>son système de fichiers (%1) ne montre pas qui a écrit chaque fichier&#xa0;: les passages sont comptés d&apos;après les noms des fichiers, que tout élève qui peut écrire dans le dossier peut choisir</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>aucun passage de ce test tel qu&apos;il est maintenant n&apos;est enregistré (un test modifié est une nouvelle version)</translation>
     </message>
@@ -2653,16 +2698,16 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>ResultsWindow</name>
     <message>
-        <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+74"/>
-        <location line="+178"/>
-        <location line="+16"/>
+        <location filename="../results/window/main.cpp" line="+42"/>
+        <location filename="../results/window/resultswindow.cpp" line="+75"/>
+        <location line="+185"/>
+        <location line="+18"/>
         <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Résultats Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-190"/>
+        <location filename="../results/window/resultswindow.cpp" line="-198"/>
         <source>Runs</source>
         <translation>Passages</translation>
     </message>
@@ -2747,7 +2792,13 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Points-&amp;virgules entre les cellules</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Count p&amp;ractice runs in the figures and the gradebook</source>
+        <extracomment>Practice runs are second goes at the questions missed; they are listed always.</extracomment>
+        <translation>Compter &amp;les entraînements dans les chiffres et le carnet de notes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Print the page shown</source>
         <translation>&amp;Imprimer la page affichée</translation>
     </message>
@@ -2762,12 +2813,12 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
         <translation>Le dossier de résultats %1 se trouve sur un système de fichiers (%2) qui ne montre pas qui a écrit chaque fichier. Les passages sont donc comptés d&apos;après les noms des fichiers, que tout élève qui peut écrire dans le dossier peut choisir.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+78"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Aucun passage encore enregistré dans %1</translation>
@@ -2778,7 +2829,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>sans limite</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-119"/>
+        <location filename="../results/window/resultswindow.cpp" line="-150"/>
         <source>account or name</source>
         <translation>compte ou nom</translation>
     </message>
@@ -2803,7 +2854,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Le dossier de résultats %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+22"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n fichier de ce dossier n&apos;a pas été lu, ou seulement en partie&#xa0;: le 1 Gio lu d&apos;un dossier, réparti par propriétaire, était épuisé. L&apos;onglet Fichiers l&apos;indique.</numerusform>
@@ -3125,9 +3176,107 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
 </context>
 <context>
+    <name>ReviewScreen</name>
+    <message>
+        <location filename="../runner/reviewscreen.cpp" line="+81"/>
+        <source>Review - %1</source>
+        <extracomment>Title of the review window after a run; %1 is the test&apos;s title.</extracomment>
+        <translation>Révision - %1</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>P&amp;REVIOUS</source>
+        <extracomment>Review after a run: shows the question before. Keep P as the access letter.</extracomment>
+        <translation>PRÉ&amp;CÉDENTE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;NEXT</source>
+        <extracomment>Review after a run: shows the next question.</extracomment>
+        <translation>SUIVA&amp;NTE</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Practise these again</source>
+        <extracomment>Review after a run, on its last question: starts a run of only the questions missed.</extracomment>
+        <translation>&amp;Refaire ces questions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;BACK TO RESULT</source>
+        <extracomment>Review after a run: back to the result screen.</extracomment>
+        <translation>RE&amp;TOUR</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Left arrow or Page Up</source>
+        <translation>Flèche gauche ou Page précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right arrow or Page Down</source>
+        <translation>Flèche droite ou Page suivante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>your first answer, right</source>
+        <extracomment>Review: what a screen reader says after an answer that was picked first and is right.</extracomment>
+        <translation>ta première réponse, juste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>your first answer</source>
+        <translation>ta première réponse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the right answer</source>
+        <translation>la bonne réponse</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Answer %1</source>
+        <extracomment>Review: what a screen reader says of an answer: its letter, then what it was, if anything.</extracomment>
+        <translation>Réponse %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer %1, %2</source>
+        <translation>Réponse %1, %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Question # %1 (%2 of %3)</source>
+        <extracomment>Review: %1 is the question&apos;s number in the run, %2 and %3 where it stands in the review.</extracomment>
+        <translation>Question n° %1 (%2 sur %3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not answered. The right answer: %1</source>
+        <extracomment>Review: the question had no pick; %1 is the letter of the right answer.</extracomment>
+        <translation>Sans réponse. La bonne réponse : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your first answer, %1, was right.</source>
+        <translation>Ta première réponse, %1, était juste.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your first answer: %1. The right answer: %2</source>
+        <extracomment>Review: %1 the letter picked first, %2 the letter of the right answer.</extracomment>
+        <translation>Ta première réponse : %1. La bonne réponse : %2</translation>
+    </message>
+</context>
+<context>
     <name>RunCells</name>
     <message>
-        <location filename="../results/core/runcells.cpp" line="+66"/>
+        <location filename="../results/core/runcells.cpp" line="+72"/>
         <source>Learner</source>
         <translation>Élève</translation>
     </message>
@@ -3217,9 +3366,20 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>quitté après %1 sur %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>not finished</source>
         <translation>non terminé</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>; practice run, counted</source>
+        <extracomment>Runs list: after &quot;finished&quot; or &quot;left after 2 of 3&quot;: a second go at the questions missed.</extracomment>
+        <translation>; entraînement, compté</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>; practice run, not counted</source>
+        <translation>; entraînement, non compté</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3545,7 +3705,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+33"/>
+        <location filename="../editor/mnuedit.cpp" line="+35"/>
         <source>Question </source>
         <translation>Question </translation>
     </message>
@@ -3589,7 +3749,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Éditeur d&apos;enregistrements</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <location line="+9"/>
         <source>RECORDS</source>
         <translation>ENREG.</translation>

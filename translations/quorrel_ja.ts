@@ -20,7 +20,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Test files: code page </source>
         <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
         <translation>テストファイル: コードページ </translation>
@@ -437,7 +437,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+226"/>
+        <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>標準出力</translation>
     </message>
@@ -517,7 +517,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>不明なコマンド &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-232"/>
+        <location filename="../convert/resultscommand.cpp" line="-234"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>警告: </translation>
@@ -532,7 +532,8 @@ Try &apos;quorrel-convert --help&apos;.
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
   quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
-                         [--identity account|certificate] [-o OUTPUT]
+                         [--identity account|certificate] [--practice] [--bom]
+                         [--separator ,|;|tab] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import reads questions from a UTF-8 text or Moodle XML file and writes a test file for quorrel1 and
@@ -545,7 +546,9 @@ that M cannot hold, naming each, unless --replace writes them as &apos;?&apos;, 
 more bytes in M than their field holds, naming each, unless --cut cuts them.
 results writes, as CSV, the runs recorded in a results folder, the item analysis of each test, or a
 gradebook with each learner&apos;s first, last or best per cent; --test takes only the runs of that file as
-it is now; --identity certificate goes by the name typed for the certificate (a shared account).
+it is now; --identity certificate goes by the name typed for the certificate (a shared account);
+--practice counts the learners&apos; practice runs (second goes at the questions missed) in the item
+analysis and the gradebook, which otherwise only list them.
 
 Options:
   --from, --to FORMAT   %3;
@@ -561,6 +564,8 @@ Options:
   --replace             transcode: write &apos;?&apos; for each character code page M cannot hold
   --cut                 transcode: cut each text that is too long for its field in code page M
   --force               allow the output file to be the input file
+  --bom                 results: begin the CSV with a UTF-8 byte order mark (for a spreadsheet)
+  --separator S         results: the separator between the cells: &apos;,&apos;, &apos;;&apos; or tab (default: ,)
 
 Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file, no
 question could be imported or the code page cannot hold most of a text, or transcode refused the
@@ -577,7 +582,8 @@ Quorrel is free software under the GNU General Public License, version 3 or any 
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
   quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
-                         [--identity account|certificate] [-o OUTPUT]
+                         [--identity account|certificate] [--practice] [--bom]
+                         [--separator ,|;|tab] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import は UTF-8 のテキストファイルか Moodle XML ファイルから問題を読み、quorrel1 と pennick の
@@ -591,6 +597,8 @@ transcode はテストファイルをコードページ N からコードペー�
 results は結果のフォルダが記録した受験記録、各テストの問題の分析、または学習者ごとの最初・最後・最高の
 百分率を載せた成績表を CSV で書きます。--test はそのファイルの今の受験記録だけを取ります。
 --identity certificate は証明書のために入力した名前で分けます (共有アカウント)。
+--practice は学習者の練習の回 (間違えた問題へのもう一度の挑戦) を問題の分析と成績表に含めます。
+含めないときは一覧に載せるだけです。
 
 オプション:
   --from, --to FORMAT   %3 のどれか。
@@ -607,6 +615,8 @@ results は結果のフォルダが記録した受験記録、各テストの問
   --replace             transcode: コードページ M にない文字を &apos;?&apos; にします
   --cut                 transcode: コードページ M でフィールドに入らない文を切ります
   --force               出力ファイルが入力ファイルと同じでも書きます
+  --bom                 results: CSV の先頭に UTF-8 のバイト順マークを付けます (表計算ソフト用)
+  --separator S         results: セルの区切り: &apos;,&apos;, &apos;;&apos;, tab のどれか (指定がなければ ,)
 
 終了コード: 0 完了 (check: テストのプログラムがどのファイルも使える)、1 テストのプログラムが
 使えないファイルがある、問題を1つも取り込めなかった、コードページに文のほとんどが入らない、
@@ -1015,7 +1025,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>EditorPassword</name>
     <message>
-        <location filename="../editor/editorpassword.cpp" line="+22"/>
+        <location filename="../editor/editorpassword.cpp" line="+24"/>
         <source>Password</source>
         <translation>パスワード</translation>
     </message>
@@ -1057,9 +1067,19 @@ This change is not saved into the test file, and the file is written no more fro
         <translation>終了</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+74"/>
+        <source>The new authorize number cannot be empty.</source>
+        <translation>新しい認証コードを空にすることはできません。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>新しいパスワードを保存しました。あとで使えるように、安全な場所に控えておいてください。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This lock has no authorize number: anyone can open the test files. Please give it one with &quot;Changing your authorize number&quot;.</source>
+        <translation>このロックには認証コードがありません。誰でもテストファイルを開けます。「認証コードを変える」でコードを設定してください。</translation>
     </message>
 </context>
 <context>
@@ -1108,7 +1128,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../runner/form1.cpp" line="+137"/>
+        <location filename="../runner/form1.cpp" line="+139"/>
         <source>&amp;NEXT QUESTION</source>
         <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as &quot;(&amp;N)&quot; after the words if they have no N.</extracomment>
         <translation>次の問題(&amp;N)</translation>
@@ -1129,12 +1149,35 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>Form3</name>
     <message>
-        <location filename="../runner/form3.cpp" line="+25"/>
+        <location filename="../runner/form3.cpp" line="+27"/>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
         <translation>証明書に書く名前を入力してください</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+75"/>
+        <source>PRACTICE RUN: the questions missed before, asked again</source>
+        <extracomment>Result screen of a second go at the questions missed; it stays on the printed certificate.</extracomment>
+        <translation>練習: 前に間違えた問題をもう一度</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>R: review the questions with your first answer and the right one</source>
+        <translation>R: 最初に選んだ答えと正しい答えで問題を見直す</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>REVIEW (R)</source>
+        <extracomment>Result screen: opens the review of the run. The key R works in every language; keep &quot;(R)&quot;.</extracomment>
+        <translation>見直す (R)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Practise these again (P)</source>
+        <extracomment>Result screen: starts a run of only the questions missed. The key P works in every language; keep &quot;(P)&quot;.</extracomment>
+        <translation>これをもう一度練習 (P)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>PRINT</source>
         <extracomment>Result screen: prints the certificate and ends the program. Capitals, as the other captions of this screen.</extracomment>
         <translation>印刷</translation>
@@ -1175,7 +1218,7 @@ This change is not saved into the test file, and the file is written no more fro
         <translation>今日の日付 : </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>ENTER YOUR NAME</source>
         <translation>名前の入力</translation>
     </message>
@@ -1479,7 +1522,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation> (; と # は行の先頭にあるときだけコメントになります。)</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+55"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> 変更されるまで、テストファイルはコードページ %1 で読み書きします。</translation>
     </message>
@@ -2387,7 +2430,7 @@ Record Editor will be closed.</source>
         <translation>結果を先生のために記録できませんでした:</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+143"/>
         <source>the results folder is not known.</source>
         <translation>結果のフォルダがわかりません。</translation>
     </message>
@@ -2440,7 +2483,7 @@ Record Editor will be closed.</source>
 <context>
     <name>Results</name>
     <message>
-        <location filename="../results/core/runs.cpp" line="+200"/>
+        <location filename="../results/core/runs.cpp" line="+206"/>
         <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
         <translation>終了の記録は %1 % で評価 %2 ですが、%4 問中 %3 問正解では %5 % で %6 です: 計算し直しました</translation>
     </message>
@@ -2509,7 +2552,7 @@ Record Editor will be closed.</source>
         <translation>新しいバージョンのレコードを除きました: %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>--%1 is given twice</source>
         <translation>--%1 が2回あります</translation>
     </message>
@@ -2559,7 +2602,7 @@ Record Editor will be closed.</source>
         <translation>このファイルシステム (%1) は、どのファイルを誰が書いたかを示しません: 受験記録はファイルの名前で数えます。その名前は、このフォルダに書き込める学習者なら誰でも選べます</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>今のこのテストの受験記録はありません (編集したテストは新しいバージョンになります)</translation>
     </message>
@@ -2633,16 +2676,16 @@ Record Editor will be closed.</source>
 <context>
     <name>ResultsWindow</name>
     <message>
-        <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+74"/>
-        <location line="+178"/>
-        <location line="+16"/>
+        <location filename="../results/window/main.cpp" line="+42"/>
+        <location filename="../results/window/resultswindow.cpp" line="+75"/>
+        <location line="+185"/>
+        <location line="+18"/>
         <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Quorrel の結果</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-190"/>
+        <location filename="../results/window/resultswindow.cpp" line="-198"/>
         <source>Runs</source>
         <translation>受験記録の一覧</translation>
     </message>
@@ -2727,7 +2770,13 @@ Record Editor will be closed.</source>
         <translation>セルの区切りをセミコロンにする(&amp;N)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Count p&amp;ractice runs in the figures and the gradebook</source>
+        <extracomment>Practice runs are second goes at the questions missed; they are listed always.</extracomment>
+        <translation>練習の回を数値と成績表に含める(&amp;T)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Print the page shown</source>
         <translation>表示中のページを印刷(&amp;P)</translation>
     </message>
@@ -2742,12 +2791,12 @@ Record Editor will be closed.</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
         <translation>結果のフォルダ %1 は、どのファイルを誰が書いたかを示さないファイルシステム (%2) にあります。そのため受験記録はファイルの名前で数えます。その名前は、このフォルダに書き込める学習者なら誰でも選べます。</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+78"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>%1 にはまだ受験記録がありません</translation>
@@ -2758,7 +2807,7 @@ Record Editor will be closed.</source>
         <translation>指定なし</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-119"/>
+        <location filename="../results/window/resultswindow.cpp" line="-150"/>
         <source>account or name</source>
         <translation>アカウントか名前</translation>
     </message>
@@ -2783,7 +2832,7 @@ Record Editor will be closed.</source>
         <translation>結果のフォルダ %1 を読めません: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+22"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>このフォルダの%n個のファイルは読み込まれなかったか、一部のみ読み込まれました。1つのフォルダから読む1 GiB（所有者ごとに配分）を使い切りました。「ファイル」タブに一覧があります。</numerusform>
@@ -3099,9 +3148,107 @@ Record Editor will be closed.</source>
     </message>
 </context>
 <context>
+    <name>ReviewScreen</name>
+    <message>
+        <location filename="../runner/reviewscreen.cpp" line="+81"/>
+        <source>Review - %1</source>
+        <extracomment>Title of the review window after a run; %1 is the test&apos;s title.</extracomment>
+        <translation>見直し - %1</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>P&amp;REVIOUS</source>
+        <extracomment>Review after a run: shows the question before. Keep P as the access letter.</extracomment>
+        <translation>前へ(&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;NEXT</source>
+        <extracomment>Review after a run: shows the next question.</extracomment>
+        <translation>次へ(&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Practise these again</source>
+        <extracomment>Review after a run, on its last question: starts a run of only the questions missed.</extracomment>
+        <translation>もう一度練習(&amp;P)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;BACK TO RESULT</source>
+        <extracomment>Review after a run: back to the result screen.</extracomment>
+        <translation>結果に戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Left arrow or Page Up</source>
+        <translation>左矢印または Page Up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right arrow or Page Down</source>
+        <translation>右矢印または Page Down</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>your first answer, right</source>
+        <extracomment>Review: what a screen reader says after an answer that was picked first and is right.</extracomment>
+        <translation>最初に選んだ答え、正解</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>your first answer</source>
+        <translation>最初に選んだ答え</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the right answer</source>
+        <translation>正しい答え</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Answer %1</source>
+        <extracomment>Review: what a screen reader says of an answer: its letter, then what it was, if anything.</extracomment>
+        <translation>答え %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer %1, %2</source>
+        <translation>答え %1、%2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Question # %1 (%2 of %3)</source>
+        <extracomment>Review: %1 is the question&apos;s number in the run, %2 and %3 where it stands in the review.</extracomment>
+        <translation>問題 %1 (%3 問中 %2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not answered. The right answer: %1</source>
+        <extracomment>Review: the question had no pick; %1 is the letter of the right answer.</extracomment>
+        <translation>答えていません。正しい答え: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your first answer, %1, was right.</source>
+        <translation>最初に選んだ答え %1 は正解でした。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your first answer: %1. The right answer: %2</source>
+        <extracomment>Review: %1 the letter picked first, %2 the letter of the right answer.</extracomment>
+        <translation>最初に選んだ答え: %1。正しい答え: %2</translation>
+    </message>
+</context>
+<context>
     <name>RunCells</name>
     <message>
-        <location filename="../results/core/runcells.cpp" line="+66"/>
+        <location filename="../results/core/runcells.cpp" line="+72"/>
         <source>Learner</source>
         <translation>学習者</translation>
     </message>
@@ -3191,9 +3338,20 @@ Record Editor will be closed.</source>
         <translation>%2 問中 %1 問でやめた</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>not finished</source>
         <translation>終わっていない</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>; practice run, counted</source>
+        <extracomment>Runs list: after &quot;finished&quot; or &quot;left after 2 of 3&quot;: a second go at the questions missed.</extracomment>
+        <translation>; 練習、数に含む</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>; practice run, not counted</source>
+        <translation>; 練習、数に含まない</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3519,7 +3677,7 @@ Record Editor will be closed.</source>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+33"/>
+        <location filename="../editor/mnuedit.cpp" line="+35"/>
         <source>Question </source>
         <translation>問題文 </translation>
     </message>
@@ -3563,7 +3721,7 @@ Record Editor will be closed.</source>
         <translation>レコードエディター</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <location line="+9"/>
         <source>RECORDS</source>
         <translation>レコード</translation>

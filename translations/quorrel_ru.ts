@@ -20,7 +20,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Test files: code page </source>
         <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
         <translation>Файлы тестов: кодовая страница </translation>
@@ -443,7 +443,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-86"/>
-        <location filename="../convert/resultscommand.cpp" line="+226"/>
+        <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
@@ -527,7 +527,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>неизвестная команда &apos;%1&apos;</translation>
     </message>
     <message>
-        <location filename="../convert/resultscommand.cpp" line="-232"/>
+        <location filename="../convert/resultscommand.cpp" line="-234"/>
         <source>warning: </source>
         <extracomment>Before a file name in a warning line.</extracomment>
         <translation>предупреждение: </translation>
@@ -542,7 +542,8 @@ Try &apos;quorrel-convert --help&apos;.
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
   quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
-                         [--identity account|certificate] [-o OUTPUT]
+                         [--identity account|certificate] [--practice] [--bom]
+                         [--separator ,|;|tab] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import reads questions from a UTF-8 text or Moodle XML file and writes a test file for quorrel1 and
@@ -555,7 +556,9 @@ that M cannot hold, naming each, unless --replace writes them as &apos;?&apos;, 
 more bytes in M than their field holds, naming each, unless --cut cuts them.
 results writes, as CSV, the runs recorded in a results folder, the item analysis of each test, or a
 gradebook with each learner&apos;s first, last or best per cent; --test takes only the runs of that file as
-it is now; --identity certificate goes by the name typed for the certificate (a shared account).
+it is now; --identity certificate goes by the name typed for the certificate (a shared account);
+--practice counts the learners&apos; practice runs (second goes at the questions missed) in the item
+analysis and the gradebook, which otherwise only list them.
 
 Options:
   --from, --to FORMAT   %3;
@@ -571,6 +574,8 @@ Options:
   --replace             transcode: write &apos;?&apos; for each character code page M cannot hold
   --cut                 transcode: cut each text that is too long for its field in code page M
   --force               allow the output file to be the input file
+  --bom                 results: begin the CSV with a UTF-8 byte order mark (for a spreadsheet)
+  --separator S         results: the separator between the cells: &apos;,&apos;, &apos;;&apos; or tab (default: ,)
 
 Exit status: 0 done (check: the runner accepts every file), 1 the runner refuses a file, no
 question could be imported or the code page cannot hold most of a text, or transcode refused the
@@ -587,7 +592,8 @@ Quorrel is free software under the GNU General Public License, version 3 or any 
   quorrel-convert dump [--codepage N] TESTFILE...
   quorrel-convert transcode --from N --to M [--replace] [--cut] [--force] TESTFILE -o OUTPUT
   quorrel-convert results FOLDER [--test TESTFILE] --runs | --items | --gradebook first|last|best
-                         [--identity account|certificate] [-o OUTPUT]
+                         [--identity account|certificate] [--practice] [--bom]
+                         [--separator ,|;|tab] [-o OUTPUT]
   quorrel-convert --help | --version
 
 import читает вопросы из текстового файла UTF-8 или файла Moodle XML и записывает файл теста для
@@ -603,6 +609,8 @@ results записывает в CSV прохождения, которые хр�
 или журнал с первым, последним или лучшим процентом каждого ученика; --test берёт только прохождения
 этого файла в его нынешнем виде; --identity certificate берёт имя, введённое для грамоты (общая
 учётная запись).
+--practice учитывает тренировки учеников (повторные попытки с вопросами, где были ошибки) в анализе
+вопросов и в журнале, которые иначе только перечисляют их.
 
 Параметры:
   --from, --to FORMAT   %3;
@@ -623,6 +631,10 @@ results записывает в CSV прохождения, которые хр�
   --cut                 transcode: обрезать каждый текст, слишком длинный для своего поля в
                         кодовой странице M
   --force               разрешить, чтобы выходной файл был входным
+  --bom                 results: начинать CSV с метки порядка байтов UTF-8 (для электронных
+                        таблиц)
+  --separator S         results: разделитель между ячейками: &apos;,&apos;, &apos;;&apos; или tab
+                        (по умолчанию: ,)
 
 Код возврата: 0 готово (check: программа теста принимает каждый файл), 1 программа теста не
 принимает файл, не удалось импортировать ни одного вопроса или в кодовой странице нет большей части
@@ -1041,7 +1053,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>EditorPassword</name>
     <message>
-        <location filename="../editor/editorpassword.cpp" line="+22"/>
+        <location filename="../editor/editorpassword.cpp" line="+24"/>
         <source>Password</source>
         <translation>Пароль</translation>
     </message>
@@ -1083,9 +1095,19 @@ This change is not saved into the test file, and the file is written no more fro
         <translation>Выход</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+74"/>
+        <source>The new authorize number cannot be empty.</source>
+        <translation>Новый код доступа не может быть пустым.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Your new password is updated, please keep it in a safe place for future use.</source>
         <translation>Новый пароль сохранён. Храните его в надёжном месте, чтобы не забыть.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This lock has no authorize number: anyone can open the test files. Please give it one with &quot;Changing your authorize number&quot;.</source>
+        <translation>У этой блокировки нет кода доступа: любой может открыть файлы тестов. Задайте его кнопкой «Сменить код доступа».</translation>
     </message>
 </context>
 <context>
@@ -1134,7 +1156,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../runner/form1.cpp" line="+137"/>
+        <location filename="../runner/form1.cpp" line="+139"/>
         <source>&amp;NEXT QUESTION</source>
         <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as &quot;(&amp;N)&quot; after the words if they have no N.</extracomment>
         <translation>ДАЛЕЕ (&amp;N)</translation>
@@ -1155,12 +1177,35 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>Form3</name>
     <message>
-        <location filename="../runner/form3.cpp" line="+25"/>
+        <location filename="../runner/form3.cpp" line="+27"/>
         <source>PLEASE ENTER YOUR NAME FOR THE CERTIFICATE</source>
         <translation>ВВЕДИТЕ ВАШЕ ИМЯ ДЛЯ ГРАМОТЫ</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+75"/>
+        <source>PRACTICE RUN: the questions missed before, asked again</source>
+        <extracomment>Result screen of a second go at the questions missed; it stays on the printed certificate.</extracomment>
+        <translation>ТРЕНИРОВКА: вопросы с ошибками, заданные снова</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>R: review the questions with your first answer and the right one</source>
+        <translation>R: просмотреть вопросы с вашим первым ответом и правильным</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>REVIEW (R)</source>
+        <extracomment>Result screen: opens the review of the run. The key R works in every language; keep &quot;(R)&quot;.</extracomment>
+        <translation>ПРОСМОТР (R)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Practise these again (P)</source>
+        <extracomment>Result screen: starts a run of only the questions missed. The key P works in every language; keep &quot;(P)&quot;.</extracomment>
+        <translation>Повторить эти вопросы (P)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>PRINT</source>
         <extracomment>Result screen: prints the certificate and ends the program. Capitals, as the other captions of this screen.</extracomment>
         <translation>Печать</translation>
@@ -1201,7 +1246,7 @@ This change is not saved into the test file, and the file is written no more fro
         <translation>СЕГОДНЯ : </translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+40"/>
         <source>ENTER YOUR NAME</source>
         <translation>ВАШЕ ИМЯ</translation>
     </message>
@@ -1505,7 +1550,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation> (Знак ; или # начинает комментарий только в начале строки.)</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+55"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
         <translation> Пока это не исправлено, файлы тестов читаются и записываются в кодовой странице %1.</translation>
     </message>
@@ -2413,7 +2458,7 @@ Record Editor will be closed.</source>
         <translation>Не удалось сохранить результат для учителя:</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+143"/>
         <source>the results folder is not known.</source>
         <translation>папка результатов неизвестна.</translation>
     </message>
@@ -2466,7 +2511,7 @@ Record Editor will be closed.</source>
 <context>
     <name>Results</name>
     <message>
-        <location filename="../results/core/runs.cpp" line="+200"/>
+        <location filename="../results/core/runs.cpp" line="+206"/>
         <source>the finish records %1 % and grade %2, but %3 right of %4 give %5 % and %6: recomputed</source>
         <translation>в записи об окончании %1 % и оценка %2, но %3 верных из %4 дают %5 % и %6: пересчитано</translation>
     </message>
@@ -2535,7 +2580,7 @@ Record Editor will be closed.</source>
         <translation>пропущено записей более поздней версии: %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>--%1 is given twice</source>
         <translation>--%1 указан дважды</translation>
     </message>
@@ -2585,7 +2630,7 @@ Record Editor will be closed.</source>
         <translation>его файловая система (%1) не показывает, кто записал каждый файл: прохождения считаются по именам файлов, а их может выбрать любой учащийся, которому можно писать в эту папку</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>не записано ни одного прохождения этого теста в нынешнем виде (изменённый тест — это новая версия)</translation>
     </message>
@@ -2665,16 +2710,16 @@ Record Editor will be closed.</source>
 <context>
     <name>ResultsWindow</name>
     <message>
-        <location filename="../results/window/main.cpp" line="+39"/>
-        <location filename="../results/window/resultswindow.cpp" line="+74"/>
-        <location line="+178"/>
-        <location line="+16"/>
+        <location filename="../results/window/main.cpp" line="+42"/>
+        <location filename="../results/window/resultswindow.cpp" line="+75"/>
+        <location line="+185"/>
+        <location line="+18"/>
         <location line="+6"/>
         <source>Quorrel results</source>
         <translation>Результаты Quorrel</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-190"/>
+        <location filename="../results/window/resultswindow.cpp" line="-198"/>
         <source>Runs</source>
         <translation>Прохождения</translation>
     </message>
@@ -2759,7 +2804,13 @@ Record Editor will be closed.</source>
         <translation>&amp;Точка с запятой между ячейками</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>Count p&amp;ractice runs in the figures and the gradebook</source>
+        <extracomment>Practice runs are second goes at the questions missed; they are listed always.</extracomment>
+        <translation>&amp;Учитывать тренировки в показателях и журнале</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Print the page shown</source>
         <translation>&amp;Напечатать показанную страницу</translation>
     </message>
@@ -2774,12 +2825,12 @@ Record Editor will be closed.</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>The results folder %1 is on a file system (%2) that does not show who wrote each file. The runs are counted by the files&apos; names instead, which any learner who may write to the folder can choose.</source>
         <translation>Папка результатов %1 находится в файловой системе (%2), которая не показывает, кто записал каждый файл. Поэтому прохождения считаются по именам файлов, а их может выбрать любой учащийся, которому можно писать в эту папку.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+78"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>В %1 пока не записано ни одного прохождения</translation>
@@ -2790,7 +2841,7 @@ Record Editor will be closed.</source>
         <translation>любая</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-119"/>
+        <location filename="../results/window/resultswindow.cpp" line="-150"/>
         <source>account or name</source>
         <translation>учётная запись или имя</translation>
     </message>
@@ -2815,7 +2866,7 @@ Record Editor will be closed.</source>
         <translation>Не удаётся прочитать папку результатов %1: %2</translation>
     </message>
     <message numerus="yes">
-        <location line="+20"/>
+        <location line="+22"/>
         <source>%n file(s) of this folder were not read, or only in part: the 1 GiB read of a folder, shared out by owner, was spent. The Files tab lists them.</source>
         <translation>
             <numerusform>%n файл этой папки не прочитан или прочитан лишь частично: 1 ГиБ, читаемый из папки и поделённый между владельцами, израсходован. Они перечислены на вкладке «Файлы».</numerusform>
@@ -3143,9 +3194,107 @@ Record Editor will be closed.</source>
     </message>
 </context>
 <context>
+    <name>ReviewScreen</name>
+    <message>
+        <location filename="../runner/reviewscreen.cpp" line="+81"/>
+        <source>Review - %1</source>
+        <extracomment>Title of the review window after a run; %1 is the test&apos;s title.</extracomment>
+        <translation>Просмотр - %1</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>P&amp;REVIOUS</source>
+        <extracomment>Review after a run: shows the question before. Keep P as the access letter.</extracomment>
+        <translation>НАЗАД (&amp;R)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;NEXT</source>
+        <extracomment>Review after a run: shows the next question.</extracomment>
+        <translation>ДАЛЕЕ (&amp;N)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Practise these again</source>
+        <extracomment>Review after a run, on its last question: starts a run of only the questions missed.</extracomment>
+        <translation>&amp;Повторить эти вопросы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;BACK TO RESULT</source>
+        <extracomment>Review after a run: back to the result screen.</extracomment>
+        <translation>К &amp;РЕЗУЛЬТАТУ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Left arrow or Page Up</source>
+        <translation>Стрелка влево или Page Up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right arrow or Page Down</source>
+        <translation>Стрелка вправо или Page Down</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>your first answer, right</source>
+        <extracomment>Review: what a screen reader says after an answer that was picked first and is right.</extracomment>
+        <translation>ваш первый ответ, правильный</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>your first answer</source>
+        <translation>ваш первый ответ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the right answer</source>
+        <translation>правильный ответ</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Answer %1</source>
+        <extracomment>Review: what a screen reader says of an answer: its letter, then what it was, if anything.</extracomment>
+        <translation>Ответ %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer %1, %2</source>
+        <translation>Ответ %1, %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Question # %1 (%2 of %3)</source>
+        <extracomment>Review: %1 is the question&apos;s number in the run, %2 and %3 where it stands in the review.</extracomment>
+        <translation>Вопрос № %1 (%2 из %3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not answered. The right answer: %1</source>
+        <extracomment>Review: the question had no pick; %1 is the letter of the right answer.</extracomment>
+        <translation>Нет ответа. Правильный ответ: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your first answer, %1, was right.</source>
+        <translation>Ваш первый ответ, %1, был правильным.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Your first answer: %1. The right answer: %2</source>
+        <extracomment>Review: %1 the letter picked first, %2 the letter of the right answer.</extracomment>
+        <translation>Ваш первый ответ: %1. Правильный ответ: %2</translation>
+    </message>
+</context>
+<context>
     <name>RunCells</name>
     <message>
-        <location filename="../results/core/runcells.cpp" line="+66"/>
+        <location filename="../results/core/runcells.cpp" line="+72"/>
         <source>Learner</source>
         <translation>Ученик</translation>
     </message>
@@ -3235,9 +3384,20 @@ Record Editor will be closed.</source>
         <translation>прервано после %1 из %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>not finished</source>
         <translation>не закончено</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>; practice run, counted</source>
+        <extracomment>Runs list: after &quot;finished&quot; or &quot;left after 2 of 3&quot;: a second go at the questions missed.</extracomment>
+        <translation>; тренировка, учтена</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>; practice run, not counted</source>
+        <translation>; тренировка, не учтена</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3563,7 +3723,7 @@ Record Editor will be closed.</source>
 <context>
     <name>mnuedit</name>
     <message>
-        <location filename="../editor/mnuedit.cpp" line="+33"/>
+        <location filename="../editor/mnuedit.cpp" line="+35"/>
         <source>Question </source>
         <translation>Вопрос </translation>
     </message>
@@ -3607,7 +3767,7 @@ Record Editor will be closed.</source>
         <translation>Редактор записей</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <location line="+9"/>
         <source>RECORDS</source>
         <translation>ЗАПИСИ</translation>
