@@ -110,7 +110,8 @@ void BM_ReadAndParse(benchmark::State& state)
         for (size_t i = 0; i < indexes.size(); ++i)
             indexes[i] = int(i);
         QtConcurrent::blockingMap(indexes, [&](int i) {
-            const auto c = LocalFile::readRegular(QDir(folder).filePath(names[i]), Results::FileSizeCap);
+            const auto c =
+                LocalFile::readRegular(systemFileSystem(), QDir(folder).filePath(names[i]), Results::FileSizeCap);
             parsed[size_t(i)] = Results::parseRecords(c.bytes);
         });
         size_t ends = 0;

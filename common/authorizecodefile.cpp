@@ -95,7 +95,7 @@ AuthorizeCodeFile::LoadReport AuthorizeCodeFile::load(const QString& folder, con
                 .arg(QDir::toNativeSeparators(m_path), file.problem);
         return report;
     }
-    const LocalFile::Contents read = LocalFile::readRegular(m_path, MaxRead, Links::Refuse);
+    const LocalFile::Contents read = LocalFile::readRegular(*m_files, m_path, MaxRead, Links::Refuse);
     if (read.outcome == LocalFile::Contents::Outcome::Unreadable) {
         // It is there but cannot be read: the teacher's code may well be in it. Writing the
         // initial code over it, or accepting that code, would open the lock for anyone.

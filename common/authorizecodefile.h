@@ -21,7 +21,7 @@ class AuthorizeCodeFile
 {
 public:
     // Every write goes through files.
-    explicit AuthorizeCodeFile(FileSystem& files = systemFileSystem()) : m_files(&files) {}
+    explicit AuthorizeCodeFile(FileSystem& files) : m_files(&files) {}
 
     struct LoadReport
     {

@@ -47,14 +47,14 @@ LocalFile::Contents readFollowingLinks(const QString& path)
         target = info.canonicalFilePath();
         if (target.isEmpty()) {
             // A link to nothing, or a loop of links.
-            LocalFile::presenceOf(path, &contents.reason);
+            LocalFile::presenceOf(systemFileSystem(), path, &contents.reason);
             if (contents.reason.isEmpty())
                 contents.reason = QCoreApplication::translate("InstallSettings", "it is a link that leads to no file");
             contents.outcome = LocalFile::Contents::Outcome::Unreadable;
             return contents;
         }
     }
-    contents = LocalFile::readRegular(target, SettingsReadLimit);
+    contents = LocalFile::readRegular(systemFileSystem(), target, SettingsReadLimit);
     if (contents.outcome == LocalFile::Contents::Outcome::Absent && target != path) {
         contents.outcome = LocalFile::Contents::Outcome::Unreadable;
         contents.reason =
@@ -128,7 +128,7 @@ std::optional<QString> folderUnusable(const QString& folder)
         return QCoreApplication::translate("InstallSettings", "is not a folder");
     if (info.isSymLink())
         return QCoreApplication::translate("InstallSettings", "is a link to something that does not exist");
-    if (LocalFile::presenceOf(folder) == LocalFile::Presence::Absent)
+    if (LocalFile::presenceOf(systemFileSystem(), folder) == LocalFile::Presence::Absent)
         return QCoreApplication::translate("InstallSettings", "does not exist");
     return QCoreApplication::translate("InstallSettings", "cannot be reached by this account");
 }

@@ -11,46 +11,37 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 namespace LocalFile {
 
-namespace {
-
-QString reasonOf(const std::error_code& ec)
-{
-    return QString::fromLocal8Bit(ec.message());
-}
-
-} // namespace
-
-Presence presenceOf(const QString& path, QString* reason)
+Presence presenceOf(FileSystem& files, const QString& path, QString* reason)
 {
     if (path.isEmpty())
         return Presence::Absent;
-    std::error_code ec;
-    const auto status = std::filesystem::status(nativePath(path), ec);
-    if (status.type() == std::filesystem::file_type::not_found) {
+    FileStatus status;
+    const int err = files.lookUp(path, status, Links::Follow);
+    if (err == ENOENT || err == ENOTDIR) {
         // A link whose target is gone still stands under the name.
-        const auto link = std::filesystem::symlink_status(nativePath(path), ec);
-        if (link.type() == std::filesystem::file_type::not_found)
+        FileStatus link;
+        const int linkErr = files.lookUp(path, link, Links::Refuse);
+        if (linkErr == ENOENT || linkErr == ENOTDIR)
             return Presence::Absent;
         if (reason)
-            *reason = QCoreApplication::translate("LocalFile", "it is a link to something that does not exist");
-        return Presence::Other;
+            *reason = linkErr
+                          ? fileErrorText(linkErr)
+                          : QCoreApplication::translate("LocalFile", "it is a link to something that does not exist");
+        return linkErr ? Presence::Unknown : Presence::Other;
     }
-    if (ec) {
+    if (err) {
         if (reason)
-            *reason = reasonOf(ec);
+            *reason = fileErrorText(err);
         return Presence::Unknown;
     }
-    if (status.type() == std::filesystem::file_type::regular)
+    if (status.kind == FileKind::Regular)
         return Presence::RegularFile;
     if (reason) {
-        *reason = status.type() == std::filesystem::file_type::directory
-                      ? QCoreApplication::translate("LocalFile", "it is a folder")
-                      : QCoreApplication::translate("LocalFile", "it is not a file");
+        *reason = status.kind == FileKind::Folder ? QCoreApplication::translate("LocalFile", "it is a folder")
+                                                  : QCoreApplication::translate("LocalFile", "it is not a file");
     }
     return Presence::Other;
 }
@@ -59,20 +50,20 @@ namespace {
 
 // Opens as openRegular does. On failure: whether the name is simply absent (a link whose
 // target is gone still stands under it), and what does stand there when the open found nothing.
-int openChecked(QFile& file, const QString& path, Links links, bool& absent, QString& standing)
+int openChecked(FileSystem& files, QFile& file, const QString& path, Links links, bool& absent, QString& standing)
 {
-    const int err = systemFileSystem().openForReading(file, path, links);
-    absent = (err == ENOENT || err == ENOTDIR) && presenceOf(path, &standing) == Presence::Absent;
+    const int err = files.openForReading(file, path, links);
+    absent = (err == ENOENT || err == ENOTDIR) && presenceOf(files, path, &standing) == Presence::Absent;
     return err;
 }
 
 } // namespace
 
-bool openRegular(QFile& file, const QString& path, QString* reason, Links links)
+bool openRegular(FileSystem& files, QFile& file, const QString& path, QString* reason, Links links)
 {
     bool absent = false;
     QString standing;
-    const int err = openChecked(file, path, links, absent, standing);
+    const int err = openChecked(files, file, path, links, absent, standing);
     if (!err)
         return true;
     if (reason) {
@@ -89,13 +80,13 @@ bool openRegular(QFile& file, const QString& path, QString* reason, Links links)
     return false;
 }
 
-Contents readRegular(const QString& path, qint64 maxBytes, Links links)
+Contents readRegular(FileSystem& files, const QString& path, qint64 maxBytes, Links links)
 {
     Contents contents;
     QFile file;
     bool absent = false;
     QString standing;
-    if (const int err = openChecked(file, path, links, absent, standing)) {
+    if (const int err = openChecked(files, file, path, links, absent, standing)) {
         contents.outcome = absent ? Contents::Outcome::Absent : Contents::Outcome::Unreadable;
         if (absent)
             return contents;

@@ -25,7 +25,8 @@ enum class Presence {
     Unknown,     // the name cannot be looked up (no permission on a folder on the way, say)
 };
 
-Presence presenceOf(const QString& path, QString* reason = nullptr);
+// Every question goes to files.
+Presence presenceOf(FileSystem& files, const QString& path, QString* reason = nullptr);
 
 struct Contents
 {
@@ -42,11 +43,12 @@ struct Contents
 // reason says why it could not be opened: "the file does not exist", "the file is not a
 // regular file", "the file is a symbolic link, and it is never read through one" or "the
 // file cannot be opened: ...".
-bool openRegular(QFile& file, const QString& path, QString* reason = nullptr, Links links = Links::Follow);
+bool openRegular(FileSystem& files, QFile& file, const QString& path, QString* reason = nullptr,
+                 Links links = Links::Follow);
 
 // Reads at most maxBytes of a regular file, opened as openRegular opens it; anything else of
 // that name is unreadable.
-Contents readRegular(const QString& path, qint64 maxBytes, Links links = Links::Follow);
+Contents readRegular(FileSystem& files, const QString& path, qint64 maxBytes, Links links = Links::Follow);
 
 // Removes the file or link under path (never a folder) and flushes the folder that held it,
 // so that the removal outlasts a power cut. Nothing of that name counts as done, and so does

@@ -200,41 +200,4 @@ qint64 recordOf(const Entry& entry)
     return entry.offset / TestRecord::RecordLength + 1;
 }
 
-bool readyToLoad(QFile& file, const QString& testFile, QString* reason)
-{
-    FileSystem& files = systemFileSystem();
-    auto refuse = [&](const QString& why) {
-        if (reason)
-            *reason = why;
-        return false;
-    };
-    const int err = files.lockForReading(file, LockWaitMs);
-    if (err == FileSystem::LockHeld)
-        return refuse(QCoreApplication::translate("RecordJournal",
-                                                  "the editor is saving this file right now; try again in a moment"));
-    if (err)
-        return refuse(QCoreApplication::translate("RecordJournal", "the file cannot be locked for reading: %1")
-                          .arg(fileErrorText(err)));
-    // Under the shared lock no editor is writing, so a note that stands is one left by a
-    // write that never finished.
-    const Found found = read(files, testFile);
-    switch (found.state) {
-    case State::Absent:
-    case State::Incomplete:
-    case State::Stranger:
-        return true;
-    case State::Complete:
-        return refuse(QCoreApplication::translate(
-                          "RecordJournal",
-                          "the editor stopped while it saved record %1 of this file; open the file in the "
-                          "editor once to put that record back")
-                          .arg(recordOf(found.entry)));
-    case State::Unreadable:
-        return refuse(QCoreApplication::translate(
-                          "RecordJournal", "the note %1 of an unfinished save stands beside it and cannot be read: %2")
-                          .arg(placeFor(files, testFile), found.reason));
-    }
-    return true;
-}
-
 } // namespace RecordJournal

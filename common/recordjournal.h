@@ -70,11 +70,8 @@ QByteArray restore(QByteArray fileBytes, const Entry& entry);
 // The record the note is about, counting from 1.
 qint64 recordOf(const Entry& entry);
 
-// What the runner's load needs before it reads a test file opened in file: the shared lock,
-// so that no record is read while an editor writes it, and no note of an interrupted write
-// beside it (the file may hold a torn record until an editor puts the old one back). False
-// and the reason when the file is not to be loaded now.
-bool readyToLoad(QFile& file, const QString& testFile, QString* reason);
+// The load's shared lock and its refusal while a note stands are the test file reader's
+// (RecordReader), so that every program that reads a test refuses it in the same words.
 
 // How long a load or a write waits for the other before it says so.
 inline constexpr int LockWaitMs = 2000;

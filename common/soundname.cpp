@@ -4,6 +4,8 @@
 
 #include "soundname.h"
 
+#include "filesystem.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,7 +28,21 @@ QString pathIn(const QString& name, const QString& folder)
     return QFileInfo(local).isAbsolute() ? local : QDir(folder).filePath(local);
 }
 
-std::optional<Found> find(const QString& name, const QStringList& folders)
+QStringList folders(const QString& testFile, const QString& programFolder, const QString& startFolder)
+{
+    QStringList in;
+    for (const QString& folder :
+         {testFile.isEmpty() ? QString() : QFileInfo(testFile).absolutePath(), programFolder, startFolder}) {
+        if (folder.isEmpty())
+            continue;
+        const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+        if (!in.contains(clean))
+            in.append(clean);
+    }
+    return in;
+}
+
+std::optional<Found> find(FileSystem& files, const QString& name, const QStringList& folders)
 {
     if (name.trimmed().isEmpty() || !isFileName(name))
         return std::nullopt;
@@ -36,16 +52,16 @@ std::optional<Found> find(const QString& name, const QStringList& folders)
         if (looked.contains(path))
             continue;
         looked.append(path);
-        const QFileInfo sound(path);
-        if (sound.isFile())
-            return Found{path, sound.size()};
+        FileStatus sound;
+        if (files.lookUp(path, sound, Links::Follow) == 0 && sound.kind == FileKind::Regular)
+            return Found{path, sound.size};
     }
     return std::nullopt;
 }
 
-bool isUsable(const QString& name, const QStringList& folders)
+bool isUsable(FileSystem& files, const QString& name, const QStringList& folders)
 {
-    const auto found = find(name, folders);
+    const auto found = find(files, name, folders);
     return found && found->playable();
 }
 

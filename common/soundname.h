@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class FileSystem;
+
 // The sound file names that test files hold, as every program looks them up: the runner to
 // play a sound, the editor to decide whether a name is worth keeping, the converter's check to
 // warn of a name the editor would drop. One rule for all, so that the editor never drops a name
@@ -38,12 +40,16 @@ struct Found
     bool playable() const { return size > HeaderBytes; }
 };
 
+// Where a relative name is looked for, in this order: the folder of the test file that names it,
+// the program folder, then the folder the program was started in (each once).
+QStringList folders(const QString& testFile, const QString& programFolder, const QString& startFolder);
+
 // The first of the folders, in their order, in which the name leads to a regular file (possibly
-// through a link); nothing when it leads to none. A blank name, or one that is no file name,
-// leads nowhere.
-std::optional<Found> find(const QString& name, const QStringList& folders);
+// through a link), looked up through files; nothing when it leads to none. A blank name, or one
+// that is no file name, leads nowhere.
+std::optional<Found> find(FileSystem& files, const QString& name, const QStringList& folders);
 
 // Whether the name leads, from one of the folders, to a file the runner could play.
-bool isUsable(const QString& name, const QStringList& folders);
+bool isUsable(FileSystem& files, const QString& name, const QStringList& folders);
 
 } // namespace SoundName

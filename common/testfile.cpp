@@ -4,9 +4,7 @@
 
 #include "testfile.h"
 
-#include "localfile.h"
 #include "numbers.h"
-#include "recordjournal.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -61,11 +59,8 @@ std::optional<std::int16_t> fontSizeOf(QStringView field2)
 
 namespace {
 
-// The load over a reader, whose records readUpTo(n) gives: the runner's own reads at most the
-// records it takes, the converter's check hands over what it read for its own look.
-template <class ReadUpTo>
-LoadResult loadWith(const RecordReader& reader, ReadUpTo&& readUpTo, const CodePage& codePage, Problems problems,
-                    const BytesSeen& seen = {})
+// The load over a reader, which reads no more than the records the runner takes.
+LoadResult loadWith(RecordReader& reader, const CodePage& codePage, Problems problems, const BytesSeen& seen)
 {
     using F = TestRecord::Field;
     const bool stopAtFirst = problems == Problems::FirstOnly;
@@ -88,17 +83,16 @@ LoadResult loadWith(const RecordReader& reader, ReadUpTo&& readUpTo, const CodeP
         fail(0, 0,
              QCoreApplication::translate("TestFile", "the file holds only the header record, no question records")))
         return result;
-    if (n > MaxQuestions &&
-        fail(0, 0,
-             QCoreApplication::translate("TestFile", "the file holds %1 question records; the runner loads at most %2")
-                 .arg(n)
-                 .arg(MaxQuestions)))
+    // Whatever else a file of more records than any test holds might hold, it is not read.
+    if (reader.tooLarge()) {
+        fail(0, 0, reader.tooMany());
         return result;
+    }
 
     const qint64 toRead = std::min<qint64>(records, MaxQuestions + 1);
     // The records are read at once into the buffer the question table keeps; the checks then run
     // over them in place.
-    RecordBytes read = readUpTo(toRead);
+    RecordBytes read = reader.read(toRead);
     if (seen)
         seen(QByteArrayView(read.bytes));
     const qint64 whole = std::min(read.count(), toRead);
@@ -139,18 +133,17 @@ LoadResult loadWith(const RecordReader& reader, ReadUpTo&& readUpTo, const CodeP
 
 } // namespace
 
-LoadResult load(const QString& path, const CodePage& codePage, Problems problems, const BytesSeen& seen)
+LoadResult load(FileSystem& files, const QString& path, const CodePage& codePage, Problems problems,
+                const BytesSeen& seen)
 {
-    // Opened here, so that the file is locked against a writer and checked for the note of an
-    // interrupted write before a byte of it is read.
-    QFile file;
-    QString reason;
-    if (!LocalFile::openRegular(file, path, &reason) || !RecordJournal::readyToLoad(file, path, &reason)) {
+    // The reader locks the file against a writer and looks for the note of an interrupted write
+    // before a byte of it is read.
+    RecordReader reader(files, path);
+    if (!reader.isOpen()) {
         LoadResult result;
-        result.problems.push_back({0, 0, reason});
+        result.problems.push_back({0, 0, reader.openProblem()});
         return result;
     }
-    RecordReader reader(file);
     return load(reader, codePage, problems, seen);
 }
 
@@ -162,14 +155,7 @@ LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems, co
 
 LoadResult load(RecordReader& reader, const CodePage& codePage, Problems problems, const BytesSeen& seen)
 {
-    return loadWith(
-        reader, [&](qint64 n) { return reader.read(n); }, codePage, problems, seen);
-}
-
-LoadResult load(const RecordReader& reader, const RecordBytes& records, const CodePage& codePage, Problems problems)
-{
-    return loadWith(
-        reader, [&](qint64) { return records; }, codePage, problems);
+    return loadWith(reader, codePage, problems, seen);
 }
 
 } // namespace TestFile

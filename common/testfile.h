@@ -16,12 +16,13 @@
 #include <optional>
 #include <vector>
 
+class FileSystem;
 class QIODevice;
 
 // Reading a whole test file the way the runner accepts it.
 namespace TestFile {
 
-inline constexpr int MaxQuestions = 32766; // the record counter is 16-bit: n + 1 <= 32767
+inline constexpr int MaxQuestions = int(RecordReader::MaxRecords - 1); // the record counter is 16-bit
 inline constexpr int DefaultFontSize = 20;
 inline constexpr int MinFontSize = 10;
 inline constexpr int MaxFontSize = 60;
@@ -63,8 +64,9 @@ std::optional<std::int16_t> fontSizeOf(QStringView field2);
 // seen, when given, is handed the bytes read (the records loaded), so a digest of them costs
 // no second reading.
 using BytesSeen = std::function<void(QByteArrayView)>;
-LoadResult load(const QString& path, const CodePage& codePage, Problems problems = Problems::FirstOnly,
-                const BytesSeen& seen = {});
+// The file is read through files, as RecordReader opens it.
+LoadResult load(FileSystem& files, const QString& path, const CodePage& codePage,
+                Problems problems = Problems::FirstOnly, const BytesSeen& seen = {});
 // The same for a file already open for reading: its length is the one it gives before the reading,
 // and a file that then gives fewer bytes is refused at the first record it did not give whole.
 LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems = Problems::FirstOnly,
@@ -72,8 +74,5 @@ LoadResult load(QIODevice& file, const CodePage& codePage, Problems problems = P
 // The same over a reader already open, which reads no more than the records the runner takes.
 LoadResult load(RecordReader& reader, const CodePage& codePage, Problems problems = Problems::FirstOnly,
                 const BytesSeen& seen = {});
-// The same over records the reader has already read, for a caller that looks at them too.
-LoadResult load(const RecordReader& reader, const RecordBytes& records, const CodePage& codePage,
-                Problems problems = Problems::FirstOnly);
 
 } // namespace TestFile

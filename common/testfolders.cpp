@@ -31,7 +31,8 @@ QString firstFolder(std::initializer_list<QString> candidates, const IsFolder& i
 
 QString readRemembered()
 {
-    const LocalFile::Contents contents = LocalFile::readRegular(rememberedFile(), RememberedReadLimit);
+    const LocalFile::Contents contents =
+        LocalFile::readRegular(systemFileSystem(), rememberedFile(), RememberedReadLimit);
     if (contents.outcome != LocalFile::Contents::Outcome::Read)
         return {};
     return LineField::firstField(QString::fromUtf8(contents.bytes)).value_or(QString());

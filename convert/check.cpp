@@ -6,6 +6,7 @@
 
 #include "answercheck.h"
 #include "dump.h"
+#include "filesystem.h"
 #include "numbers.h"
 #include "recordreader.h"
 #include "soundname.h"
@@ -13,7 +14,6 @@
 #include "testrecord.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 namespace Check {
@@ -23,11 +23,12 @@ namespace {
 class Scanner
 {
 public:
-    Scanner(const QString& path, const CodePage& codePage, const QString& currentFolder, Report& report)
-        : m_codePage(codePage), m_testFolder(QFileInfo(path).absolutePath()),
-          m_currentFolder(QDir(currentFolder).absolutePath()), m_report(report)
+    Scanner(FileSystem& files, const CodePage& codePage, QStringList soundFolders)
+        : m_files(files), m_codePage(codePage), m_soundFolders(std::move(soundFolders))
     {
     }
+
+    const std::vector<Finding>& findings() const { return m_findings; }
 
     void scan(const TestRecord& r, qint64 k)
     {
@@ -77,7 +78,7 @@ public:
     }
 
 private:
-    void warn(qint64 k, int f, const QString& text) { m_report.findings.push_back({false, k, f, text}); }
+    void warn(qint64 k, int f, const QString& text) { m_findings.push_back({false, k, f, text}); }
 
     void sound(qint64 k, int f, const QString& name)
     {
@@ -89,7 +90,7 @@ private:
                      .arg(Dump::quoted(name)));
             return;
         }
-        if (const auto found = SoundName::find(name, {m_testFolder, m_currentFolder})) {
+        if (const auto found = SoundName::find(m_files, name, m_soundFolders)) {
             if (!found->playable())
                 warn(k, f,
                      QCoreApplication::translate(
@@ -98,52 +99,58 @@ private:
                          .arg(name, found->path, QString::number(found->size)));
             return;
         }
-        QString where;
-        if (QFileInfo(SoundName::localPath(name)).isAbsolute())
-            where = QCoreApplication::translate("Check", "does not exist");
-        else if (m_currentFolder == m_testFolder)
-            where = QCoreApplication::translate("Check",
-                                                "is neither in the test file's folder nor in the current folder (%1)")
-                        .arg(m_testFolder);
-        else
-            where = QCoreApplication::translate(
-                        "Check", "is neither in the test file's folder (%1) nor in the current folder (%2)")
-                        .arg(m_testFolder, m_currentFolder);
+        const QString where =
+            QFileInfo(SoundName::localPath(name)).isAbsolute()
+                ? QCoreApplication::translate("Check", "does not exist")
+                : QCoreApplication::translate("Check", "is in none of the folders the runner looks in: %1")
+                      .arg(m_soundFolders.join(QStringLiteral(", ")));
         warn(k, f,
              QCoreApplication::translate("Check", "'%1' %2; the editor removes the name when it saves the record")
                  .arg(name, where));
     }
 
+    FileSystem& m_files;
     CodePage m_codePage;
-    QString m_testFolder;
-    QString m_currentFolder;
-    Report& m_report;
+    QStringList m_soundFolders;
+    std::vector<Finding> m_findings;
 };
 
 } // namespace
 
-Report run(const QString& path, const CodePage& codePage, const QString& currentFolder)
+Report run(FileSystem& files, const QString& path, const CodePage& codePage, const QString& programFolder,
+           const QString& startFolder)
 {
     Report report;
-    RecordReader reader(path);
+    // Opened as the runner's load opens it, so that what stops the load stops the check, in its words.
+    RecordReader reader(files, path, RecordReader::Note::Show);
     if (!reader.isOpen()) {
+        report.opened = false;
         report.findings.push_back({true, 0, 0, reader.openProblem()});
         return report;
     }
-    // Read once, for the runner's verdict and for the look at every field.
-    const RecordBytes records = reader.read();
-    const TestFile::LoadResult load = TestFile::load(reader, records, codePage, TestFile::Problems::All);
+    if (!reader.noteStanding().isEmpty()) {
+        report.findings.push_back({true, 0, 0, reader.noteStanding()});
+        return report;
+    }
+    // The records the load reads are looked at as they are read, once, and no more of them.
+    Scanner scanner(files, codePage, SoundName::folders(path, programFolder, startFolder));
+    const TestFile::LoadResult load =
+        TestFile::load(reader, codePage, TestFile::Problems::All, [&](QByteArrayView bytes) {
+            TestRecord r;
+            for (qint64 k = 1; k * TestRecord::RecordLength <= bytes.size(); ++k) {
+                r.setBytes(bytes.sliced(TestRecord::offsetOf(k), TestRecord::RecordLength));
+                scanner.scan(r, k);
+            }
+        });
     report.accepted = load.content.has_value();
     if (load.content)
         report.questions = load.content->questions.size();
     for (const TestFile::Problem& p : load.problems)
         report.findings.push_back({true, p.record, p.field, p.message});
 
-    if (reader.trailingBytes())
+    if (reader.trailingBytes() && !reader.tooLarge())
         report.findings.push_back({false, 0, 0, reader.notWhole()});
-    Scanner scanner(path, codePage, currentFolder, report);
-    for (qint64 k = 1; k <= records.count(); ++k)
-        scanner.scan(records.record(k), k);
+    report.findings.insert(report.findings.end(), scanner.findings().begin(), scanner.findings().end());
     return report;
 }
 

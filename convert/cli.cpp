@@ -7,6 +7,7 @@
 #include "clicommands.h"
 #include "clioptions.h"
 #include "convert.h"
+#include "programfolder.h"
 #include "resultscommand.h"
 
 #include <QCommandLineParser>
@@ -74,9 +75,9 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, const QStri
     if (!codePage)
         return status;
     if (command == u"check")
-        return check(p.files, *codePage, out, err, currentFolder);
+        return check(p.files, *codePage, out, err, ProgramFolder::ofRunningProgram(), currentFolder, files);
     if (command == u"dump")
-        return dump(p.files, *codePage, out, err);
+        return dump(p.files, *codePage, out, err, files);
     return convert(command, p, *codePage, out, err, files);
 }
 

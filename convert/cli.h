@@ -15,9 +15,10 @@ class QTextStream;
 // The command line of quorrel-convert; returns the exit code (Convert::Status).
 namespace Cli {
 
-// args without the program name. check looks for sound files without a folder in currentFolder as well
-// as in the test file's folder. Test files are in the installation's code page unless --codepage says
-// otherwise. Every file written goes through files.
+// args without the program name, the program started in currentFolder. check looks for sound files
+// where the runner would (the test file's folder, the program folder, currentFolder). Test files are in
+// the installation's code page unless --codepage says otherwise. Every file read or written goes
+// through files.
 int run(const QStringList& args, QTextStream& out, QTextStream& err, const QString& currentFolder,
         const InstallSettings::CodePageSetting& installed, FileSystem& files);
 

@@ -7,10 +7,8 @@
 #include "check.h"
 #include "convert.h"
 #include "dump.h"
-#include "localfile.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -139,14 +137,14 @@ int convert(const QString& command, const Parsed& p, const CodePage& codePage, Q
     return Convert::Done;
 }
 
-int check(const QStringList& files, const CodePage& codePage, QTextStream& out, QTextStream& err,
-          const QString& currentFolder)
+int check(const QStringList& testFiles, const CodePage& codePage, QTextStream& out, QTextStream& err,
+          const QString& programFolder, const QString& startFolder, FileSystem& files)
 {
-    if (files.isEmpty())
+    if (testFiles.isEmpty())
         return usageError(err, QCoreApplication::translate("Cli", "check takes one or more test files"));
     int status = Convert::Done;
-    for (const QString& file : files) {
-        const Check::Report report = Check::run(file, codePage, currentFolder);
+    for (const QString& file : testFiles) {
+        const Check::Report report = Check::run(files, file, codePage, programFolder, startFolder);
         qsizetype refusals = 0;
         for (const Check::Finding& f : report.findings) {
             out << file << ": " << Check::describe(f) << '\n';
@@ -160,27 +158,29 @@ int check(const QStringList& files, const CodePage& codePage, QTextStream& out, 
         } else {
             out << file << QCoreApplication::translate("Cli", ": the runner refuses it: ") << errorCount(refusals)
                 << ", " << warningCount(warnings) << '\n';
-            QFile opened;
-            const bool unreadable = !LocalFile::openRegular(opened, file);
-            status = std::max(status, int(unreadable ? Convert::InputFailed : Convert::Refused));
+            status = std::max(status, int(report.opened ? Convert::Refused : Convert::InputFailed));
         }
     }
     return status;
 }
 
-int dump(const QStringList& files, const CodePage& codePage, QTextStream& out, QTextStream& err)
+int dump(const QStringList& testFiles, const CodePage& codePage, QTextStream& out, QTextStream& err, FileSystem& files)
 {
-    if (files.isEmpty())
+    if (testFiles.isEmpty())
         return usageError(err, QCoreApplication::translate("Cli", "dump takes one or more test files"));
     int status = Convert::Done;
-    for (const QString& file : files) {
-        QString error;
-        if (const auto text = Dump::run(file, codePage, &error)) {
-            out << *text;
-        } else {
-            err << "quorrel-convert: " << error << '\n';
-            status = Convert::InputFailed;
+    for (const QString& file : testFiles) {
+        switch (Dump::run(files, file, codePage, out, err)) {
+        case Dump::Shown::All:
+            break;
+        case Dump::Shown::Refused:
+            status = std::max(status, int(Convert::Refused));
+            break;
+        case Dump::Shown::Failed:
+            status = std::max(status, int(Convert::InputFailed));
+            break;
         }
+        out.flush();
     }
     return status;
 }

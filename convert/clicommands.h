@@ -15,9 +15,10 @@ namespace Cli {
 // import and export.
 int convert(const QString& command, const Parsed& p, const CodePage& codePage, QTextStream& out, QTextStream& err,
             FileSystem& files);
-int check(const QStringList& files, const CodePage& codePage, QTextStream& out, QTextStream& err,
-          const QString& currentFolder);
-int dump(const QStringList& files, const CodePage& codePage, QTextStream& out, QTextStream& err);
+// check looks for sounds where the runner of programFolder, started in startFolder, would.
+int check(const QStringList& testFiles, const CodePage& codePage, QTextStream& out, QTextStream& err,
+          const QString& programFolder, const QString& startFolder, FileSystem& files);
+int dump(const QStringList& testFiles, const CodePage& codePage, QTextStream& out, QTextStream& err, FileSystem& files);
 int transcode(const Parsed& p, QTextStream& err, FileSystem& files);
 
 } // namespace Cli

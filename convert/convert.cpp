@@ -72,7 +72,7 @@ Outcome importFile(const QString& input, Format format, const Options& options, 
     if (overwritesInput(files, input, output, options, outcome))
         return outcome;
     QString error;
-    const auto text = TextInput::readFile(input, &error);
+    const auto text = TextInput::readFile(files, input, &error);
     if (!text)
         return failure(InputFailed, error);
 
@@ -115,7 +115,7 @@ Outcome exportFile(const QString& input, Format format, const Options& options, 
     if (!toStandardOutput && overwritesInput(files, input, output, options, outcome))
         return outcome;
     QString error;
-    const auto quiz = Records::toQuiz(input, options.codePage, outcome.notes, &error);
+    const auto quiz = Records::toQuiz(files, input, options.codePage, outcome.notes, &error);
     if (!quiz)
         return failure(InputFailed, error, std::move(outcome.notes));
     // The platform takes an empty answer as it is; the teacher should know before a learner meets it.
@@ -157,16 +157,14 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
     Outcome outcome;
     if (overwritesInput(files, input, output, options, outcome))
         return outcome;
-    RecordReader reader(input);
+    RecordReader reader(files, input);
     if (!reader.isOpen())
         return failure(InputFailed, input + QStringLiteral(": ") + reader.openProblem());
     const qint64 records = reader.records();
     if (records < 1)
         return failure(InputFailed, input + QStringLiteral(": ") + reader.tooShort());
-    const RecordBytes read = reader.read();
-    if (read.count() < records)
-        return failure(InputFailed,
-                       QCoreApplication::translate("Convert", "%1: cannot be read: %2").arg(input, read.problem));
+    if (reader.tooLarge())
+        return failure(InputFailed, input + QStringLiteral(": ") + reader.tooMany());
     if (reader.trailingBytes())
         outcome.notes.push_back({Note::Warning, 0, reader.notWhole()});
 
@@ -175,8 +173,13 @@ Outcome transcodeFile(const QString& input, const CodePage& from, const CodePage
     bool brokenOne = false;
     QByteArray rewritten;
     rewritten.reserve(records * TestRecord::RecordLength);
+    TestRecord source;
     for (qint64 k = 1; k <= records; ++k) {
-        const TestRecord source = read.record(k);
+        if (!reader.next(source))
+            return failure(
+                InputFailed,
+                QCoreApplication::translate("Convert", "%1: cannot be read: %2").arg(input, reader.problem()),
+                std::move(outcome.notes));
         TestRecord target;
         for (int f = 1; f <= TestRecord::FieldCount; ++f) {
             // Blanks before a text are part of it; the padding after it is not.

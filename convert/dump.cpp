@@ -9,6 +9,7 @@
 #include "testrecord.h"
 
 #include <QCoreApplication>
+#include <QTextStream>
 
 namespace Dump {
 
@@ -32,42 +33,50 @@ QString quoted(QStringView text)
     return out + u'"';
 }
 
-std::optional<QString> run(const QString& path, const CodePage& codePage, QString* error)
+Shown run(FileSystem& files, const QString& path, const CodePage& codePage, QTextStream& out, QTextStream& err)
 {
     auto failed = [&](const QString& why) {
-        if (error)
-            *error = path + QStringLiteral(": ") + why;
-        return std::nullopt;
+        err << "quorrel-convert: " << path << ": " << why << '\n';
+        return Shown::Failed;
     };
-    RecordReader reader(path);
+    RecordReader reader(files, path, RecordReader::Note::Show);
     if (!reader.isOpen())
         return failed(reader.openProblem());
-    const RecordBytes read = reader.read();
+    if (reader.tooLarge())
+        return failed(reader.tooMany());
+    const Shown shown = reader.noteStanding().isEmpty() ? Shown::All : Shown::Refused;
+    if (shown == Shown::Refused) {
+        err << "quorrel-convert: " << path << ": " << reader.noteStanding() << '\n';
+        err.flush();
+    }
 
-    const qint64 length = reader.length();
     const qint64 records = reader.records();
-    QString out = QCoreApplication::translate("Dump", "%1: %2 bytes, %3 in code page %4")
-                      .arg(path)
-                      .arg(length)
-                      .arg(QCoreApplication::translate("Dump", "%n whole record(s)", nullptr, int(records)))
-                      .arg(codePage.title());
+    out << QCoreApplication::translate("Dump", "%1: %2 bytes, %3 in code page %4")
+               .arg(path)
+               .arg(reader.length())
+               .arg(QCoreApplication::translate("Dump", "%n whole record(s)", nullptr, int(records)))
+               .arg(codePage.title());
     if (const int questions = int(records) - 1; questions >= 0)
-        out += QCoreApplication::translate("Dump", " (the header and %n question(s))", nullptr, questions);
-    out += u'\n';
+        out << QCoreApplication::translate("Dump", " (the header and %n question(s))", nullptr, questions);
+    out << '\n';
+    TestRecord r;
     for (qint64 k = 1; k <= records; ++k) {
-        if (k > read.count())
-            return failed(QCoreApplication::translate("Dump", "record %1 cannot be read: %2").arg(k).arg(read.problem));
-        const TestRecord r = read.record(k);
-        out += k == 1 ? QCoreApplication::translate("Dump", "\nrecord 1, header\n")
-                      : QCoreApplication::translate("Dump", "\nrecord %1, question %2\n").arg(k).arg(k - 1);
+        if (!reader.next(r)) {
+            out.flush();
+            return failed(
+                QCoreApplication::translate("Dump", "record %1 cannot be read: %2").arg(k).arg(reader.problem()));
+        }
+        out << (k == 1 ? QCoreApplication::translate("Dump", "\nrecord 1, header\n")
+                       : QCoreApplication::translate("Dump", "\nrecord %1, question %2\n").arg(k).arg(k - 1));
         for (int f = 1; f <= TestRecord::FieldCount; ++f)
-            out +=
-                QStringLiteral("  %1 %2: %3\n").arg(f, 2).arg(TestFile::fieldName(k, f), quoted(r.field(f, codePage)));
+            out << QStringLiteral("  %1 %2: %3\n")
+                       .arg(f, 2)
+                       .arg(TestFile::fieldName(k, f), quoted(r.field(f, codePage)));
     }
     // The dump's own line for what the reader leaves after the records.
     if (const qint64 rest = reader.trailingBytes())
-        out += QCoreApplication::translate("Dump", "\n%1 bytes after the last whole record\n").arg(rest);
-    return out;
+        out << QCoreApplication::translate("Dump", "\n%1 bytes after the last whole record\n").arg(rest);
+    return shown;
 }
 
 } // namespace Dump

@@ -195,22 +195,24 @@ std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, const CodePage
     return records;
 }
 
-std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes& notes, QString* error)
+std::optional<Quiz> toQuiz(FileSystem& files, const QString& path, const CodePage& codePage, Notes& notes,
+                           QString* error)
 {
     auto failed = [&](const QString& why) {
         if (error)
             *error = path + QStringLiteral(": ") + why;
         return std::nullopt;
     };
-    RecordReader reader(path);
+    RecordReader reader(files, path);
     if (!reader.isOpen())
         return failed(reader.openProblem());
     const qint64 records = reader.records();
     if (records < 1)
         return failed(reader.tooShort());
+    if (reader.tooLarge())
+        return failed(reader.tooMany());
     if (reader.trailingBytes())
         notes.push_back({Note::Warning, 0, reader.notWhole()});
-    const RecordBytes read = reader.read();
 
     Quiz quiz;
     TestRecord r;
@@ -245,10 +247,9 @@ std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes&
                                  .arg(TestFile::fieldName(k, f), text.trimmed().left(20), codePage.title())});
     };
     for (qint64 k = 1; k <= records; ++k) {
-        if (k > read.count())
+        if (!reader.next(r))
             return failed(
-                QCoreApplication::translate("Records", "record %1 cannot be read: %2").arg(k).arg(read.problem));
-        r = read.record(k);
+                QCoreApplication::translate("Records", "record %1 cannot be read: %2").arg(k).arg(reader.problem()));
         for (int f = 1; f < TestRecord::FieldCount; ++f)
             look(k, f);
         if (k == 1) {

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class FileSystem;
+
 // Between a quiz and the records of a test file.
 
 namespace Records {
@@ -20,7 +22,10 @@ std::optional<std::vector<TestRecord>> fromQuiz(const Quiz& quiz, const CodePage
 
 // Every whole record of a test file in the code page, whatever the runner would make of it; notes name
 // records. nullopt with *error when the file cannot be read or holds no header record.
-std::optional<Quiz> toQuiz(const QString& path, const CodePage& codePage, Notes& notes, QString* error);
+// The file is read through files, a record at a time, as the runner's load opens it; one of more
+// records than any test holds is refused unread.
+std::optional<Quiz> toQuiz(FileSystem& files, const QString& path, const CodePage& codePage, Notes& notes,
+                           QString* error);
 
 // "Title of the header" or "Question": a field as the converter's messages name it.
 QString fieldWhere(qint64 record, int field);

@@ -172,7 +172,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
     if (parser.isSet(test)) {
         const QString path = parser.value(test);
         const qint64 largest = qint64(TestFile::MaxQuestions + 1) * TestRecord::RecordLength + TestRecord::RecordLength;
-        const LocalFile::Contents contents = LocalFile::readRegular(path, largest);
+        const LocalFile::Contents contents = LocalFile::readRegular(files, path, largest);
         if (contents.outcome != LocalFile::Contents::Outcome::Read) {
             err << "quorrel-convert: " << path << ": "
                 << (contents.outcome == LocalFile::Contents::Outcome::Absent

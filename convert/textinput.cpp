@@ -60,7 +60,7 @@ QStringList splitLines(QStringView text)
     return lines;
 }
 
-std::optional<QString> readFile(const QString& path, QString* error)
+std::optional<QString> readFile(FileSystem& files, const QString& path, QString* error)
 {
     auto failed = [&](const QString& why) {
         if (error)
@@ -69,7 +69,7 @@ std::optional<QString> readFile(const QString& path, QString* error)
     };
     QFile file;
     QString why;
-    if (!LocalFile::openRegular(file, path, &why))
+    if (!LocalFile::openRegular(files, file, path, &why))
         return failed(QStringLiteral("%1: %2").arg(path, why));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

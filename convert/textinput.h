@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class FileSystem;
+
 // The text formats are read as UTF-8, with or without a byte order mark.
 namespace TextInput {
 
@@ -20,6 +22,6 @@ std::optional<QString> decodeUtf8(QByteArrayView bytes, QString* error);
 QStringList splitLines(QStringView text);
 
 // The text, or nullopt with *error saying why the file could not be read.
-std::optional<QString> readFile(const QString& path, QString* error);
+std::optional<QString> readFile(FileSystem& files, const QString& path, QString* error);
 
 } // namespace TextInput

@@ -90,7 +90,7 @@ void RecordStore::OpenFile_Click()
             }
         }
         // The chosen file's folder becomes the editor's current folder: the temporary file of a
-        // rewrite is made beside the test file, and its sound names are found next to it.
+        // rewrite is made beside the test file.
         m_currentFolder = QFileInfo(m_dataFileName).absolutePath();
         noteSeen();
         if (!m_readOnly)
@@ -161,11 +161,12 @@ void RecordStore::collect(int field, int box, QStringList& unstorable)
             unstorable.append(c);
 }
 
-// Only names the runner could play are kept. A name is the test's text, looked up as a name
-// of this file system.
+// Only names the runner could play are kept, looked for where the runner looks for them. A name
+// is the test's text, looked up as a name of this file system.
 void RecordStore::soundNameCheck(int field, int box)
 {
-    if (!SoundName::isUsable(m_currentRec.field(field, m_codePage), {currentFolder()}))
+    const QStringList folders = SoundName::folders(m_dataFileName, m_programFolder, startFolder());
+    if (!SoundName::isUsable(m_opening.files(), m_currentRec.field(field, m_codePage), folders))
         m_view.setBoxText(box, QString());
 }
 

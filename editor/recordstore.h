@@ -67,11 +67,14 @@ public:
 
     // The installation whose tests folder the Open dialog starts in.
     void setProgramFolder(const QString& folder) { m_programFolder = folder; }
-    // The folder that relative names are taken from (the rewrite's temporary file, sound names):
-    // the program folder at the start, then the folder of the file opened. Until one is set, the
-    // process's own.
+    // The folder that relative names of the editor's own files are taken from (the rewrite's
+    // temporary file): the program folder at the start, then the folder of the file opened.
+    // Until one is set, the process's own.
     void setCurrentFolder(const QString& folder) { m_currentFolder = folder; }
     QString currentFolder() const { return m_currentFolder.isEmpty() ? QDir::currentPath() : m_currentFolder; }
+    // The folder the editor was started in, the last place a sound is looked for (SoundName::folders).
+    void setStartFolder(const QString& folder) { m_startFolder = folder; }
+    const QString& startFolder() const { return m_startFolder; }
     bool isOpen() const { return m_dataFile != nullptr; }
     // Opened read-only: nothing is written, Exit only closes.
     bool readOnly() const { return m_readOnly; }
@@ -141,6 +144,7 @@ private:
     qint32 m_lastRecord = 0;
     QString m_currentFolder;
     QString m_programFolder;
+    QString m_startFolder = QDir::currentPath();
     QString m_dataFileName;
     std::unique_ptr<RecordFile> m_dataFile;
     bool m_recordEdited = false;

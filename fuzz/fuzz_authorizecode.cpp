@@ -6,6 +6,7 @@
 // file of any content, which must never crash, never take the digest text itself as the
 // code, and either leaves a code in force or says the file is damaged.
 #include "authorizecodefile.h"
+#include "filesystem.h"
 #include "linefield.h"
 #include "require.h"
 
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(data.data(), data.size());
     }
-    AuthorizeCodeFile file;
+    AuthorizeCodeFile file(systemFileSystem());
     const AuthorizeCodeFile::LoadReport report = file.load(folder(), QStringLiteral("plover"));
     require(!report.recreated, "a file with content is never written anew");
     // The only thing said of a readable file with content: that its digest line is damaged.

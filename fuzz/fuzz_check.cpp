@@ -7,6 +7,7 @@
 // field the file has, and says something. A sound name the file system would refuse (one with
 // a NUL) never reaches it: Qt's warning of such a name stops the run.
 #include "check.h"
+#include "filesystem.h"
 #include "fuzztestfile.h"
 #include "testfile.h"
 
@@ -39,9 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<FuzzTestFile> file = fuzzTestFile(data, size);
     if (!file)
         return 0;
-    const Check::Report report = Check::run(file->path, file->codePage, fuzzScratchFolder());
+    const Check::Report report =
+        Check::run(systemFileSystem(), file->path, file->codePage, fuzzScratchFolder(), fuzzScratchFolder());
     // The runner stops at the first problem.
-    const TestFile::LoadResult runner = TestFile::load(file->path, file->codePage, TestFile::Problems::FirstOnly);
+    const TestFile::LoadResult runner =
+        TestFile::load(systemFileSystem(), file->path, file->codePage, TestFile::Problems::FirstOnly);
     require(report.accepted == runner.content.has_value(), "check accepts exactly what the runner loads");
     const bool refusals =
         std::any_of(report.findings.begin(), report.findings.end(), [](const Check::Finding& f) { return f.refusal; });

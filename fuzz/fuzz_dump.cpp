@@ -6,10 +6,12 @@
 // the file and no other, each with its eleven fields on lines of their own, each field's text
 // quoted so that it reads back exactly as the field's text.
 #include "dump.h"
+#include "filesystem.h"
 #include "fuzztestfile.h"
 #include "testfile.h"
 
 #include <QStringList>
+#include <QTextStream>
 
 #include <cstdint>
 
@@ -61,10 +63,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<FuzzTestFile> file = fuzzTestFile(data, size);
     if (!file)
         return 0;
+    QString text;
     QString error;
-    const std::optional<QString> dump = Dump::run(file->path, file->codePage, &error);
-    require(dump.has_value(), "any file that opens is dumped");
-    const QStringList lines = dump->split(u'\n');
+    Dump::Shown shown = Dump::Shown::Failed;
+    {
+        QTextStream out(&text);
+        QTextStream err(&error);
+        shown = Dump::run(systemFileSystem(), file->path, file->codePage, out, err);
+    }
+    require(shown == Dump::Shown::All, "any file that opens is dumped");
+    const QStringList lines = text.split(u'\n');
     qsizetype at = 1; // after the summary line
     for (qint64 k = 1; k <= file->records; ++k) {
         require(at + 1 < lines.size() && lines[at].isEmpty(), "a blank line before each record");

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.delimiter = delimiters[(data[0] / CodePage::supportedNumbers().size()) % delimiters.size()];
     Notes notes;
     QString error;
-    const std::optional<Quiz> quiz = Records::toQuiz(file->path, file->codePage, notes, &error);
+    const std::optional<Quiz> quiz = Records::toQuiz(systemFileSystem(), file->path, file->codePage, notes, &error);
     require(quiz.has_value() == (file->records >= 1), "a file with a header record is read");
     for (const Note& n : notes)
         require(n.origin >= 0 && n.origin <= file->records, "a note names a record of the file");

@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!err.isEmpty(), "a failed import says why");
         return 0;
     }
-    const TestFile::LoadResult loaded = TestFile::load(output, codePage);
+    const TestFile::LoadResult loaded = TestFile::load(systemFileSystem(), output, codePage);
     require(loaded.content.has_value(), "the written test is one the runner loads");
     const QRegularExpressionMatch said =
         QRegularExpression(QStringLiteral("(\\d+) question(s|\\(s\\))? written")).match(err);

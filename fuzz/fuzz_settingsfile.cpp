@@ -47,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the settings file lives in the state folder");
 
     writeSettingsFile(bytes);
-    require(SettingsFile::selectingDisabled(folder), "a settings file of any content disables selection");
-    const SettingsFile::Predefined predefined = SettingsFile::predefinedTestFile(folder);
+    require(SettingsFile::selectingDisabled(systemFileSystem(), folder),
+            "a settings file of any content disables selection");
+    const SettingsFile::Predefined predefined = SettingsFile::predefinedTestFile(systemFileSystem(), folder);
     const std::optional<QString> named = predefined.outcome == SettingsFile::Predefined::Outcome::Named
                                              ? std::optional<QString>(predefined.testFile)
                                              : std::nullopt;
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!error.isEmpty(), "a refused name says why");
         return 0;
     }
-    const SettingsFile::Predefined back = SettingsFile::predefinedTestFile(folder);
+    const SettingsFile::Predefined back = SettingsFile::predefinedTestFile(systemFileSystem(), folder);
     require(back.outcome == SettingsFile::Predefined::Outcome::Named && back.testFile == name,
             "the predefined test file is read back whole");
     return 0;

@@ -6,6 +6,7 @@
 // must give either the file's content or problems, never both, never a crash, and never a
 // content the runner could not use. Every text is its own field's bytes decoded alone: a lead
 // byte at the end of a field never pairs with the next field's first byte.
+#include "filesystem.h"
 #include "require.h"
 #include "testfile.h"
 #include "testsystem.h"
@@ -47,7 +48,7 @@ void checkLoad(const QString& path, const std::uint8_t* data, std::size_t size, 
                TestFile::Problems problems)
 {
     const qint64 records = static_cast<qint64>(size) / TestRecord::RecordLength;
-    const TestFile::LoadResult result = TestFile::load(path, codePage, problems);
+    const TestFile::LoadResult result = TestFile::load(systemFileSystem(), path, codePage, problems);
     require(result.content.has_value() == result.problems.empty(), "content exactly when no problems");
     if (problems == TestFile::Problems::FirstOnly)
         require(result.problems.size() <= 1, "at most one problem when stopping at the first");

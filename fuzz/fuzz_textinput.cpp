@@ -6,6 +6,7 @@
 // without one byte order mark, and give their own characters; any other names the line of
 // its first byte that is no UTF-8; a file of those bytes reads the same. The line split keeps
 // every character and drops only the line ends.
+#include "filesystem.h"
 #include "require.h"
 #include "testsystem.h"
 #include "textinput.h"
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static TestSystem::MemoryFile file;
     require(file.setContent(bytes), "the memory file takes the bytes");
     QString fileError;
-    const std::optional<QString> read = TextInput::readFile(file.path(), &fileError);
+    const std::optional<QString> read = TextInput::readFile(systemFileSystem(), file.path(), &fileError);
     require(read == text, "a file reads as its bytes decode");
     if (!text)
         require(fileError == file.path() + QStringLiteral(": ") + error, "a file's error names it, then the line");

@@ -12,7 +12,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-CommandMediaControl::CommandMediaControl(std::unique_ptr<AudioPlayer> player) : m_player(std::move(player)) {}
+CommandMediaControl::CommandMediaControl(std::unique_ptr<AudioPlayer> player, FileSystem& files)
+    : m_player(std::move(player)), m_files(files)
+{
+}
 
 CommandMediaControl::~CommandMediaControl() = default;
 
@@ -29,11 +32,14 @@ std::uint32_t CommandMediaControl::sendString(const QString& command)
             return code(MciError::AlreadyOpen);
         if (!SoundName::isFileName(name))
             return code(MciError::FileNotFound);
-        const QString fileName = SoundName::pathIn(name, QDir::currentPath());
+        // Where the rule finds no file, the open fails on the name as the first folder gives it.
+        const QStringList folders = m_folders.isEmpty() ? QStringList{QDir::currentPath()} : m_folders;
+        const auto found = SoundName::find(m_files, name, folders);
+        const QString fileName = found ? found->path : SoundName::pathIn(name, folders.front());
         if (QFileInfo(fileName).suffix().compare(QLatin1String("wav"), Qt::CaseInsensitive) != 0)
             return code(MciError::UnknownDeviceType);
         MciError error = MciError::None;
-        std::unique_ptr<WaveDevice> device = WaveDevice::open(fileName, error);
+        std::unique_ptr<WaveDevice> device = WaveDevice::open(m_files, fileName, error);
         if (device)
             m_devices.emplace(name, std::move(device));
         return code(error);

@@ -30,7 +30,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<MediaControl> makeSystemMediaControl(const QString& moduleFolder)
+std::unique_ptr<MediaControl> makeSystemMediaControl(const QString& moduleFolder, FileSystem& files)
 {
-    return std::make_unique<CommandMediaControl>(std::make_unique<ModuleAudioPlayer>(moduleFolder));
+    return std::make_unique<CommandMediaControl>(std::make_unique<ModuleAudioPlayer>(moduleFolder), files);
 }

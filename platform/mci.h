@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -18,11 +19,16 @@ public:
     // the test's code page; it is looked up in the file system's own encoding. 0 for success, an
     // error code otherwise.
     virtual std::uint32_t sendString(const QString& command) = 0;
+    // Where a name without a folder is looked for, in this order (SoundName::folders): set for
+    // each test loaded, before its first sound.
+    virtual void setSoundFolders(const QStringList& folders) = 0;
     // The text for an error code, at most 128 characters; empty when the code has none.
     virtual QString errorText(std::uint32_t code) const = 0;
 };
 
 #include <memory>
 
-// The desktop's sound output, through the sound module in moduleFolder (the program folder).
-std::unique_ptr<MediaControl> makeSystemMediaControl(const QString& moduleFolder);
+class FileSystem;
+// The desktop's sound output, through the sound module in moduleFolder (the program folder);
+// the sound files are read through files.
+std::unique_ptr<MediaControl> makeSystemMediaControl(const QString& moduleFolder, FileSystem& files);

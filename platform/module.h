@@ -20,14 +20,14 @@ inline constexpr auto Print = "quorrel-print";
 // why, when the file is missing, damaged or lacks it. A loaded module stays loaded.
 QFunctionPointer resolve(const QString& folder, const char* name, const char* function, QString* error);
 
-// What the module's function of that name makes (a T* (*)() that gives up ownership); null,
-// with *error as above, when the function cannot be had.
-template <class T>
-std::unique_ptr<T> make(const QString& folder, const char* name, const char* function, QString* error)
+// What the module's function of that name makes from args (a T* (*)(Args...) that gives up
+// ownership); null, with *error as above, when the function cannot be had.
+template <class T, class... Args>
+std::unique_ptr<T> make(const QString& folder, const char* name, const char* function, QString* error, Args... args)
 {
-    using Factory = T* (*)();
+    using Factory = T* (*)(Args...);
     const auto factory = reinterpret_cast<Factory>(resolve(folder, name, function, error));
-    return std::unique_ptr<T>(factory ? factory() : nullptr);
+    return std::unique_ptr<T>(factory ? factory(args...) : nullptr);
 }
 
 } // namespace Module

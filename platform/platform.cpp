@@ -18,8 +18,8 @@ SystemPlatform::SystemPlatform(Dialogs& dialogs, const QString& programFolder)
 
 SystemPlatform::SystemPlatform(std::unique_ptr<Dialogs> owned, Dialogs* given, const QString& programFolder)
     : m_dialogs(std::move(owned)), m_random(makeSystemRandom()), m_clock(makeSystemClock()),
-      m_launcher(makeSystemProcessLauncher()), m_printer(makeSystemPrinter(programFolder)),
-      m_media(makeSystemMediaControl(programFolder)),
+      m_launcher(makeSystemProcessLauncher()), m_printer(makeSystemPrinter(programFolder, systemFileSystem())),
+      m_media(makeSystemMediaControl(programFolder, systemFileSystem())),
       m_platform{given ? *given : *m_dialogs, *m_random, *m_clock, *m_launcher, *m_printer, *m_media,
                  systemFileSystem()}
 {

@@ -14,7 +14,7 @@ namespace {
 class ModulePrinter : public WindowPrinter
 {
 public:
-    explicit ModulePrinter(QString folder) : m_folder(std::move(folder)) {}
+    ModulePrinter(QString folder, FileSystem& files) : m_folder(std::move(folder)), m_files(files) {}
 
     bool printWindow(QWidget* window, QString* error) override
     {
@@ -35,7 +35,7 @@ private:
         if (m_printer)
             return true;
         QString reason;
-        m_printer = Module::make<WindowPrinter>(m_folder, Module::Print, "quorrelMakePrinter", &reason);
+        m_printer = Module::make<WindowPrinter>(m_folder, Module::Print, "quorrelMakePrinter", &reason, &m_files);
         if (!m_printer && error)
             *error =
                 QCoreApplication::translate("Printer", "The printing part of the program is missing or damaged: %1")
@@ -44,12 +44,13 @@ private:
     }
 
     QString m_folder;
+    FileSystem& m_files;
     std::unique_ptr<WindowPrinter> m_printer;
 };
 
 } // namespace
 
-std::unique_ptr<WindowPrinter> makeSystemPrinter(const QString& moduleFolder)
+std::unique_ptr<WindowPrinter> makeSystemPrinter(const QString& moduleFolder, FileSystem& files)
 {
-    return std::make_unique<ModulePrinter>(moduleFolder);
+    return std::make_unique<ModulePrinter>(moduleFolder, files);
 }

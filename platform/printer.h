@@ -18,7 +18,8 @@ public:
     // Scaled to fit the page and centred, no print dialog. False with a reason when no
     // printer is installed or the job failed.
     virtual bool printWindow(QWidget* window, QString* error) = 0;
-    // The same page as a PDF file.
+    // The same page as a PDF file; when it cannot be saved, error says why, with the system's
+    // words for a failed write.
     virtual bool saveWindowAsPdf(QWidget* window, const QString& path, QString* error) = 0;
     // A document already made as PDF, to the default printer under the job's title.
     virtual bool printPdf(const QByteArray& pdf, const QString& title, QString* error) = 0;
@@ -26,6 +27,7 @@ public:
 
 #include <memory>
 
-class Dialogs;
-// The default printer, through the print module in moduleFolder (the program folder).
-std::unique_ptr<WindowPrinter> makeSystemPrinter(const QString& moduleFolder);
+class FileSystem;
+// The default printer, through the print module in moduleFolder (the program folder); every
+// file it writes goes through files.
+std::unique_ptr<WindowPrinter> makeSystemPrinter(const QString& moduleFolder, FileSystem& files);

@@ -5,7 +5,7 @@
 // The print module: the only part of the programs that links Qt Print Support.
 #include "systemprinter.h"
 
-extern "C" Q_DECL_EXPORT WindowPrinter* quorrelMakePrinter()
+extern "C" Q_DECL_EXPORT WindowPrinter* quorrelMakePrinter(FileSystem* files)
 {
-    return makePrintSupportPrinter().release();
+    return makePrintSupportPrinter(*files).release();
 }

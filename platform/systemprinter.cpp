@@ -16,10 +16,12 @@
 #include <QPixmap>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QWidget>
+
+#include <cerrno>
 
 namespace {
 
@@ -90,9 +92,51 @@ bool pdfOf(QWidget* window, const QPageSize& pageSize, QByteArray& bytes, QStrin
     return true;
 }
 
+// The page for the spooler: a file of this account's own in the temporary folder, made where
+// nothing stood, so that nobody else reads the certificate or puts another page in its place;
+// gone when the spooler has taken it.
+class SpoolFile
+{
+public:
+    explicit SpoolFile(FileSystem& files) : m_files(files) {}
+    ~SpoolFile()
+    {
+        m_handle.reset();
+        if (!m_path.isEmpty())
+            m_files.unlink(m_path);
+    }
+    SpoolFile(const SpoolFile&) = delete;
+    SpoolFile& operator=(const SpoolFile&) = delete;
+
+    // 0, or the error that kept the page from being written.
+    int write(const QByteArray& page)
+    {
+        int err = EEXIST;
+        for (int attempt = 0; attempt < 8 && err == EEXIST; ++attempt) {
+            const QString path =
+                QDir::tempPath() + QStringLiteral("/quorrel-print-%1.pdf")
+                                       .arg(QRandomGenerator::system()->generate64(), 16, 16, QChar(u'0'));
+            m_handle = m_files.createExclusive(path, NewFileAccess::OwnerOnly, err);
+            if (m_handle)
+                m_path = path;
+        }
+        if (!m_handle)
+            return err;
+        return m_handle->writeAt(0, page.constData(), page.size());
+    }
+    const QString& path() const { return m_path; }
+
+private:
+    FileSystem& m_files;
+    QString m_path;
+    std::unique_ptr<FileHandle> m_handle;
+};
+
 class SystemPrinter : public WindowPrinter
 {
 public:
+    explicit SystemPrinter(FileSystem& files) : m_files(files) {}
+
     bool printWindow(QWidget* window, QString* error) override
     {
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
@@ -120,22 +164,18 @@ public:
             return fail(error, printer.isNull() ? noPrinter
                                                 : QCoreApplication::translate(
                                                       "SystemPrinter", "The print command \"lp\" was not found."));
-        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/quorrel-print-XXXXXX.pdf"));
-        if (!file.open())
-            return fail(error,
-                        QCoreApplication::translate("SystemPrinter", "No temporary file could be made for the page: %1")
-                            .arg(file.errorString()));
-        if (file.write(page) != page.size() || !file.flush())
+        SpoolFile file(m_files);
+        if (const int err = file.write(page))
             return fail(
                 error, QCoreApplication::translate("SystemPrinter", "The page could not be written for the printer: %1")
-                           .arg(file.errorString()));
+                           .arg(fileErrorText(err)));
 
         QProcess job;
         job.setProcessChannelMode(QProcess::MergedChannels);
         QStringList arguments;
         if (!printer.isNull())
             arguments << QStringLiteral("-d") << printer.printerName();
-        arguments << QStringLiteral("-t") << title << QStringLiteral("--") << file.fileName();
+        arguments << QStringLiteral("-t") << title << QStringLiteral("--") << file.path();
         job.start(lp, arguments);
         if (!job.waitForStarted())
             return fail(error,
@@ -173,19 +213,21 @@ public:
         // Replaced as every save is: a failed save leaves an older file of that name as it was,
         // and no half-written one.
         QByteArray page;
-        QString reason;
-        if (!pdfOf(window, pageSize, page, &reason) ||
-            systemFileSystem().replaceSmallFile(QDir::fromNativeSeparators(path), page, ReplaceRule::UserFile) != 0)
-            return fail(error, QCoreApplication::translate(
-                                   "SystemPrinter",
-                                   "The file could not be written. Check the folder exists and you may write in it."));
+        if (!pdfOf(window, pageSize, page, error))
+            return false;
+        if (const int err = m_files.replaceSmallFile(QDir::fromNativeSeparators(path), page, ReplaceRule::UserFile))
+            return fail(error, QCoreApplication::translate("SystemPrinter", "The file %1 could not be written: %2")
+                                   .arg(QDir::toNativeSeparators(path), fileErrorText(err)));
         return true;
     }
+
+private:
+    FileSystem& m_files;
 };
 
 } // namespace
 
-std::unique_ptr<WindowPrinter> makePrintSupportPrinter()
+std::unique_ptr<WindowPrinter> makePrintSupportPrinter(FileSystem& files)
 {
-    return std::make_unique<SystemPrinter>();
+    return std::make_unique<SystemPrinter>(files);
 }

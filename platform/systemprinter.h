@@ -8,5 +8,8 @@
 
 #include <memory>
 
-// The printer of the print module (Qt Print Support finds the default printer).
-std::unique_ptr<WindowPrinter> makePrintSupportPrinter();
+class FileSystem;
+
+// The printer of the print module (Qt Print Support finds the default printer). The page for
+// the spooler and the PDF files are written through files.
+std::unique_ptr<WindowPrinter> makePrintSupportPrinter(FileSystem& files);

@@ -8,26 +8,25 @@
 #include "localfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
-std::unique_ptr<WaveDevice> WaveDevice::open(const QString& fileName, MciError& error)
+std::unique_ptr<WaveDevice> WaveDevice::open(FileSystem& files, const QString& fileName, MciError& error)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists()) {
+    FileStatus info;
+    if (files.lookUp(fileName, info, Links::Follow) != 0) {
         error = MciError::FileNotFound;
         return nullptr;
     }
-    if (!info.isFile()) {
+    if (info.kind != FileKind::Regular) {
         error = MciError::FileUnreadable;
         return nullptr;
     }
-    if (info.size() > MaxFileBytes) {
+    if (info.size > MaxFileBytes) {
         error = MciError::FileTooLarge;
         return nullptr;
     }
     // Opened without waiting: a FIFO put under the name after the look above never blocks.
     QFile file;
-    if (!LocalFile::openRegular(file, fileName)) {
+    if (!LocalFile::openRegular(files, file, fileName)) {
         error = MciError::FileUnreadable;
         return nullptr;
     }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class AudioPlayer;
+class FileSystem;
 
 // An open wave device: the whole file read and decoded at open, so that a file that
 // cannot be played fails at open and leaves nothing open.
@@ -22,7 +23,7 @@ public:
     static constexpr qint64 MaxFileBytes = 128 * 1024 * 1024;
 
     // fileName as given; a relative name is taken from the current folder.
-    static std::unique_ptr<WaveDevice> open(const QString& fileName, MciError& error);
+    static std::unique_ptr<WaveDevice> open(FileSystem& files, const QString& fileName, MciError& error);
 
     MciError play(AudioPlayer& player) const;
     const WavFile& wav() const { return m_wav; }

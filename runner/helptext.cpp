@@ -104,10 +104,10 @@ QString markerFile(const QString& programFolder)
     return marker(programFolder).path;
 }
 
-bool isOn(const QString& programFolder)
+bool isOn(FileSystem& files, const QString& programFolder)
 {
     const ProgramFolder::StateFile file = marker(programFolder);
-    return file.usable() && LocalFile::presenceOf(file.path) == LocalFile::Presence::Absent;
+    return file.usable() && LocalFile::presenceOf(files, file.path) == LocalFile::Presence::Absent;
 }
 
 bool switchOff(FileSystem& files, const QString& programFolder, QString* error)

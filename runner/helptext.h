@@ -26,7 +26,7 @@ namespace AutoHelp {
 QString markerFile(const QString& programFolder);
 // On only while nothing stands under the marker's name. A marker that is there but cannot be
 // read, or a state folder that cannot be used, keeps it off.
-bool isOn(const QString& programFolder);
+bool isOn(FileSystem& files, const QString& programFolder);
 // Creates (or replaces) the marker, whole or not at all. On failure (an unusable state folder
 // among them) returns false with a reason a user can read.
 bool switchOff(FileSystem& files, const QString& programFolder, QString* error);

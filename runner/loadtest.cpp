@@ -10,6 +10,7 @@
 #include "runnerflow.h"
 #include "runstate.h"
 #include "settingsfile.h"
+#include "soundname.h"
 #include "testfile.h"
 #include "testfiledialog.h"
 
@@ -72,8 +73,9 @@ LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent)
 
     // The digest is taken over the bytes as they are read, so that it costs no second reading.
     Results::Digest digest;
-    TestFile::LoadResult loaded = TestFile::load(state.testFileName, state.codePage, TestFile::Problems::FirstOnly,
-                                                 [&digest](QByteArrayView bytes) { digest.add(bytes); });
+    TestFile::LoadResult loaded =
+        TestFile::load(platform.files, state.testFileName, state.codePage, TestFile::Problems::FirstOnly,
+                       [&digest](QByteArrayView bytes) { digest.add(bytes); });
     if (!loaded.content)
         return fail();
     TestFile::Content& content = *loaded.content;
@@ -84,6 +86,7 @@ LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent)
     state.helpText = content.helpText;
     state.questionCount = content.questions.size();
     state.questionTable = std::move(content.questions);
+    platform.media.setSoundFolders(SoundName::folders(state.testFileName, state.programFolder, state.startFolder));
 
     const int n = state.questionCount;
     const QString answer =
@@ -99,7 +102,7 @@ LoadOutcome LoadTest(RunState& state, Platform& platform, QWidget* parent)
 
 void Continue(RunState& state, Platform& platform, RunnerFlow& flow, QWidget* parent)
 {
-    const SettingsFile::Predefined predefined = SettingsFile::predefinedTestFile(state.programFolder);
+    const SettingsFile::Predefined predefined = SettingsFile::predefinedTestFile(platform.files, state.programFolder);
     switch (predefined.outcome) {
     case SettingsFile::Predefined::Outcome::Named:
         state.testFileName = predefined.testFile;

@@ -10,6 +10,7 @@
 #include "translators.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv)
 {
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
 
     SystemPlatform system(RunState::ProgramTitle, ProgramFolder::ofRunningProgram());
     RunState state;
+    state.startFolder = QDir::currentPath();
     RunnerApp runner(state, system.platform(), ProgramFolder::ofRunningProgram());
     runner.start();
     if (runner.ended())

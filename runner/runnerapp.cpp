@@ -126,7 +126,7 @@ void RunnerApp::loadMainWindow()
     m_platform.random.seedFromTimeOfDay();
 
     const QString folder = m_state.programFolder;
-    const bool autoHelpOn = AutoHelp::isOn(folder);
+    const bool autoHelpOn = AutoHelp::isOn(m_platform.files, folder);
     m_main->setAutoHelpMark(autoHelpOn);
     if (autoHelpOn)
         ShowHelpText(m_main, m_platform.dialogs, folder, m_state.codePage);

@@ -25,6 +25,7 @@ struct RunState
 
     // Set by every load of the main window.
     QString programFolder;
+    QString startFolder; // the folder the program was started in, which it never leaves
     QString appTitle;
     QString appVersion;
 

@@ -32,13 +32,13 @@ QString path(const QString& programFolder)
     return stateFile(programFolder).path;
 }
 
-bool selectingDisabled(const QString& programFolder)
+bool selectingDisabled(FileSystem& files, const QString& programFolder)
 {
     const ProgramFolder::StateFile file = stateFile(programFolder);
-    return !file.usable() || LocalFile::presenceOf(file.path) != LocalFile::Presence::Absent;
+    return !file.usable() || LocalFile::presenceOf(files, file.path) != LocalFile::Presence::Absent;
 }
 
-Predefined predefinedTestFile(const QString& programFolder)
+Predefined predefinedTestFile(FileSystem& files, const QString& programFolder)
 {
     const ProgramFolder::StateFile file = stateFile(programFolder);
     const QString name = QDir::toNativeSeparators(file.path);
@@ -50,7 +50,7 @@ Predefined predefinedTestFile(const QString& programFolder)
                                  .arg(name, file.problem);
         return predefined;
     }
-    const LocalFile::Contents contents = LocalFile::readRegular(file.path, ReadLimit);
+    const LocalFile::Contents contents = LocalFile::readRegular(files, file.path, ReadLimit);
     if (contents.outcome == LocalFile::Contents::Outcome::Absent) {
         predefined.outcome = Predefined::Outcome::Absent;
         return predefined;

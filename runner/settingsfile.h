@@ -19,7 +19,7 @@ namespace SettingsFile {
 QString path(const QString& programFolder);
 
 // The refresh of the File menu's marks: anything but absence counts as disabled.
-bool selectingDisabled(const QString& programFolder);
+bool selectingDisabled(FileSystem& files, const QString& programFolder);
 
 // What Continue loads.
 struct Predefined
@@ -33,7 +33,7 @@ struct Predefined
     QString testFile;
     QString message; // for Unreadable: what the learner is told, naming the file
 };
-Predefined predefinedTestFile(const QString& programFolder);
+Predefined predefinedTestFile(FileSystem& files, const QString& programFolder);
 
 // The disable flow's write: testFile becomes the predefined test file, as a quoted line in the
 // file system's own encoding. False, with the message in error, when its name cannot be held

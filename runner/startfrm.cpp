@@ -153,7 +153,7 @@ void startfrm::setSelectingDisabled(bool disabled)
 
 void startfrm::refreshMarks()
 {
-    setSelectingDisabled(SettingsFile::selectingDisabled(m_state.programFolder));
+    setSelectingDisabled(SettingsFile::selectingDisabled(m_platform.files, m_state.programFolder));
 }
 
 void startfrm::setAutoHelpMark(bool on)

@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     ResultsWindow window(dialogs, systemFileSystem(), Results::systemAccounts(),
                          InstallSettings::codePage(programFolder).codePage);
     // Printing comes through the print module beside the program, loaded at the first print.
-    const std::unique_ptr<WindowPrinter> printer = makeSystemPrinter(programFolder);
+    const std::unique_ptr<WindowPrinter> printer = makeSystemPrinter(programFolder, systemFileSystem());
     window.setPrinter(printer.get());
     window.show();
     // A folder named on the command line, else the installation's results folder.

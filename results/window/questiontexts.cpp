@@ -5,24 +5,19 @@
 #include "questiontexts.h"
 
 #include "digest.h"
-#include "localfile.h"
 #include "testfile.h"
 
 #include <QCoreApplication>
 
 namespace QuestionTexts {
 
-Shown of(const QString& file, const QString& digest, int record, const CodePage& codePage)
+Shown of(FileSystem& files, const QString& file, const QString& digest, int record, const CodePage& codePage)
 {
-    const qint64 largest = qint64(TestFile::MaxQuestions + 2) * TestRecord::RecordLength;
-    const LocalFile::Contents bytes = LocalFile::readRegular(file, largest);
-    if (bytes.outcome != LocalFile::Contents::Outcome::Read)
-        return {QCoreApplication::translate("QuestionTexts", "The test file %1 cannot be read: %2")
-                    .arg(file, bytes.outcome == LocalFile::Contents::Outcome::Absent
-                                   ? QCoreApplication::translate("QuestionTexts", "it does not exist")
-                                   : bytes.reason),
-                false};
-    const TestFile::LoadResult loaded = TestFile::load(file, codePage);
+    // The digest is taken over the bytes the load reads, as the runner takes it: one reading
+    // gives both, so the texts shown are those of the version the digest names.
+    Results::Digest read;
+    const TestFile::LoadResult loaded = TestFile::load(files, file, codePage, TestFile::Problems::FirstOnly,
+                                                       [&read](QByteArrayView bytes) { read.add(bytes); });
     if (!loaded.content)
         return {QCoreApplication::translate("QuestionTexts", "The test file %1 cannot be read: %2")
                     .arg(file, loaded.problems.empty() ? QString() : loaded.problems.front().message),
@@ -35,7 +30,7 @@ Shown of(const QString& file, const QString& digest, int record, const CodePage&
                 false};
     const QuestionRow q = loaded.content->questions.row(row);
     QString text;
-    if (Results::Digest::of(bytes.bytes) != digest)
+    if (read.hex() != digest)
         text +=
             QCoreApplication::translate(
                 "QuestionTexts", "The test file has been changed since these runs: this is record %1 as it is now.\n\n")

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class FileSystem;
+
 // A question's texts as the test file holds them now, for the item analysis: the record is
 // read from the file the runs opened, and a file whose digest has changed since is said to be.
 namespace QuestionTexts {
@@ -18,6 +20,7 @@ struct Shown
     bool found = false;
 };
 
-Shown of(const QString& file, const QString& digest, int record, const CodePage& codePage);
+// The file is read through files, once, as the runner reads it.
+Shown of(FileSystem& files, const QString& file, const QString& digest, int record, const CodePage& codePage);
 
 } // namespace QuestionTexts

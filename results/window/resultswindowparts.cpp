@@ -181,7 +181,7 @@ void ResultsWindow::showQuestion(int row)
         return;
     const Results::TestVersion& v = m_collected.tests[size_t(m_current)];
     const int record = m_items->item(row, 0)->data(Qt::UserRole).toInt();
-    const QuestionTexts::Shown shown = QuestionTexts::of(v.file, v.digest, record, m_codePage);
+    const QuestionTexts::Shown shown = QuestionTexts::of(m_files, v.file, v.digest, record, m_codePage);
     m_dialogs.message(this, shown.text, tr("Record %1 of %2").arg(record).arg(v.title), MsgButtons::Ok,
                       shown.found ? MsgIcon::Information : MsgIcon::Exclamation);
 }

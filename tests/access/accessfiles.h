@@ -5,6 +5,7 @@
 #pragma once
 
 #include "authorizecodefile.h"
+#include "filesystem.h"
 #include "programfolder.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ inline bool storeCode(const QString& folder, const QString& code)
 // Whether the code file, read afresh, takes code.
 inline bool codeInForce(const QString& folder, const QString& code)
 {
-    AuthorizeCodeFile file;
+    AuthorizeCodeFile file(systemFileSystem());
     file.load(folder, QStringLiteral("\x01never"));
     return file.matches(code);
 }

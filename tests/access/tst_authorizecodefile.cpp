@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "authorizecodefile.h"
+#include "filesystem.h"
 #include "programfolder.h"
 
 #include "testenv.h"
@@ -104,7 +105,7 @@ void tst_AuthorizeCodeFile::plainLine()
     QFETCH(bool, accepted);
 
     writeFile(content);
-    AuthorizeCodeFile file;
+    AuthorizeCodeFile file(systemFileSystem());
     const auto report = file.load(m_dir->path(), QStringLiteral("heron"));
     QVERIFY(!report.recreated);
     QVERIFY(!report.temporary);
@@ -123,7 +124,7 @@ void tst_AuthorizeCodeFile::plainLine()
         QVERIFY(!upgraded.contains(typed.toUtf8()));
         QVERIFY(!upgraded.contains(content.trimmed()));
     }
-    AuthorizeCodeFile again;
+    AuthorizeCodeFile again(systemFileSystem());
     again.load(m_dir->path(), QStringLiteral("heron"));
     QVERIFY(again.matches(typed));
     QVERIFY(!again.matches(typed + u'x'));
@@ -133,7 +134,7 @@ void tst_AuthorizeCodeFile::upgradeLeavesADigestAlone()
 {
     const QByteArray digest = AuthorizeCodeFile::digestOf(QStringLiteral("heron")) + "\r\n";
     writeFile(digest);
-    AuthorizeCodeFile file;
+    AuthorizeCodeFile file(systemFileSystem());
     file.load(m_dir->path(), QStringLiteral("plover"));
     QVERIFY(file.matches(QStringLiteral("heron")));
     QVERIFY(file.upgradeToDigest());
@@ -153,7 +154,7 @@ void tst_AuthorizeCodeFile::unreadableFileIsWrittenAnew()
     if (present)
         writeFile({});
 
-    AuthorizeCodeFile file;
+    AuthorizeCodeFile file(systemFileSystem());
     const auto report = file.load(m_dir->path(), QStringLiteral("plover"));
     QVERIFY(report.recreated);
     QVERIFY(report.temporary);
@@ -165,7 +166,7 @@ void tst_AuthorizeCodeFile::unreadableFileIsWrittenAnew()
     QVERIFY(file.matches(QStringLiteral("plover")));
 
     // The next reader finds the initial code in force, but does not write the file again.
-    AuthorizeCodeFile next;
+    AuthorizeCodeFile next(systemFileSystem());
     const auto second = next.load(m_dir->path(), QStringLiteral("plover"));
     QVERIFY(second.temporary);
     QVERIFY(!second.recreated);
@@ -174,7 +175,7 @@ void tst_AuthorizeCodeFile::unreadableFileIsWrittenAnew()
 
 void tst_AuthorizeCodeFile::temporaryWhileInitialCodeIsStored()
 {
-    AuthorizeCodeFile file;
+    AuthorizeCodeFile file(systemFileSystem());
     QVERIFY(file.load(m_dir->path(), QStringLiteral("plover")).temporary);
     QVERIFY(file.store(QStringLiteral("heron")));
     QVERIFY(!file.load(m_dir->path(), QStringLiteral("plover")).temporary);
@@ -186,7 +187,7 @@ void tst_AuthorizeCodeFile::temporaryWhileInitialCodeIsStored()
 
 void tst_AuthorizeCodeFile::storeWritesOnlyTheDigest()
 {
-    AuthorizeCodeFile file;
+    AuthorizeCodeFile file(systemFileSystem());
     file.load(m_dir->path(), QStringLiteral("plover"));
     QVERIFY(file.store(QStringLiteral("Kestrel 9")));
     const QByteArray first = readFile();
@@ -200,7 +201,7 @@ void tst_AuthorizeCodeFile::storeWritesOnlyTheDigest()
     // The object and a fresh reader both hold the new code, exactly.
     QVERIFY(file.matches(QStringLiteral("Kestrel 9")));
     QVERIFY(!file.matches(QStringLiteral("plover")));
-    AuthorizeCodeFile reader;
+    AuthorizeCodeFile reader(systemFileSystem());
     reader.load(m_dir->path(), QStringLiteral("plover"));
     QVERIFY(reader.matches(QStringLiteral("Kestrel 9")));
     QVERIFY(!reader.matches(QStringLiteral("kestrel 9")));
@@ -218,7 +219,7 @@ void tst_AuthorizeCodeFile::storeWritesOnlyTheDigest()
 
 void tst_AuthorizeCodeFile::storeFailureKeepsTheOldCode()
 {
-    AuthorizeCodeFile file;
+    AuthorizeCodeFile file(systemFileSystem());
     file.load(m_dir->path(), QStringLiteral("plover"));
     QVERIFY(file.store(QStringLiteral("heron")));
 
@@ -241,7 +242,7 @@ void tst_AuthorizeCodeFile::loadFailureKeepsTheInitialCode()
     f.close();
     const QString folder = blocker + QStringLiteral("/programs");
 
-    AuthorizeCodeFile file;
+    AuthorizeCodeFile file(systemFileSystem());
     const auto report = file.load(folder, QStringLiteral("plover"));
     QVERIFY(report.temporary);
     QVERIFY(report.recreated);
@@ -284,7 +285,7 @@ void tst_AuthorizeCodeFile::refusedDigestLine()
 
     const QByteArray content = line + "\r\n";
     writeFile(content);
-    AuthorizeCodeFile file;
+    AuthorizeCodeFile file(systemFileSystem());
     const auto report = file.load(m_dir->path(), QStringLiteral("x"));
     QVERIFY(!report.recreated);
     QVERIFY(!report.temporary);
@@ -347,7 +348,7 @@ void tst_AuthorizeCodeFile::parameterBounds()
         QStringLiteral("$v=%1$m=%2,t=%3,p=%4").arg(version).arg(memoryKiB).arg(iterations).arg(lanes).toLatin1());
     QVERIFY(AuthorizeCodeFile::parseDigest(line));
     writeFile(line + "\r\n");
-    AuthorizeCodeFile file;
+    AuthorizeCodeFile file(systemFileSystem());
     QCOMPARE(file.load(m_dir->path(), QStringLiteral("plover")).locked, !within);
 }
 
@@ -399,7 +400,7 @@ void tst_AuthorizeCodeFile::presentButUnreadable()
         QCOMPARE(TestSystem::makeFifo(path()), 0);
     }
 
-    AuthorizeCodeFile file;
+    AuthorizeCodeFile file(systemFileSystem());
     AuthorizeCodeFile::LoadReport report;
     bool opened = true;
     {

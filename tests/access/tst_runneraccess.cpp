@@ -5,6 +5,7 @@
 #include "accessdialog.h"
 #include "accessfiles.h"
 #include "fakeplatform.h"
+#include "filesystem.h"
 #include "geometry.h"
 #include "loadtest.h"
 #include "runstate.h"
@@ -317,11 +318,11 @@ void tst_RunnerAccess::disableFlow()
     QVERIFY(!dialog || !dialog->isVisible());
     QVERIFY(WindowInput::isFree(m_mainWindow.get()));
     QCOMPARE(m_marks, QList<bool>{true});
-    QVERIFY(SettingsFile::selectingDisabled(folder()));
+    QVERIFY(SettingsFile::selectingDisabled(systemFileSystem(), folder()));
     const QByteArray written = read(settingsFile());
     QCOMPARE(written, '"' + QFile::encodeName(chosen) + "\"\r\n");
     // Continue reads it back whole.
-    QCOMPARE(SettingsFile::predefinedTestFile(folder()).testFile, chosen);
+    QCOMPARE(SettingsFile::predefinedTestFile(systemFileSystem(), folder()).testFile, chosen);
 }
 
 void tst_RunnerAccess::enableFlow_data()
@@ -337,7 +338,7 @@ void tst_RunnerAccess::enableFlow()
     QVERIFY(storeCode(folder(), QStringLiteral("heron")));
     if (present)
         QVERIFY(write(settingsFile(), "\"/tests/a.txt\"\r\n"));
-    QCOMPARE(SettingsFile::selectingDisabled(folder()), present);
+    QCOMPARE(SettingsFile::selectingDisabled(systemFileSystem(), folder()), present);
 
     QPointer<QWidget> dialog = show(SelectionRequest::Enable);
     enter(QStringLiteral("heron"));
@@ -345,7 +346,7 @@ void tst_RunnerAccess::enableFlow()
     QVERIFY(!dialog || !dialog->isVisible());
     QVERIFY(WindowInput::isFree(m_mainWindow.get()));
     QCOMPARE(m_marks, QList<bool>{false});
-    QVERIFY(!SettingsFile::selectingDisabled(folder()));
+    QVERIFY(!SettingsFile::selectingDisabled(systemFileSystem(), folder()));
 
     // The next showing starts empty and reads the code file again.
     QVERIFY(storeCode(folder(), QStringLiteral("osprey")));

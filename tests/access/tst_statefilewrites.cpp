@@ -119,7 +119,7 @@ bool writeStateFile(StateFile file, const QString& folder, QString& error)
 {
     switch (file) {
     case StateFile::Code: {
-        AuthorizeCodeFile code;
+        AuthorizeCodeFile code(systemFileSystem());
         code.load(folder, QStringLiteral("plover"));
         return code.store(QStringLiteral("heron"), &error);
     }
@@ -142,7 +142,7 @@ bool writeStateFile(StateFile file, const QString& folder, QString& error)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const QStringList shown = fake.dialogs.shownTexts();
         error = shown.isEmpty() ? QString() : shown.last();
-        const SettingsFile::Predefined fixed = SettingsFile::predefinedTestFile(folder);
+        const SettingsFile::Predefined fixed = SettingsFile::predefinedTestFile(systemFileSystem(), folder);
         return done && fixed.outcome == SettingsFile::Predefined::Outcome::Named &&
                fixed.testFile == u"/srv/tests/fixed.txt"_qs;
     }
@@ -313,7 +313,7 @@ void tst_StateFileWrites::anotherTeacherReplaces()
 
     // The learner reads what the teachers left.
     const As learner(Learner);
-    const LocalFile::Contents seen = LocalFile::readRegular(name, 4096, Links::Refuse);
+    const LocalFile::Contents seen = LocalFile::readRegular(systemFileSystem(), name, 4096, Links::Refuse);
     QCOMPARE(int(seen.outcome), int(LocalFile::Contents::Outcome::Read));
     QVERIFY(!seen.bytes.isEmpty());
     if (StateFile(file) == StateFile::Code)
@@ -355,25 +355,26 @@ void tst_StateFileWrites::fifoNeverHolds()
     };
 
     LocalFile::Contents contents;
-    QVERIFY(bounded([&] { contents = LocalFile::readRegular(name, 4096, Links::Refuse); }));
+    QVERIFY(bounded([&] { contents = LocalFile::readRegular(systemFileSystem(), name, 4096, Links::Refuse); }));
     QCOMPARE(int(contents.outcome), int(LocalFile::Contents::Outcome::Unreadable));
     QCOMPARE(contents.reason, QStringLiteral("it is not a file"));
 
     QString reason;
     QVERIFY(bounded([&] {
         QFile opened;
-        LocalFile::openRegular(opened, name, &reason, Links::Refuse);
+        LocalFile::openRegular(systemFileSystem(), opened, name, &reason, Links::Refuse);
     }));
     QCOMPARE(reason, QStringLiteral("the file is not a regular file"));
 
     AuthorizeCodeFile::LoadReport report;
     if (StateFile(file) == StateFile::Code) {
-        QVERIFY(bounded([&] { report = AuthorizeCodeFile().load(folder(), QStringLiteral("plover")); }));
+        QVERIFY(
+            bounded([&] { report = AuthorizeCodeFile(systemFileSystem()).load(folder(), QStringLiteral("plover")); }));
         QVERIFY(report.locked);
         QVERIFY2(report.error.contains(QDir::toNativeSeparators(name)), qPrintable(report.error));
     }
     if (StateFile(file) == StateFile::AutoHelp)
-        QVERIFY(bounded([&] { AutoHelp::isOn(folder()); }));
+        QVERIFY(bounded([&] { AutoHelp::isOn(systemFileSystem(), folder()); }));
 
     // A teacher's write refuses it as well, and leaves it standing.
     QString error;

@@ -4,6 +4,7 @@
 
 #include "accessfiles.h"
 #include "fakeplatform.h"
+#include "filesystem.h"
 #include "helptext.h"
 #include "runnerapp.h"
 #include "runstate.h"
@@ -113,7 +114,7 @@ void tst_StateFolder::runnerWritesOnlyThere()
     QCOMPARE(m_fake->dialogs.shown().size(), size_t(4)); // no marker yet: the help
     action("autohelp")->trigger();
     QCOMPARE(read(stateFile(ProgramFolder::AutoHelpFileName)), QByteArray("\"autohelp\"\r\n"));
-    QVERIFY(!AutoHelp::isOn(programs()));
+    QVERIFY(!AutoHelp::isOn(systemFileSystem(), programs()));
 
     // The code file is made in the state folder; the predefined test is fixed there.
     m_fake->dialogs.clearShown();
@@ -126,8 +127,8 @@ void tst_StateFolder::runnerWritesOnlyThere()
     QCOMPARE(read(stateFile(ProgramFolder::SettingsFileName)), '"' + QFile::encodeName(test) + "\"\r\n");
     emit m_app->mainWindow()->findChild<QMenu*>(QStringLiteral("mfile"))->aboutToShow();
     QVERIFY(action("dissel")->isChecked());
-    QVERIFY(SettingsFile::selectingDisabled(programs()));
-    QCOMPARE(SettingsFile::predefinedTestFile(programs()).testFile, test);
+    QVERIFY(SettingsFile::selectingDisabled(systemFileSystem(), programs()));
+    QCOMPARE(SettingsFile::predefinedTestFile(systemFileSystem(), programs()).testFile, test);
 
     // Continue loads it without asking for a file.
     m_fake->dialogs.clearShown();
@@ -165,7 +166,8 @@ void tst_StateFolder::filesInTheProgramFolderCountForNothing()
     QVERIFY(action("autohelp")->isChecked());
     emit m_app->mainWindow()->findChild<QMenu*>(QStringLiteral("mfile"))->aboutToShow();
     QVERIFY(action("sel")->isChecked());
-    QCOMPARE(SettingsFile::predefinedTestFile(programs()).outcome, SettingsFile::Predefined::Outcome::Absent);
+    QCOMPARE(SettingsFile::predefinedTestFile(systemFileSystem(), programs()).outcome,
+             SettingsFile::Predefined::Outcome::Absent);
 
     m_fake->dialogs.clearShown();
     action("sel")->trigger();

@@ -83,14 +83,14 @@ void tst_LocalFile::reading()
     if (standing == u"link" || standing == u"dangling")
         QVERIFY(QFile::link(target, path));
 
-    const LocalFile::Contents contents = LocalFile::readRegular(path, 100, Links(links));
+    const LocalFile::Contents contents = LocalFile::readRegular(systemFileSystem(), path, 100, Links(links));
     QCOMPARE(int(contents.outcome), outcome);
     QCOMPARE(contents.reason, reason);
     QCOMPARE(contents.bytes,
              outcome == int(LocalFile::Contents::Outcome::Read) ? QByteArray("\"t.txt\"\r\n") : QByteArray());
     QFile file;
     QString why;
-    QCOMPARE(LocalFile::openRegular(file, path, &why, Links(links)), openReason.isEmpty());
+    QCOMPARE(LocalFile::openRegular(systemFileSystem(), file, path, &why, Links(links)), openReason.isEmpty());
     QCOMPARE(why, openReason);
 }
 

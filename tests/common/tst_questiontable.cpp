@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "filesystem.h"
 #include "questiontable.h"
 #include "testfile.h"
 #include "testfilebuilder.h"
@@ -72,7 +73,7 @@ void tst_QuestionTable::rowsReadAsTheirRecords()
     const QString path = m_dir.filePath(QTest::currentDataTag());
     QVERIFY(writeTestFile(path, records));
 
-    const auto loaded = TestFile::load(path, cp);
+    const auto loaded = TestFile::load(systemFileSystem(), path, cp);
     QVERIFY(loaded.content);
     const QuestionTable& table = loaded.content->questions;
     QVERIFY(table.codePage() == cp);
@@ -146,7 +147,7 @@ void tst_QuestionTable::loneLeadByteEndsItsField()
     const QString path = m_dir.filePath(QTest::currentDataTag());
     QVERIFY(writeTestFile(path, records));
 
-    const auto loaded = TestFile::load(path, cp);
+    const auto loaded = TestFile::load(systemFileSystem(), path, cp);
     QVERIFY(loaded.content);
     const QuestionRow row = loaded.content->questions.row(0);
     const TestRecord& record = records[1];

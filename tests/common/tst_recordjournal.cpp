@@ -141,7 +141,7 @@ void tst_RecordJournal::load()
         QCOMPARE(TestSystem::makeFifo(notePath), 0);
     else if (!note.isEmpty())
         QVERIFY(writeBytes(notePath, note));
-    const TestFile::LoadResult loaded = TestFile::load(file, CodePage());
+    const TestFile::LoadResult loaded = TestFile::load(systemFileSystem(), file, CodePage());
     if (refusal.isEmpty()) {
         QVERIFY(loaded.content);
         QCOMPARE(loaded.content->questions.size(), 3);
@@ -167,17 +167,17 @@ void tst_RecordJournal::loadWaitsForAWriter()
     QVERIFY(reader);
 
     QCOMPARE(reader->lock(LockKind::Shared, 0), 0);
-    QVERIFY(TestFile::load(file, CodePage()).content);
+    QVERIFY(TestFile::load(systemFileSystem(), file, CodePage()).content);
     QCOMPARE(writer->lock(LockKind::Exclusive, 0), FileSystem::LockHeld);
     QCOMPARE(reader->unlock(), 0);
 
     QCOMPARE(writer->lock(LockKind::Exclusive, 0), 0);
-    const TestFile::LoadResult refused = TestFile::load(file, CodePage());
+    const TestFile::LoadResult refused = TestFile::load(systemFileSystem(), file, CodePage());
     QVERIFY(!refused.content);
     QCOMPARE(refused.problems.front().message,
              QStringLiteral("the editor is saving this file right now; try again in a moment"));
     QCOMPARE(writer->unlock(), 0);
-    QVERIFY(TestFile::load(file, CodePage()).content);
+    QVERIFY(TestFile::load(systemFileSystem(), file, CodePage()).content);
 }
 
 QTEST_GUILESS_MAIN(tst_RecordJournal)

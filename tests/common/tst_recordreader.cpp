@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "fakefilesystem.h"
 #include "partlyreadfile.h"
+#include "recordjournal.h"
 #include "recordreader.h"
 #include "testfilebuilder.h"
 
@@ -22,6 +24,10 @@ private slots:
     void fewerBytesThanItsLength_data();
     void fewerBytesThanItsLength();
     void notOpened();
+    void opening_data();
+    void opening();
+    void tooLarge_data();
+    void tooLarge();
 
 private:
     QTemporaryDir m_dir;
@@ -62,7 +68,7 @@ void tst_RecordReader::counts()
     QCOMPARE(out.write(QByteArray(length, ' ')), length);
     out.close();
 
-    RecordReader reader(path);
+    RecordReader reader(systemFileSystem(), path);
     QVERIFY(reader.isOpen());
     QCOMPARE(reader.length(), length);
     QCOMPARE(reader.records(), records);
@@ -71,7 +77,7 @@ void tst_RecordReader::counts()
         QCOMPARE(reader.tooShort(), tooShort);
     if (!notWhole.isEmpty())
         QCOMPARE(reader.notWhole(), notWhole);
-    const RecordBytes read = reader.read();
+    const RecordBytes read = reader.read(RecordReader::MaxRecords);
     QVERIFY(read.problem.isEmpty());
     QCOMPARE(read.count(), records);
 }
@@ -81,7 +87,8 @@ void tst_RecordReader::readsAtMost_data()
     QTest::addColumn<qint64>("max");
     QTest::addColumn<qint64>("count");
 
-    QTest::newRow("all") << qint64(-1) << qint64(5);
+    QTest::newRow("all") << RecordReader::MaxRecords << qint64(5);
+    QTest::newRow("below none") << qint64(-1) << qint64(0);
     QTest::newRow("fewer") << qint64(2) << qint64(2);
     QTest::newRow("exactly") << qint64(5) << qint64(5);
     QTest::newRow("more than there are") << qint64(9) << qint64(5);
@@ -129,23 +136,125 @@ void tst_RecordReader::fewerBytesThanItsLength()
     PartlyReadFile file(joined(records), given, fails, 1000);
     RecordReader reader(file);
     QCOMPARE(reader.records(), 5);
-    const RecordBytes read = reader.read();
+    const RecordBytes read = reader.read(RecordReader::MaxRecords);
     QCOMPARE(read.count(), count);
     QCOMPARE(read.bytes.size(), count * TestRecord::RecordLength); // whole records only
     QCOMPARE(read.problem, problem);
     QVERIFY(read.record(count) == records[count - 1]);
+
+    // A record at a time, the same records and the same words.
+    PartlyReadFile again(joined(records), given, fails, 1000);
+    RecordReader oneByOne(again);
+    TestRecord r;
+    qint64 got = 0;
+    while (oneByOne.next(r)) {
+        ++got;
+        QVERIFY(r == records[got - 1]);
+        QCOMPARE(oneByOne.recordNumber(), got);
+    }
+    QCOMPARE(got, count);
+    QCOMPARE(oneByOne.problem(), problem);
 }
 
 void tst_RecordReader::notOpened()
 {
-    RecordReader absent(m_dir.filePath(QStringLiteral("missing.txt")));
+    RecordReader absent(systemFileSystem(), m_dir.filePath(QStringLiteral("missing.txt")));
     QVERIFY(!absent.isOpen());
     QCOMPARE(absent.openProblem(), QStringLiteral("the file does not exist"));
-    QCOMPARE(absent.read().count(), 0);
+    QCOMPARE(absent.read(RecordReader::MaxRecords).count(), 0);
 
-    RecordReader folder(m_dir.path());
+    RecordReader folder(systemFileSystem(), m_dir.path());
     QVERIFY(!folder.isOpen());
     QCOMPARE(folder.openProblem(), QStringLiteral("the file is not a regular file"));
+}
+
+void tst_RecordReader::opening_data()
+{
+    QTest::addColumn<QString>("beside"); // "note": an interrupted save's; "lock": an editor writing
+    QTest::addColumn<bool>("showNote");  // RecordReader::Note::Show
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("problem"); // openProblem(), or noteStanding() when opened
+    const QString interrupted = QStringLiteral(
+        "the editor stopped while it saved record 3 of this file; open the file in the editor once to put that "
+        "record back");
+    const QString saving = QStringLiteral("the editor is saving this file right now; try again in a moment");
+    QTest::newRow("nothing") << QString() << false << true << QString();
+    QTest::newRow("a note, refused") << "note" << false << false << interrupted;
+    QTest::newRow("a note, shown") << "note" << true << true << interrupted;
+    QTest::newRow("a writer, refused") << "lock" << false << false << saving;
+    QTest::newRow("a writer, not shown either") << "lock" << true << false << saving;
+    QTest::newRow("an open failure") << "fail" << false << false << "the file cannot be opened: Permission denied";
+}
+
+// Every reader opens a test file as the runner's load does, through the file system it is handed.
+void tst_RecordReader::opening()
+{
+    QFETCH(QString, beside);
+    QFETCH(bool, showNote);
+    QFETCH(bool, opened);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("test.txt"));
+    QVERIFY(writeTestFile(path, numberedTest(3)));
+    FakeFileSystem files;
+    if (beside == u"note") {
+        RecordJournal::Entry entry;
+        entry.offset = 2 * TestRecord::RecordLength;
+        entry.oldLength = 4 * TestRecord::RecordLength;
+        entry.oldBytes = QByteArray(TestRecord::RecordLength, 'x');
+        QFile note(RecordJournal::pathFor(path));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        QVERIFY(note.write(RecordJournal::encode(entry)) > 0);
+    } else if (beside == u"lock") {
+        files.holdLock(QStringLiteral("test.txt"), LockKind::Exclusive);
+    } else if (beside == u"fail") {
+        files.failNext(FileCall::OpenToRead, EACCES);
+    }
+    RecordReader reader(files, path, showNote ? RecordReader::Note::Show : RecordReader::Note::Refuse);
+    QCOMPARE(reader.isOpen(), opened);
+    QCOMPARE(opened ? reader.noteStanding() : reader.openProblem(), problem);
+    if (opened)
+        QCOMPARE(reader.read(RecordReader::MaxRecords).count(), 4);
+}
+
+void tst_RecordReader::tooLarge_data()
+{
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<bool>("tooLarge");
+    constexpr qint64 R = TestRecord::RecordLength;
+    QTest::newRow("the largest test") << RecordReader::MaxRecords * R << false;
+    QTest::newRow("the largest test and a part") << RecordReader::MaxRecords * R + R - 1 << false;
+    QTest::newRow("one record more") << (RecordReader::MaxRecords + 1) * R << true;
+    QTest::newRow("10 TB") << qint64(10) * 1000 * 1000 * 1000 * 1000 << true;
+}
+
+// A file of more records than any test holds is said to be, and no read goes past the largest
+// test; the sparse file costs no disk and the reader no memory.
+void tst_RecordReader::tooLarge()
+{
+    QFETCH(qint64, length);
+    QFETCH(bool, tooLarge);
+    const QString path = m_dir.filePath(QStringLiteral("sparse.txt"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        if (!f.resize(length))
+            QSKIP("this file system cannot hold a sparse file that long");
+    }
+    RecordReader reader(systemFileSystem(), path);
+    QVERIFY(reader.isOpen());
+    QCOMPARE(reader.tooLarge(), tooLarge);
+    if (tooLarge)
+        QCOMPARE(reader.tooMany(), QStringLiteral("the file holds %1 question records; the runner loads at most 32766")
+                                       .arg(length / TestRecord::RecordLength - 1));
+    TestRecord r;
+    qint64 read = 0;
+    while (read < RecordReader::MaxRecords + 2 && reader.next(r))
+        ++read;
+    QCOMPARE(read, std::min(RecordReader::MaxRecords, length / TestRecord::RecordLength));
+    QVERIFY(!reader.next(r));
+    QCOMPARE(reader.read(10).count(), 0);
+    QFile::remove(path);
 }
 
 QTEST_APPLESS_MAIN(tst_RecordReader)

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "filesystem.h"
 #include "soundname.h"
 
 #include <QDir>
@@ -85,14 +86,14 @@ void tst_SoundName::find()
     const QStringList folders = bothFolders ? QStringList{m_first, m_second} : QStringList{m_first};
     // A name the file layer refuses (Qt warns of it) never reaches it.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    const auto where = SoundName::find(name, folders);
+    const auto where = SoundName::find(systemFileSystem(), name, folders);
     QCOMPARE(where.has_value(), !found.isEmpty());
     if (where) {
         QCOMPARE(where->path, m_dir.filePath(found));
         QCOMPARE(where->size, size);
         QCOMPARE(where->playable(), usable);
     }
-    QCOMPARE(SoundName::isUsable(name, folders), usable);
+    QCOMPARE(SoundName::isUsable(systemFileSystem(), name, folders), usable);
 }
 
 // An absolute name is looked up as it is, whatever the folders.
@@ -103,7 +104,7 @@ void tst_SoundName::pathIn()
     QString windows = absolute;
     windows.replace(u'/', u'\\');
     QCOMPARE(SoundName::pathIn(windows, m_first), absolute);
-    const auto where = SoundName::find(absolute, {m_first});
+    const auto where = SoundName::find(systemFileSystem(), absolute, {m_first});
     QVERIFY(where);
     QCOMPARE(where->path, absolute);
     QCOMPARE(where->size, 100);

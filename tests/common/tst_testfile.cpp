@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cutfile.h"
+#include "filesystem.h"
 #include "partlyreadfile.h"
 #include "testfile.h"
 #include "testfilebuilder.h"
@@ -48,7 +49,7 @@ void tst_TestFile::accepted()
     QVERIFY(writeTestFile(path, records));
     QCOMPARE(QFileInfo(path).size(), 4146);
 
-    const auto result = TestFile::load(path, CodePage());
+    const auto result = TestFile::load(systemFileSystem(), path, CodePage());
     QVERIFY(result.problems.empty());
     QVERIFY(result.content);
     const TestFile::Content& c = *result.content;
@@ -123,7 +124,7 @@ void tst_TestFile::refused()
     const QString path = m_dir.filePath(QTest::currentDataTag());
     QVERIFY(writeTestFile(path, records));
 
-    const auto result = TestFile::load(path, cp);
+    const auto result = TestFile::load(systemFileSystem(), path, cp);
     QVERIFY(!result.content);
     QCOMPARE(result.problems.size(), size_t(1));
     QCOMPARE(result.problems[0].record, record);
@@ -166,7 +167,7 @@ void tst_TestFile::mostQuestions()
             QVERIFY(last.write(f, TestFile::MaxQuestions + 1 + k));
     }
 
-    const auto result = TestFile::load(path, CodePage());
+    const auto result = TestFile::load(systemFileSystem(), path, CodePage());
     QFile::remove(path);
     if (record >= 0) {
         QVERIFY(!result.content);
@@ -255,7 +256,7 @@ void tst_TestFile::partialRecordIgnored()
 {
     const QString path = m_dir.filePath("partial.txt");
     QVERIFY(writeTestFile(path, numberedTest(3), QByteArray(700, 'z')));
-    const auto result = TestFile::load(path, CodePage());
+    const auto result = TestFile::load(systemFileSystem(), path, CodePage());
     QVERIFY(result.content);
     QCOMPARE(result.content->questions.size(), 3);
     QCOMPARE(result.content->trailingBytes, 700);
@@ -263,13 +264,13 @@ void tst_TestFile::partialRecordIgnored()
 
 void tst_TestFile::notARegularFile()
 {
-    QVERIFY(!TestFile::load(m_dir.path(), CodePage()).content);                  // a folder
-    QVERIFY(!TestFile::load(m_dir.filePath("missing.txt"), CodePage()).content); // absent
-    QVERIFY(!TestFile::load(QString(), CodePage()).content);
+    QVERIFY(!TestFile::load(systemFileSystem(), m_dir.path(), CodePage()).content);                  // a folder
+    QVERIFY(!TestFile::load(systemFileSystem(), m_dir.filePath("missing.txt"), CodePage()).content); // absent
+    QVERIFY(!TestFile::load(systemFileSystem(), QString(), CodePage()).content);
     QFile empty(m_dir.filePath("empty.txt"));
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
-    QVERIFY(!TestFile::load(empty.fileName(), CodePage()).content);
+    QVERIFY(!TestFile::load(systemFileSystem(), empty.fileName(), CodePage()).content);
 }
 
 void tst_TestFile::allProblemsCollected()
@@ -279,7 +280,7 @@ void tst_TestFile::allProblemsCollected()
     records[3].setField(11, QStringLiteral("b"), CodePage());
     const QString path = m_dir.filePath("many.txt");
     QVERIFY(writeTestFile(path, records));
-    const auto result = TestFile::load(path, CodePage(), TestFile::Problems::All);
+    const auto result = TestFile::load(systemFileSystem(), path, CodePage(), TestFile::Problems::All);
     QVERIFY(!result.content);
     QCOMPARE(result.problems.size(), size_t(3));
     QCOMPARE(result.problems[0].record, 1);

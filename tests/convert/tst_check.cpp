@@ -51,11 +51,12 @@ private:
 
     QTemporaryDir m_dir;
     QTemporaryDir m_cwd;
+    QTemporaryDir m_program;
 };
 
 void tst_Check::initTestCase()
 {
-    QVERIFY(m_dir.isValid() && m_cwd.isValid());
+    QVERIFY(m_dir.isValid() && m_cwd.isValid() && m_program.isValid());
 }
 
 int tst_Check::checkStatus(const QString& path, QString* output)
@@ -158,11 +159,11 @@ void tst_Check::findings()
     if (bytes)
         QVERIFY(QFile::resize(path, *bytes));
 
-    const Check::Report report = Check::run(path, CodePage(), m_cwd.path());
+    const Check::Report report = Check::run(systemFileSystem(), path, CodePage(), m_program.path(), m_cwd.path());
     QCOMPARE(describedFindings(report), findings);
     QCOMPARE(report.accepted, accepted);
     // The runner's own reading and the exit status of check agree.
-    QCOMPARE(TestFile::load(path, CodePage()).content.has_value(), accepted);
+    QCOMPARE(TestFile::load(systemFileSystem(), path, CodePage()).content.has_value(), accepted);
     QString output;
     QCOMPARE(checkStatus(path, &output), accepted ? 0 : 1);
     for (const QString& f : findings)
@@ -186,7 +187,7 @@ void tst_Check::sounds()
     const QString path = folder + "/sounds.txt";
     QVERIFY(writeTestFile(path, records));
 
-    const Check::Report report = Check::run(path, CodePage(), m_cwd.path());
+    const Check::Report report = Check::run(systemFileSystem(), path, CodePage(), m_program.path(), m_cwd.path());
     QVERIFY(report.accepted);
     const QStringList got = describedFindings(report);
     QCOMPARE(got.size(), 4);
@@ -194,9 +195,9 @@ void tst_Check::sounds()
                                               "long, too short for a sound")
                                    .arg(folder)),
              qPrintable(got[0]));
-    QVERIFY2(got[1].startsWith(QStringLiteral("warning: record 3, Sound File: 'absent.wav' is neither in the test "
-                                              "file's folder (%1) nor in the current folder (%2)")
-                                   .arg(folder, m_cwd.path())),
+    QVERIFY2(got[1].startsWith(QStringLiteral("warning: record 3, Sound File: 'absent.wav' is in none of the folders "
+                                              "the runner looks in: %1, %2, %3; the editor removes the name")
+                                   .arg(folder, m_program.path(), m_cwd.path())),
              qPrintable(got[1]));
     QVERIFY2(got[2].startsWith(QStringLiteral("warning: record 3, Sound File: fills all 20 bytes")),
              qPrintable(got[2]));
@@ -216,7 +217,8 @@ void tst_Check::soundInTheTestFoldersFirst()
     const QString path = folder + "/twice.txt";
     QVERIFY(writeTestFile(path, records));
 
-    const QStringList got = describedFindings(Check::run(path, CodePage(), m_cwd.path()));
+    const QStringList got =
+        describedFindings(Check::run(systemFileSystem(), path, CodePage(), m_program.path(), m_cwd.path()));
     QCOMPARE(got.size(), 1);
     QVERIFY2(got[0].startsWith(QStringLiteral("warning: record 2, Sound File: 'twice.wav' (%1/twice.wav) is 44 bytes "
                                               "long")
@@ -238,7 +240,8 @@ void tst_Check::soundWithANul()
     QVERIFY(writeTestFile(path, records));
 
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    const QStringList got = describedFindings(Check::run(path, CodePage(), m_cwd.path()));
+    const QStringList got =
+        describedFindings(Check::run(systemFileSystem(), path, CodePage(), m_program.path(), m_cwd.path()));
     QCOMPARE(got.size(), 1);
     QCOMPARE(got[0], QStringLiteral("warning: record 2, Sound File: \"snd\\x00x.wav\" holds a NUL byte, so it names no "
                                     "file; the editor removes the name when it saves the record"));
@@ -251,8 +254,8 @@ void tst_Check::agreesWithTheRunnerOnEveryFixture()
     int files = 0;
     while (it.hasNext()) {
         const QString path = it.next();
-        const bool accepted = TestFile::load(path, CodePage()).content.has_value();
-        QCOMPARE(Check::run(path, CodePage(), m_cwd.path()).accepted, accepted);
+        const bool accepted = TestFile::load(systemFileSystem(), path, CodePage()).content.has_value();
+        QCOMPARE(Check::run(systemFileSystem(), path, CodePage(), m_program.path(), m_cwd.path()).accepted, accepted);
         QCOMPARE(checkStatus(path) == 0, accepted);
         ++files;
     }

@@ -146,7 +146,7 @@ void tst_CodePages::transcodeWithReplace()
                                            "hold 'П'")),
              qPrintable(r.err));
     QVERIFY(r.err.contains(QStringLiteral("; each becomes '?'")));
-    const auto loaded = TestFile::load(out, CodePage());
+    const auto loaded = TestFile::load(systemFileSystem(), out, CodePage());
     QVERIFY(loaded.content);
     // Only the letters change: punctuation and digits stay where they were.
     const QString title = f.records[0][0];
@@ -173,7 +173,7 @@ void tst_CodePages::transcodeThereAndBack()
     const Run to932 = run({QStringLiteral("transcode"), QStringLiteral("--from"), QStringLiteral("1251"),
                            QStringLiteral("--to"), QStringLiteral("932"), in, QStringLiteral("-o"), there});
     QVERIFY2(to932.status == 0, qPrintable(to932.err));
-    const auto japanese = TestFile::load(there, *CodePage::fromNumber(932));
+    const auto japanese = TestFile::load(systemFileSystem(), there, *CodePage::fromNumber(932));
     QVERIFY(japanese.content);
     QCOMPARE(japanese.content->questions.row(0).answers[0], QStringLiteral("Москва"));
     const Run to1251 = run({QStringLiteral("transcode"), QStringLiteral("--from"), QStringLiteral("932"),
@@ -263,7 +263,7 @@ void tst_CodePages::transcodeTextTooLong()
                  qPrintable(r.err));
         return;
     }
-    const auto loaded = TestFile::load(out, *CodePage::fromNumber(932));
+    const auto loaded = TestFile::load(systemFileSystem(), out, *CodePage::fromNumber(932));
     QVERIFY(loaded.content);
     QCOMPARE(loaded.content->questions.row(0).question, question.left(kept));
 }
@@ -282,7 +282,7 @@ void tst_CodePages::importAndExport()
     QVERIFY2(imported.err.contains(gift.fileName() + QStringLiteral(":2: warning: Wrong Ans3.: code page 1251 "
                                                                     "(Cyrillic) cannot hold 'Ω'; each becomes '?'")),
              qPrintable(imported.err));
-    const auto loaded = TestFile::load(test, *CodePage::fromNumber(1251));
+    const auto loaded = TestFile::load(systemFileSystem(), test, *CodePage::fromNumber(1251));
     QVERIFY(loaded.content);
     QCOMPARE(loaded.content->questions.row(0).question, QStringLiteral("Столица России?"));
     QCOMPARE(loaded.content->questions.row(0).answers[3], QStringLiteral("Ом ?"));

@@ -89,7 +89,7 @@ void tst_Import::headerAndNumbers()
     options.help = QStringLiteral("Ask the teacher.");
     result = Convert::importFile(csv, Format::Csv, options, out, systemFileSystem());
     QCOMPARE(result.status, Convert::Done);
-    const auto load = TestFile::load(out, CodePage());
+    const auto load = TestFile::load(systemFileSystem(), out, CodePage());
     QVERIFY(load.content);
     QCOMPARE(load.content->title, QStringLiteral("Algebra"));
     QCOMPARE(int(load.content->fontSize), 32);
@@ -148,7 +148,7 @@ void tst_Import::tooManyQuestions()
     QVERIFY(writeText(csv, csvOf(TestFile::MaxQuestions)));
     result = Convert::importFile(csv, Format::Csv, {}, out, systemFileSystem());
     QCOMPARE(result.status, Convert::Done);
-    QVERIFY(TestFile::load(out, CodePage()).content);
+    QVERIFY(TestFile::load(systemFileSystem(), out, CodePage()).content);
 }
 
 void tst_Import::nothingFits()
@@ -213,11 +213,11 @@ void tst_Import::neverOverwritesInputByAccident()
     options.force = true;
     result = Convert::importFile(gift, Format::Gift, options, gift, systemFileSystem());
     QCOMPARE(result.status, Convert::Done);
-    QVERIFY(TestFile::load(gift, CodePage()).content);
+    QVERIFY(TestFile::load(systemFileSystem(), gift, CodePage()).content);
 
     result = Convert::exportFile(gift, Format::Gift, {}, gift, systemFileSystem());
     QCOMPARE(result.status, Convert::OutputFailed);
-    QVERIFY(TestFile::load(gift, CodePage()).content);
+    QVERIFY(TestFile::load(systemFileSystem(), gift, CodePage()).content);
 }
 
 // The editor leaves blank question numbers and blank records behind; export takes what is there.
@@ -228,7 +228,7 @@ void tst_Import::exportsWhatTheEditorMade()
     records.push_back(TestRecord());
     const QString path = m_dir.filePath("edited.txt");
     QVERIFY(writeTestFile(path, records, "partial"));
-    QVERIFY(!TestFile::load(path, CodePage()).content);
+    QVERIFY(!TestFile::load(systemFileSystem(), path, CodePage()).content);
 
     const auto result = Convert::exportFile(path, Format::Aiken, {}, QString(), systemFileSystem());
     QCOMPARE(result.status, Convert::Done);

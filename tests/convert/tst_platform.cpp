@@ -112,7 +112,7 @@ void tst_Platform::imports()
     QCOMPARE(result.status, Convert::Done);
     QCOMPARE(described(result.notes), notes);
 
-    const auto load = TestFile::load(testFile, CodePage());
+    const auto load = TestFile::load(systemFileSystem(), testFile, CodePage());
     QVERIFY(load.content);
     QStringList read;
     for (int r = 0; r < load.content->questions.size(); ++r) {
@@ -121,7 +121,7 @@ void tst_Platform::imports()
     }
     QCOMPARE(read, questions);
 
-    const Check::Report check = Check::run(testFile, CodePage(), m_dir.path());
+    const Check::Report check = Check::run(systemFileSystem(), testFile, CodePage(), m_dir.path(), m_dir.path());
     QVERIFY(check.accepted);
     for (const Check::Finding& f : check.findings)
         QFAIL(qPrintable(Check::describe(f)));

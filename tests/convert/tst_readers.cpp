@@ -4,6 +4,7 @@
 
 #include "convert.h"
 #include "convertsummary.h"
+#include "filesystem.h"
 #include "textinput.h"
 
 #include <QTest>
@@ -293,7 +294,8 @@ void tst_Readers::writtenAsThePlatformReads()
 void tst_Readers::platformExport()
 {
     QString error;
-    const auto text = TextInput::readFile(QStringLiteral(QUORREL_TEST_DATA "/convert/mixed.gift"), &error);
+    const auto text =
+        TextInput::readFile(systemFileSystem(), QStringLiteral(QUORREL_TEST_DATA "/convert/mixed.gift"), &error);
     QVERIFY2(text, qPrintable(error));
     Notes notes;
     const auto questions = Convert::readText(*text, Format::Gift, notes);

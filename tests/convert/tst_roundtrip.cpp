@@ -70,12 +70,12 @@ void tst_RoundTrip::throughTestFile()
     for (const Note& n : in.notes)
         QFAIL(qPrintable(QStringLiteral("line %1: %2").arg(n.origin).arg(n.text)));
 
-    const auto load = TestFile::load(testFile, CodePage());
+    const auto load = TestFile::load(systemFileSystem(), testFile, CodePage());
     QVERIFY(load.content);
     QFile sound(m_dir.filePath("q1.wav")); // named by the CSV fixture
     QVERIFY(sound.open(QIODevice::WriteOnly) && sound.write(QByteArray(64, 'w')) == 64);
     sound.close();
-    const Check::Report check = Check::run(testFile, CodePage(), m_dir.path());
+    const Check::Report check = Check::run(systemFileSystem(), testFile, CodePage(), m_dir.path(), m_dir.path());
     QVERIFY(check.accepted);
     for (const Check::Finding& f : check.findings)
         QFAIL(qPrintable(Check::describe(f)));

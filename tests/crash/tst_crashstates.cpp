@@ -11,6 +11,7 @@
 #include "accessfiles.h"
 #include "crashstates.h"
 #include "fakeplatform.h"
+#include "filesystem.h"
 #include "helptext.h"
 #include "plainview.h"
 #include "recordjournal.h"
@@ -425,7 +426,7 @@ void tst_CrashStates::autoHelpMarker()
     const CrashStates before(dir.path());
     QString error;
     QVERIFY2(AutoHelp::switchOff(files, dir.path(), &error), qPrintable(error));
-    QVERIFY(!AutoHelp::isOn(dir.path()));
+    QVERIFY(!AutoHelp::isOn(systemFileSystem(), dir.path()));
     expectWhole(QStringLiteral("auto-help marker"), before, files.events(), file, {std::nullopt, contentOf(file)});
 }
 
@@ -439,7 +440,7 @@ void tst_CrashStates::autoHelpMarkerRemoved()
     const CrashStates before(dir.path());
     QString error;
     QVERIFY2(AutoHelp::switchOn(files, dir.path(), &error), qPrintable(error));
-    QVERIFY(AutoHelp::isOn(dir.path()));
+    QVERIFY(AutoHelp::isOn(systemFileSystem(), dir.path()));
     expectWhole(QStringLiteral("auto-help marker removed"), before, files.events(), file, {old, std::nullopt});
 }
 

@@ -307,7 +307,7 @@ void tst_InPlaceWrite::noteBesideTheFileALinkNames()
     f.store.Next();
     QVERIFY(QFileInfo::exists(RecordJournal::pathFor(file)));
     QVERIFY(!QFileInfo::exists(RecordJournal::pathFor(link)));
-    const TestFile::LoadResult loaded = TestFile::load(file, CodePage());
+    const TestFile::LoadResult loaded = TestFile::load(systemFileSystem(), file, CodePage());
     QVERIFY(!loaded.content);
     QVERIFY(loaded.problems.front().message.startsWith(QStringLiteral("the editor stopped while it saved record 2")));
 }

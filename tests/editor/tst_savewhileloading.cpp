@@ -5,6 +5,7 @@
 // One process saves records in place in a loop while this one loads the test file in a loop,
 // as a learner's runner would: no load may ever meet a record half old, half new. Bounded in
 // loads and in time; the closing line says how many loads met how many saves.
+#include "filesystem.h"
 #include "recordjournal.h"
 #include "testfile.h"
 #include "testfilebuilder.h"
@@ -89,7 +90,7 @@ void tst_SaveWhileLoading::noRecordMixed()
     QString last;
     const QDeadlineTimer deadline(120000);
     while ((loads < Loads || changes < Changes) && !deadline.hasExpired() && saver.state() == QProcess::Running) {
-        const TestFile::LoadResult loaded = TestFile::load(path, CodePage());
+        const TestFile::LoadResult loaded = TestFile::load(systemFileSystem(), path, CodePage());
         ++loads;
         if (!loaded.content) {
             refusals << loaded.problems.front().message;
@@ -143,7 +144,7 @@ void tst_SaveWhileLoading::manyLoadersNeverStarveTheSave()
         for (int i = 0; i < Loaders; ++i)
             loaders.emplace_back([&] {
                 while (!deadline.hasExpired()) {
-                    if (!TestFile::load(path, CodePage()).content)
+                    if (!TestFile::load(systemFileSystem(), path, CodePage()).content)
                         ++refused;
                     ++loads;
                 }

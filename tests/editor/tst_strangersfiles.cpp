@@ -267,7 +267,7 @@ void tst_StrangersFiles::notes()
 
     {
         const As as(Learner);
-        const TestFile::LoadResult loaded = TestFile::load(file, CodePage());
+        const TestFile::LoadResult loaded = TestFile::load(systemFileSystem(), file, CodePage());
         QCOMPARE(bool(loaded.content), runnerLoads);
     }
 

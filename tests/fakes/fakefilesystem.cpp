@@ -210,12 +210,17 @@ int FakeFileSystem::doOpenForReading(QFile& file, const QString& path, Links lin
 {
     if (const int err = enter(FileCall::OpenToRead, recordedPath(path)))
         return err;
-    return m_real.openForReading(file, path, links);
+    const int err = m_real.openForReading(file, path, links);
+    if (!err)
+        m_openedToRead[&file] = recordedPath(path);
+    return err;
 }
 
 int FakeFileSystem::doTryLockForReading(QFile& file, LockPart part)
 {
-    const QString where = recordedPath(file.fileName());
+    // A file opened from its descriptor has no name of its own: the name it was opened by.
+    const auto opened = m_openedToRead.find(&file);
+    const QString where = opened != m_openedToRead.end() ? opened->second : recordedPath(file.fileName());
     if (part == LockPart::Content) {
         if (const int err = enter(FileCall::Lock, where))
             return err;

@@ -144,6 +144,7 @@ private:
     std::map<QString, FileStatus> m_frozen;
     // The status as a frozen path shows it: the first one seen, its kind and access kept current.
     void frozen(const QString& path, FileStatus& status);
+    std::map<const QFile*, QString> m_openedToRead; // the name each file read was last opened by
 };
 
 // A path as the fake records it: absolute and clean.

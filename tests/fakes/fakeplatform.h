@@ -63,7 +63,10 @@ public:
     QMap<std::uint32_t, QString> texts;
     std::function<void(const QString&)> onCommand; // e.g. to check input is blocked while "playing"
 
+    QStringList soundFolders;
+
     std::uint32_t sendString(const QString& command) override;
+    void setSoundFolders(const QStringList& folders) override { soundFolders = folders; }
     QString errorText(std::uint32_t code) const override { return texts.value(code); }
 };
 

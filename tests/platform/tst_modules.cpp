@@ -6,6 +6,7 @@
 // the programs start without the libraries they need, and a module that is missing or
 // damaged is said so where it is needed, not at the start.
 #include "../sound/wavbuilder.h"
+#include "filesystem.h"
 #include "mci.h"
 #include "mcierror.h"
 #include "module.h"
@@ -91,7 +92,7 @@ void tst_Modules::unusableModule()
     QFile wav(sound);
     QVERIFY(wav.open(QIODevice::WriteOnly) && wav.write(WavBuilder::tone(1, 8000, 16, 100)) > 0);
     wav.close();
-    const std::unique_ptr<MediaControl> media = makeSystemMediaControl(dir.path());
+    const std::unique_ptr<MediaControl> media = makeSystemMediaControl(dir.path(), systemFileSystem());
     const QByteArray name = QFile::encodeName(sound);
     QCOMPARE(media->sendString("Open " + name), 0u);
     const std::uint32_t played = media->sendString("Play " + name + " wait");
@@ -101,7 +102,7 @@ void tst_Modules::unusableModule()
 
     QWidget window;
     window.resize(100, 50);
-    const std::unique_ptr<WindowPrinter> printer = makeSystemPrinter(dir.path());
+    const std::unique_ptr<WindowPrinter> printer = makeSystemPrinter(dir.path(), systemFileSystem());
     for (int attempt = 0; attempt < 2; ++attempt) {
         QString reason;
         const bool printed = attempt == 0

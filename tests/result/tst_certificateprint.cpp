@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fakeplatform.h"
+#include "filesystem.h"
 #include "form3.h"
 #include "printer.h"
 #include "recordingflow.h"
@@ -83,7 +84,7 @@ bool spoolerIdle()
 struct Screen
 {
     FakePlatform fake{RunState::ProgramTitle};
-    std::unique_ptr<WindowPrinter> printer = makeSystemPrinter(QStringLiteral(QUORREL_MODULE_DIR));
+    std::unique_ptr<WindowPrinter> printer = makeSystemPrinter(QStringLiteral(QUORREL_MODULE_DIR), systemFileSystem());
     Platform platform{fake.dialogs, fake.random, fake.clock, fake.launcher, *printer, fake.media, fake.files};
     RecordingFlow flow;
     RunState state;
@@ -160,7 +161,7 @@ void tst_CertificatePrint::noPrinterSavesPdf()
     QString reason;
     QWidget window;
     window.resize(200, 100);
-    QVERIFY(!makeSystemPrinter(QStringLiteral(QUORREL_MODULE_DIR))->printWindow(&window, &reason));
+    QVERIFY(!makeSystemPrinter(QStringLiteral(QUORREL_MODULE_DIR), systemFileSystem())->printWindow(&window, &reason));
     QVERIFY2(reason.contains(QStringLiteral("No printer is installed")), qPrintable(reason));
 
     QTemporaryDir folder;

@@ -4,6 +4,7 @@
 
 #include "codepagefixture.h"
 #include "fakeplatform.h"
+#include "filesystem.h"
 #include "form1.h"
 #include "loadtest.h"
 #include "recordingflow.h"
@@ -148,8 +149,8 @@ void tst_CodePageTests::questionScreenShowsThem()
 void tst_CodePageTests::anotherCodePageReadsOtherText()
 {
     const CodePageFixture f = CodePageFixture::load(QStringLiteral("cyrillic"));
-    const auto western = TestFile::load(f.path, CodePage());
-    const auto cyrillic = TestFile::load(f.path, f.codePage());
+    const auto western = TestFile::load(systemFileSystem(), f.path, CodePage());
+    const auto cyrillic = TestFile::load(systemFileSystem(), f.path, f.codePage());
     QVERIFY(western.content && cyrillic.content);
     QCOMPARE(cyrillic.content->title, f.records[0][0]);
     QVERIFY(western.content->title != f.records[0][0]);

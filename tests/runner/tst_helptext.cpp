@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fakeplatform.h"
+#include "filesystem.h"
 #include "helptext.h"
 #include "recordingflow.h"
 #include "runstate.h"
@@ -106,7 +107,7 @@ void tst_HelpText::toggling()
     FakePlatform fake(RunState::ProgramTitle);
     RecordingFlow flow;
     startfrm window(state, fake.platform, flow);
-    window.setAutoHelpMark(AutoHelp::isOn(state.programFolder));
+    window.setAutoHelpMark(AutoHelp::isOn(systemFileSystem(), state.programFolder));
     QAction* autohelp = window.findChild<QAction*>(QStringLiteral("autohelp"));
     const QString marker = m_dir->filePath(QStringLiteral("autohelp.fil"));
     QVERIFY(autohelp->isChecked());
@@ -117,7 +118,7 @@ void tst_HelpText::toggling()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("\"autohelp\"\r\n"));
     f.close();
-    QVERIFY(!AutoHelp::isOn(state.programFolder));
+    QVERIFY(!AutoHelp::isOn(systemFileSystem(), state.programFolder));
 
     autohelp->trigger(); // on: the marker goes
     QVERIFY(autohelp->isChecked());
@@ -183,7 +184,7 @@ void tst_HelpText::onOnlyWithoutMarker()
         std::optional<TestEnv::AsOrdinaryUser> learner;
         if (kind == u"unreadable" || kind == u"unsearchable")
             learner.emplace();
-        isOn = AutoHelp::isOn(m_dir->path());
+        isOn = AutoHelp::isOn(systemFileSystem(), m_dir->path());
     }
     QVERIFY(QFile::setPermissions(m_dir->path(), owner));
     QCOMPARE(isOn, on);
@@ -200,7 +201,7 @@ void tst_HelpText::markerCannotBeCreated()
     fake.dialogs.answerMessage(MsgAnswer::Ok);
     RecordingFlow flow;
     startfrm window(state, fake.platform, flow);
-    QVERIFY(!AutoHelp::isOn(state.programFolder)); // something stands under the name
+    QVERIFY(!AutoHelp::isOn(systemFileSystem(), state.programFolder)); // something stands under the name
     window.setAutoHelpMark(true);
     QAction* autohelp = window.findChild<QAction*>(QStringLiteral("autohelp"));
 

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fakefilesystem.h"
+#include "filesystem.h"
 #include "helptext.h"
 #include "menuswitches.h"
 #include "programfolder.h"
@@ -88,7 +89,7 @@ void tst_MenuSwitches::selection()
     else
         QVERIFY2(outcome.message.contains(says), qPrintable(outcome.message));
     if (disable && done)
-        QCOMPARE(SettingsFile::predefinedTestFile(m_dir->path()).testFile, chosen);
+        QCOMPARE(SettingsFile::predefinedTestFile(systemFileSystem(), m_dir->path()).testFile, chosen);
     if (!disable && !done)
         QVERIFY2(outcome.message.contains(QDir::toNativeSeparators(settings)), qPrintable(outcome.message));
 }
@@ -127,7 +128,7 @@ void tst_MenuSwitches::autoHelp()
         QFile f(marker);
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    QCOMPARE(AutoHelp::isOn(m_dir->path()), wasOn);
+    QCOMPARE(AutoHelp::isOn(systemFileSystem(), m_dir->path()), wasOn);
     FakeFileSystem files;
     if (fault) {
         files.failNext(wasOn ? FileCall::Create : FileCall::Unlink, fault, 100);
@@ -135,7 +136,7 @@ void tst_MenuSwitches::autoHelp()
     }
     const SwitchOutcome outcome = AutoHelpSwitch::flip(files, m_dir->path(), wasOn);
     QCOMPARE(outcome.done, done);
-    QCOMPARE(AutoHelp::isOn(m_dir->path()), done ? !wasOn : wasOn);
+    QCOMPARE(AutoHelp::isOn(systemFileSystem(), m_dir->path()), done ? !wasOn : wasOn);
     if (says.isEmpty()) {
         QVERIFY2(outcome.message.isEmpty(), qPrintable(outcome.message));
         return;

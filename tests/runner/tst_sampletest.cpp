@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "filesystem.h"
 #include "testfile.h"
 
 #include <QFile>
@@ -23,7 +24,7 @@ void tst_SampleTest::runnerTakesIt()
     const QByteArray bytes = staged.readAll();
     QCOMPARE(bytes.size() % 1382, 0);
 
-    const auto loaded = TestFile::load(staged.fileName(), CodePage());
+    const auto loaded = TestFile::load(systemFileSystem(), staged.fileName(), CodePage());
     QVERIFY(loaded.content);
     const TestFile::Content& c = *loaded.content;
     QCOMPARE(c.questions.size(), 20);

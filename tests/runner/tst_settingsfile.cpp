@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The settings file as the File menu's marks and Continue read it: one rule for both.
+#include "filesystem.h"
 #include "settingsfile.h"
 #include "testenv.h"
 #include "testsystem.h"
@@ -97,8 +98,8 @@ void tst_SettingsFile::read()
         learner.emplace();
     }
 
-    QCOMPARE(SettingsFile::selectingDisabled(folder.path()), disabled);
-    const SettingsFile::Predefined read = SettingsFile::predefinedTestFile(folder.path());
+    QCOMPARE(SettingsFile::selectingDisabled(systemFileSystem(), folder.path()), disabled);
+    const SettingsFile::Predefined read = SettingsFile::predefinedTestFile(systemFileSystem(), folder.path());
     if (predefined == u"-") {
         QCOMPARE(read.outcome, SettingsFile::Predefined::Outcome::Absent);
     } else if (predefined == u"!") {

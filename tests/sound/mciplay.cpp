@@ -10,6 +10,7 @@
 // after the commands, and again ("ended") once the players and the application have ended and
 // the sound thread has left the system's list of threads, or a while has shown it never will.
 #include "commandmediacontrol.h"
+#include "filesystem.h"
 #include "mci.h"
 #include "sinkaudioplayer.h"
 #include "testsystem.h"
@@ -57,9 +58,10 @@ int main(int argc, char** argv)
         std::unique_ptr<MediaControl> media;
         if (!commands.isEmpty() && commands.first().startsWith(QLatin1String("--margin="))) {
             const int margin = commands.takeFirst().mid(9).toInt();
-            media = std::make_unique<CommandMediaControl>(std::make_unique<SinkAudioPlayer>(margin));
+            media =
+                std::make_unique<CommandMediaControl>(std::make_unique<SinkAudioPlayer>(margin), systemFileSystem());
         } else {
-            media = makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR));
+            media = makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR), systemFileSystem());
         }
         for (const QString& command : commands) {
             QElapsedTimer timer;

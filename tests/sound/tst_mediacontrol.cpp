@@ -4,6 +4,7 @@
 
 #include "audioplayer.h"
 #include "commandmediacontrol.h"
+#include "filesystem.h"
 #include "mci.h"
 #include "wavbuilder.h"
 #include "wavfile.h"
@@ -136,7 +137,8 @@ void tst_MediaControl::commands()
     QFETCH(QStringList, commands);
     QFETCH(QList<MciError>, results);
 
-    const std::unique_ptr<MediaControl> media = makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR));
+    const std::unique_ptr<MediaControl> media =
+        makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR), systemFileSystem());
     // A name the file layer refuses (Qt warns of it) never reaches it.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("[Bb]roken filename")));
     for (qsizetype i = 0; i < commands.size(); ++i) {
@@ -152,7 +154,7 @@ void tst_MediaControl::playHandsTheDecodedSoundToThePlayer()
 {
     auto owned = std::make_unique<FakePlayer>();
     FakePlayer& player = *owned;
-    CommandMediaControl media(std::move(owned));
+    CommandMediaControl media(std::move(owned), systemFileSystem());
 
     QCOMPARE(media.sendString("Open sub/tone.wav"), 0u);
     QVERIFY(player.played.isEmpty());
@@ -173,7 +175,7 @@ void tst_MediaControl::closeWhilePlaying()
 {
     auto owned = std::make_unique<FakePlayer>();
     FakePlayer& player = *owned;
-    CommandMediaControl media(std::move(owned));
+    CommandMediaControl media(std::move(owned), systemFileSystem());
     std::uint32_t closed = 1;
     player.whilePlaying = [&] { closed = media.sendString("Close tone.wav"); };
 

@@ -5,6 +5,7 @@
 // Playback through a real sound server (./test.sh starts a private one with a null sink),
 // and the same interface with no server to reach.
 #include "commandmediacontrol.h"
+#include "filesystem.h"
 #include "mci.h"
 #include "sinkaudioplayer.h"
 #include "soundserverenv.h"
@@ -87,7 +88,8 @@ void tst_SoundPlay::playWaitsForTheEnd()
     QVERIFY(!path.isEmpty());
     const QString name = path;
 
-    const std::unique_ptr<MediaControl> media = makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR));
+    const std::unique_ptr<MediaControl> media =
+        makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR), systemFileSystem());
     QCOMPARE(media->sendString("Open " + name), 0u);
     QElapsedTimer timer;
     timer.start();
@@ -104,7 +106,8 @@ void tst_SoundPlay::eventsGoOnWhilePlaying()
     QUORREL_REQUIRE_SERVICE(serverReady(), NoServer);
     const QString path = writeTone(QStringLiteral("events.wav"), 1, 22050, 16, 500);
     const QString name = path;
-    const std::unique_ptr<MediaControl> media = makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR));
+    const std::unique_ptr<MediaControl> media =
+        makeSystemMediaControl(QStringLiteral(QUORREL_MODULE_DIR), systemFileSystem());
     QCOMPARE(media->sendString("Open " + name), 0u);
 
     bool playing = false;
@@ -124,7 +127,7 @@ void tst_SoundPlay::stalledPlaybackTimesOut()
     QUORREL_REQUIRE_SERVICE(serverReady(), NoServer);
     const QString path = writeTone(QStringLiteral("long.wav"), 1, 22050, 16, 2000);
     const QString name = path;
-    CommandMediaControl media(std::make_unique<SinkAudioPlayer>(-1900));
+    CommandMediaControl media(std::make_unique<SinkAudioPlayer>(-1900), systemFileSystem());
     QCOMPARE(media.sendString("Open " + name), 0u);
     QElapsedTimer timer;
     timer.start();
