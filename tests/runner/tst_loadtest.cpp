@@ -34,6 +34,8 @@ private slots:
     void badInput_data();
     void badInput();
     void failureThenGoodLoad();
+    void faultInTheFileSystem_data();
+    void faultInTheFileSystem();
 
 private:
     QString writeTwelve(const QString& name);
@@ -405,6 +407,42 @@ void tst_LoadTest::failureThenGoodLoad()
     QCOMPARE(m_state.appTitle, QStringLiteral("Algebra"));
     QCOMPARE(m_state.questionCount, 12);
     QCOMPARE(m_state.questionsChosen, std::optional<int>(12));
+}
+
+void tst_LoadTest::faultInTheFileSystem_data()
+{
+    QTest::addColumn<int>("call"); // FileCall
+    QTest::addColumn<int>("err");
+    QTest::newRow("the open refused") << int(FileCall::OpenToRead) << EACCES;
+    QTest::newRow("the lock fails") << int(FileCall::Lock) << EIO;
+    QTest::newRow("the open interrupted once") << int(FileCall::OpenToRead) << EINTR;
+}
+
+// The load reads through the file system it is handed: a fault there is the load's failure, and
+// the next Continue, without it, loads the file.
+void tst_LoadTest::faultInTheFileSystem()
+{
+    QFETCH(int, call);
+    QFETCH(int, err);
+    const QString test = writeTwelve(QStringLiteral("algebra.txt"));
+    FakePlatform fake(RunState::ProgramTitle);
+    fake.files.failNext(FileCall(call), err, 1, QStringLiteral("algebra.txt"));
+    const bool fails = err != EINTR; // an interrupted call is tried again, as every call is
+    fake.dialogs.answerOpen(test);
+    if (fails)
+        fake.dialogs.answerMessage(MsgAnswer::Ok).answerOpen(test);
+    fake.dialogs.answerInput(QStringLiteral("3"));
+    RecordingFlow flow;
+    Continue(m_state, fake.platform, flow, nullptr);
+    QCOMPARE(fake.files.calls(FileCall(call)) >= 1, true);
+    if (fails) {
+        QVERIFY(flow.calls.isEmpty());
+        QCOMPARE(fake.dialogs.shown().at(1).text, QString::fromLatin1(LoadTestText::Failure));
+        Continue(m_state, fake.platform, flow, nullptr);
+    }
+    QVERIFY2(fake.dialogs.problems().isEmpty(), qPrintable(fake.dialogs.problems().join(u'\n')));
+    QCOMPARE(flow.calls, QStringList{QStringLiteral("startRun")});
+    QCOMPARE(m_state.questionsChosen, std::optional<int>(3));
 }
 
 QTEST_GUILESS_MAIN(tst_LoadTest)
