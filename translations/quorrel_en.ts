@@ -4,7 +4,7 @@
 <context>
     <name>Cli</name>
     <message numerus="yes">
-        <location filename="../convert/clicommands.cpp" line="+47"/>
+        <location filename="../convert/clicommands.cpp" line="+45"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n question</numerusform>
@@ -36,7 +36,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+89"/>
+        <location line="+91"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n question written to %1 in code page %2</numerusform>
@@ -47,7 +47,7 @@
 <context>
     <name>Dump</name>
     <message numerus="yes">
-        <location filename="../convert/dump.cpp" line="+52"/>
+        <location filename="../convert/dump.cpp" line="+57"/>
         <source>%n whole record(s)</source>
         <translation>
             <numerusform>%n whole record</numerusform>
