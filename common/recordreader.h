@@ -47,8 +47,8 @@ public:
     // Opens the file through files; when that fails, isOpen() is false and openProblem() says
     // why ("the file does not exist", "the editor stopped while it saved record 3 ...").
     RecordReader(FileSystem& files, const QString& path, Note note = Note::Refuse);
-    // Over a device already open for reading (the editor's own file, under its own lock); its
-    // length is the one it gives now.
+    // Over a device already open for reading, under whatever lock its opener holds; its length
+    // is the one it gives now.
     explicit RecordReader(QIODevice& device);
     ~RecordReader();
     RecordReader(const RecordReader&) = delete;
