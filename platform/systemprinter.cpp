@@ -216,8 +216,9 @@ public:
         if (!pdfOf(window, pageSize, page, error))
             return false;
         if (const int err = m_files.replaceSmallFile(QDir::fromNativeSeparators(path), page, ReplaceRule::UserFile))
-            return fail(error, QCoreApplication::translate("SystemPrinter", "The file %1 could not be written: %2")
-                                   .arg(QDir::toNativeSeparators(path), fileErrorText(err)));
+            // The callers name the file.
+            return fail(error, QCoreApplication::translate("SystemPrinter", "The file could not be written: %1")
+                                   .arg(fileErrorText(err)));
         return true;
     }
 

@@ -37,7 +37,7 @@ void tst_PdfSave::failedSave_data()
     QTest::newRow("the flush fails") << int(FileCall::Sync) << EIO << "Input/output error";
 }
 
-// A failed save says which file and the system's words, and leaves the older file as it was.
+// A failed save says so in the system's words, and leaves the older file as it was.
 void tst_PdfSave::failedSave()
 {
     QFETCH(int, call);
@@ -57,7 +57,7 @@ void tst_PdfSave::failedSave()
     files.failNext(FileCall(call), err);
     QString error;
     QVERIFY(!printer->saveWindowAsPdf(&window, path, &error));
-    QCOMPARE(error, QStringLiteral("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), reason));
+    QCOMPARE(error, QStringLiteral("The file could not be written: %1").arg(reason));
     QVERIFY(files.calls(FileCall(call)) >= 1);
     QFile older(path);
     QVERIFY(older.open(QIODevice::ReadOnly));
