@@ -29,10 +29,9 @@ QString firstFolder(std::initializer_list<QString> candidates, const IsFolder& i
     return {};
 }
 
-QString readRemembered()
+QString readRemembered(FileSystem& files)
 {
-    const LocalFile::Contents contents =
-        LocalFile::readRegular(systemFileSystem(), rememberedFile(), RememberedReadLimit);
+    const LocalFile::Contents contents = LocalFile::readRegular(files, rememberedFile(), RememberedReadLimit);
     if (contents.outcome != LocalFile::Contents::Outcome::Read)
         return {};
     return LineField::firstField(QString::fromUtf8(contents.bytes)).value_or(QString());
@@ -62,11 +61,11 @@ QStringList sidebar(const Places& places, const IsFolder& isFolder)
     return folders;
 }
 
-Places placesFor(const QString& programFolder)
+Places placesFor(FileSystem& files, const QString& programFolder)
 {
     Places places;
     places.tests = InstallSettings::testsFolder(programFolder);
-    places.remembered = readRemembered();
+    places.remembered = readRemembered(files);
     if (QFileInfo(ProgramFolder::file(programFolder, QString::fromLatin1(SampleTestFileName))).isFile())
         places.sample = programFolder.isEmpty() ? QDir::rootPath() : programFolder;
     places.home = QDir::homePath();
@@ -86,7 +85,7 @@ void remember(FileSystem& files, const QString& testFile)
     if (file.isEmpty() || testFile.isEmpty())
         return;
     const QString folder = QFileInfo(QDir::fromNativeSeparators(testFile)).absolutePath();
-    if (folder == readRemembered())
+    if (folder == readRemembered(files))
         return;
     // The account's own configuration folder, made as any program makes it.
     if (files.makeFolder(QFileInfo(file).absolutePath()) != 0)

@@ -33,8 +33,9 @@ QString initialFolder(const Places& places, bool windows, const IsFolder& isFold
 // The places that are folders, each once, in that order (Documents after home).
 QStringList sidebar(const Places& places, const IsFolder& isFolder);
 
-// The places as they are for this account now, with the tests folder of programFolder's settings.
-Places placesFor(const QString& programFolder);
+// The places as they are for this account now, with the tests folder of programFolder's settings;
+// the remembered folder is read through files.
+Places placesFor(FileSystem& files, const QString& programFolder);
 // Where the remembered folder is kept: a small file in this account's configuration.
 QString rememberedFile();
 // Keeps the folder of a test file just chosen for this account's next Open dialog. A failure

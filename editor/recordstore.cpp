@@ -25,13 +25,13 @@ namespace {
 
 constexpr int L = TestRecord::RecordLength;
 
-FileDialogRequest openRequest(const QString& programFolder)
+FileDialogRequest openRequest(FileSystem& files, const QString& programFolder)
 {
     FileDialogRequest request;
     request.title = QCoreApplication::translate("RecordStore", "Open File");
     request.filter = QCoreApplication::translate("RecordStore", "Text File  (*.txt)| *.txt| All Files (*.*)| *.*");
     request.mode = FileDialogRequest::Mode::OpenOrNew;
-    return TestFileDialog::placed(request, programFolder);
+    return TestFileDialog::placed(files, request, programFolder);
 }
 
 // Said once, at opening: where record locks do not reach other computers, only the lock file
@@ -73,7 +73,8 @@ void RecordStore::OpenFile_Click()
         m_dataFile.reset();
         while (!m_dataFile) {
             m_dataFileName = TestFileDialog::chosen(
-                m_opening.files(), m_dialogs.openFile(m_view.dialogParent(), openRequest(m_programFolder)));
+                m_opening.files(),
+                m_dialogs.openFile(m_view.dialogParent(), openRequest(m_opening.files(), m_programFolder)));
             if (!m_dataFileName.isEmpty()) {
                 m_dataFile = m_opening.OpenDataFile(m_dataFileName, L, FileOpening::Confirmation::AskToCreate);
                 m_saidInTheWay.clear();

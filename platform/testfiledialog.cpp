@@ -10,9 +10,9 @@
 
 namespace TestFileDialog {
 
-FileDialogRequest placed(FileDialogRequest request, const QString& programFolder)
+FileDialogRequest placed(FileSystem& files, FileDialogRequest request, const QString& programFolder)
 {
-    const TestFolders::Places places = TestFolders::placesFor(programFolder);
+    const TestFolders::Places places = TestFolders::placesFor(files, programFolder);
     const auto isFolder = [](const QString& folder) { return QFileInfo(folder).isDir(); };
 #ifdef Q_OS_WIN
     constexpr bool windows = true;

@@ -14,7 +14,7 @@ class FileSystem;
 namespace TestFileDialog {
 
 // The request with its initial folder and side bar filled in for programFolder's installation.
-FileDialogRequest placed(FileDialogRequest request, const QString& programFolder);
+FileDialogRequest placed(FileSystem& files, FileDialogRequest request, const QString& programFolder);
 // The name the dialog gave, after its folder is kept for the next dialog of this account.
 QString chosen(FileSystem& files, const QString& name);
 

@@ -28,7 +28,7 @@ QString countPrompt(int questions)
 
 } // namespace LoadTestText
 
-FileDialogRequest openDataFileRequest(const QString& programFolder)
+FileDialogRequest openDataFileRequest(FileSystem& files, const QString& programFolder)
 {
     FileDialogRequest request;
     //: Title of the Open dialog that picks the test file.
@@ -36,13 +36,13 @@ FileDialogRequest openDataFileRequest(const QString& programFolder)
     //: The file types of the Open dialog: keep the | separators and the patterns (*.txt), (*.*) exactly; translate only
     //: the names.
     request.filter = QCoreApplication::translate("LoadTest", "Text Files (*.txt) | *.txt|All Files (*.*)|*.* ");
-    return TestFileDialog::placed(request, programFolder);
+    return TestFileDialog::placed(files, request, programFolder);
 }
 
 QString CommonDialog1(Platform& platform, QWidget* parent, const QString& programFolder)
 {
-    return TestFileDialog::chosen(platform.files,
-                                  platform.dialogs.openFile(parent, openDataFileRequest(programFolder)));
+    return TestFileDialog::chosen(
+        platform.files, platform.dialogs.openFile(parent, openDataFileRequest(platform.files, programFolder)));
 }
 
 std::optional<int> questionsFromAnswer(const QString& answer, int n)

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class FileSystem;
 class QWidget;
 struct RunState;
 struct Platform;
@@ -28,7 +29,7 @@ QString countPrompt(int questions);
 
 // The main window's Open dialog CommonDialog1, with its file name cleared: Continue's, and
 // the one that picks the predefined test file. It starts where the tests are.
-FileDialogRequest openDataFileRequest(const QString& programFolder);
+FileDialogRequest openDataFileRequest(FileSystem& files, const QString& programFolder);
 // Shows CommonDialog1: the file chosen, its folder kept for this account's next dialog, or empty.
 QString CommonDialog1(Platform& platform, QWidget* parent, const QString& programFolder);
 

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fakefilesystem.h"
+#include "filesystem.h"
 #include "testfolders.h"
 
 #include <QDir>
@@ -94,7 +95,7 @@ void tst_TestFolders::rememberedAcrossRuns()
 {
     QTemporaryDir program, tests;
     QFile::remove(TestFolders::rememberedFile());
-    QVERIFY(TestFolders::placesFor(program.path()).remembered.isEmpty());
+    QVERIFY(TestFolders::placesFor(systemFileSystem(), program.path()).remembered.isEmpty());
 
     const QString chosen = QDir::toNativeSeparators(tests.filePath(QStringLiteral("a, b/fractions.txt")));
     QVERIFY(QDir().mkpath(tests.filePath(QStringLiteral("a, b"))));
@@ -103,7 +104,7 @@ void tst_TestFolders::rememberedAcrossRuns()
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[folders]\r\n; the class's tests\r\ntests=class\r\n");
     ini.close();
-    const Places places = TestFolders::placesFor(program.path());
+    const Places places = TestFolders::placesFor(systemFileSystem(), program.path());
     QCOMPARE(places.remembered, tests.filePath(QStringLiteral("a, b")));
     QCOMPARE(places.tests, QDir(program.path()).filePath(QStringLiteral("class")));
     QVERIFY(places.sample.isEmpty());
@@ -111,7 +112,7 @@ void tst_TestFolders::rememberedAcrossRuns()
     QFile sample(QDir(program.path()).filePath(QString::fromLatin1(TestFolders::SampleTestFileName)));
     QVERIFY(sample.open(QIODevice::WriteOnly));
     sample.close();
-    QCOMPARE(TestFolders::placesFor(program.path()).sample, program.path());
+    QCOMPARE(TestFolders::placesFor(systemFileSystem(), program.path()).sample, program.path());
     QVERIFY(QFile::remove(TestFolders::rememberedFile()));
 }
 
@@ -145,10 +146,10 @@ void tst_TestFolders::rememberedFolderNotMade()
     if (err) {
         QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("config"))));
         QCOMPARE(files.calls(FileCall::Create), 0);
-        QVERIFY(TestFolders::placesFor(QString()).remembered.isEmpty());
+        QVERIFY(TestFolders::placesFor(systemFileSystem(), QString()).remembered.isEmpty());
         return;
     }
-    QCOMPARE(TestFolders::placesFor(QString()).remembered, tests.path());
+    QCOMPARE(TestFolders::placesFor(systemFileSystem(), QString()).remembered, tests.path());
 }
 
 QTEST_GUILESS_MAIN(tst_TestFolders)
