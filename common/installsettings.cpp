@@ -37,7 +37,9 @@ struct SettingsFileRead
 };
 
 // The installed program folder holds a link to the settings in /etc, so a link is followed
-// here, by name, before the file itself is looked at (never opening a FIFO or a folder).
+// here, by name, before the file itself is looked at (never opening a FIFO or a folder). The
+// settings are read before a program has a file system to hand on, and by everything that
+// finds the state folder: the machine's own, here.
 LocalFile::Contents readFollowingLinks(const QString& path)
 {
     LocalFile::Contents contents;
