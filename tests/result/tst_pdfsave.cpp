@@ -81,6 +81,10 @@ void tst_PdfSave::spoolFile()
 {
     QUORREL_REQUIRE_SERVICE(!QStandardPaths::findExecutable(QStringLiteral("lp")).isEmpty(),
                             "the print command lp (cups-client) is needed");
+    // No spooler is reached: lp takes the file and refuses the job, and no page is printed
+    // while other tests use the machine's spooler.
+    QTemporaryDir nowhere;
+    qputenv("CUPS_SERVER", QFile::encodeName(nowhere.filePath(QStringLiteral("no-spooler-here.sock"))));
     FakeFileSystem files;
     const std::unique_ptr<WindowPrinter> printer = makeSystemPrinter(QStringLiteral(QUORREL_MODULE_DIR), files);
     QWidget window;
@@ -90,9 +94,9 @@ void tst_PdfSave::spoolFile()
     QVERIFY(!printer->printWindow(&window, &error));
     QCOMPARE(error, QStringLiteral("The page could not be written for the printer: Permission denied"));
 
-    // Printed or not (there may be no printer), the page was made 0600 and is gone.
+    // The job refused, the page was made 0600 all the same, and is gone.
     files.clearEvents();
-    printer->printWindow(&window, &error);
+    QVERIFY(!printer->printWindow(&window, &error));
     const auto created = std::find_if(files.events().begin(), files.events().end(),
                                       [](const FileEvent& e) { return e.kind == FileEvent::Kind::Create; });
     QVERIFY(created != files.events().end());
