@@ -100,7 +100,7 @@ void tst_PdfSave::spoolFile()
     const auto created = std::find_if(files.events().begin(), files.events().end(),
                                       [](const FileEvent& e) { return e.kind == FileEvent::Kind::Create; });
     QVERIFY(created != files.events().end());
-    QVERIFY2(created->path.startsWith(QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/quorrel-certificate-")),
+    QVERIFY2(created->path.startsWith(QDir::cleanPath(QDir::tempPath()) + QStringLiteral("/quorrel-print-")),
              qPrintable(created->path));
     QCOMPARE(created->mode & 0777, 0600u);
     QVERIFY(std::any_of(files.events().begin(), files.events().end(), [&](const FileEvent& e) {
