@@ -251,7 +251,7 @@ Wählen Sie „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Mein
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+42"/>
+        <location filename="../convert/check.cpp" line="+43"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>enthält Bytes, die in der Codepage %1 kein Zeichen sind; ist die Datei in einer anderen Codepage?</translation>
     </message>
@@ -291,22 +291,17 @@ Wählen Sie „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Mein
         <translation>existiert nicht</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
-        <translation>ist weder im Ordner der Testdatei noch im aktuellen Ordner (%1)</translation>
+        <location line="+1"/>
+        <source>is in none of the folders the runner looks in: %1</source>
+        <translation>ist in keinem der Ordner, in denen das Testprogramm sucht: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
-        <translation>ist weder im Ordner der Testdatei (%1) noch im aktuellen Ordner (%2)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
         <translation>&apos;%1&apos; %2; der Editor entfernt den Namen, wenn er den Eintrag speichert</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+53"/>
         <location line="+9"/>
         <source>error: </source>
         <translation>Fehler: </translation>
@@ -341,7 +336,7 @@ Wählen Sie „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Mein
         <translation>--%1 ist zweimal angegeben</translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+27"/>
+        <location filename="../convert/clicommands.cpp" line="+25"/>
         <source>warning</source>
         <translation>Warnung</translation>
     </message>
@@ -434,12 +429,12 @@ Siehe &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+8"/>
-        <location line="+92"/>
+        <location line="+94"/>
         <source>record</source>
         <translation>Eintrag</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-88"/>
         <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>Standardausgabe</translation>
@@ -453,7 +448,7 @@ Siehe &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+89"/>
+        <location line="+91"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n Frage in der Codepage %2 in %1 geschrieben</numerusform>
@@ -461,7 +456,7 @@ Siehe &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source> skipped</source>
         <translation> übersprungen</translation>
     </message>
@@ -492,12 +487,12 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>: das Testprogramm lehnt sie ab: </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>dump takes one or more test files</source>
         <translation>dump nimmt eine oder mehrere Testdateien</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>transcode takes one test file</source>
         <translation>transcode nimmt eine Testdatei</translation>
     </message>
@@ -512,7 +507,7 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>transcode braucht --from N und --to M, die Codepages: %1</translation>
     </message>
     <message>
-        <location filename="../convert/cli.cpp" line="+41"/>
+        <location filename="../convert/cli.cpp" line="+42"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
@@ -752,12 +747,12 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
         <translation>%1 ist leer und wird so exportiert</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+48"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+14"/>
         <source>%1: holds bytes that are no character in code page %2</source>
         <translation>%1: enthält Bytes, die in der Codepage %2 kein Zeichen sind</translation>
     </message>
@@ -881,7 +876,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
 <context>
     <name>Dump</name>
     <message>
-        <location filename="../convert/dump.cpp" line="+49"/>
+        <location filename="../convert/dump.cpp" line="+54"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
         <translation>%1: %2 Byte, %3 in der Codepage %4</translation>
     </message>
@@ -902,7 +897,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>record %1 cannot be read: %2</source>
         <translation>Eintrag %1 kann nicht gelesen werden: %2</translation>
     </message>
@@ -925,7 +920,7 @@ Eintrag %1, Frage %2
 </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>
 %1 bytes after the last whole record
 </source>
@@ -1489,7 +1484,7 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
         <translation>Die Lehrkraft oder der Administrator kann helfen.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>it is a link that leads to no file</source>
         <translation>es ist eine Verknüpfung, die zu keiner Datei führt</translation>
     </message>
@@ -1557,7 +1552,7 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
 <context>
     <name>LoadTest</name>
     <message>
-        <location filename="../runner/loadtest.cpp" line="+24"/>
+        <location filename="../runner/loadtest.cpp" line="+25"/>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
         <translation>WIE VIELE FRAGEN MÖCHTEST DU? HÖCHSTENS </translation>
     </message>
@@ -1574,7 +1569,7 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
         <translation>Textdateien (*.txt) | *.txt|Alle Dateien (*.*)|*.* </translation>
     </message>
     <message>
-        <location filename="../runner/loadtest.h" line="+25"/>
+        <location filename="../runner/loadtest.h" line="+26"/>
         <source>There is no data file or there is a problem in data file!</source>
         <translation>Es gibt keine Testdatei, oder mit der Testdatei stimmt etwas nicht!</translation>
     </message>
@@ -1582,12 +1577,12 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
 <context>
     <name>LocalFile</name>
     <message>
-        <location filename="../common/localfile.cpp" line="+40"/>
+        <location filename="../common/localfile.cpp" line="+32"/>
         <source>it is a link to something that does not exist</source>
         <translation>es ist eine Verknüpfung zu etwas, das es nicht gibt</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+52"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
@@ -1965,18 +1960,12 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
 <context>
     <name>QuestionTexts</name>
     <message>
-        <location filename="../results/window/questiontexts.cpp" line="+20"/>
-        <location line="+7"/>
+        <location filename="../results/window/questiontexts.cpp" line="+22"/>
         <source>The test file %1 cannot be read: %2</source>
         <translation>Die Testdatei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>it does not exist</source>
-        <translation>sie existiert nicht</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+5"/>
         <source>The test file %1 has no record %2 now.</source>
         <translation>Die Testdatei %1 hat jetzt keinen Eintrag %2.</translation>
     </message>
@@ -2031,22 +2020,22 @@ Falsche Antwort 3: %5</translation>
         <translation>ihre Zahlen passen nicht zur Testdatei, wie sie jetzt ist</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../common/recordreader.cpp" line="+34"/>
         <source>the editor is saving this file right now; try again in a moment</source>
         <translation>der Editor speichert diese Datei gerade; bitte gleich noch einmal versuchen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the file cannot be locked for reading: %1</source>
         <translation>die Datei kann nicht zum Lesen gesperrt werden: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
         <translation>der Editor brach ab, während er Eintrag %1 dieser Datei speicherte; wird die Datei einmal im Editor geöffnet, stellt er diesen Eintrag wieder her</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the note %1 of an unfinished save stands beside it and cannot be read: %2</source>
         <translation>die Notiz %1 über ein nicht beendetes Speichern liegt daneben und kann nicht gelesen werden: %2</translation>
     </message>
@@ -2073,7 +2062,7 @@ Falsche Antwort 3: %5</translation>
 <context>
     <name>RecordReader</name>
     <message>
-        <location filename="../common/recordreader.cpp" line="+35"/>
+        <location filename="../common/recordreader.cpp" line="+45"/>
         <source>the file is %1 bytes long, too short for the header record</source>
         <translation>die Datei ist %1 Byte lang, zu kurz für den Kopfeintrag</translation>
     </message>
@@ -2083,7 +2072,7 @@ Falsche Antwort 3: %5</translation>
         <translation>die Datei ist %1 Byte lang, keine ganze Zahl von Einträgen zu %2 Byte; die letzten %3 Byte werden nicht beachtet</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>the file could not be read from here on: %1</source>
         <translation>die Datei konnte ab hier nicht gelesen werden: %1</translation>
     </message>
@@ -2111,7 +2100,7 @@ Falsche Antwort 3: %5</translation>
         <translation>%1 liegt auf einem Netzwerk-Dateisystem (%2), dessen Sperren andere Computer nicht erreichen. Der Eintragseditor auf einem anderen Computer erfährt, dass Sie diese Datei geöffnet haben, aber ein Test, der auf einem anderen Computer gestartet wird, während Sie speichern, kann einen halb geschriebenen Eintrag lesen. Speichern Sie, während niemand diesen Test startet.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Can&apos;t open that file!  </source>
         <translation>Diese Datei kann nicht geöffnet werden!  </translation>
     </message>
@@ -2173,7 +2162,7 @@ Die Codepage des Tests ist %1. OK speichert jedes davon als „?“; Abbrechen l
         <translation>%1, eine Datei des Kontos %2, liegt unter einem Namen, den der Editor neben dieser Testdatei für sich selbst anlegt. Sie bleibt, wie sie ist, und der Editor speichert die Testdatei stattdessen über eine eigene Datei.</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+109"/>
+        <location filename="../editor/recordstore.cpp" line="+110"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>Das ist der letzte Eintrag der Datei. Wenn Sie ihn löschen, wird die ganze Datei gelöscht und der Eintragseditor geschlossen. Wählen Sie OK, um die Datei zu löschen.</translation>
     </message>
@@ -2286,7 +2275,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>; keine Codepage einer Testdatei kann sie fassen</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
         <translation>%1: enthält Bytes, die in der Codepage %2 kein Zeichen sind; ist die Datei in einer anderen Codepage? Dann geben Sie --codepage an</translation>
     </message>
@@ -2301,7 +2290,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Eintrag %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>the record is blank</source>
         <translation>der Eintrag ist leer</translation>
     </message>
@@ -3467,7 +3456,7 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>SystemPrinter</name>
     <message>
-        <location filename="../platform/systemprinter.cpp" line="+64"/>
+        <location filename="../platform/systemprinter.cpp" line="+66"/>
         <source>The page could not be started.</source>
         <translation>Die Seite konnte nicht begonnen werden.</translation>
     </message>
@@ -3482,7 +3471,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>In die Datei wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+67"/>
         <source>No printer is installed, or none is set as the default printer.</source>
         <translation>Es ist kein Drucker eingerichtet, oder keiner ist als Standarddrucker gewählt.</translation>
     </message>
@@ -3493,21 +3482,16 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>No temporary file could be made for the page: %1</source>
-        <translation>Für die Seite konnte keine temporäre Datei angelegt werden: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>The page could not be written for the printer: %1</source>
         <translation>Die Seite konnte nicht für den Drucker geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-21"/>
         <source>Certificate</source>
         <translation>Urkunde</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+33"/>
         <source>The print command could not be started: %1</source>
         <translation>Der Druckbefehl konnte nicht gestartet werden: %1</translation>
     </message>
@@ -3532,15 +3516,15 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Es wurde kein Dateiname angegeben.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The file could not be written. Check the folder exists and you may write in it.</source>
-        <translation>Die Datei konnte nicht geschrieben werden. Bitte prüfen, ob der Ordner existiert und darin geschrieben werden darf.</translation>
+        <location line="+11"/>
+        <source>The file could not be written: %1</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+21"/>
+        <location filename="../common/testfile.cpp" line="+19"/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
@@ -3618,17 +3602,17 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Fragennummer</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+52"/>
         <source>the file holds only the header record, no question records</source>
         <translation>die Datei enthält nur den Kopfeintrag, keine Fragen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../common/recordreader.cpp" line="-10"/>
         <source>the file holds %1 question records; the runner loads at most %2</source>
         <translation>die Datei enthält %1 Fragen; das Testprogramm lädt höchstens %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../common/testfile.cpp" line="+23"/>
         <location line="+12"/>
         <source>blank, not a number</source>
         <translation>leer, keine Zahl</translation>

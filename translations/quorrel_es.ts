@@ -251,7 +251,7 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+42"/>
+        <location filename="../convert/check.cpp" line="+43"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>tiene bytes que no son ningún carácter en la página de códigos %1; ¿está el archivo en otra página de códigos?</translation>
     </message>
@@ -291,22 +291,17 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
         <translation>no existe</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
-        <translation>no está en la carpeta del archivo de prueba ni en la carpeta actual (%1)</translation>
+        <location line="+1"/>
+        <source>is in none of the folders the runner looks in: %1</source>
+        <translation>no está en ninguna de las carpetas en las que busca el programa de pruebas: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
-        <translation>no está en la carpeta del archivo de prueba (%1) ni en la carpeta actual (%2)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
         <translation>&apos;%1&apos; %2; el editor quita el nombre al guardar el registro</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+53"/>
         <location line="+9"/>
         <source>error: </source>
         <translation>error: </translation>
@@ -341,7 +336,7 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
         <translation>--%1 aparece dos veces</translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+27"/>
+        <location filename="../convert/clicommands.cpp" line="+25"/>
         <source>warning</source>
         <translation>aviso</translation>
     </message>
@@ -434,12 +429,12 @@ Prueba &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+8"/>
-        <location line="+92"/>
+        <location line="+94"/>
         <source>record</source>
         <translation>registro</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-88"/>
         <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>la salida estándar</translation>
@@ -453,7 +448,7 @@ Prueba &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+89"/>
+        <location line="+91"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n pregunta escrita en %1 en la página de códigos %2</numerusform>
@@ -461,7 +456,7 @@ Prueba &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source> skipped</source>
         <translation> omitidas</translation>
     </message>
@@ -492,12 +487,12 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>: el programa de pruebas lo rechaza: </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>dump takes one or more test files</source>
         <translation>dump lleva uno o más archivos de prueba</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>transcode takes one test file</source>
         <translation>transcode lleva un archivo de prueba</translation>
     </message>
@@ -512,7 +507,7 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>transcode necesita --from N y --to M, las páginas de códigos: %1</translation>
     </message>
     <message>
-        <location filename="../convert/cli.cpp" line="+41"/>
+        <location filename="../convert/cli.cpp" line="+42"/>
         <source>unknown option %1</source>
         <translation>opción desconocida %1</translation>
     </message>
@@ -752,12 +747,12 @@ Quorrel es software libre bajo la GNU General Public License, versión 3 o cualq
         <translation>%1 está vacío, y se exporta así</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+48"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: no se puede leer: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+14"/>
         <source>%1: holds bytes that are no character in code page %2</source>
         <translation>%1: tiene bytes que no son ningún carácter en la página de códigos %2</translation>
     </message>
@@ -881,7 +876,7 @@ Quorrel es software libre bajo la GNU General Public License, versión 3 o cualq
 <context>
     <name>Dump</name>
     <message>
-        <location filename="../convert/dump.cpp" line="+49"/>
+        <location filename="../convert/dump.cpp" line="+54"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
         <translation>%1: %2 bytes, %3 en la página de códigos %4</translation>
     </message>
@@ -902,7 +897,7 @@ Quorrel es software libre bajo la GNU General Public License, versión 3 o cualq
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>record %1 cannot be read: %2</source>
         <translation>el registro %1 no se puede leer: %2</translation>
     </message>
@@ -925,7 +920,7 @@ registro %1, pregunta %2
 </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>
 %1 bytes after the last whole record
 </source>
@@ -1489,7 +1484,7 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
         <translation>El profesor o el administrador puede ayudar.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>it is a link that leads to no file</source>
         <translation>es un enlace que no lleva a ningún archivo</translation>
     </message>
@@ -1557,7 +1552,7 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
 <context>
     <name>LoadTest</name>
     <message>
-        <location filename="../runner/loadtest.cpp" line="+24"/>
+        <location filename="../runner/loadtest.cpp" line="+25"/>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
         <translation>¿CUÁNTAS PREGUNTAS QUIERES HACER? HASTA </translation>
     </message>
@@ -1574,7 +1569,7 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
         <translation>Archivos de texto (*.txt) | *.txt|Todos los archivos (*.*)|*.* </translation>
     </message>
     <message>
-        <location filename="../runner/loadtest.h" line="+25"/>
+        <location filename="../runner/loadtest.h" line="+26"/>
         <source>There is no data file or there is a problem in data file!</source>
         <translation>¡No hay archivo de prueba o el archivo de prueba tiene un problema!</translation>
     </message>
@@ -1582,12 +1577,12 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
 <context>
     <name>LocalFile</name>
     <message>
-        <location filename="../common/localfile.cpp" line="+40"/>
+        <location filename="../common/localfile.cpp" line="+32"/>
         <source>it is a link to something that does not exist</source>
         <translation>es un enlace a algo que no existe</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+52"/>
         <source>it is a folder</source>
         <translation>es una carpeta</translation>
@@ -1965,18 +1960,12 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
 <context>
     <name>QuestionTexts</name>
     <message>
-        <location filename="../results/window/questiontexts.cpp" line="+20"/>
-        <location line="+7"/>
+        <location filename="../results/window/questiontexts.cpp" line="+22"/>
         <source>The test file %1 cannot be read: %2</source>
         <translation>No se puede leer el archivo de prueba %1: %2</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>it does not exist</source>
-        <translation>no existe</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+5"/>
         <source>The test file %1 has no record %2 now.</source>
         <translation>El archivo de prueba %1 ya no tiene el registro %2.</translation>
     </message>
@@ -2031,22 +2020,22 @@ Respuesta incorrecta 3: %5</translation>
         <translation>sus números no corresponden al archivo de prueba tal como está ahora</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../common/recordreader.cpp" line="+34"/>
         <source>the editor is saving this file right now; try again in a moment</source>
         <translation>el editor está guardando este archivo ahora mismo; se puede volver a intentar dentro de un momento</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the file cannot be locked for reading: %1</source>
         <translation>el archivo no se puede bloquear para leerlo: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
         <translation>el editor se detuvo mientras guardaba el registro %1 de este archivo; al abrir el archivo una vez en el editor, ese registro vuelve a quedar como estaba</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the note %1 of an unfinished save stands beside it and cannot be read: %2</source>
         <translation>junto a él está la nota %1 de un guardado sin terminar, y no se puede leer: %2</translation>
     </message>
@@ -2073,7 +2062,7 @@ Respuesta incorrecta 3: %5</translation>
 <context>
     <name>RecordReader</name>
     <message>
-        <location filename="../common/recordreader.cpp" line="+35"/>
+        <location filename="../common/recordreader.cpp" line="+45"/>
         <source>the file is %1 bytes long, too short for the header record</source>
         <translation>el archivo mide %1 bytes, demasiado corto para el registro de cabecera</translation>
     </message>
@@ -2083,7 +2072,7 @@ Respuesta incorrecta 3: %5</translation>
         <translation>el archivo mide %1 bytes, que no es un número entero de registros de %2 bytes; los últimos %3 bytes no se tienen en cuenta</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>the file could not be read from here on: %1</source>
         <translation>el archivo no se pudo leer a partir de aquí: %1</translation>
     </message>
@@ -2111,7 +2100,7 @@ Respuesta incorrecta 3: %5</translation>
         <translation>%1 está en un sistema de archivos de red (%2) cuyos bloqueos no llegan a otros ordenadores. El Editor de registros de otro ordenador sabe que tienes este archivo abierto, pero una prueba que se inicie en otro ordenador mientras guardas puede leer un registro a medio escribir. Guarda cuando ningún alumno esté iniciando esta prueba.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Can&apos;t open that file!  </source>
         <translation>¡No se puede abrir ese archivo!  </translation>
     </message>
@@ -2173,7 +2162,7 @@ La página de códigos de la prueba es %1. Aceptar guarda cada uno como &quot;?&
         <translation>%1, un archivo de la cuenta %2, está con un nombre que el editor crea junto a este archivo de prueba para su propio uso. Se deja como está, y el editor guarda el archivo de prueba a través de un archivo propio.</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+109"/>
+        <location filename="../editor/recordstore.cpp" line="+110"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>Este es el último registro del archivo. Si lo borras, se borrará el archivo entero y el Editor de registros también se cerrará. Elige Aceptar para borrar el archivo.</translation>
     </message>
@@ -2286,7 +2275,7 @@ El Editor de registros se cerrará.</translation>
         <translation>; ninguna página de códigos de un archivo de prueba los admite</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
         <translation>%1: tiene bytes que no son ningún carácter en la página de códigos %2; ¿está el archivo en otra página de códigos? Entonces indica --codepage</translation>
     </message>
@@ -2301,7 +2290,7 @@ El Editor de registros se cerrará.</translation>
         <translation>el registro %1 no se puede leer: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>the record is blank</source>
         <translation>el registro está en blanco</translation>
     </message>
@@ -3467,7 +3456,7 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>SystemPrinter</name>
     <message>
-        <location filename="../platform/systemprinter.cpp" line="+64"/>
+        <location filename="../platform/systemprinter.cpp" line="+66"/>
         <source>The page could not be started.</source>
         <translation>No se pudo empezar la página.</translation>
     </message>
@@ -3482,7 +3471,7 @@ El Editor de registros se cerrará.</translation>
         <translation>No se escribió nada en el archivo.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+67"/>
         <source>No printer is installed, or none is set as the default printer.</source>
         <translation>No hay ninguna impresora instalada, o ninguna es la impresora predeterminada.</translation>
     </message>
@@ -3493,21 +3482,16 @@ El Editor de registros se cerrará.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>No temporary file could be made for the page: %1</source>
-        <translation>No se pudo crear un archivo temporal para la página: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>The page could not be written for the printer: %1</source>
         <translation>No se pudo escribir la página para la impresora: %1</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-21"/>
         <source>Certificate</source>
         <translation>Certificado</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+33"/>
         <source>The print command could not be started: %1</source>
         <translation>No se pudo iniciar la orden de impresión: %1</translation>
     </message>
@@ -3532,15 +3516,15 @@ El Editor de registros se cerrará.</translation>
         <translation>No se indicó ningún nombre de archivo.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The file could not be written. Check the folder exists and you may write in it.</source>
-        <translation>No se pudo escribir el archivo. La carpeta debe existir y debe permitirse escribir en ella.</translation>
+        <location line="+11"/>
+        <source>The file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo: %1</translation>
     </message>
 </context>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+21"/>
+        <location filename="../common/testfile.cpp" line="+19"/>
         <source>Title</source>
         <translation>Título</translation>
     </message>
@@ -3618,17 +3602,17 @@ El Editor de registros se cerrará.</translation>
         <translation>Número de pregunta</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+52"/>
         <source>the file holds only the header record, no question records</source>
         <translation>el archivo solo tiene el registro de cabecera, ninguna pregunta</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../common/recordreader.cpp" line="-10"/>
         <source>the file holds %1 question records; the runner loads at most %2</source>
         <translation>el archivo tiene %1 preguntas; el programa de pruebas carga como máximo %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../common/testfile.cpp" line="+23"/>
         <location line="+12"/>
         <source>blank, not a number</source>
         <translation>vacío, no es un número</translation>

@@ -251,7 +251,7 @@ Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mi
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+42"/>
+        <location filename="../convert/check.cpp" line="+43"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>contient des octets qui ne sont aucun caractère dans la page de code %1&#xa0;; le fichier est-il dans une autre page de code&#xa0;?</translation>
     </message>
@@ -291,22 +291,17 @@ Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mi
         <translation>n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
-        <translation>n&apos;est ni dans le dossier du fichier de test ni dans le dossier actuel (%1)</translation>
+        <location line="+1"/>
+        <source>is in none of the folders the runner looks in: %1</source>
+        <translation>ne se trouve dans aucun des dossiers où le programme de test cherche&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
-        <translation>n&apos;est ni dans le dossier du fichier de test (%1) ni dans le dossier actuel (%2)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
         <translation>&apos;%1&apos; %2&#xa0;; l&apos;éditeur enlève le nom en sauvegardant l&apos;enregistrement</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+53"/>
         <location line="+9"/>
         <source>error: </source>
         <translation>erreur&#xa0;: </translation>
@@ -341,7 +336,7 @@ Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mi
         <translation>--%1 est donné deux fois</translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+27"/>
+        <location filename="../convert/clicommands.cpp" line="+25"/>
         <source>warning</source>
         <translation>avertissement</translation>
     </message>
@@ -434,12 +429,12 @@ Essaie &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+8"/>
-        <location line="+92"/>
+        <location line="+94"/>
         <source>record</source>
         <translation>enregistrement</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-88"/>
         <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>la sortie standard</translation>
@@ -453,7 +448,7 @@ Essaie &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+89"/>
+        <location line="+91"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n question écrite dans %1, page de code %2</numerusform>
@@ -461,7 +456,7 @@ Essaie &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source> skipped</source>
         <translation> ignorées</translation>
     </message>
@@ -492,12 +487,12 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation> : le programme de test le refuse&#xa0;: </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>dump takes one or more test files</source>
         <translation>dump prend un ou plusieurs fichiers de test</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>transcode takes one test file</source>
         <translation>transcode prend un fichier de test</translation>
     </message>
@@ -512,7 +507,7 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation>transcode demande --from N et --to M, les pages de code&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../convert/cli.cpp" line="+41"/>
+        <location filename="../convert/cli.cpp" line="+42"/>
         <source>unknown option %1</source>
         <translation>option inconnue %1</translation>
     </message>
@@ -754,12 +749,12 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
         <translation>%1 est vide, et est exporté ainsi</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+48"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1&#xa0;: ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+14"/>
         <source>%1: holds bytes that are no character in code page %2</source>
         <translation>%1&#xa0;: contient des octets qui ne sont aucun caractère dans la page de code %2</translation>
     </message>
@@ -883,7 +878,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
 <context>
     <name>Dump</name>
     <message>
-        <location filename="../convert/dump.cpp" line="+49"/>
+        <location filename="../convert/dump.cpp" line="+54"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
         <translation>%1&#xa0;: %2 octets, %3 dans la page de code %4</translation>
     </message>
@@ -904,7 +899,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>record %1 cannot be read: %2</source>
         <translation>l&apos;enregistrement %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
@@ -927,7 +922,7 @@ enregistrement %1, question %2
 </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>
 %1 bytes after the last whole record
 </source>
@@ -1491,7 +1486,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
         <translation>L&apos;enseignant ou l&apos;administrateur peut aider.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>it is a link that leads to no file</source>
         <translation>c&apos;est un lien qui ne mène à aucun fichier</translation>
     </message>
@@ -1559,7 +1554,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
 <context>
     <name>LoadTest</name>
     <message>
-        <location filename="../runner/loadtest.cpp" line="+24"/>
+        <location filename="../runner/loadtest.cpp" line="+25"/>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
         <translation>COMBIEN DE QUESTIONS VEUX-TU FAIRE&#xa0;? JUSQU&apos;À </translation>
     </message>
@@ -1576,7 +1571,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
         <translation>Fichiers texte (*.txt) | *.txt|Tous les fichiers (*.*)|*.* </translation>
     </message>
     <message>
-        <location filename="../runner/loadtest.h" line="+25"/>
+        <location filename="../runner/loadtest.h" line="+26"/>
         <source>There is no data file or there is a problem in data file!</source>
         <translation>Il n&apos;y a pas de fichier de test, ou le fichier de test a un problème&#xa0;!</translation>
     </message>
@@ -1584,12 +1579,12 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
 <context>
     <name>LocalFile</name>
     <message>
-        <location filename="../common/localfile.cpp" line="+40"/>
+        <location filename="../common/localfile.cpp" line="+32"/>
         <source>it is a link to something that does not exist</source>
         <translation>c&apos;est un lien vers quelque chose qui n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+52"/>
         <source>it is a folder</source>
         <translation>c&apos;est un dossier</translation>
@@ -1967,18 +1962,12 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
 <context>
     <name>QuestionTexts</name>
     <message>
-        <location filename="../results/window/questiontexts.cpp" line="+20"/>
-        <location line="+7"/>
+        <location filename="../results/window/questiontexts.cpp" line="+22"/>
         <source>The test file %1 cannot be read: %2</source>
         <translation>Le fichier de test %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>it does not exist</source>
-        <translation>il n&apos;existe pas</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+5"/>
         <source>The test file %1 has no record %2 now.</source>
         <translation>Le fichier de test %1 n&apos;a plus d&apos;enregistrement %2.</translation>
     </message>
@@ -2033,22 +2022,22 @@ Mauvaise réponse 3&#xa0;: %5</translation>
         <translation>ses nombres ne correspondent pas au fichier de test tel qu’il est maintenant</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../common/recordreader.cpp" line="+34"/>
         <source>the editor is saving this file right now; try again in a moment</source>
         <translation>l&apos;éditeur est en train de sauvegarder ce fichier&#xa0;; nouvel essai dans un instant</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the file cannot be locked for reading: %1</source>
         <translation>le fichier ne peut pas être verrouillé pour la lecture&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
         <translation>l&apos;éditeur s&apos;est arrêté pendant qu&apos;il sauvegardait l&apos;enregistrement %1 de ce fichier&#xa0;; l&apos;ouvrir une fois dans l&apos;éditeur remet cet enregistrement en place</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the note %1 of an unfinished save stands beside it and cannot be read: %2</source>
         <translation>la note %1 laissée par une sauvegarde inachevée se trouve à côté de lui et ne peut pas être lue&#xa0;: %2</translation>
     </message>
@@ -2075,7 +2064,7 @@ Mauvaise réponse 3&#xa0;: %5</translation>
 <context>
     <name>RecordReader</name>
     <message>
-        <location filename="../common/recordreader.cpp" line="+35"/>
+        <location filename="../common/recordreader.cpp" line="+45"/>
         <source>the file is %1 bytes long, too short for the header record</source>
         <translation>le fichier fait %1 octets, trop court pour l&apos;enregistrement d&apos;en-tête</translation>
     </message>
@@ -2085,7 +2074,7 @@ Mauvaise réponse 3&#xa0;: %5</translation>
         <translation>le fichier fait %1 octets, pas un nombre entier d&apos;enregistrements de %2 octets&#xa0;; les %3 derniers octets sont ignorés</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>the file could not be read from here on: %1</source>
         <translation>le fichier n&apos;a pas pu être lu à partir de cet endroit&#xa0;: %1</translation>
     </message>
@@ -2113,7 +2102,7 @@ Mauvaise réponse 3&#xa0;: %5</translation>
         <translation>%1 se trouve sur un système de fichiers réseau (%2) dont les verrous n&apos;atteignent pas les autres ordinateurs. L&apos;Éditeur d&apos;enregistrements d&apos;un autre ordinateur apprend que vous avez ce fichier ouvert, mais un test lancé sur un autre ordinateur pendant que vous sauvegardez peut lire un enregistrement à moitié écrit. Sauvegardez quand aucun élève ne lance ce test.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Can&apos;t open that file!  </source>
         <translation>Impossible d&apos;ouvrir ce fichier&#xa0;!  </translation>
     </message>
@@ -2175,7 +2164,7 @@ La page de code du test est %1. OK sauvegarde chacun comme «&#xa0;?&#xa0;»&#xa
         <translation>%1, un fichier du compte %2, se trouve sous un nom que l’éditeur crée à côté de ce fichier de test pour son propre usage. Il est laissé tel quel, et l’éditeur sauvegarde le fichier de test en passant plutôt par un fichier à lui.</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+109"/>
+        <location filename="../editor/recordstore.cpp" line="+110"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>C&apos;est le dernier enregistrement du fichier. Le supprimer supprimera tout le fichier, et l&apos;Éditeur d&apos;enregistrements se fermera aussi. Choisissez OK pour supprimer le fichier.</translation>
     </message>
@@ -2288,7 +2277,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation> ; aucune page de code de fichier de test ne peut les contenir</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
         <translation>%1&#xa0;: contient des octets qui ne sont aucun caractère dans la page de code %2&#xa0;; le fichier est-il dans une autre page de code&#xa0;? Alors donnez --codepage</translation>
     </message>
@@ -2303,7 +2292,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>l&apos;enregistrement %1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>the record is blank</source>
         <translation>l&apos;enregistrement est vide</translation>
     </message>
@@ -3469,7 +3458,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>SystemPrinter</name>
     <message>
-        <location filename="../platform/systemprinter.cpp" line="+64"/>
+        <location filename="../platform/systemprinter.cpp" line="+66"/>
         <source>The page could not be started.</source>
         <translation>La page n&apos;a pas pu être commencée.</translation>
     </message>
@@ -3484,7 +3473,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Rien n&apos;a été écrit dans le fichier.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+67"/>
         <source>No printer is installed, or none is set as the default printer.</source>
         <translation>Aucune imprimante n&apos;est installée, ou aucune n&apos;est choisie par défaut.</translation>
     </message>
@@ -3495,21 +3484,16 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>No temporary file could be made for the page: %1</source>
-        <translation>Aucun fichier temporaire n&apos;a pu être créé pour la page&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>The page could not be written for the printer: %1</source>
         <translation>La page n&apos;a pas pu être écrite pour l&apos;imprimante&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-21"/>
         <source>Certificate</source>
         <translation>Certificat</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+33"/>
         <source>The print command could not be started: %1</source>
         <translation>La commande d&apos;impression n&apos;a pas pu être lancée&#xa0;: %1</translation>
     </message>
@@ -3534,15 +3518,15 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Aucun nom de fichier n&apos;a été donné.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The file could not be written. Check the folder exists and you may write in it.</source>
-        <translation>Le fichier n&apos;a pas pu être écrit. Le dossier doit exister et l&apos;écriture doit y être permise.</translation>
+        <location line="+11"/>
+        <source>The file could not be written: %1</source>
+        <translation>Le fichier n’a pas pu être écrit&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+21"/>
+        <location filename="../common/testfile.cpp" line="+19"/>
         <source>Title</source>
         <translation>Titre</translation>
     </message>
@@ -3620,17 +3604,17 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Numéro de question</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+52"/>
         <source>the file holds only the header record, no question records</source>
         <translation>le fichier ne contient que l&apos;enregistrement d&apos;en-tête, aucune question</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../common/recordreader.cpp" line="-10"/>
         <source>the file holds %1 question records; the runner loads at most %2</source>
         <translation>le fichier contient %1 questions&#xa0;; le programme de test en charge au plus %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../common/testfile.cpp" line="+23"/>
         <location line="+12"/>
         <source>blank, not a number</source>
         <translation>vide, ce n&apos;est pas un nombre</translation>

@@ -251,7 +251,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+42"/>
+        <location filename="../convert/check.cpp" line="+43"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>コードページ %1 の文字ではないバイトがあります。ファイルは別のコードページですか？</translation>
     </message>
@@ -291,22 +291,17 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
         <translation>存在しません</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
-        <translation>テストファイルのフォルダにも今のフォルダ (%1) にもありません</translation>
+        <location line="+1"/>
+        <source>is in none of the folders the runner looks in: %1</source>
+        <translation>はテストのプログラムが探すどのフォルダにもありません: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
-        <translation>テストファイルのフォルダ (%1) にも今のフォルダ (%2) にもありません</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
         <translation>&apos;%1&apos; %2。エディターはレコードを保存するときにこの名前を消します</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+53"/>
         <location line="+9"/>
         <source>error: </source>
         <translation>エラー: </translation>
@@ -341,7 +336,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
         <translation>--%1 が2回あります</translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+27"/>
+        <location filename="../convert/clicommands.cpp" line="+25"/>
         <source>warning</source>
         <translation>警告</translation>
     </message>
@@ -431,12 +426,12 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+8"/>
-        <location line="+92"/>
+        <location line="+94"/>
         <source>record</source>
         <translation>レコード</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-88"/>
         <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>標準出力</translation>
@@ -449,14 +444,14 @@ Try &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+89"/>
+        <location line="+91"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n 問を書き込みました: %1 コードページ %2</numerusform>
         </translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source> skipped</source>
         <translation> をスキップ</translation>
     </message>
@@ -487,12 +482,12 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>: テストのプログラムでは使えません: </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>dump takes one or more test files</source>
         <translation>dump には1つ以上のテストファイルを指定します</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>transcode takes one test file</source>
         <translation>transcode にはテストファイルを1つ指定します</translation>
     </message>
@@ -507,7 +502,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>transcode には --from N と --to M のコードページが必要です: %1</translation>
     </message>
     <message>
-        <location filename="../convert/cli.cpp" line="+41"/>
+        <location filename="../convert/cli.cpp" line="+42"/>
         <source>unknown option %1</source>
         <translation>不明なオプション %1</translation>
     </message>
@@ -740,12 +735,12 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
         <translation>%1 は空のまま書き出します</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+48"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: 読めません: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+14"/>
         <source>%1: holds bytes that are no character in code page %2</source>
         <translation>%1: コードページ %2 の文字ではないバイトがあります</translation>
     </message>
@@ -869,7 +864,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
 <context>
     <name>Dump</name>
     <message>
-        <location filename="../convert/dump.cpp" line="+49"/>
+        <location filename="../convert/dump.cpp" line="+54"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
         <translation>%1: %2 バイト、%3、コードページ %4</translation>
     </message>
@@ -888,7 +883,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>record %1 cannot be read: %2</source>
         <translation>レコード %1 を読めません: %2</translation>
     </message>
@@ -911,7 +906,7 @@ record %1, question %2
 </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>
 %1 bytes after the last whole record
 </source>
@@ -1472,7 +1467,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>先生か管理者に聞いてください。</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>it is a link that leads to no file</source>
         <translation>どのファイルにもつながらないリンクです</translation>
     </message>
@@ -1540,7 +1535,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>LoadTest</name>
     <message>
-        <location filename="../runner/loadtest.cpp" line="+24"/>
+        <location filename="../runner/loadtest.cpp" line="+25"/>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
         <translation>問題をいくつやりますか？最大 </translation>
     </message>
@@ -1557,7 +1552,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>テキストファイル (*.txt) | *.txt|すべてのファイル (*.*)|*.* </translation>
     </message>
     <message>
-        <location filename="../runner/loadtest.h" line="+25"/>
+        <location filename="../runner/loadtest.h" line="+26"/>
         <source>There is no data file or there is a problem in data file!</source>
         <translation>テストファイルがないか、テストファイルが正しくありません！</translation>
     </message>
@@ -1565,12 +1560,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>LocalFile</name>
     <message>
-        <location filename="../common/localfile.cpp" line="+40"/>
+        <location filename="../common/localfile.cpp" line="+32"/>
         <source>it is a link to something that does not exist</source>
         <translation>存在しないものへのリンクです</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+52"/>
         <source>it is a folder</source>
         <translation>フォルダです</translation>
@@ -1948,18 +1943,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>QuestionTexts</name>
     <message>
-        <location filename="../results/window/questiontexts.cpp" line="+20"/>
-        <location line="+7"/>
+        <location filename="../results/window/questiontexts.cpp" line="+22"/>
         <source>The test file %1 cannot be read: %2</source>
         <translation>テストファイル %1 を読めません: %2</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>it does not exist</source>
-        <translation>存在しません</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+5"/>
         <source>The test file %1 has no record %2 now.</source>
         <translation>テストファイル %1 には、今はレコード %2 がありません。</translation>
     </message>
@@ -2014,22 +2003,22 @@ Wrong answer 3: %5</source>
         <translation>その数値が現在のテストファイルに合いません</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../common/recordreader.cpp" line="+34"/>
         <source>the editor is saving this file right now; try again in a moment</source>
         <translation>エディターがこのファイルを保存しているところです。少したってから、もう一度やってください</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the file cannot be locked for reading: %1</source>
         <translation>読むためにファイルをロックできません: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
         <translation>エディターがこのファイルのレコード %1 を保存している途中で止まりました。エディターでファイルを一度開くと、そのレコードが元に戻ります</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the note %1 of an unfinished save stands beside it and cannot be read: %2</source>
         <translation>横に終わっていない保存のメモ %1 がありますが、読めません: %2</translation>
     </message>
@@ -2056,7 +2045,7 @@ Wrong answer 3: %5</source>
 <context>
     <name>RecordReader</name>
     <message>
-        <location filename="../common/recordreader.cpp" line="+35"/>
+        <location filename="../common/recordreader.cpp" line="+45"/>
         <source>the file is %1 bytes long, too short for the header record</source>
         <translation>ファイルは %1 バイトで、ヘッダーレコードには短すぎます</translation>
     </message>
@@ -2066,7 +2055,7 @@ Wrong answer 3: %5</source>
         <translation>ファイルは %1 バイトで、%2 バイトのレコードでちょうど割り切れません。最後の %3 バイトは無視します</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>the file could not be read from here on: %1</source>
         <translation>ファイルのここから先を読めませんでした: %1</translation>
     </message>
@@ -2094,7 +2083,7 @@ Wrong answer 3: %5</source>
         <translation>%1 はネットワーク上のファイルシステム (%2) にあり、そのロックはほかのコンピュータには効きません。ほかのコンピュータのレコードエディターには、このファイルを開いていることが伝わりますが、保存中にほかのコンピュータで始めたテストは、書きかけのレコードを読むことがあります。このテストを始めている学習者がいないときに保存してください。</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Can&apos;t open that file!  </source>
         <translation>そのファイルを開けません！  </translation>
     </message>
@@ -2156,7 +2145,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>%1（アカウント %2 のファイル）が、エディターがこのテストファイルの横に自分用に作る名前で置かれています。このファイルはそのままにし、エディターは代わりに自分のファイルを使ってテストファイルを保存します。</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+109"/>
+        <location filename="../editor/recordstore.cpp" line="+110"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>これはファイルの最後のレコードです。削除するとファイル全体が削除され、レコードエディターも閉じます。ファイルを削除するなら OK を選んでください。</translation>
     </message>
@@ -2269,7 +2258,7 @@ Record Editor will be closed.</source>
         <translation>。どのテストファイルのコードページにも入りません</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
         <translation>%1: コードページ %2 の文字ではないバイトがあります。ファイルは別のコードページですか？それなら --codepage を指定してください</translation>
     </message>
@@ -2284,7 +2273,7 @@ Record Editor will be closed.</source>
         <translation>レコード %1 を読めません: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>the record is blank</source>
         <translation>レコードが空です</translation>
     </message>
@@ -3441,7 +3430,7 @@ Record Editor will be closed.</source>
 <context>
     <name>SystemPrinter</name>
     <message>
-        <location filename="../platform/systemprinter.cpp" line="+64"/>
+        <location filename="../platform/systemprinter.cpp" line="+66"/>
         <source>The page could not be started.</source>
         <translation>ページを始められませんでした。</translation>
     </message>
@@ -3456,7 +3445,7 @@ Record Editor will be closed.</source>
         <translation>ファイルに何も書き込まれませんでした。</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+67"/>
         <source>No printer is installed, or none is set as the default printer.</source>
         <translation>プリンターがないか、通常使うプリンターが決まっていません。</translation>
     </message>
@@ -3467,21 +3456,16 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+5"/>
-        <source>No temporary file could be made for the page: %1</source>
-        <translation>ページ用の一時ファイルを作れませんでした: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>The page could not be written for the printer: %1</source>
         <translation>プリンター用にページを書き込めませんでした: %1</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-21"/>
         <source>Certificate</source>
         <translation>証明書</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+33"/>
         <source>The print command could not be started: %1</source>
         <translation>印刷コマンドを開始できませんでした: %1</translation>
     </message>
@@ -3506,15 +3490,15 @@ Record Editor will be closed.</source>
         <translation>ファイル名がありません。</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The file could not be written. Check the folder exists and you may write in it.</source>
-        <translation>ファイルを書き込めませんでした。フォルダがあるか、書き込みができるかを確かめてください。</translation>
+        <location line="+11"/>
+        <source>The file could not be written: %1</source>
+        <translation>ファイルを書き込めませんでした: %1</translation>
     </message>
 </context>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+21"/>
+        <location filename="../common/testfile.cpp" line="+19"/>
         <source>Title</source>
         <translation>タイトル</translation>
     </message>
@@ -3592,17 +3576,17 @@ Record Editor will be closed.</source>
         <translation>問題番号</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+52"/>
         <source>the file holds only the header record, no question records</source>
         <translation>ファイルにはヘッダーレコードしかなく、問題のレコードがありません</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../common/recordreader.cpp" line="-10"/>
         <source>the file holds %1 question records; the runner loads at most %2</source>
         <translation>ファイルには %1 問ありますが、テストのプログラムが読み込めるのは %2 問までです</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../common/testfile.cpp" line="+23"/>
         <location line="+12"/>
         <source>blank, not a number</source>
         <translation>空白で、数字ではありません</translation>

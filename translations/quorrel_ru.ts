@@ -251,7 +251,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
 <context>
     <name>Check</name>
     <message>
-        <location filename="../convert/check.cpp" line="+42"/>
+        <location filename="../convert/check.cpp" line="+43"/>
         <source>holds bytes that are no character in code page %1; is the file in another code page?</source>
         <translation>содержит байты, которые не являются знаками в кодовой странице %1; может быть, файл в другой кодовой странице?</translation>
     </message>
@@ -291,22 +291,17 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
         <translation>не существует</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>is neither in the test file&apos;s folder nor in the current folder (%1)</source>
-        <translation>нет ни в папке файла теста, ни в текущей папке (%1)</translation>
+        <location line="+1"/>
+        <source>is in none of the folders the runner looks in: %1</source>
+        <translation>нет ни в одной из папок, в которых ищет программа теста: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>is neither in the test file&apos;s folder (%1) nor in the current folder (%2)</source>
-        <translation>нет ни в папке файла теста (%1), ни в текущей папке (%2)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>&apos;%1&apos; %2; the editor removes the name when it saves the record</source>
         <translation>&apos;%1&apos; %2; редактор уберёт имя при сохранении записи</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+53"/>
         <location line="+9"/>
         <source>error: </source>
         <translation>ошибка: </translation>
@@ -341,7 +336,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
         <translation>--%1 указан дважды</translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+27"/>
+        <location filename="../convert/clicommands.cpp" line="+25"/>
         <source>warning</source>
         <translation>предупреждение</translation>
     </message>
@@ -437,12 +432,12 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+8"/>
-        <location line="+92"/>
+        <location line="+94"/>
         <source>record</source>
         <translation>запись</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-88"/>
         <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
@@ -457,7 +452,7 @@ Try &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+89"/>
+        <location line="+91"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n вопрос записан в %1 в кодовой странице %2</numerusform>
@@ -466,7 +461,7 @@ Try &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-89"/>
         <source> skipped</source>
         <translation> пропущено</translation>
     </message>
@@ -497,12 +492,12 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>: программа теста его не принимает: </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>dump takes one or more test files</source>
         <translation>dump принимает один или несколько файлов тестов</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>transcode takes one test file</source>
         <translation>transcode принимает один файл теста</translation>
     </message>
@@ -517,7 +512,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>для transcode нужны --from N и --to M, кодовые страницы: %1</translation>
     </message>
     <message>
-        <location filename="../convert/cli.cpp" line="+41"/>
+        <location filename="../convert/cli.cpp" line="+42"/>
         <source>unknown option %1</source>
         <translation>неизвестный параметр %1</translation>
     </message>
@@ -758,12 +753,12 @@ Quorrel — свободная программа по лицензии GNU Gene
         <translation>%1 пусто и экспортируется пустым</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+48"/>
         <source>%1: cannot be read: %2</source>
         <translation>%1: не удаётся прочитать: %2</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+14"/>
         <source>%1: holds bytes that are no character in code page %2</source>
         <translation>%1: содержит байты, которые не являются знаками в кодовой странице %2</translation>
     </message>
@@ -887,7 +882,7 @@ Quorrel — свободная программа по лицензии GNU Gene
 <context>
     <name>Dump</name>
     <message>
-        <location filename="../convert/dump.cpp" line="+49"/>
+        <location filename="../convert/dump.cpp" line="+54"/>
         <source>%1: %2 bytes, %3 in code page %4</source>
         <translation>%1: %2 байт, %3 в кодовой странице %4</translation>
     </message>
@@ -910,7 +905,7 @@ Quorrel — свободная программа по лицензии GNU Gene
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>record %1 cannot be read: %2</source>
         <translation>запись %1 не читается: %2</translation>
     </message>
@@ -933,7 +928,7 @@ record %1, question %2
 </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>
 %1 bytes after the last whole record
 </source>
@@ -1500,7 +1495,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>Помочь может учитель или администратор.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>it is a link that leads to no file</source>
         <translation>это ссылка, которая не ведёт ни к какому файлу</translation>
     </message>
@@ -1568,7 +1563,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>LoadTest</name>
     <message>
-        <location filename="../runner/loadtest.cpp" line="+24"/>
+        <location filename="../runner/loadtest.cpp" line="+25"/>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
         <translation>СКОЛЬКО ВОПРОСОВ ВЫ ХОТИТЕ? НЕ БОЛЬШЕ </translation>
     </message>
@@ -1585,7 +1580,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>Текстовые файлы (*.txt) | *.txt|Все файлы (*.*)|*.* </translation>
     </message>
     <message>
-        <location filename="../runner/loadtest.h" line="+25"/>
+        <location filename="../runner/loadtest.h" line="+26"/>
         <source>There is no data file or there is a problem in data file!</source>
         <translation>Нет файла теста, или в файле теста ошибка!</translation>
     </message>
@@ -1593,12 +1588,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>LocalFile</name>
     <message>
-        <location filename="../common/localfile.cpp" line="+40"/>
+        <location filename="../common/localfile.cpp" line="+32"/>
         <source>it is a link to something that does not exist</source>
         <translation>это ссылка на то, чего нет</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+52"/>
         <source>it is a folder</source>
         <translation>это папка</translation>
@@ -1976,18 +1971,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>QuestionTexts</name>
     <message>
-        <location filename="../results/window/questiontexts.cpp" line="+20"/>
-        <location line="+7"/>
+        <location filename="../results/window/questiontexts.cpp" line="+22"/>
         <source>The test file %1 cannot be read: %2</source>
         <translation>Не удаётся прочитать файл теста %1: %2</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <source>it does not exist</source>
-        <translation>его нет</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+5"/>
         <source>The test file %1 has no record %2 now.</source>
         <translation>В файле теста %1 теперь нет записи %2.</translation>
     </message>
@@ -2042,22 +2031,22 @@ Wrong answer 3: %5</source>
         <translation>её числа не подходят к файлу теста в его нынешнем виде</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location filename="../common/recordreader.cpp" line="+34"/>
         <source>the editor is saving this file right now; try again in a moment</source>
         <translation>редактор как раз сохраняет этот файл; попробуйте ещё раз чуть позже</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>the file cannot be locked for reading: %1</source>
         <translation>не удаётся заблокировать файл для чтения: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>the editor stopped while it saved record %1 of this file; open the file in the editor once to put that record back</source>
         <translation>редактор остановился, когда сохранял запись %1 этого файла; откройте файл в редакторе один раз, чтобы восстановить эту запись</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the note %1 of an unfinished save stands beside it and cannot be read: %2</source>
         <translation>рядом с ним лежит заметка %1 о незаконченном сохранении, и её не удаётся прочитать: %2</translation>
     </message>
@@ -2084,7 +2073,7 @@ Wrong answer 3: %5</source>
 <context>
     <name>RecordReader</name>
     <message>
-        <location filename="../common/recordreader.cpp" line="+35"/>
+        <location filename="../common/recordreader.cpp" line="+45"/>
         <source>the file is %1 bytes long, too short for the header record</source>
         <translation>длина файла %1 байт — слишком мало для записи заголовка</translation>
     </message>
@@ -2094,7 +2083,7 @@ Wrong answer 3: %5</source>
         <translation>длина файла %1 байт — это не целое число записей по %2 байт; последние %3 байт не учитываются</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+19"/>
         <source>the file could not be read from here on: %1</source>
         <translation>дальше этого места файл не удалось прочитать: %1</translation>
     </message>
@@ -2122,7 +2111,7 @@ Wrong answer 3: %5</source>
         <translation>%1 находится в сетевой файловой системе (%2), блокировки которой не доходят до других компьютеров. Редактор записей на другом компьютере узнает, что этот файл открыт у вас, но тест, запущенный на другом компьютере во время сохранения, может прочитать наполовину записанную запись. Сохраняйте, когда никто из учащихся не запускает этот тест.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Can&apos;t open that file!  </source>
         <translation>Не удаётся открыть этот файл!  </translation>
     </message>
@@ -2184,7 +2173,7 @@ The test&apos;s code page is %1. OK stores each of them as &quot;?&quot;; Cancel
         <translation>%1, файл учётной записи %2, лежит под именем, которое редактор создаёт рядом с этим файлом теста для себя. Он оставлен как есть, а редактор сохраняет файл теста через собственный файл.</translation>
     </message>
     <message>
-        <location filename="../editor/recordstore.cpp" line="+109"/>
+        <location filename="../editor/recordstore.cpp" line="+110"/>
         <source>This is the last record in the file. Deleting it will delete the entire file. Record Editor will also be closed. Choose OK to delete the file.</source>
         <translation>Это последняя запись в файле. Если удалить её, будет удалён весь файл, и редактор записей тоже закроется. Нажмите OK, чтобы удалить файл.</translation>
     </message>
@@ -2297,7 +2286,7 @@ Record Editor will be closed.</source>
         <translation>; их нет ни в одной кодовой странице файла теста</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>%1: holds bytes that are no character in code page %2; is the file in another code page? Then give --codepage</source>
         <translation>%1: содержит байты, которые не являются знаками в кодовой странице %2; может быть, файл в другой кодовой странице? Тогда укажите --codepage</translation>
     </message>
@@ -2312,7 +2301,7 @@ Record Editor will be closed.</source>
         <translation>запись %1 не читается: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>the record is blank</source>
         <translation>запись пустая</translation>
     </message>
@@ -3487,7 +3476,7 @@ Record Editor will be closed.</source>
 <context>
     <name>SystemPrinter</name>
     <message>
-        <location filename="../platform/systemprinter.cpp" line="+64"/>
+        <location filename="../platform/systemprinter.cpp" line="+66"/>
         <source>The page could not be started.</source>
         <translation>Не удалось начать страницу.</translation>
     </message>
@@ -3502,7 +3491,7 @@ Record Editor will be closed.</source>
         <translation>В файл ничего не записано.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+67"/>
         <source>No printer is installed, or none is set as the default printer.</source>
         <translation>Принтер не установлен или не выбран принтер по умолчанию.</translation>
     </message>
@@ -3513,21 +3502,16 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+5"/>
-        <source>No temporary file could be made for the page: %1</source>
-        <translation>Не удалось создать временный файл для страницы: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>The page could not be written for the printer: %1</source>
         <translation>Не удалось записать страницу для принтера: %1</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-21"/>
         <source>Certificate</source>
         <translation>Грамота</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+33"/>
         <source>The print command could not be started: %1</source>
         <translation>Не удалось запустить команду печати: %1</translation>
     </message>
@@ -3552,15 +3536,15 @@ Record Editor will be closed.</source>
         <translation>Имя файла не указано.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>The file could not be written. Check the folder exists and you may write in it.</source>
-        <translation>Не удалось записать файл. Проверьте, что папка существует и в неё можно писать.</translation>
+        <location line="+11"/>
+        <source>The file could not be written: %1</source>
+        <translation>Не удалось записать файл: %1</translation>
     </message>
 </context>
 <context>
     <name>TestFile</name>
     <message>
-        <location filename="../common/testfile.cpp" line="+21"/>
+        <location filename="../common/testfile.cpp" line="+19"/>
         <source>Title</source>
         <translation>Название</translation>
     </message>
@@ -3638,17 +3622,17 @@ Record Editor will be closed.</source>
         <translation>Номер вопроса</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+52"/>
         <source>the file holds only the header record, no question records</source>
         <translation>в файле только запись заголовка, вопросов нет</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../common/recordreader.cpp" line="-10"/>
         <source>the file holds %1 question records; the runner loads at most %2</source>
         <translation>в файле %1 вопросов; программа теста загружает не больше %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../common/testfile.cpp" line="+23"/>
         <location line="+12"/>
         <source>blank, not a number</source>
         <translation>пусто, а не число</translation>
