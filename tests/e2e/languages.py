@@ -47,7 +47,7 @@ LANGUAGES = {
         "continue": "続行(C)",
         "open_title": "テストファイルを開く",
         "file_name": "ファイル名(N):",
-        "count": "いくつの問題をやりますか? 最大 {n}",
+        "count": "問題をいくつやりますか？最大 {n}",
         "ordinal": "問題 {n}",
         "next": "次の問題(N)",
         "made": "正解率 {p}、評価:",
