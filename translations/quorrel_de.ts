@@ -1071,7 +1071,7 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
         <location line="+3"/>
         <source>Verify New #</source>
         <extracomment>Label before the box where the new authorize code is typed a second time.</extracomment>
-        <translation>Bestätigen</translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <location line="+3"/>
