@@ -340,23 +340,8 @@ Wählen Sie „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Mein
         <source>--%1 is given twice</source>
         <translation>--%1 ist zweimal angegeben</translation>
     </message>
-    <message>
-        <location filename="../convert/clicommands.cpp" line="+27"/>
-        <source>warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>skipped</source>
-        <translation>übersprungen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>error</source>
-        <translation>Fehler</translation>
-    </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location filename="../convert/clicommands.cpp" line="+50"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n Frage</numerusform>
@@ -413,7 +398,7 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>quorrel-convert: Warnung: </translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+10"/>
+        <location filename="../convert/clicommands.cpp" line="+23"/>
         <source>%1 takes one input file</source>
         <translation>%1 nimmt eine Eingabedatei</translation>
     </message>
@@ -433,13 +418,7 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>--delimiter %1: geben Sie ein Zeichen an, oder tab, comma oder semicolon</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+92"/>
-        <source>record</source>
-        <translation>Eintrag</translation>
-    </message>
-    <message>
-        <location line="-86"/>
+        <location line="+15"/>
         <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>Standardausgabe</translation>
@@ -453,7 +432,7 @@ Siehe &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+89"/>
+        <location line="+90"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n Frage in der Codepage %2 in %1 geschrieben</numerusform>
@@ -461,12 +440,39 @@ Siehe &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message>
-        <location line="-87"/>
-        <source> skipped</source>
-        <translation> übersprungen</translation>
+        <location line="-208"/>
+        <source>warning: %1</source>
+        <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
+        <translation>Warnung: %1</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+2"/>
+        <source>skipped: %1</source>
+        <extracomment>A question left out of the output, then why.</extracomment>
+        <translation>übersprungen: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+35"/>
+        <source>%n skipped</source>
+        <extracomment>How many questions were left out of the output.</extracomment>
+        <translation>
+            <numerusform>%n übersprungen</numerusform>
+            <numerusform>%n übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <extracomment>A summary line so far, then one more part of it (a count).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>--%1 %2: the formats are %3</source>
         <translation>--%1 %2: die Formate sind %3</translation>
     </message>
@@ -476,7 +482,14 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>geben Sie das Format mit --%1 %2 an</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+32"/>
+        <location line="+93"/>
+        <source>record %1</source>
+        <extracomment>Where in a test file a note points: a record and its number.</extracomment>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <location line="-67"/>
         <source>check takes one or more test files</source>
         <translation>check nimmt eine oder mehrere Testdateien</translation>
     </message>
@@ -3647,44 +3660,190 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+156"/>
-        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation>als HTML gelesen, weil er HTML-Tags enthält, wie jeder solche Text danach; schreiben Sie im Text &amp;lt; für ein &lt; und &amp;amp; für ein &amp; selbst</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 is HTML nested too deeply to be read</source>
-        <translation>%1 ist zu tief verschachteltes HTML, um gelesen zu werden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation>%1 ist %2 Byte HTML; nur die ersten %3 werden gelesen</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>, and they hold no text</source>
-        <translation>, und sie enthalten keinen Text</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is only HTML markup, without text</source>
-        <translation>%1 ist nur HTML-Auszeichnung, ohne Text</translation>
+        <location filename="../convert/textformat.cpp" line="+106"/>
+        <source>the question is HTML nested too deeply to be read</source>
+        <translation>die Frage ist zu tief verschachteltes HTML, um gelesen zu werden</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation>%1 enthält nur %2; ein Test zeigt nur Text</translation>
+        <source>the correct answer is HTML nested too deeply to be read</source>
+        <translation>die richtige Antwort ist zu tief verschachteltes HTML, um gelesen zu werden</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 in %2 is left out</source>
-        <translation>%1 in %2 wird weggelassen</translation>
+        <location line="+1"/>
+        <source>wrong answer 1 is HTML nested too deeply to be read</source>
+        <translation>die falsche Antwort 1 ist zu tief verschachteltes HTML, um gelesen zu werden</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation>der Link zu &apos;%1&apos; in %2 wird weggelassen; sein Text bleibt</translation>
+        <location line="+1"/>
+        <source>wrong answer 2 is HTML nested too deeply to be read</source>
+        <translation>die falsche Antwort 2 ist zu tief verschachteltes HTML, um gelesen zu werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is HTML nested too deeply to be read</source>
+        <translation>die falsche Antwort 3 ist zu tief verschachteltes HTML, um gelesen zu werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>die Frage ist %1 Byte HTML; nur die ersten %2 werden gelesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>die richtige Antwort ist %1 Byte HTML; nur die ersten %2 werden gelesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>die falsche Antwort 1 ist %1 Byte HTML; nur die ersten %2 werden gelesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>die falsche Antwort 2 ist %1 Byte HTML; nur die ersten %2 werden gelesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>die falsche Antwort 3 ist %1 Byte HTML; nur die ersten %2 werden gelesen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>die Frage ist %1 Byte HTML; nur die ersten %2 werden gelesen, und sie enthalten keinen Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>die richtige Antwort ist %1 Byte HTML; nur die ersten %2 werden gelesen, und sie enthalten keinen Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>die falsche Antwort 1 ist %1 Byte HTML; nur die ersten %2 werden gelesen, und sie enthalten keinen Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>die falsche Antwort 2 ist %1 Byte HTML; nur die ersten %2 werden gelesen, und sie enthalten keinen Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>die falsche Antwort 3 ist %1 Byte HTML; nur die ersten %2 werden gelesen, und sie enthalten keinen Text</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the question is only HTML markup, without text</source>
+        <translation>die Frage ist nur HTML-Auszeichnung, ohne Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is only HTML markup, without text</source>
+        <translation>die richtige Antwort ist nur HTML-Auszeichnung, ohne Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is only HTML markup, without text</source>
+        <translation>die falsche Antwort 1 ist nur HTML-Auszeichnung, ohne Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is only HTML markup, without text</source>
+        <translation>die falsche Antwort 2 ist nur HTML-Auszeichnung, ohne Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is only HTML markup, without text</source>
+        <translation>die falsche Antwort 3 ist nur HTML-Auszeichnung, ohne Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question holds nothing but %1; a test shows only text</source>
+        <translation>die Frage enthält nur %1; ein Test zeigt nur Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer holds nothing but %1; a test shows only text</source>
+        <translation>die richtige Antwort enthält nur %1; ein Test zeigt nur Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 holds nothing but %1; a test shows only text</source>
+        <translation>die falsche Antwort 1 enthält nur %1; ein Test zeigt nur Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 holds nothing but %1; a test shows only text</source>
+        <translation>die falsche Antwort 2 enthält nur %1; ein Test zeigt nur Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 holds nothing but %1; a test shows only text</source>
+        <translation>die falsche Antwort 3 enthält nur %1; ein Test zeigt nur Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in the question is left out</source>
+        <translation>%1 in der Frage wird weggelassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in the correct answer is left out</source>
+        <translation>%1 in der richtigen Antwort wird weggelassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 1 is left out</source>
+        <translation>%1 in der falschen Antwort 1 wird weggelassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 2 is left out</source>
+        <translation>%1 in der falschen Antwort 2 wird weggelassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 3 is left out</source>
+        <translation>%1 in der falschen Antwort 3 wird weggelassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the link to &apos;%1&apos; in the question is left out; its text is kept</source>
+        <translation>der Link zu &apos;%1&apos; in der Frage wird weggelassen; sein Text bleibt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in the correct answer is left out; its text is kept</source>
+        <translation>der Link zu &apos;%1&apos; in der richtigen Antwort wird weggelassen; sein Text bleibt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 1 is left out; its text is kept</source>
+        <translation>der Link zu &apos;%1&apos; in der falschen Antwort 1 wird weggelassen; sein Text bleibt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 2 is left out; its text is kept</source>
+        <translation>der Link zu &apos;%1&apos; in der falschen Antwort 2 wird weggelassen; sein Text bleibt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 3 is left out; its text is kept</source>
+        <translation>der Link zu &apos;%1&apos; in der falschen Antwort 3 wird weggelassen; sein Text bleibt</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, %2</source>
+        <extracomment>A list so far, then one more item of it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
+        <translation>als HTML gelesen, weil er HTML-Tags enthält, wie jeder solche Text danach; schreiben Sie im Text &amp;lt; für ein &lt; und &amp;amp; für ein &amp; selbst</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>Cli</name>
     <message numerus="yes">
-        <location filename="../convert/clicommands.cpp" line="+47"/>
+        <location filename="../convert/clicommands.cpp" line="+50"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n question</numerusform>
@@ -28,7 +28,16 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+72"/>
+        <location line="+6"/>
+        <source>%n skipped</source>
+        <extracomment>How many questions were left out of the output.</extracomment>
+        <translation>
+            <numerusform>%n skipped</numerusform>
+            <numerusform>%n skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+80"/>
         <source>%n question(s) written to %1</source>
         <translation>
             <numerusform>%n question written to %1</numerusform>
@@ -36,7 +45,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+89"/>
+        <location line="+90"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n question written to %1 in code page %2</numerusform>

@@ -340,23 +340,8 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
         <source>--%1 is given twice</source>
         <translation>--%1 aparece dos veces</translation>
     </message>
-    <message>
-        <location filename="../convert/clicommands.cpp" line="+27"/>
-        <source>warning</source>
-        <translation>aviso</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>skipped</source>
-        <translation>omitida</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>error</source>
-        <translation>error</translation>
-    </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location filename="../convert/clicommands.cpp" line="+50"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n pregunta</numerusform>
@@ -413,7 +398,7 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>quorrel-convert: aviso: </translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+10"/>
+        <location filename="../convert/clicommands.cpp" line="+23"/>
         <source>%1 takes one input file</source>
         <translation>%1 lleva un archivo de entrada</translation>
     </message>
@@ -433,13 +418,7 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>--delimiter %1: indica un carácter, o tab, comma o semicolon</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+92"/>
-        <source>record</source>
-        <translation>registro</translation>
-    </message>
-    <message>
-        <location line="-86"/>
+        <location line="+15"/>
         <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>la salida estándar</translation>
@@ -453,7 +432,7 @@ Prueba &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+89"/>
+        <location line="+90"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n pregunta escrita en %1 en la página de códigos %2</numerusform>
@@ -461,12 +440,39 @@ Prueba &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message>
-        <location line="-87"/>
-        <source> skipped</source>
-        <translation> omitidas</translation>
+        <location line="-208"/>
+        <source>warning: %1</source>
+        <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
+        <translation>aviso: %1</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+2"/>
+        <source>skipped: %1</source>
+        <extracomment>A question left out of the output, then why.</extracomment>
+        <translation>omitida: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>error: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+35"/>
+        <source>%n skipped</source>
+        <extracomment>How many questions were left out of the output.</extracomment>
+        <translation>
+            <numerusform>%n omitida</numerusform>
+            <numerusform>%n omitidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <extracomment>A summary line so far, then one more part of it (a count).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>--%1 %2: the formats are %3</source>
         <translation>--%1 %2: los formatos son %3</translation>
     </message>
@@ -476,7 +482,14 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>indica el formato con --%1 %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+32"/>
+        <location line="+93"/>
+        <source>record %1</source>
+        <extracomment>Where in a test file a note points: a record and its number.</extracomment>
+        <translation>registro %1</translation>
+    </message>
+    <message>
+        <location line="-67"/>
         <source>check takes one or more test files</source>
         <translation>check lleva uno o más archivos de prueba</translation>
     </message>
@@ -3647,44 +3660,190 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+156"/>
-        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation>leído como HTML, porque tiene etiquetas HTML, como todo texto así que le siga; escribe &amp;lt; para un &lt; y &amp;amp; para un &amp; que sean del texto</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 is HTML nested too deeply to be read</source>
-        <translation>%1 es HTML anidado demasiado hondo para leerlo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation>%1 son %2 bytes de HTML; solo se leen los primeros %3</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>, and they hold no text</source>
-        <translation>, y no tienen texto</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is only HTML markup, without text</source>
-        <translation>%1 es solo marcado HTML, sin texto</translation>
+        <location filename="../convert/textformat.cpp" line="+106"/>
+        <source>the question is HTML nested too deeply to be read</source>
+        <translation>la pregunta es HTML anidado a demasiada profundidad para poder leerlo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation>%1 solo tiene %2; una prueba solo muestra texto</translation>
+        <source>the correct answer is HTML nested too deeply to be read</source>
+        <translation>la respuesta correcta es HTML anidado a demasiada profundidad para poder leerlo</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 in %2 is left out</source>
-        <translation>%1 en %2 se deja fuera</translation>
+        <location line="+1"/>
+        <source>wrong answer 1 is HTML nested too deeply to be read</source>
+        <translation>la respuesta incorrecta 1 es HTML anidado a demasiada profundidad para poder leerlo</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation>el enlace a &apos;%1&apos; en %2 se deja fuera; su texto se guarda</translation>
+        <location line="+1"/>
+        <source>wrong answer 2 is HTML nested too deeply to be read</source>
+        <translation>la respuesta incorrecta 2 es HTML anidado a demasiada profundidad para poder leerlo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is HTML nested too deeply to be read</source>
+        <translation>la respuesta incorrecta 3 es HTML anidado a demasiada profundidad para poder leerlo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la pregunta tiene %1 bytes de HTML; solo se leen los primeros %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la respuesta correcta tiene %1 bytes de HTML; solo se leen los primeros %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la respuesta incorrecta 1 tiene %1 bytes de HTML; solo se leen los primeros %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la respuesta incorrecta 2 tiene %1 bytes de HTML; solo se leen los primeros %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la respuesta incorrecta 3 tiene %1 bytes de HTML; solo se leen los primeros %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la pregunta tiene %1 bytes de HTML; solo se leen los primeros %2, y no contienen texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la respuesta correcta tiene %1 bytes de HTML; solo se leen los primeros %2, y no contienen texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la respuesta incorrecta 1 tiene %1 bytes de HTML; solo se leen los primeros %2, y no contienen texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la respuesta incorrecta 2 tiene %1 bytes de HTML; solo se leen los primeros %2, y no contienen texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la respuesta incorrecta 3 tiene %1 bytes de HTML; solo se leen los primeros %2, y no contienen texto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the question is only HTML markup, without text</source>
+        <translation>la pregunta es solo marcado HTML, sin texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is only HTML markup, without text</source>
+        <translation>la respuesta correcta es solo marcado HTML, sin texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is only HTML markup, without text</source>
+        <translation>la respuesta incorrecta 1 es solo marcado HTML, sin texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is only HTML markup, without text</source>
+        <translation>la respuesta incorrecta 2 es solo marcado HTML, sin texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is only HTML markup, without text</source>
+        <translation>la respuesta incorrecta 3 es solo marcado HTML, sin texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question holds nothing but %1; a test shows only text</source>
+        <translation>la pregunta solo contiene %1; un test solo muestra texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer holds nothing but %1; a test shows only text</source>
+        <translation>la respuesta correcta solo contiene %1; un test solo muestra texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 holds nothing but %1; a test shows only text</source>
+        <translation>la respuesta incorrecta 1 solo contiene %1; un test solo muestra texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 holds nothing but %1; a test shows only text</source>
+        <translation>la respuesta incorrecta 2 solo contiene %1; un test solo muestra texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 holds nothing but %1; a test shows only text</source>
+        <translation>la respuesta incorrecta 3 solo contiene %1; un test solo muestra texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in the question is left out</source>
+        <translation>se omite %1 en la pregunta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in the correct answer is left out</source>
+        <translation>se omite %1 en la respuesta correcta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 1 is left out</source>
+        <translation>se omite %1 en la respuesta incorrecta 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 2 is left out</source>
+        <translation>se omite %1 en la respuesta incorrecta 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 3 is left out</source>
+        <translation>se omite %1 en la respuesta incorrecta 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the link to &apos;%1&apos; in the question is left out; its text is kept</source>
+        <translation>se omite el enlace a &apos;%1&apos; en la pregunta; su texto se conserva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in the correct answer is left out; its text is kept</source>
+        <translation>se omite el enlace a &apos;%1&apos; en la respuesta correcta; su texto se conserva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 1 is left out; its text is kept</source>
+        <translation>se omite el enlace a &apos;%1&apos; en la respuesta incorrecta 1; su texto se conserva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 2 is left out; its text is kept</source>
+        <translation>se omite el enlace a &apos;%1&apos; en la respuesta incorrecta 2; su texto se conserva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 3 is left out; its text is kept</source>
+        <translation>se omite el enlace a &apos;%1&apos; en la respuesta incorrecta 3; su texto se conserva</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, %2</source>
+        <extracomment>A list so far, then one more item of it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
+        <translation>leído como HTML, porque tiene etiquetas HTML, como todo texto así que le siga; escribe &amp;lt; para un &lt; y &amp;amp; para un &amp; que sean del texto</translation>
     </message>
 </context>
 <context>

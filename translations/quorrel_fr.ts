@@ -340,23 +340,8 @@ Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mi
         <source>--%1 is given twice</source>
         <translation>--%1 est donné deux fois</translation>
     </message>
-    <message>
-        <location filename="../convert/clicommands.cpp" line="+27"/>
-        <source>warning</source>
-        <translation>avertissement</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>skipped</source>
-        <translation>ignorée</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>error</source>
-        <translation>erreur</translation>
-    </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location filename="../convert/clicommands.cpp" line="+50"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n question</numerusform>
@@ -413,7 +398,7 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation>quorrel-convert&#xa0;: avertissement&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+10"/>
+        <location filename="../convert/clicommands.cpp" line="+23"/>
         <source>%1 takes one input file</source>
         <translation>%1 prend un fichier en entrée</translation>
     </message>
@@ -433,13 +418,7 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation>--delimiter %1&#xa0;: donnez un caractère, ou tab, comma ou semicolon</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+92"/>
-        <source>record</source>
-        <translation>enregistrement</translation>
-    </message>
-    <message>
-        <location line="-86"/>
+        <location line="+15"/>
         <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>la sortie standard</translation>
@@ -453,7 +432,7 @@ Essaie &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+89"/>
+        <location line="+90"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n question écrite dans %1, page de code %2</numerusform>
@@ -461,12 +440,39 @@ Essaie &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message>
-        <location line="-87"/>
-        <source> skipped</source>
-        <translation> ignorées</translation>
+        <location line="-208"/>
+        <source>warning: %1</source>
+        <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
+        <translation>avertissement : %1</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+2"/>
+        <source>skipped: %1</source>
+        <extracomment>A question left out of the output, then why.</extracomment>
+        <translation>ignorée : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>error: %1</source>
+        <translation>erreur : %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+35"/>
+        <source>%n skipped</source>
+        <extracomment>How many questions were left out of the output.</extracomment>
+        <translation>
+            <numerusform>%n ignorée</numerusform>
+            <numerusform>%n ignorées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <extracomment>A summary line so far, then one more part of it (a count).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>--%1 %2: the formats are %3</source>
         <translation>--%1 %2&#xa0;: les formats sont %3</translation>
     </message>
@@ -476,7 +482,14 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation>indiquez le format avec --%1 %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+32"/>
+        <location line="+93"/>
+        <source>record %1</source>
+        <extracomment>Where in a test file a note points: a record and its number.</extracomment>
+        <translation>enregistrement %1</translation>
+    </message>
+    <message>
+        <location line="-67"/>
         <source>check takes one or more test files</source>
         <translation>check prend un ou plusieurs fichiers de test</translation>
     </message>
@@ -3649,44 +3662,190 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+156"/>
-        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation>lu comme du HTML, car il contient des balises HTML, comme tout texte de ce genre après lui&#xa0;; écris &amp;lt; pour un &lt; et &amp;amp; pour un &amp; qui font partie du texte</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 is HTML nested too deeply to be read</source>
-        <translation>%1 est du HTML imbriqué trop profondément pour être lu</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation>%1 fait %2 octets de HTML&#xa0;; seuls les %3 premiers sont lus</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>, and they hold no text</source>
-        <translation>, et ils ne contiennent pas de texte</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is only HTML markup, without text</source>
-        <translation>%1 est seulement du balisage HTML, sans texte</translation>
+        <location filename="../convert/textformat.cpp" line="+106"/>
+        <source>the question is HTML nested too deeply to be read</source>
+        <translation>la question est du HTML trop profondément imbriqué pour être lu</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation>%1 ne contient que %2&#xa0;; un test ne montre que du texte</translation>
+        <source>the correct answer is HTML nested too deeply to be read</source>
+        <translation>la bonne réponse est du HTML trop profondément imbriqué pour être lu</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 in %2 is left out</source>
-        <translation>%1 dans %2 est laissé de côté</translation>
+        <location line="+1"/>
+        <source>wrong answer 1 is HTML nested too deeply to be read</source>
+        <translation>la mauvaise réponse 1 est du HTML trop profondément imbriqué pour être lu</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation>le lien vers &apos;%1&apos; dans %2 est laissé de côté&#xa0;; son texte est gardé</translation>
+        <location line="+1"/>
+        <source>wrong answer 2 is HTML nested too deeply to be read</source>
+        <translation>la mauvaise réponse 2 est du HTML trop profondément imbriqué pour être lu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is HTML nested too deeply to be read</source>
+        <translation>la mauvaise réponse 3 est du HTML trop profondément imbriqué pour être lu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la question fait %1 octets de HTML ; seuls ses %2 premiers sont lus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la bonne réponse fait %1 octets de HTML ; seuls ses %2 premiers sont lus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la mauvaise réponse 1 fait %1 octets de HTML ; seuls ses %2 premiers sont lus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la mauvaise réponse 2 fait %1 octets de HTML ; seuls ses %2 premiers sont lus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la mauvaise réponse 3 fait %1 octets de HTML ; seuls ses %2 premiers sont lus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la question fait %1 octets de HTML ; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la bonne réponse fait %1 octets de HTML ; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la mauvaise réponse 1 fait %1 octets de HTML ; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la mauvaise réponse 2 fait %1 octets de HTML ; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la mauvaise réponse 3 fait %1 octets de HTML ; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the question is only HTML markup, without text</source>
+        <translation>la question n&apos;est que du balisage HTML, sans texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is only HTML markup, without text</source>
+        <translation>la bonne réponse n&apos;est que du balisage HTML, sans texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is only HTML markup, without text</source>
+        <translation>la mauvaise réponse 1 n&apos;est que du balisage HTML, sans texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is only HTML markup, without text</source>
+        <translation>la mauvaise réponse 2 n&apos;est que du balisage HTML, sans texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is only HTML markup, without text</source>
+        <translation>la mauvaise réponse 3 n&apos;est que du balisage HTML, sans texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question holds nothing but %1; a test shows only text</source>
+        <translation>la question ne contient que %1 ; un test ne montre que du texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer holds nothing but %1; a test shows only text</source>
+        <translation>la bonne réponse ne contient que %1 ; un test ne montre que du texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 holds nothing but %1; a test shows only text</source>
+        <translation>la mauvaise réponse 1 ne contient que %1 ; un test ne montre que du texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 holds nothing but %1; a test shows only text</source>
+        <translation>la mauvaise réponse 2 ne contient que %1 ; un test ne montre que du texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 holds nothing but %1; a test shows only text</source>
+        <translation>la mauvaise réponse 3 ne contient que %1 ; un test ne montre que du texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in the question is left out</source>
+        <translation>on laisse de côté %1 dans la question</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in the correct answer is left out</source>
+        <translation>on laisse de côté %1 dans la bonne réponse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 1 is left out</source>
+        <translation>on laisse de côté %1 dans la mauvaise réponse 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 2 is left out</source>
+        <translation>on laisse de côté %1 dans la mauvaise réponse 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 3 is left out</source>
+        <translation>on laisse de côté %1 dans la mauvaise réponse 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the link to &apos;%1&apos; in the question is left out; its text is kept</source>
+        <translation>le lien vers &apos;%1&apos; dans la question est laissé de côté ; son texte est gardé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in the correct answer is left out; its text is kept</source>
+        <translation>le lien vers &apos;%1&apos; dans la bonne réponse est laissé de côté ; son texte est gardé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 1 is left out; its text is kept</source>
+        <translation>le lien vers &apos;%1&apos; dans la mauvaise réponse 1 est laissé de côté ; son texte est gardé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 2 is left out; its text is kept</source>
+        <translation>le lien vers &apos;%1&apos; dans la mauvaise réponse 2 est laissé de côté ; son texte est gardé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 3 is left out; its text is kept</source>
+        <translation>le lien vers &apos;%1&apos; dans la mauvaise réponse 3 est laissé de côté ; son texte est gardé</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, %2</source>
+        <extracomment>A list so far, then one more item of it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
+        <translation>lu comme du HTML, car il contient des balises HTML, comme tout texte de ce genre après lui&#xa0;; écris &amp;lt; pour un &lt; et &amp;amp; pour un &amp; qui font partie du texte</translation>
     </message>
 </context>
 <context>

@@ -340,23 +340,8 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
         <source>--%1 is given twice</source>
         <translation>--%1 が2回あります</translation>
     </message>
-    <message>
-        <location filename="../convert/clicommands.cpp" line="+27"/>
-        <source>warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>skipped</source>
-        <translation>スキップ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>error</source>
-        <translation>エラー</translation>
-    </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location filename="../convert/clicommands.cpp" line="+50"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n 問</numerusform>
@@ -410,7 +395,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>quorrel-convert: 警告: </translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+10"/>
+        <location filename="../convert/clicommands.cpp" line="+23"/>
         <source>%1 takes one input file</source>
         <translation>%1 には入力ファイルを1つ指定します</translation>
     </message>
@@ -430,13 +415,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>--delimiter %1: 1文字か、tab, comma, semicolon を指定してください</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+92"/>
-        <source>record</source>
-        <translation>レコード</translation>
-    </message>
-    <message>
-        <location line="-86"/>
+        <location line="+15"/>
         <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>標準出力</translation>
@@ -449,19 +428,45 @@ Try &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+89"/>
+        <location line="+90"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n 問を書き込みました: %1 コードページ %2</numerusform>
         </translation>
     </message>
     <message>
-        <location line="-87"/>
-        <source> skipped</source>
-        <translation> をスキップ</translation>
+        <location line="-208"/>
+        <source>warning: %1</source>
+        <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
+        <translation>警告: %1</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+2"/>
+        <source>skipped: %1</source>
+        <extracomment>A question left out of the output, then why.</extracomment>
+        <translation>スキップ: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+35"/>
+        <source>%n skipped</source>
+        <extracomment>How many questions were left out of the output.</extracomment>
+        <translation>
+            <numerusform>%n 件をスキップ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <extracomment>A summary line so far, then one more part of it (a count).</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>--%1 %2: the formats are %3</source>
         <translation>--%1 %2: 形式は %3</translation>
     </message>
@@ -471,7 +476,14 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>形式を --%1 %2 のどれかで指定してください</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+32"/>
+        <location line="+93"/>
+        <source>record %1</source>
+        <extracomment>Where in a test file a note points: a record and its number.</extracomment>
+        <translation>レコード %1</translation>
+    </message>
+    <message>
+        <location line="-67"/>
         <source>check takes one or more test files</source>
         <translation>check には1つ以上のテストファイルを指定します</translation>
     </message>
@@ -3621,44 +3633,190 @@ Record Editor will be closed.</source>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+156"/>
-        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation>HTML タグがあるので HTML として読みます。このあとの同じような文も同じです。文の一部の &lt; は &amp;lt;、&amp; は &amp;amp; と書いてください</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 is HTML nested too deeply to be read</source>
-        <translation>%1 は入れ子が深すぎて読めない HTML です</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation>%1 は %2 バイトの HTML です。最初の %3 バイトだけを読みます</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>, and they hold no text</source>
-        <translation>。その中に文がありません</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is only HTML markup, without text</source>
-        <translation>%1 は HTML のタグだけで、文がありません</translation>
+        <location filename="../convert/textformat.cpp" line="+106"/>
+        <source>the question is HTML nested too deeply to be read</source>
+        <translation>問題文の HTML は入れ子が深すぎて読めません</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation>%1 には %2 しかありません。テストには文しか表示できません</translation>
+        <source>the correct answer is HTML nested too deeply to be read</source>
+        <translation>正しい答えの HTML は入れ子が深すぎて読めません</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 in %2 is left out</source>
-        <translation>%2 の %1 は除きます</translation>
+        <location line="+1"/>
+        <source>wrong answer 1 is HTML nested too deeply to be read</source>
+        <translation>まちがった答え1の HTML は入れ子が深すぎて読めません</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation>%2 の &apos;%1&apos; へのリンクは除きます。リンクの文は残します</translation>
+        <location line="+1"/>
+        <source>wrong answer 2 is HTML nested too deeply to be read</source>
+        <translation>まちがった答え2の HTML は入れ子が深すぎて読めません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is HTML nested too deeply to be read</source>
+        <translation>まちがった答え3の HTML は入れ子が深すぎて読めません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>問題文は %1 バイトの HTML です。最初の %2 バイトだけを読みます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>正しい答えは %1 バイトの HTML です。最初の %2 バイトだけを読みます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>まちがった答え1は %1 バイトの HTML です。最初の %2 バイトだけを読みます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>まちがった答え2は %1 バイトの HTML です。最初の %2 バイトだけを読みます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>まちがった答え3は %1 バイトの HTML です。最初の %2 バイトだけを読みます</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>問題文は %1 バイトの HTML です。最初の %2 バイトだけを読みますが、そこに文字がありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>正しい答えは %1 バイトの HTML です。最初の %2 バイトだけを読みますが、そこに文字がありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>まちがった答え1は %1 バイトの HTML です。最初の %2 バイトだけを読みますが、そこに文字がありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>まちがった答え2は %1 バイトの HTML です。最初の %2 バイトだけを読みますが、そこに文字がありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>まちがった答え3は %1 バイトの HTML です。最初の %2 バイトだけを読みますが、そこに文字がありません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the question is only HTML markup, without text</source>
+        <translation>問題文は HTML のタグだけで、文字がありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is only HTML markup, without text</source>
+        <translation>正しい答えは HTML のタグだけで、文字がありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is only HTML markup, without text</source>
+        <translation>まちがった答え1は HTML のタグだけで、文字がありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is only HTML markup, without text</source>
+        <translation>まちがった答え2は HTML のタグだけで、文字がありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is only HTML markup, without text</source>
+        <translation>まちがった答え3は HTML のタグだけで、文字がありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question holds nothing but %1; a test shows only text</source>
+        <translation>問題文には %1 しかありません。テストには文字しか表示されません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer holds nothing but %1; a test shows only text</source>
+        <translation>正しい答えには %1 しかありません。テストには文字しか表示されません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 holds nothing but %1; a test shows only text</source>
+        <translation>まちがった答え1には %1 しかありません。テストには文字しか表示されません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 holds nothing but %1; a test shows only text</source>
+        <translation>まちがった答え2には %1 しかありません。テストには文字しか表示されません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 holds nothing but %1; a test shows only text</source>
+        <translation>まちがった答え3には %1 しかありません。テストには文字しか表示されません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in the question is left out</source>
+        <translation>問題文の%1を省きます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in the correct answer is left out</source>
+        <translation>正しい答えの%1を省きます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 1 is left out</source>
+        <translation>まちがった答え1の%1を省きます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 2 is left out</source>
+        <translation>まちがった答え2の%1を省きます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 3 is left out</source>
+        <translation>まちがった答え3の%1を省きます</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the link to &apos;%1&apos; in the question is left out; its text is kept</source>
+        <translation>問題文の &apos;%1&apos; へのリンクを省きます。リンクの文字は残ります</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in the correct answer is left out; its text is kept</source>
+        <translation>正しい答えの &apos;%1&apos; へのリンクを省きます。リンクの文字は残ります</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 1 is left out; its text is kept</source>
+        <translation>まちがった答え1の &apos;%1&apos; へのリンクを省きます。リンクの文字は残ります</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 2 is left out; its text is kept</source>
+        <translation>まちがった答え2の &apos;%1&apos; へのリンクを省きます。リンクの文字は残ります</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 3 is left out; its text is kept</source>
+        <translation>まちがった答え3の &apos;%1&apos; へのリンクを省きます。リンクの文字は残ります</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, %2</source>
+        <extracomment>A list so far, then one more item of it.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
+        <translation>HTML タグがあるので HTML として読みます。このあとの同じような文も同じです。文の一部の &lt; は &amp;lt;、&amp; は &amp;amp; と書いてください</translation>
     </message>
 </context>
 <context>

@@ -340,23 +340,8 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
         <source>--%1 is given twice</source>
         <translation>--%1 указан дважды</translation>
     </message>
-    <message>
-        <location filename="../convert/clicommands.cpp" line="+27"/>
-        <source>warning</source>
-        <translation>предупреждение</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>skipped</source>
-        <translation>пропущено</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>error</source>
-        <translation>ошибка</translation>
-    </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location filename="../convert/clicommands.cpp" line="+50"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n вопрос</numerusform>
@@ -416,7 +401,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>quorrel-convert: предупреждение: </translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+10"/>
+        <location filename="../convert/clicommands.cpp" line="+23"/>
         <source>%1 takes one input file</source>
         <translation>%1 принимает один входной файл</translation>
     </message>
@@ -436,13 +421,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>--delimiter %1: укажите один знак или tab, comma, semicolon</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+92"/>
-        <source>record</source>
-        <translation>запись</translation>
-    </message>
-    <message>
-        <location line="-86"/>
+        <location line="+15"/>
         <location filename="../convert/resultscommand.cpp" line="+228"/>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
@@ -457,7 +436,7 @@ Try &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+89"/>
+        <location line="+90"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n вопрос записан в %1 в кодовой странице %2</numerusform>
@@ -466,12 +445,40 @@ Try &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message>
-        <location line="-87"/>
-        <source> skipped</source>
-        <translation> пропущено</translation>
+        <location line="-208"/>
+        <source>warning: %1</source>
+        <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
+        <translation>предупреждение: %1</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+2"/>
+        <source>skipped: %1</source>
+        <extracomment>A question left out of the output, then why.</extracomment>
+        <translation>пропущен: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>error: %1</source>
+        <translation>ошибка: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+35"/>
+        <source>%n skipped</source>
+        <extracomment>How many questions were left out of the output.</extracomment>
+        <translation>
+            <numerusform>%n вопрос пропущен</numerusform>
+            <numerusform>%n вопроса пропущено</numerusform>
+            <numerusform>%n вопросов пропущено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <extracomment>A summary line so far, then one more part of it (a count).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>--%1 %2: the formats are %3</source>
         <translation>--%1 %2: форматы: %3</translation>
     </message>
@@ -481,7 +488,14 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>укажите формат: --%1 %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+32"/>
+        <location line="+93"/>
+        <source>record %1</source>
+        <extracomment>Where in a test file a note points: a record and its number.</extracomment>
+        <translation>запись %1</translation>
+    </message>
+    <message>
+        <location line="-67"/>
         <source>check takes one or more test files</source>
         <translation>check принимает один или несколько файлов тестов</translation>
     </message>
@@ -3667,44 +3681,190 @@ Record Editor will be closed.</source>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+156"/>
-        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation>прочитан как HTML, потому что в нём есть теги HTML, как и каждый такой текст после него; пишите в тексте &amp;lt; вместо &lt; и &amp;amp; вместо &amp; самого</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 is HTML nested too deeply to be read</source>
-        <translation>%1 — HTML со слишком глубокой вложенностью, его нельзя прочитать</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation>%1 — это %2 байт HTML; читаются только первые %3</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>, and they hold no text</source>
-        <translation>, и в них нет текста</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is only HTML markup, without text</source>
-        <translation>%1 — только разметка HTML, без текста</translation>
+        <location filename="../convert/textformat.cpp" line="+106"/>
+        <source>the question is HTML nested too deeply to be read</source>
+        <translation>вопрос — HTML со слишком глубокой вложенностью, его нельзя прочитать</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation>в %1 только %2; тест показывает только текст</translation>
+        <source>the correct answer is HTML nested too deeply to be read</source>
+        <translation>правильный ответ — HTML со слишком глубокой вложенностью, его нельзя прочитать</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 in %2 is left out</source>
-        <translation>%1 в %2 отбрасывается</translation>
+        <location line="+1"/>
+        <source>wrong answer 1 is HTML nested too deeply to be read</source>
+        <translation>неправильный ответ 1 — HTML со слишком глубокой вложенностью, его нельзя прочитать</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation>ссылка на &apos;%1&apos; в %2 отбрасывается; её текст остаётся</translation>
+        <location line="+1"/>
+        <source>wrong answer 2 is HTML nested too deeply to be read</source>
+        <translation>неправильный ответ 2 — HTML со слишком глубокой вложенностью, его нельзя прочитать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is HTML nested too deeply to be read</source>
+        <translation>неправильный ответ 3 — HTML со слишком глубокой вложенностью, его нельзя прочитать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>вопрос — HTML размером %1 (в байтах); читаются только первые %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>правильный ответ — HTML размером %1 (в байтах); читаются только первые %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>неправильный ответ 1 — HTML размером %1 (в байтах); читаются только первые %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>неправильный ответ 2 — HTML размером %1 (в байтах); читаются только первые %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>неправильный ответ 3 — HTML размером %1 (в байтах); читаются только первые %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>вопрос — HTML размером %1 (в байтах); читаются только первые %2, и в них нет текста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>правильный ответ — HTML размером %1 (в байтах); читаются только первые %2, и в них нет текста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>неправильный ответ 1 — HTML размером %1 (в байтах); читаются только первые %2, и в них нет текста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>неправильный ответ 2 — HTML размером %1 (в байтах); читаются только первые %2, и в них нет текста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>неправильный ответ 3 — HTML размером %1 (в байтах); читаются только первые %2, и в них нет текста</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the question is only HTML markup, without text</source>
+        <translation>вопрос — только HTML-разметка, без текста</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is only HTML markup, without text</source>
+        <translation>правильный ответ — только HTML-разметка, без текста</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is only HTML markup, without text</source>
+        <translation>неправильный ответ 1 — только HTML-разметка, без текста</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is only HTML markup, without text</source>
+        <translation>неправильный ответ 2 — только HTML-разметка, без текста</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is only HTML markup, without text</source>
+        <translation>неправильный ответ 3 — только HTML-разметка, без текста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question holds nothing but %1; a test shows only text</source>
+        <translation>вопрос содержит только %1; тест показывает только текст</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer holds nothing but %1; a test shows only text</source>
+        <translation>правильный ответ содержит только %1; тест показывает только текст</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 holds nothing but %1; a test shows only text</source>
+        <translation>неправильный ответ 1 содержит только %1; тест показывает только текст</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 holds nothing but %1; a test shows only text</source>
+        <translation>неправильный ответ 2 содержит только %1; тест показывает только текст</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 holds nothing but %1; a test shows only text</source>
+        <translation>неправильный ответ 3 содержит только %1; тест показывает только текст</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in the question is left out</source>
+        <translation>%1 в вопросе пропускается</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in the correct answer is left out</source>
+        <translation>%1 в правильном ответе пропускается</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 1 is left out</source>
+        <translation>%1 в неправильном ответе 1 пропускается</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 2 is left out</source>
+        <translation>%1 в неправильном ответе 2 пропускается</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 3 is left out</source>
+        <translation>%1 в неправильном ответе 3 пропускается</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the link to &apos;%1&apos; in the question is left out; its text is kept</source>
+        <translation>ссылка на &apos;%1&apos; в вопросе пропускается; её текст сохраняется</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in the correct answer is left out; its text is kept</source>
+        <translation>ссылка на &apos;%1&apos; в правильном ответе пропускается; её текст сохраняется</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 1 is left out; its text is kept</source>
+        <translation>ссылка на &apos;%1&apos; в неправильном ответе 1 пропускается; её текст сохраняется</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 2 is left out; its text is kept</source>
+        <translation>ссылка на &apos;%1&apos; в неправильном ответе 2 пропускается; её текст сохраняется</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 3 is left out; its text is kept</source>
+        <translation>ссылка на &apos;%1&apos; в неправильном ответе 3 пропускается; её текст сохраняется</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, %2</source>
+        <extracomment>A list so far, then one more item of it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
+        <translation>прочитан как HTML, потому что в нём есть теги HTML, как и каждый такой текст после него; пишите в тексте &amp;lt; вместо &lt; и &amp;amp; вместо &amp; самого</translation>
     </message>
 </context>
 <context>
