@@ -1261,27 +1261,7 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+144"/>
-        <source>an essay question</source>
-        <translation>eine Aufsatzfrage</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a numeric question</source>
-        <translation>eine Zahlenfrage</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a true/false question</source>
-        <translation>eine Wahr/Falsch-Frage</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a matching question</source>
-        <translation>eine Zuordnungsfrage</translation>
-    </message>
-    <message>
-        <location line="+43"/>
+        <location filename="../convert/gift.cpp" line="+194"/>
         <source>a category line is ignored</source>
         <translation>eine Kategoriezeile wird nicht beachtet</translation>
     </message>
@@ -1306,13 +1286,27 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
         <translation>mehr als eine Gruppe von Antworten in { }</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
-        <translation> passt nicht in einen Test</translation>
+        <location line="-79"/>
+        <source>an essay question does not fit a test</source>
+        <translation>eine Aufsatzfrage passt nicht in einen Test</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>a numeric question does not fit a test</source>
+        <translation>eine Zahlenfrage passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a true/false question does not fit a test</source>
+        <translation>eine Wahr/Falsch-Frage passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a matching question does not fit a test</source>
+        <translation>eine Zuordnungsfrage passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>Text vor der ersten Antwort in { }; Antworten beginnen mit = oder ~</translation>
     </message>
@@ -1742,52 +1736,48 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+24"/>
-        <source>a true/false question</source>
-        <translation>eine Wahr/Falsch-Frage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a short-answer question</source>
-        <translation>eine Frage mit Kurzantwort</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an essay question</source>
-        <translation>eine Aufsatzfrage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a matching question</source>
-        <translation>eine Zuordnungsfrage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an embedded-answers question</source>
-        <translation>eine Lückentextfrage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a numerical question</source>
-        <translation>eine Zahlenfrage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a description, not a question,</source>
-        <translation>eine Beschreibung, keine Frage,</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a question</source>
-        <translation>eine Frage</translation>
+        <location filename="../convert/moodlexml.cpp" line="+26"/>
+        <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>eine Wahr/Falsch-Frage (Typ "%1") passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 (type &quot;%2&quot;)</source>
-        <translation>%1 (Typ &quot;%2&quot;)</translation>
+        <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>eine Frage mit Kurzantwort (Typ "%1") passt nicht in einen Test</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>eine Aufsatzfrage (Typ "%1") passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>eine Zuordnungsfrage (Typ "%1") passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>eine Lückentextfrage (Typ "%1") passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>eine Zahlenfrage (Typ "%1") passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
+        <translation>eine Beschreibung, keine Frage, (Typ "%1") passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a question (type &quot;%1&quot;) does not fit a test</source>
+        <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
+        <translation>eine Frage (Typ "%1") passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
         <translation>das Dokument erklärt die Entität &apos;%1&apos; als die Datei &apos;%2&apos;; eine externe Entität wird nicht gelesen</translation>
     </message>
@@ -1827,13 +1817,7 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
         <translation>eine Frage ohne Typ passt nicht in einen Test</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
-        <translation> passt nicht in einen Test</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>eine Frage mit mehreren richtigen Antworten (&lt;single&gt;%1&lt;/single&gt;) passt nicht in einen Test</translation>
     </message>

@@ -1261,27 +1261,7 @@ Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+144"/>
-        <source>an essay question</source>
-        <translation>una pregunta de redacción</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a numeric question</source>
-        <translation>una pregunta numérica</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a true/false question</source>
-        <translation>una pregunta de verdadero/falso</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a matching question</source>
-        <translation>una pregunta de emparejamiento</translation>
-    </message>
-    <message>
-        <location line="+43"/>
+        <location filename="../convert/gift.cpp" line="+194"/>
         <source>a category line is ignored</source>
         <translation>una línea de categoría no se tiene en cuenta</translation>
     </message>
@@ -1306,13 +1286,27 @@ Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá
         <translation>más de un grupo de respuestas en { }</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
-        <translation> no sirve para una prueba</translation>
+        <location line="-79"/>
+        <source>an essay question does not fit a test</source>
+        <translation>una pregunta de redacción no sirve para una prueba</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>a numeric question does not fit a test</source>
+        <translation>una pregunta numérica no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a true/false question does not fit a test</source>
+        <translation>una pregunta de verdadero/falso no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a matching question does not fit a test</source>
+        <translation>una pregunta de emparejamiento no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>texto antes de la primera respuesta en { }; las respuestas empiezan por = o ~</translation>
     </message>
@@ -1742,52 +1736,48 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+24"/>
-        <source>a true/false question</source>
-        <translation>una pregunta de verdadero/falso</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a short-answer question</source>
-        <translation>una pregunta de respuesta corta</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an essay question</source>
-        <translation>una pregunta de redacción</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a matching question</source>
-        <translation>una pregunta de emparejamiento</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an embedded-answers question</source>
-        <translation>una pregunta de respuestas incrustadas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a numerical question</source>
-        <translation>una pregunta numérica</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a description, not a question,</source>
-        <translation>una descripción, no una pregunta,</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a question</source>
-        <translation>una pregunta</translation>
+        <location filename="../convert/moodlexml.cpp" line="+26"/>
+        <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>una pregunta de verdadero/falso (tipo "%1") no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 (type &quot;%2&quot;)</source>
-        <translation>%1 (tipo &quot;%2&quot;)</translation>
+        <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>una pregunta de respuesta corta (tipo "%1") no sirve para una prueba</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>una pregunta de redacción (tipo "%1") no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>una pregunta de emparejamiento (tipo "%1") no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>una pregunta de respuestas incrustadas (tipo "%1") no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>una pregunta numérica (tipo "%1") no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
+        <translation>una descripción, no una pregunta, (tipo "%1") no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a question (type &quot;%1&quot;) does not fit a test</source>
+        <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
+        <translation>una pregunta (tipo "%1") no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
         <translation>el documento declara la entidad &apos;%1&apos; como el archivo &apos;%2&apos;; una entidad externa no se lee</translation>
     </message>
@@ -1827,13 +1817,7 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
         <translation>una pregunta sin tipo no sirve para una prueba</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
-        <translation> no sirve para una prueba</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>una pregunta de varias respuestas (&lt;single&gt;%1&lt;/single&gt;) no sirve para una prueba</translation>
     </message>

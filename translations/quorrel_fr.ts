@@ -443,18 +443,18 @@ Essaie &apos;quorrel-convert --help&apos;.
         <location line="-208"/>
         <source>warning: %1</source>
         <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
-        <translation>avertissement : %1</translation>
+        <translation>avertissement&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>skipped: %1</source>
         <extracomment>A question left out of the output, then why.</extracomment>
-        <translation>ignorée : %1</translation>
+        <translation>ignorée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>error: %1</source>
-        <translation>erreur : %1</translation>
+        <translation>erreur&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+35"/>
@@ -1263,27 +1263,7 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+144"/>
-        <source>an essay question</source>
-        <translation>une question de rédaction</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a numeric question</source>
-        <translation>une question numérique</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a true/false question</source>
-        <translation>une question vrai/faux</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a matching question</source>
-        <translation>une question d&apos;association</translation>
-    </message>
-    <message>
-        <location line="+43"/>
+        <location filename="../convert/gift.cpp" line="+194"/>
         <source>a category line is ignored</source>
         <translation>une ligne de catégorie est ignorée</translation>
     </message>
@@ -1308,13 +1288,27 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
         <translation>plus d&apos;un groupe de réponses dans { }</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
-        <translation> ne convient pas à un test</translation>
+        <location line="-79"/>
+        <source>an essay question does not fit a test</source>
+        <translation>une question de rédaction ne convient pas à un test</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>a numeric question does not fit a test</source>
+        <translation>une question numérique ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a true/false question does not fit a test</source>
+        <translation>une question vrai/faux ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a matching question does not fit a test</source>
+        <translation>une question d&apos;association ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>du texte avant la première réponse dans { }&#xa0;; les réponses commencent par = ou ~</translation>
     </message>
@@ -1744,52 +1738,48 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+24"/>
-        <source>a true/false question</source>
-        <translation>une question vrai/faux</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a short-answer question</source>
-        <translation>une question à réponse courte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an essay question</source>
-        <translation>une question de rédaction</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a matching question</source>
-        <translation>une question d&apos;association</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an embedded-answers question</source>
-        <translation>une question à réponses intégrées</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a numerical question</source>
-        <translation>une question numérique</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a description, not a question,</source>
-        <translation>une description, pas une question,</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a question</source>
-        <translation>une question</translation>
+        <location filename="../convert/moodlexml.cpp" line="+26"/>
+        <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>une question vrai/faux (type "%1") ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 (type &quot;%2&quot;)</source>
-        <translation>%1 (type &quot;%2&quot;)</translation>
+        <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>une question à réponse courte (type "%1") ne convient pas à un test</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>une question de rédaction (type "%1") ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>une question d&apos;association (type "%1") ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>une question à réponses intégrées (type "%1") ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>une question numérique (type "%1") ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
+        <translation>une description, pas une question, (type "%1") ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a question (type &quot;%1&quot;) does not fit a test</source>
+        <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
+        <translation>une question (type "%1") ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
         <translation>le document déclare l&apos;entité &apos;%1&apos; comme le fichier &apos;%2&apos;&#xa0;; une entité externe n&apos;est pas lue</translation>
     </message>
@@ -1829,13 +1819,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
         <translation>une question sans type ne convient pas à un test</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
-        <translation> ne convient pas à un test</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>une question à plusieurs réponses (&lt;single&gt;%1&lt;/single&gt;) ne convient pas à un test</translation>
     </message>
@@ -3689,52 +3673,52 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+2"/>
         <source>the question is %1 bytes of HTML; only its first %2 are read</source>
-        <translation>la question fait %1 octets de HTML ; seuls ses %2 premiers sont lus</translation>
+        <translation>la question fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the correct answer is %1 bytes of HTML; only its first %2 are read</source>
-        <translation>la bonne réponse fait %1 octets de HTML ; seuls ses %2 premiers sont lus</translation>
+        <translation>la bonne réponse fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read</source>
-        <translation>la mauvaise réponse 1 fait %1 octets de HTML ; seuls ses %2 premiers sont lus</translation>
+        <translation>la mauvaise réponse 1 fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read</source>
-        <translation>la mauvaise réponse 2 fait %1 octets de HTML ; seuls ses %2 premiers sont lus</translation>
+        <translation>la mauvaise réponse 2 fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read</source>
-        <translation>la mauvaise réponse 3 fait %1 octets de HTML ; seuls ses %2 premiers sont lus</translation>
+        <translation>la mauvaise réponse 3 fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the question is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
-        <translation>la question fait %1 octets de HTML ; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+        <translation>la question fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the correct answer is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
-        <translation>la bonne réponse fait %1 octets de HTML ; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+        <translation>la bonne réponse fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
-        <translation>la mauvaise réponse 1 fait %1 octets de HTML ; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+        <translation>la mauvaise réponse 1 fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
-        <translation>la mauvaise réponse 2 fait %1 octets de HTML ; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+        <translation>la mauvaise réponse 2 fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
-        <translation>la mauvaise réponse 3 fait %1 octets de HTML ; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+        <translation>la mauvaise réponse 3 fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3764,27 +3748,27 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+2"/>
         <source>the question holds nothing but %1; a test shows only text</source>
-        <translation>la question ne contient que %1 ; un test ne montre que du texte</translation>
+        <translation>la question ne contient que %1&#xa0;; un test ne montre que du texte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the correct answer holds nothing but %1; a test shows only text</source>
-        <translation>la bonne réponse ne contient que %1 ; un test ne montre que du texte</translation>
+        <translation>la bonne réponse ne contient que %1&#xa0;; un test ne montre que du texte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wrong answer 1 holds nothing but %1; a test shows only text</source>
-        <translation>la mauvaise réponse 1 ne contient que %1 ; un test ne montre que du texte</translation>
+        <translation>la mauvaise réponse 1 ne contient que %1&#xa0;; un test ne montre que du texte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wrong answer 2 holds nothing but %1; a test shows only text</source>
-        <translation>la mauvaise réponse 2 ne contient que %1 ; un test ne montre que du texte</translation>
+        <translation>la mauvaise réponse 2 ne contient que %1&#xa0;; un test ne montre que du texte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>wrong answer 3 holds nothing but %1; a test shows only text</source>
-        <translation>la mauvaise réponse 3 ne contient que %1 ; un test ne montre que du texte</translation>
+        <translation>la mauvaise réponse 3 ne contient que %1&#xa0;; un test ne montre que du texte</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3814,27 +3798,27 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     <message>
         <location line="+2"/>
         <source>the link to &apos;%1&apos; in the question is left out; its text is kept</source>
-        <translation>le lien vers &apos;%1&apos; dans la question est laissé de côté ; son texte est gardé</translation>
+        <translation>le lien vers &apos;%1&apos; dans la question est laissé de côté&#xa0;; son texte est gardé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the link to &apos;%1&apos; in the correct answer is left out; its text is kept</source>
-        <translation>le lien vers &apos;%1&apos; dans la bonne réponse est laissé de côté ; son texte est gardé</translation>
+        <translation>le lien vers &apos;%1&apos; dans la bonne réponse est laissé de côté&#xa0;; son texte est gardé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the link to &apos;%1&apos; in wrong answer 1 is left out; its text is kept</source>
-        <translation>le lien vers &apos;%1&apos; dans la mauvaise réponse 1 est laissé de côté ; son texte est gardé</translation>
+        <translation>le lien vers &apos;%1&apos; dans la mauvaise réponse 1 est laissé de côté&#xa0;; son texte est gardé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the link to &apos;%1&apos; in wrong answer 2 is left out; its text is kept</source>
-        <translation>le lien vers &apos;%1&apos; dans la mauvaise réponse 2 est laissé de côté ; son texte est gardé</translation>
+        <translation>le lien vers &apos;%1&apos; dans la mauvaise réponse 2 est laissé de côté&#xa0;; son texte est gardé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the link to &apos;%1&apos; in wrong answer 3 is left out; its text is kept</source>
-        <translation>le lien vers &apos;%1&apos; dans la mauvaise réponse 3 est laissé de côté ; son texte est gardé</translation>
+        <translation>le lien vers &apos;%1&apos; dans la mauvaise réponse 3 est laissé de côté&#xa0;; son texte est gardé</translation>
     </message>
     <message>
         <location line="+14"/>

@@ -1243,27 +1243,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+144"/>
-        <source>an essay question</source>
-        <translation>作文の問題</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a numeric question</source>
-        <translation>数値の問題</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a true/false question</source>
-        <translation>○×の問題</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a matching question</source>
-        <translation>組み合わせの問題</translation>
-    </message>
-    <message>
-        <location line="+43"/>
+        <location filename="../convert/gift.cpp" line="+194"/>
         <source>a category line is ignored</source>
         <translation>カテゴリーの行は無視します</translation>
     </message>
@@ -1288,13 +1268,27 @@ This change is not saved into the test file, and the file is written no more fro
         <translation>{ } の答えの組が2つ以上あります</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
-        <translation> はテストに使えません</translation>
+        <location line="-79"/>
+        <source>an essay question does not fit a test</source>
+        <translation>作文の問題はテストに使えません</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>a numeric question does not fit a test</source>
+        <translation>数値の問題はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a true/false question does not fit a test</source>
+        <translation>○×の問題はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a matching question does not fit a test</source>
+        <translation>組み合わせの問題はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>{ } の最初の答えの前に文があります。答えは = か ~ で始めます</translation>
     </message>
@@ -1724,52 +1718,48 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+24"/>
-        <source>a true/false question</source>
-        <translation>○×の問題</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a short-answer question</source>
-        <translation>短答の問題</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an essay question</source>
-        <translation>作文の問題</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a matching question</source>
-        <translation>組み合わせの問題</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an embedded-answers question</source>
-        <translation>穴うめの問題</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a numerical question</source>
-        <translation>数値の問題</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a description, not a question,</source>
-        <translation>問題ではなく説明</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a question</source>
-        <translation>問題</translation>
+        <location filename="../convert/moodlexml.cpp" line="+26"/>
+        <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>○×の問題 (種類 "%1") はテストに使えません</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 (type &quot;%2&quot;)</source>
-        <translation>%1 (種類 &quot;%2&quot;)</translation>
+        <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>短答の問題 (種類 "%1") はテストに使えません</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>作文の問題 (種類 "%1") はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>組み合わせの問題 (種類 "%1") はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>穴うめの問題 (種類 "%1") はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>数値の問題 (種類 "%1") はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
+        <translation>問題ではなく説明 (種類 "%1") はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a question (type &quot;%1&quot;) does not fit a test</source>
+        <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
+        <translation>問題 (種類 "%1") はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
         <translation>文書はエンティティ &apos;%1&apos; をファイル &apos;%2&apos; としています。外部のエンティティは読みません</translation>
     </message>
@@ -1809,13 +1799,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>種類のない問題はテストに使えません</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
-        <translation> はテストに使えません</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>答えが複数の問題 (&lt;single&gt;%1&lt;/single&gt;) はテストに使えません</translation>
     </message>

@@ -1273,27 +1273,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+144"/>
-        <source>an essay question</source>
-        <translation>вопрос-эссе</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a numeric question</source>
-        <translation>числовой вопрос</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a true/false question</source>
-        <translation>вопрос «верно/неверно»</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a matching question</source>
-        <translation>вопрос на сопоставление</translation>
-    </message>
-    <message>
-        <location line="+43"/>
+        <location filename="../convert/gift.cpp" line="+194"/>
         <source>a category line is ignored</source>
         <translation>строка категории не учитывается</translation>
     </message>
@@ -1318,13 +1298,27 @@ This change is not saved into the test file, and the file is written no more fro
         <translation>больше одного набора ответов в { }</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
-        <translation> не подходит для теста</translation>
+        <location line="-79"/>
+        <source>an essay question does not fit a test</source>
+        <translation>вопрос-эссе не подходит для теста</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>a numeric question does not fit a test</source>
+        <translation>числовой вопрос не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a true/false question does not fit a test</source>
+        <translation>вопрос «верно/неверно» не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a matching question does not fit a test</source>
+        <translation>вопрос на сопоставление не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>текст перед первым ответом в { }; ответы начинаются с = или ~</translation>
     </message>
@@ -1754,52 +1748,48 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+24"/>
-        <source>a true/false question</source>
-        <translation>вопрос «верно/неверно»</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a short-answer question</source>
-        <translation>вопрос с кратким ответом</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an essay question</source>
-        <translation>вопрос-эссе</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a matching question</source>
-        <translation>вопрос на сопоставление</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an embedded-answers question</source>
-        <translation>вопрос со вложенными ответами</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a numerical question</source>
-        <translation>числовой вопрос</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a description, not a question,</source>
-        <translation>описание, а не вопрос,</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a question</source>
-        <translation>вопрос</translation>
+        <location filename="../convert/moodlexml.cpp" line="+26"/>
+        <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>вопрос «верно/неверно» (тип "%1") не подходит для теста</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 (type &quot;%2&quot;)</source>
-        <translation>%1 (тип &quot;%2&quot;)</translation>
+        <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>вопрос с кратким ответом (тип "%1") не подходит для теста</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>вопрос-эссе (тип "%1") не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>вопрос на сопоставление (тип "%1") не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>вопрос со вложенными ответами (тип "%1") не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>числовой вопрос (тип "%1") не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
+        <translation>описание, а не вопрос, (тип "%1") не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a question (type &quot;%1&quot;) does not fit a test</source>
+        <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
+        <translation>вопрос (тип "%1") не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
         <translation>документ объявляет сущность &apos;%1&apos; как файл &apos;%2&apos;; внешняя сущность не читается</translation>
     </message>
@@ -1839,13 +1829,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>вопрос без типа не подходит для теста</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
-        <translation> не подходит для теста</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>вопрос с несколькими ответами (&lt;single&gt;%1&lt;/single&gt;) не подходит для теста</translation>
     </message>
