@@ -1738,43 +1738,43 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
     <message>
         <location filename="../convert/moodlexml.cpp" line="+26"/>
         <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>eine Wahr/Falsch-Frage (Typ "%1") passt nicht in einen Test</translation>
+        <translation>eine Wahr/Falsch-Frage (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>eine Frage mit Kurzantwort (Typ "%1") passt nicht in einen Test</translation>
+        <translation>eine Frage mit Kurzantwort (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>eine Aufsatzfrage (Typ "%1") passt nicht in einen Test</translation>
+        <translation>eine Aufsatzfrage (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>eine Zuordnungsfrage (Typ "%1") passt nicht in einen Test</translation>
+        <translation>eine Zuordnungsfrage (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>eine Lückentextfrage (Typ "%1") passt nicht in einen Test</translation>
+        <translation>eine Lückentextfrage (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>eine Zahlenfrage (Typ "%1") passt nicht in einen Test</translation>
+        <translation>eine Zahlenfrage (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
-        <translation>eine Beschreibung, keine Frage, (Typ "%1") passt nicht in einen Test</translation>
+        <translation>eine Beschreibung, keine Frage, (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a question (type &quot;%1&quot;) does not fit a test</source>
         <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
-        <translation>eine Frage (Typ "%1") passt nicht in einen Test</translation>
+        <translation>eine Frage (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1878,23 +1878,12 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+43"/>
-        <source>The file </source>
-        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
-        <translation>Die Datei </translation>
+        <location filename="../editor/opendatafile.cpp" line="+42"/>
+        <source>The file %1 does not exist. Do you want to create it?</source>
+        <translation>Die Datei %1 existiert nicht. Möchten Sie sie anlegen?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> does not exist. </source>
-        <translation> existiert nicht. </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Do you want to create it?</source>
-        <translation>Möchten Sie sie anlegen?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Create File?</source>
         <translation>Datei anlegen?</translation>
     </message>
@@ -2052,19 +2041,15 @@ Falsche Antwort 3: %5</translation>
     <name>RecordLayout</name>
     <message>
         <location filename="../editor/recordlayout.cpp" line="+37"/>
-        <source>: Question </source>
-        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
-        <translation>: Frage </translation>
+        <source>%1: Question %2 of %3</source>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;Question 2 of 5&quot;: each number comes with a blank before it, as in &quot;Question%1 of%2&quot;.</extracomment>
+        <translation>%1: Frage %2 von %3</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> of </source>
-        <translation> von </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> (read-only)</source>
-        <translation> (schreibgeschützt)</translation>
+        <location line="+6"/>
+        <source>%1 (read-only)</source>
+        <extracomment>The editor&apos;s caption of a test file opened read-only.</extracomment>
+        <translation>%1 (schreibgeschützt)</translation>
     </message>
 </context>
 <context>
@@ -3430,8 +3415,9 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source> The complete test file is kept in </source>
-        <translation> Die vollständige Testdatei liegt in </translation>
+        <source>%1 The complete test file is kept in %2.</source>
+        <extracomment>Why the test file could not be written, then where its whole copy is.</extracomment>
+        <translation>%1 Die vollständige Testdatei liegt in %2.</translation>
     </message>
 </context>
 <context>

@@ -1738,43 +1738,43 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
     <message>
         <location filename="../convert/moodlexml.cpp" line="+26"/>
         <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>una pregunta de verdadero/falso (tipo "%1") no sirve para una prueba</translation>
+        <translation>una pregunta de verdadero/falso (tipo &quot;%1&quot;) no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>una pregunta de respuesta corta (tipo "%1") no sirve para una prueba</translation>
+        <translation>una pregunta de respuesta corta (tipo &quot;%1&quot;) no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>una pregunta de redacción (tipo "%1") no sirve para una prueba</translation>
+        <translation>una pregunta de redacción (tipo &quot;%1&quot;) no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>una pregunta de emparejamiento (tipo "%1") no sirve para una prueba</translation>
+        <translation>una pregunta de emparejamiento (tipo &quot;%1&quot;) no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>una pregunta de respuestas incrustadas (tipo "%1") no sirve para una prueba</translation>
+        <translation>una pregunta de respuestas incrustadas (tipo &quot;%1&quot;) no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>una pregunta numérica (tipo "%1") no sirve para una prueba</translation>
+        <translation>una pregunta numérica (tipo &quot;%1&quot;) no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
-        <translation>una descripción, no una pregunta, (tipo "%1") no sirve para una prueba</translation>
+        <translation>una descripción, no una pregunta, (tipo &quot;%1&quot;) no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a question (type &quot;%1&quot;) does not fit a test</source>
         <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
-        <translation>una pregunta (tipo "%1") no sirve para una prueba</translation>
+        <translation>una pregunta (tipo &quot;%1&quot;) no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1878,23 +1878,12 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+43"/>
-        <source>The file </source>
-        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
-        <translation>El archivo </translation>
+        <location filename="../editor/opendatafile.cpp" line="+42"/>
+        <source>The file %1 does not exist. Do you want to create it?</source>
+        <translation>El archivo %1 no existe. ¿Quieres crearlo?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> does not exist. </source>
-        <translation> no existe. </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Do you want to create it?</source>
-        <translation>¿Quieres crearlo?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Create File?</source>
         <translation>¿Crear archivo?</translation>
     </message>
@@ -2052,19 +2041,15 @@ Respuesta incorrecta 3: %5</translation>
     <name>RecordLayout</name>
     <message>
         <location filename="../editor/recordlayout.cpp" line="+37"/>
-        <source>: Question </source>
-        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
-        <translation>: pregunta </translation>
+        <source>%1: Question %2 of %3</source>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;Question 2 of 5&quot;: each number comes with a blank before it, as in &quot;Question%1 of%2&quot;.</extracomment>
+        <translation>%1: pregunta %2 de %3</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> of </source>
-        <translation> de </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> (read-only)</source>
-        <translation> (solo lectura)</translation>
+        <location line="+6"/>
+        <source>%1 (read-only)</source>
+        <extracomment>The editor&apos;s caption of a test file opened read-only.</extracomment>
+        <translation>%1 (solo lectura)</translation>
     </message>
 </context>
 <context>
@@ -3430,8 +3415,9 @@ El Editor de registros se cerrará.</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source> The complete test file is kept in </source>
-        <translation> El archivo de prueba completo está en </translation>
+        <source>%1 The complete test file is kept in %2.</source>
+        <extracomment>Why the test file could not be written, then where its whole copy is.</extracomment>
+        <translation>%1 El archivo de prueba completo está en %2.</translation>
     </message>
 </context>
 <context>

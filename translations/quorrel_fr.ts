@@ -1740,43 +1740,43 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location filename="../convert/moodlexml.cpp" line="+26"/>
         <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>une question vrai/faux (type "%1") ne convient pas à un test</translation>
+        <translation>une question vrai/faux (type &quot;%1&quot;) ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>une question à réponse courte (type "%1") ne convient pas à un test</translation>
+        <translation>une question à réponse courte (type &quot;%1&quot;) ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>une question de rédaction (type "%1") ne convient pas à un test</translation>
+        <translation>une question de rédaction (type &quot;%1&quot;) ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>une question d&apos;association (type "%1") ne convient pas à un test</translation>
+        <translation>une question d&apos;association (type &quot;%1&quot;) ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>une question à réponses intégrées (type "%1") ne convient pas à un test</translation>
+        <translation>une question à réponses intégrées (type &quot;%1&quot;) ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>une question numérique (type "%1") ne convient pas à un test</translation>
+        <translation>une question numérique (type &quot;%1&quot;) ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
-        <translation>une description, pas une question, (type "%1") ne convient pas à un test</translation>
+        <translation>une description, pas une question, (type &quot;%1&quot;) ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a question (type &quot;%1&quot;) does not fit a test</source>
         <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
-        <translation>une question (type "%1") ne convient pas à un test</translation>
+        <translation>une question (type &quot;%1&quot;) ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1880,23 +1880,12 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+43"/>
-        <source>The file </source>
-        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
-        <translation>Le fichier </translation>
+        <location filename="../editor/opendatafile.cpp" line="+42"/>
+        <source>The file %1 does not exist. Do you want to create it?</source>
+        <translation>Le fichier %1 n&apos;existe pas. Voulez-vous le créer ?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> does not exist. </source>
-        <translation> n&apos;existe pas. </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Do you want to create it?</source>
-        <translation>Voulez-vous le créer&#xa0;?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Create File?</source>
         <translation>Créer le fichier&#xa0;?</translation>
     </message>
@@ -2054,19 +2043,15 @@ Mauvaise réponse 3&#xa0;: %5</translation>
     <name>RecordLayout</name>
     <message>
         <location filename="../editor/recordlayout.cpp" line="+37"/>
-        <source>: Question </source>
-        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
-        <translation> : question </translation>
+        <source>%1: Question %2 of %3</source>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;Question 2 of 5&quot;: each number comes with a blank before it, as in &quot;Question%1 of%2&quot;.</extracomment>
+        <translation>%1 : question %2 sur %3</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> of </source>
-        <translation> sur </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> (read-only)</source>
-        <translation> (lecture seule)</translation>
+        <location line="+6"/>
+        <source>%1 (read-only)</source>
+        <extracomment>The editor&apos;s caption of a test file opened read-only.</extracomment>
+        <translation>%1 (lecture seule)</translation>
     </message>
 </context>
 <context>
@@ -3432,8 +3417,9 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source> The complete test file is kept in </source>
-        <translation> Le fichier de test complet est gardé dans </translation>
+        <source>%1 The complete test file is kept in %2.</source>
+        <extracomment>Why the test file could not be written, then where its whole copy is.</extracomment>
+        <translation>%1 Le fichier de test complet est gardé dans %2.</translation>
     </message>
 </context>
 <context>

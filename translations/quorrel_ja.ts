@@ -1720,43 +1720,43 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     <message>
         <location filename="../convert/moodlexml.cpp" line="+26"/>
         <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>○×の問題 (種類 "%1") はテストに使えません</translation>
+        <translation>○×の問題 (種類 &quot;%1&quot;) はテストに使えません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>短答の問題 (種類 "%1") はテストに使えません</translation>
+        <translation>短答の問題 (種類 &quot;%1&quot;) はテストに使えません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>作文の問題 (種類 "%1") はテストに使えません</translation>
+        <translation>作文の問題 (種類 &quot;%1&quot;) はテストに使えません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>組み合わせの問題 (種類 "%1") はテストに使えません</translation>
+        <translation>組み合わせの問題 (種類 &quot;%1&quot;) はテストに使えません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>穴うめの問題 (種類 "%1") はテストに使えません</translation>
+        <translation>穴うめの問題 (種類 &quot;%1&quot;) はテストに使えません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>数値の問題 (種類 "%1") はテストに使えません</translation>
+        <translation>数値の問題 (種類 &quot;%1&quot;) はテストに使えません</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
-        <translation>問題ではなく説明 (種類 "%1") はテストに使えません</translation>
+        <translation>問題ではなく説明 (種類 &quot;%1&quot;) はテストに使えません</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a question (type &quot;%1&quot;) does not fit a test</source>
         <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
-        <translation>問題 (種類 "%1") はテストに使えません</translation>
+        <translation>問題 (種類 &quot;%1&quot;) はテストに使えません</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1860,23 +1860,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+43"/>
-        <source>The file </source>
-        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
-        <translation>ファイル </translation>
+        <location filename="../editor/opendatafile.cpp" line="+42"/>
+        <source>The file %1 does not exist. Do you want to create it?</source>
+        <translation>ファイル %1 はありません。作りますか？</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> does not exist. </source>
-        <translation> はありません。 </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Do you want to create it?</source>
-        <translation>作りますか？</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Create File?</source>
         <translation>ファイルを作りますか？</translation>
     </message>
@@ -2034,19 +2023,15 @@ Wrong answer 3: %5</source>
     <name>RecordLayout</name>
     <message>
         <location filename="../editor/recordlayout.cpp" line="+37"/>
-        <source>: Question </source>
-        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
-        <translation>: 問題 </translation>
+        <source>%1: Question %2 of %3</source>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;Question 2 of 5&quot;: each number comes with a blank before it, as in &quot;Question%1 of%2&quot;.</extracomment>
+        <translation>%1: 問題%2 /%3</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> of </source>
-        <translation> / </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> (read-only)</source>
-        <translation> (読み取り専用)</translation>
+        <location line="+6"/>
+        <source>%1 (read-only)</source>
+        <extracomment>The editor&apos;s caption of a test file opened read-only.</extracomment>
+        <translation>%1 (読み取り専用)</translation>
     </message>
 </context>
 <context>
@@ -3403,8 +3388,9 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+17"/>
-        <source> The complete test file is kept in </source>
-        <translation> テストファイル全体はここに残っています: </translation>
+        <source>%1 The complete test file is kept in %2.</source>
+        <extracomment>Why the test file could not be written, then where its whole copy is.</extracomment>
+        <translation>%1 テストファイル全体は %2 に残っています。</translation>
     </message>
 </context>
 <context>

@@ -1750,43 +1750,43 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     <message>
         <location filename="../convert/moodlexml.cpp" line="+26"/>
         <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>вопрос «верно/неверно» (тип "%1") не подходит для теста</translation>
+        <translation>вопрос «верно/неверно» (тип &quot;%1&quot;) не подходит для теста</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>вопрос с кратким ответом (тип "%1") не подходит для теста</translation>
+        <translation>вопрос с кратким ответом (тип &quot;%1&quot;) не подходит для теста</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>вопрос-эссе (тип "%1") не подходит для теста</translation>
+        <translation>вопрос-эссе (тип &quot;%1&quot;) не подходит для теста</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>вопрос на сопоставление (тип "%1") не подходит для теста</translation>
+        <translation>вопрос на сопоставление (тип &quot;%1&quot;) не подходит для теста</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>вопрос со вложенными ответами (тип "%1") не подходит для теста</translation>
+        <translation>вопрос со вложенными ответами (тип &quot;%1&quot;) не подходит для теста</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
-        <translation>числовой вопрос (тип "%1") не подходит для теста</translation>
+        <translation>числовой вопрос (тип &quot;%1&quot;) не подходит для теста</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
-        <translation>описание, а не вопрос, (тип "%1") не подходит для теста</translation>
+        <translation>описание, а не вопрос, (тип &quot;%1&quot;) не подходит для теста</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>a question (type &quot;%1&quot;) does not fit a test</source>
         <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
-        <translation>вопрос (тип "%1") не подходит для теста</translation>
+        <translation>вопрос (тип &quot;%1&quot;) не подходит для теста</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1890,23 +1890,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+43"/>
-        <source>The file </source>
-        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
-        <translation>Файла </translation>
+        <location filename="../editor/opendatafile.cpp" line="+42"/>
+        <source>The file %1 does not exist. Do you want to create it?</source>
+        <translation>Файла %1 нет. Создать его?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> does not exist. </source>
-        <translation> нет. </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Do you want to create it?</source>
-        <translation>Создать его?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Create File?</source>
         <translation>Создать файл?</translation>
     </message>
@@ -2064,19 +2053,15 @@ Wrong answer 3: %5</source>
     <name>RecordLayout</name>
     <message>
         <location filename="../editor/recordlayout.cpp" line="+37"/>
-        <source>: Question </source>
-        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
-        <translation>: вопрос </translation>
+        <source>%1: Question %2 of %3</source>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;Question 2 of 5&quot;: each number comes with a blank before it, as in &quot;Question%1 of%2&quot;.</extracomment>
+        <translation>%1: вопрос %2 из %3</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> of </source>
-        <translation> из </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> (read-only)</source>
-        <translation> (только чтение)</translation>
+        <location line="+6"/>
+        <source>%1 (read-only)</source>
+        <extracomment>The editor&apos;s caption of a test file opened read-only.</extracomment>
+        <translation>%1 (только для чтения)</translation>
     </message>
 </context>
 <context>
@@ -3451,8 +3436,9 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+17"/>
-        <source> The complete test file is kept in </source>
-        <translation> Полный файл теста сохранён в </translation>
+        <source>%1 The complete test file is kept in %2.</source>
+        <extracomment>Why the test file could not be written, then where its whole copy is.</extracomment>
+        <translation>%1 Полный файл теста сохранён в %2.</translation>
     </message>
 </context>
 <context>
