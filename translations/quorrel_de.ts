@@ -378,7 +378,7 @@ Wählen Sie „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Mein
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+35"/>
+        <location filename="../convert/resultscommand.cpp" line="+36"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -419,7 +419,7 @@ Siehe &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../convert/resultscommand.cpp" line="+228"/>
+        <location filename="../convert/resultscommand.cpp" line="+214"/>
         <source>standard output</source>
         <translation>Standardausgabe</translation>
     </message>
@@ -441,6 +441,7 @@ Siehe &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-208"/>
+        <location filename="../convert/resultscommand.cpp" line="-220"/>
         <source>warning: %1</source>
         <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
         <translation>Warnung: %1</translation>
@@ -533,12 +534,6 @@ Siehe &apos;quorrel-convert --help&apos;.
         <location line="+21"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-234"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>Warnung: </translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+21"/>
@@ -2511,22 +2506,22 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
         <translation>gehört %1; die Durchläufe darin werden %1 zugerechnet</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
         <translation>die Zugriffsrechte sind %1, nicht 0640 wie beim Schreiben: jemand hat sie geändert</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>the same file as %1: its runs are read once, there</source>
         <translation>dieselbe Datei wie %1: ihre Durchläufe werden einmal gelesen, dort</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
         <translation>nicht gelesen: Das 1 GiB, das dieser Befehl aus einem Ordner liest, nach Besitzern aufgeteilt, ist für die anderen Dateien ihres Besitzers verbraucht</translation>
     </message>
@@ -2536,22 +2531,22 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>nur zum Teil gelesen, die ersten %1 MB: Das 1 GiB, das dieser Befehl aus einem Ordner liest, nach Besitzern aufgeteilt, ist verbraucht</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>größer als 64 MB: nur die Einträge in den ersten 64 MB werden gelesen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>lines that are no record, left out: %1</source>
         <translation>weggelassene Zeilen, die kein Eintrag sind: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>records of a later version, left out: %1</source>
         <translation>weggelassene Einträge einer späteren Version: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 ist zweimal angegeben</translation>
     </message>
@@ -2606,7 +2601,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>für diesen Test, wie er jetzt ist, ist kein Durchlauf gespeichert (ein bearbeiteter Test ist eine neue Version)</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n Durchlauf</numerusform>
@@ -2627,7 +2622,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>die Notenliste</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%n finished run(s) without a certificate name are left out</source>
         <translation>
             <numerusform>%n beendeter Durchlauf ohne Urkundennamen wird weggelassen</numerusform>

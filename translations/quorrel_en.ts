@@ -103,7 +103,7 @@
 <context>
     <name>ResultsCommand</name>
     <message numerus="yes">
-        <location filename="../convert/resultscommand.cpp" line="+230"/>
+        <location filename="../convert/resultscommand.cpp" line="+218"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n run</numerusform>
@@ -119,7 +119,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%n finished run(s) without a certificate name are left out</source>
         <translation>
             <numerusform>%n finished run without a certificate name is left out</numerusform>

@@ -378,7 +378,7 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+35"/>
+        <location filename="../convert/resultscommand.cpp" line="+36"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -419,7 +419,7 @@ Prueba &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../convert/resultscommand.cpp" line="+228"/>
+        <location filename="../convert/resultscommand.cpp" line="+214"/>
         <source>standard output</source>
         <translation>la salida estándar</translation>
     </message>
@@ -441,6 +441,7 @@ Prueba &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-208"/>
+        <location filename="../convert/resultscommand.cpp" line="-220"/>
         <source>warning: %1</source>
         <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
         <translation>aviso: %1</translation>
@@ -533,12 +534,6 @@ Prueba &apos;quorrel-convert --help&apos;.
         <location line="+21"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>orden desconocida &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-234"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>aviso: </translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+21"/>
@@ -2511,22 +2506,22 @@ El Editor de registros se cerrará.</translation>
         <translation>no se puede leer: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
         <translation>pertenece a %1; sus sesiones cuentan como de %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
         <translation>su modo es %1, no el 0640 con que se escribió: alguien lo cambió</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>the same file as %1: its runs are read once, there</source>
         <translation>el mismo archivo que %1: sus sesiones se leen una sola vez, allí</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
         <translation>no leído: el 1 GiB que esta orden lee de una carpeta, repartido por propietario, se ha gastado en los demás archivos de su propietario</translation>
     </message>
@@ -2536,22 +2531,22 @@ El Editor de registros se cerrará.</translation>
         <translation>leído solo en parte, sus primeros %1 MB: el 1 GiB que esta orden lee de una carpeta, repartido por propietario, se ha gastado</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>más de 64 MB: solo se leen los registros de sus primeros 64 MB</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>lines that are no record, left out: %1</source>
         <translation>líneas que no son registros, dejadas fuera: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>records of a later version, left out: %1</source>
         <translation>registros de una versión posterior, dejados fuera: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 aparece dos veces</translation>
     </message>
@@ -2606,7 +2601,7 @@ El Editor de registros se cerrará.</translation>
         <translation>no hay ninguna sesión guardada de esta prueba tal como es ahora (una prueba editada es una versión nueva)</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n sesión</numerusform>
@@ -2627,7 +2622,7 @@ El Editor de registros se cerrará.</translation>
         <translation>el libro de notas</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%n finished run(s) without a certificate name are left out</source>
         <translation>
             <numerusform>se deja fuera %n sesión terminada sin nombre del certificado</numerusform>

@@ -378,7 +378,7 @@ Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mi
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+35"/>
+        <location filename="../convert/resultscommand.cpp" line="+36"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -419,7 +419,7 @@ Essaie &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../convert/resultscommand.cpp" line="+228"/>
+        <location filename="../convert/resultscommand.cpp" line="+214"/>
         <source>standard output</source>
         <translation>la sortie standard</translation>
     </message>
@@ -441,6 +441,7 @@ Essaie &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-208"/>
+        <location filename="../convert/resultscommand.cpp" line="-220"/>
         <source>warning: %1</source>
         <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
         <translation>avertissement&#xa0;: %1</translation>
@@ -533,12 +534,6 @@ Essaie &apos;quorrel-convert --help&apos;.
         <location line="+21"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>commande inconnue &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-234"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>avertissement&#xa0;: </translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+21"/>
@@ -1882,7 +1877,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     <message>
         <location filename="../editor/opendatafile.cpp" line="+42"/>
         <source>The file %1 does not exist. Do you want to create it?</source>
-        <translation>Le fichier %1 n&apos;existe pas. Voulez-vous le créer ?</translation>
+        <translation>Le fichier %1 n&apos;existe pas. Voulez-vous le créer&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2045,7 +2040,7 @@ Mauvaise réponse 3&#xa0;: %5</translation>
         <location filename="../editor/recordlayout.cpp" line="+37"/>
         <source>%1: Question %2 of %3</source>
         <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;Question 2 of 5&quot;: each number comes with a blank before it, as in &quot;Question%1 of%2&quot;.</extracomment>
-        <translation>%1 : question %2 sur %3</translation>
+        <translation>%1&#xa0;: question %2 sur %3</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2513,22 +2508,22 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
         <translation>appartient à %1&#xa0;; ses passages sont comptés comme ceux de %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
         <translation>ses droits sont %1, et non 0640 comme à son écriture&#xa0;: quelqu&apos;un les a changés</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>the same file as %1: its runs are read once, there</source>
         <translation>le même fichier que %1&#xa0;: ses passages sont lus une seule fois, là</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
         <translation>non lu&#xa0;: le 1 Gio que cette commande lit d&apos;un dossier, réparti par propriétaire, est épuisé par les autres fichiers de son propriétaire</translation>
     </message>
@@ -2538,22 +2533,22 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>lu en partie seulement, ses %1 premiers Mo&#xa0;: le 1 Gio que cette commande lit d&apos;un dossier, réparti par propriétaire, est épuisé</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>plus de 64 Mo&#xa0;: seuls les enregistrements de ses 64 premiers Mo sont lus</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>lines that are no record, left out: %1</source>
         <translation>lignes qui ne sont pas un enregistrement, laissées de côté&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>records of a later version, left out: %1</source>
         <translation>enregistrements d&apos;une version plus récente, laissés de côté&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 est donné deux fois</translation>
     </message>
@@ -2608,7 +2603,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>aucun passage de ce test tel qu&apos;il est maintenant n&apos;est enregistré (un test modifié est une nouvelle version)</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n passage</numerusform>
@@ -2629,7 +2624,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>le carnet de notes</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%n finished run(s) without a certificate name are left out</source>
         <translation>
             <numerusform>%n passage terminé sans nom de certificat est laissé de côté</numerusform>

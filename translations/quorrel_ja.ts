@@ -375,7 +375,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+35"/>
+        <location filename="../convert/resultscommand.cpp" line="+36"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -416,7 +416,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../convert/resultscommand.cpp" line="+228"/>
+        <location filename="../convert/resultscommand.cpp" line="+214"/>
         <source>standard output</source>
         <translation>標準出力</translation>
     </message>
@@ -436,6 +436,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-208"/>
+        <location filename="../convert/resultscommand.cpp" line="-220"/>
         <source>warning: %1</source>
         <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
         <translation>警告: %1</translation>
@@ -527,12 +528,6 @@ Try &apos;quorrel-convert --help&apos;.
         <location line="+21"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>不明なコマンド &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-234"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>警告: </translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+21"/>
@@ -2493,22 +2488,22 @@ Record Editor will be closed.</source>
         <translation>読めません: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
         <translation>%1 のものです。その中の受験記録は %1 のものとして数えます</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
         <translation>アクセス権が %1 で、書き込んだときの 0640 ではありません: だれかが変えました</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>the same file as %1: its runs are read once, there</source>
         <translation>%1 と同じファイルです。その受験記録はそちらで一度だけ読まれます</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
         <translation>読み込まれていません。このコマンドが1つのフォルダから読む1 GiB（所有者ごとに配分）は、その所有者の他のファイルで使い切られました</translation>
     </message>
@@ -2518,22 +2513,22 @@ Record Editor will be closed.</source>
         <translation>一部のみ読み込まれました（最初の%1 MB）。このコマンドが1つのフォルダから読む1 GiB（所有者ごとに配分）を使い切りました</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>64 MB より大きいので、最初の 64 MB にあるレコードだけを読みます</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>lines that are no record, left out: %1</source>
         <translation>レコードではない行を除きました: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>records of a later version, left out: %1</source>
         <translation>新しいバージョンのレコードを除きました: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 が2回あります</translation>
     </message>
@@ -2588,7 +2583,7 @@ Record Editor will be closed.</source>
         <translation>今のこのテストの受験記録はありません (編集したテストは新しいバージョンになります)</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n 件の受験記録</numerusform>
@@ -2607,7 +2602,7 @@ Record Editor will be closed.</source>
         <translation>成績表</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%n finished run(s) without a certificate name are left out</source>
         <translation>
             <numerusform>証明書の名前がない、終わった受験記録を %n 件除きました</numerusform>

@@ -381,7 +381,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+35"/>
+        <location filename="../convert/resultscommand.cpp" line="+36"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -422,7 +422,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../convert/resultscommand.cpp" line="+228"/>
+        <location filename="../convert/resultscommand.cpp" line="+214"/>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
@@ -446,6 +446,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-208"/>
+        <location filename="../convert/resultscommand.cpp" line="-220"/>
         <source>warning: %1</source>
         <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
         <translation>предупреждение: %1</translation>
@@ -539,12 +540,6 @@ Try &apos;quorrel-convert --help&apos;.
         <location line="+21"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>неизвестная команда &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-234"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>предупреждение: </translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+21"/>
@@ -2523,22 +2518,22 @@ Record Editor will be closed.</source>
         <translation>не удаётся прочитать: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
         <translation>принадлежит учётной записи %1; его прохождения считаются прохождениями %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
         <translation>его права доступа %1, а не 0640, с которыми он был записан: их кто-то изменил</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>the same file as %1: its runs are read once, there</source>
         <translation>тот же файл, что и %1: его прохождения читаются один раз, там</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
         <translation>не прочитан: 1 ГиБ, который эта команда читает из папки, поделённый между владельцами, израсходован на другие файлы его владельца</translation>
     </message>
@@ -2548,22 +2543,22 @@ Record Editor will be closed.</source>
         <translation>прочитан лишь частично, первые %1 МБ: 1 ГиБ, который эта команда читает из папки, поделённый между владельцами, израсходован</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>больше 64 МБ: читаются только записи из первых 64 МБ</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>lines that are no record, left out: %1</source>
         <translation>пропущено строк, которые не являются записями: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>records of a later version, left out: %1</source>
         <translation>пропущено записей более поздней версии: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 указан дважды</translation>
     </message>
@@ -2618,7 +2613,7 @@ Record Editor will be closed.</source>
         <translation>не записано ни одного прохождения этого теста в нынешнем виде (изменённый тест — это новая версия)</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n прохождение</numerusform>
@@ -2641,7 +2636,7 @@ Record Editor will be closed.</source>
         <translation>журнал</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%n finished run(s) without a certificate name are left out</source>
         <translation>
             <numerusform>%n законченное прохождение без имени для грамоты пропущено</numerusform>
