@@ -102,7 +102,8 @@ public:
             if (why.endsWith(u'.'))
                 why.chop(1);
             if (!m_refusal)
-                why += QCoreApplication::translate("MoodleXml", " (the XML is broken)");
+                //: %1 is the XML reader's own words about what is wrong.
+                why = QCoreApplication::translate("MoodleXml", "%1 (the XML is broken)").arg(why);
             m_notes.push_back({Note::Error, m_xml.lineNumber(),
                                QCoreApplication::translate("MoodleXml", "line %1, column %2: %3")
                                    .arg(m_xml.lineNumber())

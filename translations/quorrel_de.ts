@@ -1782,9 +1782,10 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
         <translation>das Dokument ist &lt;%1&gt;, ein Moodle-XML-Export ist aber &lt;quiz&gt;</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source> (the XML is broken)</source>
-        <translation> (das XML ist fehlerhaft)</translation>
+        <location line="+14"/>
+        <source>%1 (the XML is broken)</source>
+        <extracomment>%1 is the XML reader&apos;s own words about what is wrong.</extracomment>
+        <translation>%1 (das XML ist fehlerhaft)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2227,15 +2228,15 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source> is empty</source>
-        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
-        <translation> ist leer</translation>
+        <source>%1 is empty</source>
+        <extracomment>%1 is the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
+        <translation>%1 ist leer</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
-        <translation> des Kopfes</translation>
+        <location line="+42"/>
+        <source>%1 of the header</source>
+        <extracomment>%1 is the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
+        <translation>%1 des Kopfes</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2793,7 +2794,22 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Der Ergebnisordner %1 liegt auf einem Dateisystem (%2), das nicht zeigt, wer welche Datei geschrieben hat. Die Durchläufe werden stattdessen nach den Namen der Dateien gezählt, und die kann jeder Lernende wählen, der in den Ordner schreiben darf.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+28"/>
+        <source>%1 (version %2)</source>
+        <extracomment>A test&apos;s title, then which version of it.</extracomment>
+        <translation>%1 (Version %2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 - %n run(s)</source>
+        <extracomment>A test&apos;s title (and version), then how many runs of it are recorded.</extracomment>
+        <translation>
+            <numerusform>%1 - %n Durchlauf</numerusform>
+            <numerusform>%1 - %n Durchläufe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Noch keine Durchläufe in %1 gespeichert</translation>
@@ -2804,7 +2820,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>beliebig</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-150"/>
+        <location filename="../results/window/resultswindow.cpp" line="-152"/>
         <source>account or name</source>
         <translation>Konto oder Name</translation>
     </message>
@@ -2846,19 +2862,6 @@ Der Eintragseditor wird geschlossen.</translation>
         <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(ohne Titel)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> (version %1)</source>
-        <translation> (Version %1)</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source> - %n run(s)</source>
-        <translation>
-            <numerusform> - %n Durchlauf</numerusform>
-            <numerusform> - %n Durchläufe</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="-217"/>

@@ -138,11 +138,12 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
-        <source> - %n run(s)</source>
+        <location line="+23"/>
+        <source>%1 - %n run(s)</source>
+        <extracomment>A test&apos;s title (and version), then how many runs of it are recorded.</extracomment>
         <translation>
-            <numerusform> - %n run</numerusform>
-            <numerusform> - %n runs</numerusform>
+            <numerusform>%1 - %n run</numerusform>
+            <numerusform>%1 - %n runs</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -1782,9 +1782,10 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
         <translation>el documento es &lt;%1&gt;, y una exportación Moodle XML es &lt;quiz&gt;</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source> (the XML is broken)</source>
-        <translation> (el XML está roto)</translation>
+        <location line="+14"/>
+        <source>%1 (the XML is broken)</source>
+        <extracomment>%1 is the XML reader&apos;s own words about what is wrong.</extracomment>
+        <translation>%1 (el XML está roto)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2227,15 +2228,15 @@ El Editor de registros se cerrará.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source> is empty</source>
-        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
-        <translation> está vacío</translation>
+        <source>%1 is empty</source>
+        <extracomment>%1 is the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
+        <translation>%1 está vacío</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
-        <translation> de la cabecera</translation>
+        <location line="+42"/>
+        <source>%1 of the header</source>
+        <extracomment>%1 is the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
+        <translation>%1 de la cabecera</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2793,7 +2794,22 @@ El Editor de registros se cerrará.</translation>
         <translation>La carpeta de resultados %1 está en un sistema de archivos (%2) que no muestra quién escribió cada archivo. Las sesiones se cuentan en cambio por los nombres de los archivos, que cualquier alumno que pueda escribir en la carpeta puede elegir.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+28"/>
+        <source>%1 (version %2)</source>
+        <extracomment>A test&apos;s title, then which version of it.</extracomment>
+        <translation>%1 (versión %2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 - %n run(s)</source>
+        <extracomment>A test&apos;s title (and version), then how many runs of it are recorded.</extracomment>
+        <translation>
+            <numerusform>%1 - %n sesión</numerusform>
+            <numerusform>%1 - %n sesiones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Todavía no hay sesiones guardadas en %1</translation>
@@ -2804,7 +2820,7 @@ El Editor de registros se cerrará.</translation>
         <translation>todas</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-150"/>
+        <location filename="../results/window/resultswindow.cpp" line="-152"/>
         <source>account or name</source>
         <translation>cuenta o nombre</translation>
     </message>
@@ -2846,19 +2862,6 @@ El Editor de registros se cerrará.</translation>
         <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(sin título)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> (version %1)</source>
-        <translation> (versión %1)</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source> - %n run(s)</source>
-        <translation>
-            <numerusform> - %n sesión</numerusform>
-            <numerusform> - %n sesiones</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="-217"/>

@@ -1784,9 +1784,10 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
         <translation>le document est &lt;%1&gt;, alors qu&apos;un export Moodle XML est &lt;quiz&gt;</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source> (the XML is broken)</source>
-        <translation> (le XML est cassé)</translation>
+        <location line="+14"/>
+        <source>%1 (the XML is broken)</source>
+        <extracomment>%1 is the XML reader&apos;s own words about what is wrong.</extracomment>
+        <translation>%1 (le XML est cassé)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2229,15 +2230,15 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source> is empty</source>
-        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
-        <translation> est vide</translation>
+        <source>%1 is empty</source>
+        <extracomment>%1 is the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
+        <translation>%1 est vide</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
-        <translation> de l&apos;en-tête</translation>
+        <location line="+42"/>
+        <source>%1 of the header</source>
+        <extracomment>%1 is the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
+        <translation>%1 de l&apos;en-tête</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2795,7 +2796,22 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Le dossier de résultats %1 se trouve sur un système de fichiers (%2) qui ne montre pas qui a écrit chaque fichier. Les passages sont donc comptés d&apos;après les noms des fichiers, que tout élève qui peut écrire dans le dossier peut choisir.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+28"/>
+        <source>%1 (version %2)</source>
+        <extracomment>A test&apos;s title, then which version of it.</extracomment>
+        <translation>%1 (version %2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 - %n run(s)</source>
+        <extracomment>A test&apos;s title (and version), then how many runs of it are recorded.</extracomment>
+        <translation>
+            <numerusform>%1 - %n passage</numerusform>
+            <numerusform>%1 - %n passages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Aucun passage encore enregistré dans %1</translation>
@@ -2806,7 +2822,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>sans limite</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-150"/>
+        <location filename="../results/window/resultswindow.cpp" line="-152"/>
         <source>account or name</source>
         <translation>compte ou nom</translation>
     </message>
@@ -2848,19 +2864,6 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(sans titre)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> (version %1)</source>
-        <translation> (version %1)</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source> - %n run(s)</source>
-        <translation>
-            <numerusform> - %n passage</numerusform>
-            <numerusform> - %n passages</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="-217"/>

@@ -1764,9 +1764,10 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>文書は &lt;%1&gt; ですが、Moodle XML の書き出しは &lt;quiz&gt; です</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source> (the XML is broken)</source>
-        <translation> (XML が壊れています)</translation>
+        <location line="+14"/>
+        <source>%1 (the XML is broken)</source>
+        <extracomment>%1 is the XML reader&apos;s own words about what is wrong.</extracomment>
+        <translation>%1 (XML が壊れています)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2209,15 +2210,15 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source> is empty</source>
-        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
-        <translation> が空です</translation>
+        <source>%1 is empty</source>
+        <extracomment>%1 is the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
+        <translation>%1が空です</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
-        <translation> (ヘッダー)</translation>
+        <location line="+42"/>
+        <source>%1 of the header</source>
+        <extracomment>%1 is the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
+        <translation>%1 (ヘッダー)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2772,7 +2773,21 @@ Record Editor will be closed.</source>
         <translation>結果のフォルダ %1 は、どのファイルを誰が書いたかを示さないファイルシステム (%2) にあります。そのため受験記録はファイルの名前で数えます。その名前は、このフォルダに書き込める学習者なら誰でも選べます。</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+28"/>
+        <source>%1 (version %2)</source>
+        <extracomment>A test&apos;s title, then which version of it.</extracomment>
+        <translation>%1 (バージョン %2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 - %n run(s)</source>
+        <extracomment>A test&apos;s title (and version), then how many runs of it are recorded.</extracomment>
+        <translation>
+            <numerusform>%1 - %n 件の受験記録</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>%1 にはまだ受験記録がありません</translation>
@@ -2783,7 +2798,7 @@ Record Editor will be closed.</source>
         <translation>指定なし</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-150"/>
+        <location filename="../results/window/resultswindow.cpp" line="-152"/>
         <source>account or name</source>
         <translation>アカウントか名前</translation>
     </message>
@@ -2824,18 +2839,6 @@ Record Editor will be closed.</source>
         <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(タイトルなし)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> (version %1)</source>
-        <translation> (バージョン %1)</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source> - %n run(s)</source>
-        <translation>
-            <numerusform> - %n 件の受験記録</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="-217"/>

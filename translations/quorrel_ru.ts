@@ -1794,9 +1794,10 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>документ — &lt;%1&gt;, а экспорт Moodle XML — &lt;quiz&gt;</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source> (the XML is broken)</source>
-        <translation> (XML повреждён)</translation>
+        <location line="+14"/>
+        <source>%1 (the XML is broken)</source>
+        <extracomment>%1 is the XML reader&apos;s own words about what is wrong.</extracomment>
+        <translation>%1 (XML повреждён)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2239,15 +2240,15 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source> is empty</source>
-        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
-        <translation> — пусто</translation>
+        <source>%1 is empty</source>
+        <extracomment>%1 is the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
+        <translation>%1 — пусто</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
-        <translation> заголовка</translation>
+        <location line="+42"/>
+        <source>%1 of the header</source>
+        <extracomment>%1 is the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
+        <translation>%1 заголовка</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2808,7 +2809,23 @@ Record Editor will be closed.</source>
         <translation>Папка результатов %1 находится в файловой системе (%2), которая не показывает, кто записал каждый файл. Поэтому прохождения считаются по именам файлов, а их может выбрать любой учащийся, которому можно писать в эту папку.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+28"/>
+        <source>%1 (version %2)</source>
+        <extracomment>A test&apos;s title, then which version of it.</extracomment>
+        <translation>%1 (версия %2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 - %n run(s)</source>
+        <extracomment>A test&apos;s title (and version), then how many runs of it are recorded.</extracomment>
+        <translation>
+            <numerusform>%1 - %n прохождение</numerusform>
+            <numerusform>%1 - %n прохождения</numerusform>
+            <numerusform>%1 - %n прохождений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>В %1 пока не записано ни одного прохождения</translation>
@@ -2819,7 +2836,7 @@ Record Editor will be closed.</source>
         <translation>любая</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-150"/>
+        <location filename="../results/window/resultswindow.cpp" line="-152"/>
         <source>account or name</source>
         <translation>учётная запись или имя</translation>
     </message>
@@ -2862,20 +2879,6 @@ Record Editor will be closed.</source>
         <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(без заголовка)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> (version %1)</source>
-        <translation> (версия %1)</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source> - %n run(s)</source>
-        <translation>
-            <numerusform> - %n прохождение</numerusform>
-            <numerusform> - %n прохождения</numerusform>
-            <numerusform> - %n прохождений</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="-217"/>
