@@ -974,7 +974,7 @@ record %1, question %2
     <message>
         <location line="+5"/>
         <source> The lock file belongs to the account %1.</source>
-        <translation> ロックファイルの所有者はアカウント %1 です。</translation>
+        <translation>ロックファイルの所有者はアカウント %1 です。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1525,7 +1525,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     <message>
         <location line="+55"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
-        <translation> 変更されるまで、テストファイルはコードページ %1 で読み書きします。</translation>
+        <translation>変更されるまで、テストファイルはコードページ %1 で読み書きします。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3382,7 +3382,7 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../editor/safereplace.cpp" line="+80"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
-        <translation> テストファイルは書き直しましたが、フォルダをディスクに保存できませんでした。停電するともとに戻るかもしれません。</translation>
+        <translation>テストファイルは書き直しましたが、フォルダをディスクに保存できませんでした。停電するともとに戻るかもしれません。</translation>
     </message>
     <message>
         <location line="+17"/>
