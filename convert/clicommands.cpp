@@ -22,15 +22,18 @@ void printNotes(QTextStream& err, const QString& file, const QString& unit, Note
     // Reading and record building note in two passes; the reader of the messages goes down the file once.
     std::stable_sort(notes.begin(), notes.end(), [](const Note& a, const Note& b) { return a.origin < b.origin; });
     for (const Note& n : notes) {
-        const QString kind = n.kind == Note::Warning   ? QCoreApplication::translate("Cli", "warning")
-                             : n.kind == Note::Skipped ? QCoreApplication::translate("Cli", "skipped")
-                                                       : QCoreApplication::translate("Cli", "error");
+        //: A note of the converter, after the file's name and place: its kind, then what it says.
+        const QString said = n.kind == Note::Warning ? QCoreApplication::translate("Cli", "warning: %1").arg(n.text)
+                             //: A question left out of the output, then why.
+                             : n.kind == Note::Skipped ? QCoreApplication::translate("Cli", "skipped: %1").arg(n.text)
+                                                       : QCoreApplication::translate("Cli", "error: %1").arg(n.text);
+        // The file's name and place lead, as a compiler's messages do, for editors that jump to them.
         if (n.origin == 0)
-            err << file << ": " << kind << ": " << n.text << '\n';
+            err << file << ": " << said << '\n';
         else if (unit.isEmpty())
-            err << file << ':' << n.origin << ": " << kind << ": " << n.text << '\n';
+            err << file << ':' << n.origin << ": " << said << '\n';
         else
-            err << file << ": " << unit << ' ' << n.origin << ": " << kind << ": " << n.text << '\n';
+            err << file << ": " << unit.arg(n.origin) << ": " << said << '\n';
     }
 }
 
@@ -53,6 +56,19 @@ QString warningCount(qsizetype n)
 QString errorCount(qsizetype n)
 {
     return QCoreApplication::translate("Cli", "%n error(s)", nullptr, int(n));
+}
+
+QString skippedCount(qsizetype n)
+{
+    //: How many questions were left out of the output.
+    return QCoreApplication::translate("Cli", "%n skipped", nullptr, int(n));
+}
+
+// One more part of a summary line: each language has its own separator.
+QString andThen(const QString& summary, const QString& part)
+{
+    //: A summary line so far, then one more part of it (a count).
+    return QCoreApplication::translate("Cli", "%1, %2").arg(summary, part);
 }
 
 } // namespace
@@ -115,7 +131,8 @@ int convert(const QString& command, const Parsed& p, const CodePage& codePage, Q
 
     const Convert::Outcome o = importing ? Convert::importFile(input, *format, options, output, files)
                                          : Convert::exportFile(input, *format, options, output, files);
-    printNotes(err, input, importing ? QString() : QCoreApplication::translate("Cli", "record"), o.notes);
+    //: Where in a test file a note points: a record and its number.
+    printNotes(err, input, importing ? QString() : QCoreApplication::translate("Cli", "record %1"), o.notes);
     if (o.status != Convert::Done) {
         err << "quorrel-convert: " << o.error << '\n';
         return o.status;
@@ -123,13 +140,13 @@ int convert(const QString& command, const Parsed& p, const CodePage& codePage, Q
     const QString to =
         output.isEmpty() || output == u"-" ? QCoreApplication::translate("Cli", "standard output") : output;
     const qsizetype skipped = countOf(o.notes, Note::Skipped);
-    err << input << ": "
-        << QCoreApplication::translate("Cli", "%n question(s) written to %1", nullptr, int(o.questions)).arg(to);
+    QString done =
+        QCoreApplication::translate("Cli", "%n question(s) written to %1", nullptr, int(o.questions)).arg(to);
     if (skipped)
-        err << ", " << skipped << QCoreApplication::translate("Cli", " skipped");
+        done = andThen(done, skippedCount(skipped));
     if (const qsizetype warnings = countOf(o.notes, Note::Warning))
-        err << ", " << warningCount(warnings);
-    err << '\n';
+        done = andThen(done, warningCount(warnings));
+    err << input << ": " << done << '\n';
     if (!o.text.isEmpty()) {
         out << QString::fromUtf8(o.text);
         out.flush();
@@ -154,10 +171,10 @@ int check(const QStringList& testFiles, const CodePage& codePage, QTextStream& o
         if (report.accepted) {
             //: After a file name, before the number of questions and warnings.
             out << file << QCoreApplication::translate("Cli", ": the runner accepts it: ")
-                << questionCount(report.questions) << ", " << warningCount(warnings) << '\n';
+                << andThen(questionCount(report.questions), warningCount(warnings)) << '\n';
         } else {
-            out << file << QCoreApplication::translate("Cli", ": the runner refuses it: ") << errorCount(refusals)
-                << ", " << warningCount(warnings) << '\n';
+            out << file << QCoreApplication::translate("Cli", ": the runner refuses it: ")
+                << andThen(errorCount(refusals), warningCount(warnings)) << '\n';
             status = std::max(status, int(report.opened ? Convert::Refused : Convert::InputFailed));
         }
     }
@@ -209,17 +226,18 @@ int transcode(const Parsed& p, QTextStream& err, FileSystem& files)
     options.force = p.force;
     options.cut = p.cut;
     const Convert::Outcome o = Convert::transcodeFile(input, *pages[0], *pages[1], p.replace, options, output, files);
-    printNotes(err, input, QCoreApplication::translate("Cli", "record"), o.notes);
+    //: Where in a test file a note points: a record and its number.
+    printNotes(err, input, QCoreApplication::translate("Cli", "record %1"), o.notes);
     if (o.status != Convert::Done) {
         err << "quorrel-convert: " << o.error << '\n';
         return o.status;
     }
-    err << input << ": "
-        << QCoreApplication::translate("Cli", "%n question(s) written to %1 in code page %2", nullptr, int(o.questions))
-               .arg(output, pages[1]->title());
+    QString done =
+        QCoreApplication::translate("Cli", "%n question(s) written to %1 in code page %2", nullptr, int(o.questions))
+            .arg(output, pages[1]->title());
     if (const qsizetype warnings = countOf(o.notes, Note::Warning))
-        err << ", " << warningCount(warnings);
-    err << '\n';
+        done = andThen(done, warningCount(warnings));
+    err << input << ": " << done << '\n';
     return Convert::Done;
 }
 

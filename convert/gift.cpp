@@ -136,19 +136,19 @@ bool splitAnswers(QStringView inside, std::vector<Answer>& answers)
     return true;
 }
 
-QString kindOf(QStringView inside)
+QString notFitting(QStringView inside)
 {
     static const QRegularExpression trueFalse(QStringLiteral("^(T|F|TRUE|FALSE)\\s*(#.*)?$"),
                                               QRegularExpression::CaseInsensitiveOption);
     if (inside.isEmpty())
-        return QCoreApplication::translate("Gift", "an essay question");
+        return QCoreApplication::translate("Gift", "an essay question does not fit a test");
     if (inside.startsWith(u'#'))
-        return QCoreApplication::translate("Gift", "a numeric question");
+        return QCoreApplication::translate("Gift", "a numeric question does not fit a test");
     if (trueFalse.match(inside).hasMatch())
-        return QCoreApplication::translate("Gift", "a true/false question");
+        return QCoreApplication::translate("Gift", "a true/false question does not fit a test");
     // Matching pairs are all = answers; a ~ answer may well hold an arrow.
     if (findUnescaped(inside, QStringView(u"->")) >= 0 && findUnescaped(inside, u'~') < 0)
-        return QCoreApplication::translate("Gift", "a matching question");
+        return QCoreApplication::translate("Gift", "a matching question does not fit a test");
     return {};
 }
 
@@ -230,9 +230,8 @@ std::vector<Question> read(QStringView text, Notes& notes)
             general = !inside.sliced(hashes + 4).trimmed().isEmpty();
             inside = inside.first(hashes).trimmed();
         }
-        if (const QString kindName = kindOf(inside); !kindName.isEmpty()) {
-            //: After the kind of a question, as in "an essay question does not fit a test".
-            skip(kindName + QCoreApplication::translate("Gift", " does not fit a test"));
+        if (const QString why = notFitting(inside); !why.isEmpty()) {
+            skip(why);
             continue;
         }
         std::vector<Answer> answers;

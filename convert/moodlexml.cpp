@@ -18,21 +18,30 @@ namespace {
 // Deeper than any text a platform writes; what goes deeper is refused rather than read.
 constexpr int MaxTextDepth = 256;
 
-QString describeType(const QString& type)
+// Why a question of a kind no test has is skipped, in one text for each kind.
+QString notFitting(const QString& type)
 {
-    static const std::map<QString, const char*> names = {
-        {QStringLiteral("truefalse"), QT_TRANSLATE_NOOP("MoodleXml", "a true/false question")},
-        {QStringLiteral("shortanswer"), QT_TRANSLATE_NOOP("MoodleXml", "a short-answer question")},
-        {QStringLiteral("essay"), QT_TRANSLATE_NOOP("MoodleXml", "an essay question")},
-        {QStringLiteral("matching"), QT_TRANSLATE_NOOP("MoodleXml", "a matching question")},
-        {QStringLiteral("cloze"), QT_TRANSLATE_NOOP("MoodleXml", "an embedded-answers question")},
-        {QStringLiteral("numerical"), QT_TRANSLATE_NOOP("MoodleXml", "a numerical question")},
-        {QStringLiteral("description"), QT_TRANSLATE_NOOP("MoodleXml", "a description, not a question,")},
+    static const std::map<QString, const char*> said = {
+        {QStringLiteral("truefalse"),
+         QT_TRANSLATE_NOOP("MoodleXml", "a true/false question (type \"%1\") does not fit a test")},
+        {QStringLiteral("shortanswer"),
+         QT_TRANSLATE_NOOP("MoodleXml", "a short-answer question (type \"%1\") does not fit a test")},
+        {QStringLiteral("essay"),
+         QT_TRANSLATE_NOOP("MoodleXml", "an essay question (type \"%1\") does not fit a test")},
+        {QStringLiteral("matching"),
+         QT_TRANSLATE_NOOP("MoodleXml", "a matching question (type \"%1\") does not fit a test")},
+        {QStringLiteral("cloze"),
+         QT_TRANSLATE_NOOP("MoodleXml", "an embedded-answers question (type \"%1\") does not fit a test")},
+        {QStringLiteral("numerical"),
+         QT_TRANSLATE_NOOP("MoodleXml", "a numerical question (type \"%1\") does not fit a test")},
+        {QStringLiteral("description"),
+         QT_TRANSLATE_NOOP("MoodleXml", "a description, not a question, (type \"%1\") does not fit a test")},
     };
-    const auto it = names.find(type);
-    const QString what = it == names.end() ? QCoreApplication::translate("MoodleXml", "a question")
-                                           : QCoreApplication::translate("MoodleXml", it->second);
-    return QCoreApplication::translate("MoodleXml", "%1 (type \"%2\")").arg(what, type);
+    const auto it = said.find(type);
+    //: %1 is the type the file gives the question, as Moodle names it.
+    return (it == said.end() ? QCoreApplication::translate("MoodleXml", "a question (type \"%1\") does not fit a test")
+                             : QCoreApplication::translate("MoodleXml", it->second))
+        .arg(type);
 }
 
 struct Answer
@@ -93,7 +102,8 @@ public:
             if (why.endsWith(u'.'))
                 why.chop(1);
             if (!m_refusal)
-                why += QCoreApplication::translate("MoodleXml", " (the XML is broken)");
+                //: %1 is the XML reader's own words about what is wrong.
+                why = QCoreApplication::translate("MoodleXml", "%1 (the XML is broken)").arg(why);
             m_notes.push_back({Note::Error, m_xml.lineNumber(),
                                QCoreApplication::translate("MoodleXml", "line %1, column %2: %3")
                                    .arg(m_xml.lineNumber())
@@ -190,10 +200,7 @@ private:
                 note(Note::Skipped, line,
                      QCoreApplication::translate("MoodleXml", "a question without a type does not fit a test"));
             else if (type != u"category")
-                note(Note::Skipped, line,
-                     //: After the kind of a question with its type, as in "an essay question (type \"essay\") does not
-                     //: fit a test".
-                     describeType(type) + QCoreApplication::translate("MoodleXml", " does not fit a test"));
+                note(Note::Skipped, line, notFitting(type));
             m_categoryNoted = m_categoryNoted || type == u"category";
             m_xml.skipCurrentElement();
             return;

@@ -86,8 +86,8 @@ void noteAnswers(const Question& q, qint64 k, Notes& notes)
         const QString name = TestFile::fieldName(k, f.field);
         const QString text = f.sameAs ? QCoreApplication::translate("Records", "%1 is the same as %2: '%3'")
                                             .arg(name, TestFile::fieldName(k, f.sameAs), f.text)
-                                      //: After the name of a field, as in "Wrong Ans2. is empty".
-                                      : name + QCoreApplication::translate("Records", " is empty");
+                                      //: %1 is the name of a field, as in "Wrong Ans2. is empty".
+                                      : QCoreApplication::translate("Records", "%1 is empty").arg(name);
         notes.push_back({Note::Warning, q.origin, text});
     }
 }
@@ -127,9 +127,10 @@ std::optional<CodePage> likelyCodePage(QStringView characters)
 
 QString fieldWhere(qint64 record, int field)
 {
-    //: After the name of a field of the first record, as in "Title of the header".
-    return record == 1 ? TestFile::fieldName(record, field) + QCoreApplication::translate("Records", " of the header")
-                       : TestFile::fieldName(record, field);
+    //: %1 is the name of a field of the first record, as in "Title of the header".
+    return record == 1
+               ? QCoreApplication::translate("Records", "%1 of the header").arg(TestFile::fieldName(record, field))
+               : TestFile::fieldName(record, field);
 }
 
 QString cannotHold(const CodePage& codePage, const QStringList& characters)

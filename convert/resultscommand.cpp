@@ -23,10 +23,11 @@ namespace ResultsCommand {
 
 namespace {
 
-//: Before a file name in a warning line.
-QString warning()
+// A warning, its kind part of the translated text; what it is about leads the text, as in
+// "folder: what is wrong".
+QString warned(const QString& text)
 {
-    return QCoreApplication::translate("Cli", "warning: ");
+    return QStringLiteral("quorrel-convert: ") + QCoreApplication::translate("Cli", "warning: %1").arg(text);
 }
 
 int usageError(QTextStream& err, const QString& message)
@@ -40,53 +41,39 @@ int usageError(QTextStream& err, const QString& message)
 void reportFiles(const Results::FolderContents& folder, QTextStream& err)
 {
     for (const Results::FileReport& f : folder.files) {
-        const QString where = QStringLiteral("quorrel-convert: ") + warning() + f.path + QStringLiteral(": ");
+        auto warn = [&](const QString& text) { err << warned(f.path + QStringLiteral(": ") + text) << '\n'; };
         if (!f.readable) {
-            err << where << QCoreApplication::translate("ResultsCommand", "cannot be read: %1").arg(f.problem) << '\n';
+            warn(QCoreApplication::translate("ResultsCommand", "cannot be read: %1").arg(f.problem));
             continue;
         }
         if (!f.nameMatchesOwner)
-            err << where
-                << QCoreApplication::translate("ResultsCommand", "belongs to %1; its runs are counted as %1's")
-                       .arg(f.owner)
-                << '\n';
+            warn(QCoreApplication::translate("ResultsCommand", "belongs to %1; its runs are counted as %1's")
+                     .arg(f.owner));
         if (!f.modeAsWritten)
-            err << where
-                << QCoreApplication::translate("ResultsCommand",
-                                               "its mode is %1, not the 0640 it was written with: somebody changed it")
-                       .arg(QString::number(f.mode, 8).rightJustified(4, u'0'))
-                << '\n';
+            warn(QCoreApplication::translate("ResultsCommand",
+                                             "its mode is %1, not the 0640 it was written with: somebody changed it")
+                     .arg(QString::number(f.mode, 8).rightJustified(4, u'0')));
         if (!f.sameAs.isEmpty())
-            err << where
-                << QCoreApplication::translate("ResultsCommand", "the same file as %1: its runs are read once, there")
-                       .arg(f.sameAs)
-                << '\n';
+            warn(QCoreApplication::translate("ResultsCommand", "the same file as %1: its runs are read once, there")
+                     .arg(f.sameAs));
         if (f.overBudget)
-            err << where
-                << (f.bytesRead == 0
-                        ? QCoreApplication::translate("ResultsCommand",
-                                                      "not read: the 1 GiB this command reads of a folder, shared "
-                                                      "out by owner, is spent on its owner's other files")
-                        : QCoreApplication::translate("ResultsCommand",
-                                                      "read only in part, its first %1 MB: the 1 GiB this command "
-                                                      "reads of a folder, shared out by owner, is spent")
-                              .arg(f.bytesRead / (1024 * 1024)))
-                << '\n';
+            warn((f.bytesRead == 0
+                      ? QCoreApplication::translate("ResultsCommand",
+                                                    "not read: the 1 GiB this command reads of a folder, shared "
+                                                    "out by owner, is spent on its owner's other files")
+                      : QCoreApplication::translate("ResultsCommand",
+                                                    "read only in part, its first %1 MB: the 1 GiB this command "
+                                                    "reads of a folder, shared out by owner, is spent")
+                            .arg(f.bytesRead / (1024 * 1024))));
         if (f.cutAtCap)
-            err << where
-                << QCoreApplication::translate("ResultsCommand",
-                                               "larger than 64 MB: only the records in its first 64 MB are read")
-                << '\n';
+            warn(QCoreApplication::translate("ResultsCommand",
+                                             "larger than 64 MB: only the records in its first 64 MB are read"));
         if (f.damaged)
-            err << where
-                << QCoreApplication::translate("ResultsCommand", "lines that are no record, left out: %1")
-                       .arg(f.damaged)
-                << '\n';
+            warn(
+                QCoreApplication::translate("ResultsCommand", "lines that are no record, left out: %1").arg(f.damaged));
         if (f.laterVersion)
-            err << where
-                << QCoreApplication::translate("ResultsCommand", "records of a later version, left out: %1")
-                       .arg(f.laterVersion)
-                << '\n';
+            warn(QCoreApplication::translate("ResultsCommand", "records of a later version, left out: %1")
+                     .arg(f.laterVersion));
     }
 }
 
@@ -194,19 +181,19 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
     }
     reportFiles(contents, err);
     if (contents.ownersUnknown)
-        err << "quorrel-convert: " << warning() << folder << ": "
-            << QCoreApplication::translate("ResultsCommand",
-                                           "its file system (%1) does not show who wrote each file: the runs are "
-                                           "counted by the files' names, which any learner who may write to the "
-                                           "folder can choose")
-                   .arg(contents.fileSystem)
+        err << warned(folder + QStringLiteral(": ") +
+                      QCoreApplication::translate(
+                          "ResultsCommand", "its file system (%1) does not show who wrote each file: the runs are "
+                                            "counted by the files' names, which any learner who may write to the "
+                                            "folder can choose")
+                          .arg(contents.fileSystem))
             << '\n';
     const Results::Collected c = Results::collect(
         std::move(contents), parser.isSet(practice) ? Results::PracticeRuns::Counted : Results::PracticeRuns::Apart);
     const std::vector<QStringList> notes = Results::recordNotes(c);
     for (size_t f = 0; f < notes.size(); ++f)
         for (const QString& note : notes[f])
-            err << "quorrel-convert: " << warning() << c.folder.files[f].path << ": " << note << '\n';
+            err << warned(c.folder.files[f].path + QStringLiteral(": ") + note) << '\n';
 
     std::vector<int> versions;
     std::vector<int> chosenRuns;
@@ -218,9 +205,10 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
     }
     std::sort(chosenRuns.begin(), chosenRuns.end());
     if (!digest.isEmpty() && versions.empty())
-        err << "quorrel-convert: " << warning() << parser.value(test) << ": "
-            << QCoreApplication::translate(
-                   "ResultsCommand", "no run of this test as it is now is recorded (an edited test is a new version)")
+        err << warned(parser.value(test) + QStringLiteral(": ") +
+                      QCoreApplication::translate(
+                          "ResultsCommand",
+                          "no run of this test as it is now is recorded (an edited test is a new version)"))
             << '\n';
 
     QByteArray csv;
@@ -237,10 +225,9 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
         csv = g.csv;
         what = QCoreApplication::translate("ResultsCommand", "the gradebook");
         if (g.withoutName)
-            err << "quorrel-convert: " << warning()
-                << QCoreApplication::translate("ResultsCommand",
-                                               "%n finished run(s) without a certificate name are left out", nullptr,
-                                               int(g.withoutName))
+            err << warned(QCoreApplication::translate("ResultsCommand",
+                                                      "%n finished run(s) without a certificate name are left out",
+                                                      nullptr, int(g.withoutName)))
                 << '\n';
     }
     const QString target = parser.value(output);

@@ -6,6 +6,7 @@
 
 #include "htmltext.h"
 
+#include <array>
 #include <vector>
 
 #include <QCoreApplication>
@@ -96,6 +97,75 @@ void strip(std::vector<Mark>& m, QChar d, qsizetype length)
     }
 }
 
+// One whole text for each field a message names, so that each language can decline the
+// field's name and agree with it.
+enum class Said { Deep, Cut, CutEmpty, MarkupOnly, MediaOnly, MediaLeft, LinkLeft };
+
+const std::array<std::array<const char*, 5>, 7> Texts = {{
+    // Deep
+    {{QT_TRANSLATE_NOOP("TextFormat", "the question is HTML nested too deeply to be read"),
+      QT_TRANSLATE_NOOP("TextFormat", "the correct answer is HTML nested too deeply to be read"),
+      QT_TRANSLATE_NOOP("TextFormat", "wrong answer 1 is HTML nested too deeply to be read"),
+      QT_TRANSLATE_NOOP("TextFormat", "wrong answer 2 is HTML nested too deeply to be read"),
+      QT_TRANSLATE_NOOP("TextFormat", "wrong answer 3 is HTML nested too deeply to be read")}},
+    // Cut
+    {{QT_TRANSLATE_NOOP("TextFormat", "the question is %1 bytes of HTML; only its first %2 are read"),
+      QT_TRANSLATE_NOOP("TextFormat", "the correct answer is %1 bytes of HTML; only its first %2 are read"),
+      QT_TRANSLATE_NOOP("TextFormat", "wrong answer 1 is %1 bytes of HTML; only its first %2 are read"),
+      QT_TRANSLATE_NOOP("TextFormat", "wrong answer 2 is %1 bytes of HTML; only its first %2 are read"),
+      QT_TRANSLATE_NOOP("TextFormat", "wrong answer 3 is %1 bytes of HTML; only its first %2 are read")}},
+    // CutEmpty
+    {{QT_TRANSLATE_NOOP("TextFormat",
+                        "the question is %1 bytes of HTML; only its first %2 are read, and they hold no text"),
+      QT_TRANSLATE_NOOP("TextFormat",
+                        "the correct answer is %1 bytes of HTML; only its first %2 are read, and they hold no text"),
+      QT_TRANSLATE_NOOP("TextFormat",
+                        "wrong answer 1 is %1 bytes of HTML; only its first %2 are read, and they hold no text"),
+      QT_TRANSLATE_NOOP("TextFormat",
+                        "wrong answer 2 is %1 bytes of HTML; only its first %2 are read, and they hold no text"),
+      QT_TRANSLATE_NOOP("TextFormat",
+                        "wrong answer 3 is %1 bytes of HTML; only its first %2 are read, and they hold no text")}},
+    // MarkupOnly
+    {{QT_TRANSLATE_NOOP("TextFormat", "the question is only HTML markup, without text"),
+      QT_TRANSLATE_NOOP("TextFormat", "the correct answer is only HTML markup, without text"),
+      QT_TRANSLATE_NOOP("TextFormat", "wrong answer 1 is only HTML markup, without text"),
+      QT_TRANSLATE_NOOP("TextFormat", "wrong answer 2 is only HTML markup, without text"),
+      QT_TRANSLATE_NOOP("TextFormat", "wrong answer 3 is only HTML markup, without text")}},
+    // MediaOnly
+    {{QT_TRANSLATE_NOOP("TextFormat", "the question holds nothing but %1; a test shows only text"),
+      QT_TRANSLATE_NOOP("TextFormat", "the correct answer holds nothing but %1; a test shows only text"),
+      QT_TRANSLATE_NOOP("TextFormat", "wrong answer 1 holds nothing but %1; a test shows only text"),
+      QT_TRANSLATE_NOOP("TextFormat", "wrong answer 2 holds nothing but %1; a test shows only text"),
+      QT_TRANSLATE_NOOP("TextFormat", "wrong answer 3 holds nothing but %1; a test shows only text")}},
+    // MediaLeft
+    {{QT_TRANSLATE_NOOP("TextFormat", "%1 in the question is left out"),
+      QT_TRANSLATE_NOOP("TextFormat", "%1 in the correct answer is left out"),
+      QT_TRANSLATE_NOOP("TextFormat", "%1 in wrong answer 1 is left out"),
+      QT_TRANSLATE_NOOP("TextFormat", "%1 in wrong answer 2 is left out"),
+      QT_TRANSLATE_NOOP("TextFormat", "%1 in wrong answer 3 is left out")}},
+    // LinkLeft
+    {{QT_TRANSLATE_NOOP("TextFormat", "the link to '%1' in the question is left out; its text is kept"),
+      QT_TRANSLATE_NOOP("TextFormat", "the link to '%1' in the correct answer is left out; its text is kept"),
+      QT_TRANSLATE_NOOP("TextFormat", "the link to '%1' in wrong answer 1 is left out; its text is kept"),
+      QT_TRANSLATE_NOOP("TextFormat", "the link to '%1' in wrong answer 2 is left out; its text is kept"),
+      QT_TRANSLATE_NOOP("TextFormat", "the link to '%1' in wrong answer 3 is left out; its text is kept")}},
+}};
+
+QString said(Said what, std::size_t field)
+{
+    return QCoreApplication::translate("TextFormat", Texts[std::size_t(what)][field]);
+}
+
+// A list of things left out, in each language's own form.
+QString listed(const QStringList& items)
+{
+    QString out = items.value(0);
+    for (qsizetype i = 1; i < items.size(); ++i)
+        //: A list so far, then one more item of it.
+        out = QCoreApplication::translate("TextFormat", "%1, %2").arg(out, items[i]);
+    return out;
+}
+
 } // namespace
 
 QString withoutEmphasis(QStringView markdown)
@@ -125,13 +195,10 @@ QString withoutEmphasis(QStringView markdown)
 
 QString Reader::fill(Question& q, const std::array<Source, 5>& sources)
 {
-    static const std::array<const char*, 5> names = {"the question", "the correct answer", "wrong answer 1",
-                                                     "wrong answer 2", "wrong answer 3"};
     std::array<QString, 5> texts;
     Notes left;
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const Source& s = sources[i];
-        const QString name = QString::fromLatin1(names[i]);
         HtmlText::Plain p;
         switch (s.kind) {
         case Kind::Plain:
@@ -164,32 +231,21 @@ QString Reader::fill(Question& q, const std::array<Source, 5>& sources)
             break;
         }
         if (p.tooDeep)
-            return QCoreApplication::translate("TextFormat", "%1 is HTML nested too deeply to be read").arg(name);
-        const QString cut =
-            p.cutFrom ? QCoreApplication::translate("TextFormat", "%1 is %2 bytes of HTML; only its first %3 are read")
-                            .arg(name)
-                            .arg(p.cutFrom)
-                            .arg(HtmlText::MaxSourceBytes)
-                      : QString();
-        if (!cut.isEmpty())
-            left.push_back({Note::Warning, q.origin, cut});
+            return said(Said::Deep, i);
+        if (p.cutFrom)
+            left.push_back({Note::Warning, q.origin, said(Said::Cut, i).arg(p.cutFrom).arg(HtmlText::MaxSourceBytes)});
         // What held something and now holds nothing gives the learner nothing to read.
         if (!s.text.trimmed().isEmpty() && p.text.trimmed().isEmpty()) {
-            if (!cut.isEmpty())
-                return cut + QCoreApplication::translate("TextFormat", ", and they hold no text");
+            if (p.cutFrom)
+                return said(Said::CutEmpty, i).arg(p.cutFrom).arg(HtmlText::MaxSourceBytes);
             if (p.media.isEmpty())
-                return QCoreApplication::translate("TextFormat", "%1 is only HTML markup, without text").arg(name);
-            return QCoreApplication::translate("TextFormat", "%1 holds nothing but %2; a test shows only text")
-                .arg(name, p.media.join(u", "));
+                return said(Said::MarkupOnly, i);
+            return said(Said::MediaOnly, i).arg(listed(p.media));
         }
         for (const QString& m : p.media)
-            left.push_back({Note::Warning, q.origin,
-                            QCoreApplication::translate("TextFormat", "%1 in %2 is left out").arg(m, name)});
+            left.push_back({Note::Warning, q.origin, said(Said::MediaLeft, i).arg(m)});
         for (const QString& l : p.links)
-            left.push_back(
-                {Note::Warning, q.origin,
-                 QCoreApplication::translate("TextFormat", "the link to '%1' in %2 is left out; its text is kept")
-                     .arg(l, name)});
+            left.push_back({Note::Warning, q.origin, said(Said::LinkLeft, i).arg(l)});
         texts[i] = p.text;
     }
     q.text = texts[0];

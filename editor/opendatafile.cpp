@@ -39,10 +39,8 @@ std::unique_ptr<RecordFile> FileOpening::OpenDataFile(const QString& name, int r
             } else {
                 const MsgAnswer answer = m_dialogs.message(
                     m_parent,
-                    //: "The file " + name + " does not exist. " + "Do you want to create it?"
-                    QCoreApplication::translate("OpenDataFile", "The file ") + name +
-                        QCoreApplication::translate("OpenDataFile", " does not exist. ") +
-                        QCoreApplication::translate("OpenDataFile", "Do you want to create it?"),
+                    QCoreApplication::translate("OpenDataFile", "The file %1 does not exist. Do you want to create it?")
+                        .arg(name),
                     QCoreApplication::translate("OpenDataFile", "Create File?"), MsgButtons::OkCancel, MsgIcon::None);
                 if (answer != MsgAnswer::Ok)
                     return nullptr;

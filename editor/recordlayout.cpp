@@ -32,14 +32,15 @@ RecordLayout RecordLayout::of(const QString& dataFileName, qint64 curRecord, qin
                               const QString& questionFontSize, bool readOnly)
 {
     RecordLayout layout;
-    //: The editor's caption: the test file's name, then ": Question  2 of  5" (the numbers follow with a blank before
-    //: each).
-    layout.title = dataFileName + QCoreApplication::translate("RecordLayout", ": Question ") +
-                   RecordStore::withLeadingBlank(curRecord - 1) + QCoreApplication::translate("RecordLayout", " of ") +
-                   RecordStore::withLeadingBlank(lastRecord - 1);
+    //: The editor's caption: the test file's name, then "Question  2 of  5": each number comes with a blank before
+    //: it, as in "Question%1 of%2".
+    layout.title = QCoreApplication::translate("RecordLayout", "%1: Question %2 of %3")
+                       .arg(dataFileName, RecordStore::withLeadingBlank(curRecord - 1),
+                            RecordStore::withLeadingBlank(lastRecord - 1));
     layout.readOnly = readOnly;
     if (readOnly)
-        layout.title += QCoreApplication::translate("RecordLayout", " (read-only)");
+        //: The editor's caption of a test file opened read-only.
+        layout.title = QCoreApplication::translate("RecordLayout", "%1 (read-only)").arg(layout.title);
     layout.question = curRecord != 1;
     for (int i = 0; i < Boxes; ++i) {
         const int f = i + 1;

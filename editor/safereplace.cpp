@@ -93,9 +93,9 @@ void replace(FileSystem& files, RecordFile& source, RecordFile& temporary, const
         source.sync();
     } catch (const FileFailure& failure) {
         throw FileFailure{failure.number,
-                          failure.text +
-                              QCoreApplication::translate("SafeReplace", " The complete test file is kept in ") +
-                              QFileInfo(temporary.name()).absoluteFilePath() + QStringLiteral(".")};
+                          //: Why the test file could not be written, then where its whole copy is.
+                          QCoreApplication::translate("SafeReplace", "%1 The complete test file is kept in %2.")
+                              .arg(failure.text, QFileInfo(temporary.name()).absoluteFilePath())};
     }
 }
 

@@ -10,7 +10,8 @@
   - a text of the sources that the catalogue does not have yet (lupdate run on a copy; the
     English catalogue has only the plural forms of the counted texts);
   - a translation without the %1.. of its English text, or without a blank or line break that
-    the English has at either end (the texts that are joined to others need them);
+    the English has at either end (the texts that are joined to others need them), except that
+    a language written without blanks between words may drop a blank;
   - an access letter (&) missing or added, two texts of one window or menu with the same
     access letter, or a key of the question screen (N, E) given another letter.
 
@@ -28,6 +29,8 @@ LANGUAGES = ["de", "es", "fr", "ja", "ru"]
 SOURCE_FOLDERS = ["runner", "editor", "platform", "common", "convert", "results"]
 # English keeps only the plural forms of the counted texts; its other texts are the sources.
 PLURAL_ONLY = ["en"]
+# Written without blanks between words: a text joined to another needs no blank at its edge.
+WITHOUT_BLANKS = ["ja"]
 # The question screen's keys are Latin whatever the language: their access letters stay so.
 KEPT_ACCESS_LETTERS = {"Form1"}
 
@@ -49,6 +52,11 @@ def translations_of(message):
         return None, []
     forms = translation.findall("numerusform")
     return translation, [text_of(f) for f in forms] if forms else [text_of(translation)]
+
+
+def language_of(name):
+    """quorrel_ja.ts -> ja"""
+    return name[len("quorrel_"):-len(".ts")]
 
 
 def check_file(path, problems):
@@ -75,7 +83,10 @@ def check_file(path, problems):
                     problems.append("%s: the translation %r has other %%-numbers" % (where, text[:60]))
                 for edge, test in (("start", str.startswith), ("end", str.endswith)):
                     for blank in (" ", "\n"):
-                        # A blank may be added (French puts one before ; and :), never lost.
+                        # A blank may be added (French puts one before ; and :), never lost,
+                        # except where the language has no blanks between words; a line break stays.
+                        if blank == " " and language_of(name) in WITHOUT_BLANKS:
+                            continue
                         if test(source, blank) and not test(text, blank):
                             problems.append("%s: the translation %r lacks the %r at its %s" % (where, text[:60], blank, edge))
                 wanted, given = access_letters(source), access_letters(text)

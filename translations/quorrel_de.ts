@@ -335,23 +335,8 @@ Wählen Sie „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Mein
         <source>--%1 is given twice</source>
         <translation>--%1 ist zweimal angegeben</translation>
     </message>
-    <message>
-        <location filename="../convert/clicommands.cpp" line="+25"/>
-        <source>warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>skipped</source>
-        <translation>übersprungen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>error</source>
-        <translation>Fehler</translation>
-    </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location filename="../convert/clicommands.cpp" line="+48"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n Frage</numerusform>
@@ -388,7 +373,7 @@ Wählen Sie „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Mein
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+35"/>
+        <location filename="../convert/resultscommand.cpp" line="+36"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -408,7 +393,7 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>quorrel-convert: Warnung: </translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+10"/>
+        <location filename="../convert/clicommands.cpp" line="+23"/>
         <source>%1 takes one input file</source>
         <translation>%1 nimmt eine Eingabedatei</translation>
     </message>
@@ -428,14 +413,8 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>--delimiter %1: geben Sie ein Zeichen an, oder tab, comma oder semicolon</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+94"/>
-        <source>record</source>
-        <translation>Eintrag</translation>
-    </message>
-    <message>
-        <location line="-88"/>
-        <location filename="../convert/resultscommand.cpp" line="+228"/>
+        <location line="+15"/>
+        <location filename="../convert/resultscommand.cpp" line="+214"/>
         <source>standard output</source>
         <translation>Standardausgabe</translation>
     </message>
@@ -448,7 +427,7 @@ Siehe &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+92"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n Frage in der Codepage %2 in %1 geschrieben</numerusform>
@@ -456,12 +435,40 @@ Siehe &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message>
-        <location line="-89"/>
-        <source> skipped</source>
-        <translation> übersprungen</translation>
+        <location line="-210"/>
+        <location filename="../convert/resultscommand.cpp" line="-220"/>
+        <source>warning: %1</source>
+        <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
+        <translation>Warnung: %1</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+2"/>
+        <source>skipped: %1</source>
+        <extracomment>A question left out of the output, then why.</extracomment>
+        <translation>übersprungen: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+35"/>
+        <source>%n skipped</source>
+        <extracomment>How many questions were left out of the output.</extracomment>
+        <translation>
+            <numerusform>%n übersprungen</numerusform>
+            <numerusform>%n übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <extracomment>A summary line so far, then one more part of it (a count).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>--%1 %2: the formats are %3</source>
         <translation>--%1 %2: die Formate sind %3</translation>
     </message>
@@ -471,7 +478,14 @@ Siehe &apos;quorrel-convert --help&apos;.
         <translation>geben Sie das Format mit --%1 %2 an</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+32"/>
+        <location line="+95"/>
+        <source>record %1</source>
+        <extracomment>Where in a test file a note points: a record and its number.</extracomment>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <location line="-69"/>
         <source>check takes one or more test files</source>
         <translation>check nimmt eine oder mehrere Testdateien</translation>
     </message>
@@ -515,12 +529,6 @@ Siehe &apos;quorrel-convert --help&apos;.
         <location line="+21"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>unbekannter Befehl &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-234"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>Warnung: </translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+21"/>
@@ -1066,7 +1074,7 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
         <location line="+3"/>
         <source>Verify New #</source>
         <extracomment>Label before the box where the new authorize code is typed a second time.</extracomment>
-        <translation>Bestätigen</translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1243,27 +1251,7 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+144"/>
-        <source>an essay question</source>
-        <translation>eine Aufsatzfrage</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a numeric question</source>
-        <translation>eine Zahlenfrage</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a true/false question</source>
-        <translation>eine Wahr/Falsch-Frage</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a matching question</source>
-        <translation>eine Zuordnungsfrage</translation>
-    </message>
-    <message>
-        <location line="+43"/>
+        <location filename="../convert/gift.cpp" line="+194"/>
         <source>a category line is ignored</source>
         <translation>eine Kategoriezeile wird nicht beachtet</translation>
     </message>
@@ -1288,13 +1276,27 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
         <translation>mehr als eine Gruppe von Antworten in { }</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
-        <translation> passt nicht in einen Test</translation>
+        <location line="-79"/>
+        <source>an essay question does not fit a test</source>
+        <translation>eine Aufsatzfrage passt nicht in einen Test</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>a numeric question does not fit a test</source>
+        <translation>eine Zahlenfrage passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a true/false question does not fit a test</source>
+        <translation>eine Wahr/Falsch-Frage passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a matching question does not fit a test</source>
+        <translation>eine Zuordnungsfrage passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>Text vor der ersten Antwort in { }; Antworten beginnen mit = oder ~</translation>
     </message>
@@ -1724,52 +1726,48 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+24"/>
-        <source>a true/false question</source>
-        <translation>eine Wahr/Falsch-Frage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a short-answer question</source>
-        <translation>eine Frage mit Kurzantwort</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an essay question</source>
-        <translation>eine Aufsatzfrage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a matching question</source>
-        <translation>eine Zuordnungsfrage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an embedded-answers question</source>
-        <translation>eine Lückentextfrage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a numerical question</source>
-        <translation>eine Zahlenfrage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a description, not a question,</source>
-        <translation>eine Beschreibung, keine Frage,</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a question</source>
-        <translation>eine Frage</translation>
+        <location filename="../convert/moodlexml.cpp" line="+26"/>
+        <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>eine Wahr/Falsch-Frage (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 (type &quot;%2&quot;)</source>
-        <translation>%1 (Typ &quot;%2&quot;)</translation>
+        <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>eine Frage mit Kurzantwort (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>eine Aufsatzfrage (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>eine Zuordnungsfrage (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>eine Lückentextfrage (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>eine Zahlenfrage (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
+        <translation>eine Beschreibung, keine Frage, (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a question (type &quot;%1&quot;) does not fit a test</source>
+        <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
+        <translation>eine Frage (Typ &quot;%1&quot;) passt nicht in einen Test</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
         <translation>das Dokument erklärt die Entität &apos;%1&apos; als die Datei &apos;%2&apos;; eine externe Entität wird nicht gelesen</translation>
     </message>
@@ -1779,9 +1777,10 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
         <translation>das Dokument ist &lt;%1&gt;, ein Moodle-XML-Export ist aber &lt;quiz&gt;</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source> (the XML is broken)</source>
-        <translation> (das XML ist fehlerhaft)</translation>
+        <location line="+14"/>
+        <source>%1 (the XML is broken)</source>
+        <extracomment>%1 is the XML reader&apos;s own words about what is wrong.</extracomment>
+        <translation>%1 (das XML ist fehlerhaft)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1809,13 +1808,7 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
         <translation>eine Frage ohne Typ passt nicht in einen Test</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
-        <translation> passt nicht in einen Test</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>eine Frage mit mehreren richtigen Antworten (&lt;single&gt;%1&lt;/single&gt;) passt nicht in einen Test</translation>
     </message>
@@ -1876,23 +1869,12 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+43"/>
-        <source>The file </source>
-        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
-        <translation>Die Datei </translation>
+        <location filename="../editor/opendatafile.cpp" line="+42"/>
+        <source>The file %1 does not exist. Do you want to create it?</source>
+        <translation>Die Datei %1 existiert nicht. Möchten Sie sie anlegen?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> does not exist. </source>
-        <translation> existiert nicht. </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Do you want to create it?</source>
-        <translation>Möchten Sie sie anlegen?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Create File?</source>
         <translation>Datei anlegen?</translation>
     </message>
@@ -2044,19 +2026,15 @@ Falsche Antwort 3: %5</translation>
     <name>RecordLayout</name>
     <message>
         <location filename="../editor/recordlayout.cpp" line="+37"/>
-        <source>: Question </source>
-        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
-        <translation>: Frage </translation>
+        <source>%1: Question %2 of %3</source>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;Question 2 of 5&quot;: each number comes with a blank before it, as in &quot;Question%1 of%2&quot;.</extracomment>
+        <translation>%1: Frage %2 von %3</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> of </source>
-        <translation> von </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> (read-only)</source>
-        <translation> (schreibgeschützt)</translation>
+        <location line="+6"/>
+        <source>%1 (read-only)</source>
+        <extracomment>The editor&apos;s caption of a test file opened read-only.</extracomment>
+        <translation>%1 (schreibgeschützt)</translation>
     </message>
 </context>
 <context>
@@ -2239,15 +2217,15 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source> is empty</source>
-        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
-        <translation> ist leer</translation>
+        <source>%1 is empty</source>
+        <extracomment>%1 is the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
+        <translation>%1 ist leer</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
-        <translation> des Kopfes</translation>
+        <location line="+42"/>
+        <source>%1 of the header</source>
+        <extracomment>%1 is the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
+        <translation>%1 des Kopfes</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2518,22 +2496,22 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
         <translation>gehört %1; die Durchläufe darin werden %1 zugerechnet</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
         <translation>die Zugriffsrechte sind %1, nicht 0640 wie beim Schreiben: jemand hat sie geändert</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>the same file as %1: its runs are read once, there</source>
         <translation>dieselbe Datei wie %1: ihre Durchläufe werden einmal gelesen, dort</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
         <translation>nicht gelesen: Das 1 GiB, das dieser Befehl aus einem Ordner liest, nach Besitzern aufgeteilt, ist für die anderen Dateien ihres Besitzers verbraucht</translation>
     </message>
@@ -2543,22 +2521,22 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>nur zum Teil gelesen, die ersten %1 MB: Das 1 GiB, das dieser Befehl aus einem Ordner liest, nach Besitzern aufgeteilt, ist verbraucht</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>größer als 64 MB: nur die Einträge in den ersten 64 MB werden gelesen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>lines that are no record, left out: %1</source>
         <translation>weggelassene Zeilen, die kein Eintrag sind: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>records of a later version, left out: %1</source>
         <translation>weggelassene Einträge einer späteren Version: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 ist zweimal angegeben</translation>
     </message>
@@ -2613,7 +2591,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>für diesen Test, wie er jetzt ist, ist kein Durchlauf gespeichert (ein bearbeiteter Test ist eine neue Version)</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n Durchlauf</numerusform>
@@ -2634,7 +2612,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>die Notenliste</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%n finished run(s) without a certificate name are left out</source>
         <translation>
             <numerusform>%n beendeter Durchlauf ohne Urkundennamen wird weggelassen</numerusform>
@@ -2805,7 +2783,22 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>Der Ergebnisordner %1 liegt auf einem Dateisystem (%2), das nicht zeigt, wer welche Datei geschrieben hat. Die Durchläufe werden stattdessen nach den Namen der Dateien gezählt, und die kann jeder Lernende wählen, der in den Ordner schreiben darf.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+28"/>
+        <source>%1 (version %2)</source>
+        <extracomment>A test&apos;s title, then which version of it.</extracomment>
+        <translation>%1 (Version %2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 - %n run(s)</source>
+        <extracomment>A test&apos;s title (and version), then how many runs of it are recorded.</extracomment>
+        <translation>
+            <numerusform>%1 - %n Durchlauf</numerusform>
+            <numerusform>%1 - %n Durchläufe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Noch keine Durchläufe in %1 gespeichert</translation>
@@ -2816,7 +2809,7 @@ Der Eintragseditor wird geschlossen.</translation>
         <translation>beliebig</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-150"/>
+        <location filename="../results/window/resultswindow.cpp" line="-152"/>
         <source>account or name</source>
         <translation>Konto oder Name</translation>
     </message>
@@ -2858,19 +2851,6 @@ Der Eintragseditor wird geschlossen.</translation>
         <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(ohne Titel)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> (version %1)</source>
-        <translation> (Version %1)</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source> - %n run(s)</source>
-        <translation>
-            <numerusform> - %n Durchlauf</numerusform>
-            <numerusform> - %n Durchläufe</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="-217"/>
@@ -3422,8 +3402,9 @@ Der Eintragseditor wird geschlossen.</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source> The complete test file is kept in </source>
-        <translation> Die vollständige Testdatei liegt in </translation>
+        <source>%1 The complete test file is kept in %2.</source>
+        <extracomment>Why the test file could not be written, then where its whole copy is.</extracomment>
+        <translation>%1 Die vollständige Testdatei liegt in %2.</translation>
     </message>
 </context>
 <context>
@@ -3631,44 +3612,190 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+156"/>
-        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation>als HTML gelesen, weil er HTML-Tags enthält, wie jeder solche Text danach; schreiben Sie im Text &amp;lt; für ein &lt; und &amp;amp; für ein &amp; selbst</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 is HTML nested too deeply to be read</source>
-        <translation>%1 ist zu tief verschachteltes HTML, um gelesen zu werden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation>%1 ist %2 Byte HTML; nur die ersten %3 werden gelesen</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>, and they hold no text</source>
-        <translation>, und sie enthalten keinen Text</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is only HTML markup, without text</source>
-        <translation>%1 ist nur HTML-Auszeichnung, ohne Text</translation>
+        <location filename="../convert/textformat.cpp" line="+106"/>
+        <source>the question is HTML nested too deeply to be read</source>
+        <translation>die Frage ist zu tief verschachteltes HTML, um gelesen zu werden</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation>%1 enthält nur %2; ein Test zeigt nur Text</translation>
+        <source>the correct answer is HTML nested too deeply to be read</source>
+        <translation>die richtige Antwort ist zu tief verschachteltes HTML, um gelesen zu werden</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 in %2 is left out</source>
-        <translation>%1 in %2 wird weggelassen</translation>
+        <location line="+1"/>
+        <source>wrong answer 1 is HTML nested too deeply to be read</source>
+        <translation>die falsche Antwort 1 ist zu tief verschachteltes HTML, um gelesen zu werden</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation>der Link zu &apos;%1&apos; in %2 wird weggelassen; sein Text bleibt</translation>
+        <location line="+1"/>
+        <source>wrong answer 2 is HTML nested too deeply to be read</source>
+        <translation>die falsche Antwort 2 ist zu tief verschachteltes HTML, um gelesen zu werden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is HTML nested too deeply to be read</source>
+        <translation>die falsche Antwort 3 ist zu tief verschachteltes HTML, um gelesen zu werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>die Frage ist %1 Byte HTML; nur die ersten %2 werden gelesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>die richtige Antwort ist %1 Byte HTML; nur die ersten %2 werden gelesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>die falsche Antwort 1 ist %1 Byte HTML; nur die ersten %2 werden gelesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>die falsche Antwort 2 ist %1 Byte HTML; nur die ersten %2 werden gelesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>die falsche Antwort 3 ist %1 Byte HTML; nur die ersten %2 werden gelesen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>die Frage ist %1 Byte HTML; nur die ersten %2 werden gelesen, und sie enthalten keinen Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>die richtige Antwort ist %1 Byte HTML; nur die ersten %2 werden gelesen, und sie enthalten keinen Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>die falsche Antwort 1 ist %1 Byte HTML; nur die ersten %2 werden gelesen, und sie enthalten keinen Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>die falsche Antwort 2 ist %1 Byte HTML; nur die ersten %2 werden gelesen, und sie enthalten keinen Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>die falsche Antwort 3 ist %1 Byte HTML; nur die ersten %2 werden gelesen, und sie enthalten keinen Text</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the question is only HTML markup, without text</source>
+        <translation>die Frage ist nur HTML-Auszeichnung, ohne Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is only HTML markup, without text</source>
+        <translation>die richtige Antwort ist nur HTML-Auszeichnung, ohne Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is only HTML markup, without text</source>
+        <translation>die falsche Antwort 1 ist nur HTML-Auszeichnung, ohne Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is only HTML markup, without text</source>
+        <translation>die falsche Antwort 2 ist nur HTML-Auszeichnung, ohne Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is only HTML markup, without text</source>
+        <translation>die falsche Antwort 3 ist nur HTML-Auszeichnung, ohne Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question holds nothing but %1; a test shows only text</source>
+        <translation>die Frage enthält nur %1; ein Test zeigt nur Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer holds nothing but %1; a test shows only text</source>
+        <translation>die richtige Antwort enthält nur %1; ein Test zeigt nur Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 holds nothing but %1; a test shows only text</source>
+        <translation>die falsche Antwort 1 enthält nur %1; ein Test zeigt nur Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 holds nothing but %1; a test shows only text</source>
+        <translation>die falsche Antwort 2 enthält nur %1; ein Test zeigt nur Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 holds nothing but %1; a test shows only text</source>
+        <translation>die falsche Antwort 3 enthält nur %1; ein Test zeigt nur Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in the question is left out</source>
+        <translation>%1 in der Frage wird weggelassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in the correct answer is left out</source>
+        <translation>%1 in der richtigen Antwort wird weggelassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 1 is left out</source>
+        <translation>%1 in der falschen Antwort 1 wird weggelassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 2 is left out</source>
+        <translation>%1 in der falschen Antwort 2 wird weggelassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 3 is left out</source>
+        <translation>%1 in der falschen Antwort 3 wird weggelassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the link to &apos;%1&apos; in the question is left out; its text is kept</source>
+        <translation>der Link zu &apos;%1&apos; in der Frage wird weggelassen; sein Text bleibt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in the correct answer is left out; its text is kept</source>
+        <translation>der Link zu &apos;%1&apos; in der richtigen Antwort wird weggelassen; sein Text bleibt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 1 is left out; its text is kept</source>
+        <translation>der Link zu &apos;%1&apos; in der falschen Antwort 1 wird weggelassen; sein Text bleibt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 2 is left out; its text is kept</source>
+        <translation>der Link zu &apos;%1&apos; in der falschen Antwort 2 wird weggelassen; sein Text bleibt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 3 is left out; its text is kept</source>
+        <translation>der Link zu &apos;%1&apos; in der falschen Antwort 3 wird weggelassen; sein Text bleibt</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, %2</source>
+        <extracomment>A list so far, then one more item of it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
+        <translation>als HTML gelesen, weil er HTML-Tags enthält, wie jeder solche Text danach; schreiben Sie im Text &amp;lt; für ein &lt; und &amp;amp; für ein &amp; selbst</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>Cli</name>
     <message numerus="yes">
-        <location filename="../convert/clicommands.cpp" line="+45"/>
+        <location filename="../convert/clicommands.cpp" line="+48"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n question</numerusform>
@@ -28,7 +28,16 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+72"/>
+        <location line="+6"/>
+        <source>%n skipped</source>
+        <extracomment>How many questions were left out of the output.</extracomment>
+        <translation>
+            <numerusform>%n skipped</numerusform>
+            <numerusform>%n skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+80"/>
         <source>%n question(s) written to %1</source>
         <translation>
             <numerusform>%n question written to %1</numerusform>
@@ -36,7 +45,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+92"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n question written to %1 in code page %2</numerusform>
@@ -94,7 +103,7 @@
 <context>
     <name>ResultsCommand</name>
     <message numerus="yes">
-        <location filename="../convert/resultscommand.cpp" line="+230"/>
+        <location filename="../convert/resultscommand.cpp" line="+218"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n run</numerusform>
@@ -110,7 +119,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%n finished run(s) without a certificate name are left out</source>
         <translation>
             <numerusform>%n finished run without a certificate name is left out</numerusform>
@@ -129,11 +138,12 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+21"/>
-        <source> - %n run(s)</source>
+        <location line="+23"/>
+        <source>%1 - %n run(s)</source>
+        <extracomment>A test&apos;s title (and version), then how many runs of it are recorded.</extracomment>
         <translation>
-            <numerusform> - %n run</numerusform>
-            <numerusform> - %n runs</numerusform>
+            <numerusform>%1 - %n run</numerusform>
+            <numerusform>%1 - %n runs</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -335,23 +335,8 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
         <source>--%1 is given twice</source>
         <translation>--%1 aparece dos veces</translation>
     </message>
-    <message>
-        <location filename="../convert/clicommands.cpp" line="+25"/>
-        <source>warning</source>
-        <translation>aviso</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>skipped</source>
-        <translation>omitida</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>error</source>
-        <translation>error</translation>
-    </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location filename="../convert/clicommands.cpp" line="+48"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n pregunta</numerusform>
@@ -388,7 +373,7 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+35"/>
+        <location filename="../convert/resultscommand.cpp" line="+36"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -408,7 +393,7 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>quorrel-convert: aviso: </translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+10"/>
+        <location filename="../convert/clicommands.cpp" line="+23"/>
         <source>%1 takes one input file</source>
         <translation>%1 lleva un archivo de entrada</translation>
     </message>
@@ -428,14 +413,8 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>--delimiter %1: indica un carácter, o tab, comma o semicolon</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+94"/>
-        <source>record</source>
-        <translation>registro</translation>
-    </message>
-    <message>
-        <location line="-88"/>
-        <location filename="../convert/resultscommand.cpp" line="+228"/>
+        <location line="+15"/>
+        <location filename="../convert/resultscommand.cpp" line="+214"/>
         <source>standard output</source>
         <translation>la salida estándar</translation>
     </message>
@@ -448,7 +427,7 @@ Prueba &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+92"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n pregunta escrita en %1 en la página de códigos %2</numerusform>
@@ -456,12 +435,40 @@ Prueba &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message>
-        <location line="-89"/>
-        <source> skipped</source>
-        <translation> omitidas</translation>
+        <location line="-210"/>
+        <location filename="../convert/resultscommand.cpp" line="-220"/>
+        <source>warning: %1</source>
+        <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
+        <translation>aviso: %1</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+2"/>
+        <source>skipped: %1</source>
+        <extracomment>A question left out of the output, then why.</extracomment>
+        <translation>omitida: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>error: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+35"/>
+        <source>%n skipped</source>
+        <extracomment>How many questions were left out of the output.</extracomment>
+        <translation>
+            <numerusform>%n omitida</numerusform>
+            <numerusform>%n omitidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <extracomment>A summary line so far, then one more part of it (a count).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>--%1 %2: the formats are %3</source>
         <translation>--%1 %2: los formatos son %3</translation>
     </message>
@@ -471,7 +478,14 @@ Prueba &apos;quorrel-convert --help&apos;.
         <translation>indica el formato con --%1 %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+32"/>
+        <location line="+95"/>
+        <source>record %1</source>
+        <extracomment>Where in a test file a note points: a record and its number.</extracomment>
+        <translation>registro %1</translation>
+    </message>
+    <message>
+        <location line="-69"/>
         <source>check takes one or more test files</source>
         <translation>check lleva uno o más archivos de prueba</translation>
     </message>
@@ -515,12 +529,6 @@ Prueba &apos;quorrel-convert --help&apos;.
         <location line="+21"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>orden desconocida &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-234"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>aviso: </translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+21"/>
@@ -1243,27 +1251,7 @@ Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+144"/>
-        <source>an essay question</source>
-        <translation>una pregunta de redacción</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a numeric question</source>
-        <translation>una pregunta numérica</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a true/false question</source>
-        <translation>una pregunta de verdadero/falso</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a matching question</source>
-        <translation>una pregunta de emparejamiento</translation>
-    </message>
-    <message>
-        <location line="+43"/>
+        <location filename="../convert/gift.cpp" line="+194"/>
         <source>a category line is ignored</source>
         <translation>una línea de categoría no se tiene en cuenta</translation>
     </message>
@@ -1288,13 +1276,27 @@ Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá
         <translation>más de un grupo de respuestas en { }</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
-        <translation> no sirve para una prueba</translation>
+        <location line="-79"/>
+        <source>an essay question does not fit a test</source>
+        <translation>una pregunta de redacción no sirve para una prueba</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>a numeric question does not fit a test</source>
+        <translation>una pregunta numérica no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a true/false question does not fit a test</source>
+        <translation>una pregunta de verdadero/falso no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a matching question does not fit a test</source>
+        <translation>una pregunta de emparejamiento no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>texto antes de la primera respuesta en { }; las respuestas empiezan por = o ~</translation>
     </message>
@@ -1724,52 +1726,48 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+24"/>
-        <source>a true/false question</source>
-        <translation>una pregunta de verdadero/falso</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a short-answer question</source>
-        <translation>una pregunta de respuesta corta</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an essay question</source>
-        <translation>una pregunta de redacción</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a matching question</source>
-        <translation>una pregunta de emparejamiento</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an embedded-answers question</source>
-        <translation>una pregunta de respuestas incrustadas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a numerical question</source>
-        <translation>una pregunta numérica</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a description, not a question,</source>
-        <translation>una descripción, no una pregunta,</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a question</source>
-        <translation>una pregunta</translation>
+        <location filename="../convert/moodlexml.cpp" line="+26"/>
+        <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>una pregunta de verdadero/falso (tipo &quot;%1&quot;) no sirve para una prueba</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 (type &quot;%2&quot;)</source>
-        <translation>%1 (tipo &quot;%2&quot;)</translation>
+        <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>una pregunta de respuesta corta (tipo &quot;%1&quot;) no sirve para una prueba</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>una pregunta de redacción (tipo &quot;%1&quot;) no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>una pregunta de emparejamiento (tipo &quot;%1&quot;) no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>una pregunta de respuestas incrustadas (tipo &quot;%1&quot;) no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>una pregunta numérica (tipo &quot;%1&quot;) no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
+        <translation>una descripción, no una pregunta, (tipo &quot;%1&quot;) no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a question (type &quot;%1&quot;) does not fit a test</source>
+        <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
+        <translation>una pregunta (tipo &quot;%1&quot;) no sirve para una prueba</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
         <translation>el documento declara la entidad &apos;%1&apos; como el archivo &apos;%2&apos;; una entidad externa no se lee</translation>
     </message>
@@ -1779,9 +1777,10 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
         <translation>el documento es &lt;%1&gt;, y una exportación Moodle XML es &lt;quiz&gt;</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source> (the XML is broken)</source>
-        <translation> (el XML está roto)</translation>
+        <location line="+14"/>
+        <source>%1 (the XML is broken)</source>
+        <extracomment>%1 is the XML reader&apos;s own words about what is wrong.</extracomment>
+        <translation>%1 (el XML está roto)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1809,13 +1808,7 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
         <translation>una pregunta sin tipo no sirve para una prueba</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
-        <translation> no sirve para una prueba</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>una pregunta de varias respuestas (&lt;single&gt;%1&lt;/single&gt;) no sirve para una prueba</translation>
     </message>
@@ -1876,23 +1869,12 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+43"/>
-        <source>The file </source>
-        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
-        <translation>El archivo </translation>
+        <location filename="../editor/opendatafile.cpp" line="+42"/>
+        <source>The file %1 does not exist. Do you want to create it?</source>
+        <translation>El archivo %1 no existe. ¿Quieres crearlo?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> does not exist. </source>
-        <translation> no existe. </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Do you want to create it?</source>
-        <translation>¿Quieres crearlo?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Create File?</source>
         <translation>¿Crear archivo?</translation>
     </message>
@@ -2044,19 +2026,15 @@ Respuesta incorrecta 3: %5</translation>
     <name>RecordLayout</name>
     <message>
         <location filename="../editor/recordlayout.cpp" line="+37"/>
-        <source>: Question </source>
-        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
-        <translation>: pregunta </translation>
+        <source>%1: Question %2 of %3</source>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;Question 2 of 5&quot;: each number comes with a blank before it, as in &quot;Question%1 of%2&quot;.</extracomment>
+        <translation>%1: pregunta %2 de %3</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> of </source>
-        <translation> de </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> (read-only)</source>
-        <translation> (solo lectura)</translation>
+        <location line="+6"/>
+        <source>%1 (read-only)</source>
+        <extracomment>The editor&apos;s caption of a test file opened read-only.</extracomment>
+        <translation>%1 (solo lectura)</translation>
     </message>
 </context>
 <context>
@@ -2239,15 +2217,15 @@ El Editor de registros se cerrará.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source> is empty</source>
-        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
-        <translation> está vacío</translation>
+        <source>%1 is empty</source>
+        <extracomment>%1 is the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
+        <translation>%1 está vacío</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
-        <translation> de la cabecera</translation>
+        <location line="+42"/>
+        <source>%1 of the header</source>
+        <extracomment>%1 is the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
+        <translation>%1 de la cabecera</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2518,22 +2496,22 @@ El Editor de registros se cerrará.</translation>
         <translation>no se puede leer: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
         <translation>pertenece a %1; sus sesiones cuentan como de %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
         <translation>su modo es %1, no el 0640 con que se escribió: alguien lo cambió</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>the same file as %1: its runs are read once, there</source>
         <translation>el mismo archivo que %1: sus sesiones se leen una sola vez, allí</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
         <translation>no leído: el 1 GiB que esta orden lee de una carpeta, repartido por propietario, se ha gastado en los demás archivos de su propietario</translation>
     </message>
@@ -2543,22 +2521,22 @@ El Editor de registros se cerrará.</translation>
         <translation>leído solo en parte, sus primeros %1 MB: el 1 GiB que esta orden lee de una carpeta, repartido por propietario, se ha gastado</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>más de 64 MB: solo se leen los registros de sus primeros 64 MB</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>lines that are no record, left out: %1</source>
         <translation>líneas que no son registros, dejadas fuera: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>records of a later version, left out: %1</source>
         <translation>registros de una versión posterior, dejados fuera: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 aparece dos veces</translation>
     </message>
@@ -2613,7 +2591,7 @@ El Editor de registros se cerrará.</translation>
         <translation>no hay ninguna sesión guardada de esta prueba tal como es ahora (una prueba editada es una versión nueva)</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n sesión</numerusform>
@@ -2634,7 +2612,7 @@ El Editor de registros se cerrará.</translation>
         <translation>el libro de notas</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%n finished run(s) without a certificate name are left out</source>
         <translation>
             <numerusform>se deja fuera %n sesión terminada sin nombre del certificado</numerusform>
@@ -2805,7 +2783,22 @@ El Editor de registros se cerrará.</translation>
         <translation>La carpeta de resultados %1 está en un sistema de archivos (%2) que no muestra quién escribió cada archivo. Las sesiones se cuentan en cambio por los nombres de los archivos, que cualquier alumno que pueda escribir en la carpeta puede elegir.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+28"/>
+        <source>%1 (version %2)</source>
+        <extracomment>A test&apos;s title, then which version of it.</extracomment>
+        <translation>%1 (versión %2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 - %n run(s)</source>
+        <extracomment>A test&apos;s title (and version), then how many runs of it are recorded.</extracomment>
+        <translation>
+            <numerusform>%1 - %n sesión</numerusform>
+            <numerusform>%1 - %n sesiones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Todavía no hay sesiones guardadas en %1</translation>
@@ -2816,7 +2809,7 @@ El Editor de registros se cerrará.</translation>
         <translation>todas</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-150"/>
+        <location filename="../results/window/resultswindow.cpp" line="-152"/>
         <source>account or name</source>
         <translation>cuenta o nombre</translation>
     </message>
@@ -2858,19 +2851,6 @@ El Editor de registros se cerrará.</translation>
         <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(sin título)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> (version %1)</source>
-        <translation> (versión %1)</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source> - %n run(s)</source>
-        <translation>
-            <numerusform> - %n sesión</numerusform>
-            <numerusform> - %n sesiones</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="-217"/>
@@ -3422,8 +3402,9 @@ El Editor de registros se cerrará.</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source> The complete test file is kept in </source>
-        <translation> El archivo de prueba completo está en </translation>
+        <source>%1 The complete test file is kept in %2.</source>
+        <extracomment>Why the test file could not be written, then where its whole copy is.</extracomment>
+        <translation>%1 El archivo de prueba completo está en %2.</translation>
     </message>
 </context>
 <context>
@@ -3631,44 +3612,190 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+156"/>
-        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation>leído como HTML, porque tiene etiquetas HTML, como todo texto así que le siga; escribe &amp;lt; para un &lt; y &amp;amp; para un &amp; que sean del texto</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 is HTML nested too deeply to be read</source>
-        <translation>%1 es HTML anidado demasiado hondo para leerlo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation>%1 son %2 bytes de HTML; solo se leen los primeros %3</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>, and they hold no text</source>
-        <translation>, y no tienen texto</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is only HTML markup, without text</source>
-        <translation>%1 es solo marcado HTML, sin texto</translation>
+        <location filename="../convert/textformat.cpp" line="+106"/>
+        <source>the question is HTML nested too deeply to be read</source>
+        <translation>la pregunta es HTML anidado a demasiada profundidad para poder leerlo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation>%1 solo tiene %2; una prueba solo muestra texto</translation>
+        <source>the correct answer is HTML nested too deeply to be read</source>
+        <translation>la respuesta correcta es HTML anidado a demasiada profundidad para poder leerlo</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 in %2 is left out</source>
-        <translation>%1 en %2 se deja fuera</translation>
+        <location line="+1"/>
+        <source>wrong answer 1 is HTML nested too deeply to be read</source>
+        <translation>la respuesta incorrecta 1 es HTML anidado a demasiada profundidad para poder leerlo</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation>el enlace a &apos;%1&apos; en %2 se deja fuera; su texto se guarda</translation>
+        <location line="+1"/>
+        <source>wrong answer 2 is HTML nested too deeply to be read</source>
+        <translation>la respuesta incorrecta 2 es HTML anidado a demasiada profundidad para poder leerlo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is HTML nested too deeply to be read</source>
+        <translation>la respuesta incorrecta 3 es HTML anidado a demasiada profundidad para poder leerlo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la pregunta tiene %1 bytes de HTML; solo se leen los primeros %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la respuesta correcta tiene %1 bytes de HTML; solo se leen los primeros %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la respuesta incorrecta 1 tiene %1 bytes de HTML; solo se leen los primeros %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la respuesta incorrecta 2 tiene %1 bytes de HTML; solo se leen los primeros %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la respuesta incorrecta 3 tiene %1 bytes de HTML; solo se leen los primeros %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la pregunta tiene %1 bytes de HTML; solo se leen los primeros %2, y no contienen texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la respuesta correcta tiene %1 bytes de HTML; solo se leen los primeros %2, y no contienen texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la respuesta incorrecta 1 tiene %1 bytes de HTML; solo se leen los primeros %2, y no contienen texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la respuesta incorrecta 2 tiene %1 bytes de HTML; solo se leen los primeros %2, y no contienen texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la respuesta incorrecta 3 tiene %1 bytes de HTML; solo se leen los primeros %2, y no contienen texto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the question is only HTML markup, without text</source>
+        <translation>la pregunta es solo marcado HTML, sin texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is only HTML markup, without text</source>
+        <translation>la respuesta correcta es solo marcado HTML, sin texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is only HTML markup, without text</source>
+        <translation>la respuesta incorrecta 1 es solo marcado HTML, sin texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is only HTML markup, without text</source>
+        <translation>la respuesta incorrecta 2 es solo marcado HTML, sin texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is only HTML markup, without text</source>
+        <translation>la respuesta incorrecta 3 es solo marcado HTML, sin texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question holds nothing but %1; a test shows only text</source>
+        <translation>la pregunta solo contiene %1; un test solo muestra texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer holds nothing but %1; a test shows only text</source>
+        <translation>la respuesta correcta solo contiene %1; un test solo muestra texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 holds nothing but %1; a test shows only text</source>
+        <translation>la respuesta incorrecta 1 solo contiene %1; un test solo muestra texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 holds nothing but %1; a test shows only text</source>
+        <translation>la respuesta incorrecta 2 solo contiene %1; un test solo muestra texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 holds nothing but %1; a test shows only text</source>
+        <translation>la respuesta incorrecta 3 solo contiene %1; un test solo muestra texto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in the question is left out</source>
+        <translation>se omite %1 en la pregunta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in the correct answer is left out</source>
+        <translation>se omite %1 en la respuesta correcta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 1 is left out</source>
+        <translation>se omite %1 en la respuesta incorrecta 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 2 is left out</source>
+        <translation>se omite %1 en la respuesta incorrecta 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 3 is left out</source>
+        <translation>se omite %1 en la respuesta incorrecta 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the link to &apos;%1&apos; in the question is left out; its text is kept</source>
+        <translation>se omite el enlace a &apos;%1&apos; en la pregunta; su texto se conserva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in the correct answer is left out; its text is kept</source>
+        <translation>se omite el enlace a &apos;%1&apos; en la respuesta correcta; su texto se conserva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 1 is left out; its text is kept</source>
+        <translation>se omite el enlace a &apos;%1&apos; en la respuesta incorrecta 1; su texto se conserva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 2 is left out; its text is kept</source>
+        <translation>se omite el enlace a &apos;%1&apos; en la respuesta incorrecta 2; su texto se conserva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 3 is left out; its text is kept</source>
+        <translation>se omite el enlace a &apos;%1&apos; en la respuesta incorrecta 3; su texto se conserva</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, %2</source>
+        <extracomment>A list so far, then one more item of it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
+        <translation>leído como HTML, porque tiene etiquetas HTML, como todo texto así que le siga; escribe &amp;lt; para un &lt; y &amp;amp; para un &amp; que sean del texto</translation>
     </message>
 </context>
 <context>

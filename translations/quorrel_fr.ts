@@ -335,23 +335,8 @@ Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mi
         <source>--%1 is given twice</source>
         <translation>--%1 est donné deux fois</translation>
     </message>
-    <message>
-        <location filename="../convert/clicommands.cpp" line="+25"/>
-        <source>warning</source>
-        <translation>avertissement</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>skipped</source>
-        <translation>ignorée</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>error</source>
-        <translation>erreur</translation>
-    </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location filename="../convert/clicommands.cpp" line="+48"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n question</numerusform>
@@ -388,7 +373,7 @@ Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mi
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+35"/>
+        <location filename="../convert/resultscommand.cpp" line="+36"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -408,7 +393,7 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation>quorrel-convert&#xa0;: avertissement&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+10"/>
+        <location filename="../convert/clicommands.cpp" line="+23"/>
         <source>%1 takes one input file</source>
         <translation>%1 prend un fichier en entrée</translation>
     </message>
@@ -428,14 +413,8 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation>--delimiter %1&#xa0;: donnez un caractère, ou tab, comma ou semicolon</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+94"/>
-        <source>record</source>
-        <translation>enregistrement</translation>
-    </message>
-    <message>
-        <location line="-88"/>
-        <location filename="../convert/resultscommand.cpp" line="+228"/>
+        <location line="+15"/>
+        <location filename="../convert/resultscommand.cpp" line="+214"/>
         <source>standard output</source>
         <translation>la sortie standard</translation>
     </message>
@@ -448,7 +427,7 @@ Essaie &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+92"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n question écrite dans %1, page de code %2</numerusform>
@@ -456,12 +435,40 @@ Essaie &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message>
-        <location line="-89"/>
-        <source> skipped</source>
-        <translation> ignorées</translation>
+        <location line="-210"/>
+        <location filename="../convert/resultscommand.cpp" line="-220"/>
+        <source>warning: %1</source>
+        <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
+        <translation>avertissement&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+2"/>
+        <source>skipped: %1</source>
+        <extracomment>A question left out of the output, then why.</extracomment>
+        <translation>ignorée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>error: %1</source>
+        <translation>erreur&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+35"/>
+        <source>%n skipped</source>
+        <extracomment>How many questions were left out of the output.</extracomment>
+        <translation>
+            <numerusform>%n ignorée</numerusform>
+            <numerusform>%n ignorées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <extracomment>A summary line so far, then one more part of it (a count).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>--%1 %2: the formats are %3</source>
         <translation>--%1 %2&#xa0;: les formats sont %3</translation>
     </message>
@@ -471,7 +478,14 @@ Essaie &apos;quorrel-convert --help&apos;.
         <translation>indiquez le format avec --%1 %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+32"/>
+        <location line="+95"/>
+        <source>record %1</source>
+        <extracomment>Where in a test file a note points: a record and its number.</extracomment>
+        <translation>enregistrement %1</translation>
+    </message>
+    <message>
+        <location line="-69"/>
         <source>check takes one or more test files</source>
         <translation>check prend un ou plusieurs fichiers de test</translation>
     </message>
@@ -515,12 +529,6 @@ Essaie &apos;quorrel-convert --help&apos;.
         <location line="+21"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>commande inconnue &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-234"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>avertissement&#xa0;: </translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+21"/>
@@ -1245,27 +1253,7 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+144"/>
-        <source>an essay question</source>
-        <translation>une question de rédaction</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a numeric question</source>
-        <translation>une question numérique</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a true/false question</source>
-        <translation>une question vrai/faux</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a matching question</source>
-        <translation>une question d&apos;association</translation>
-    </message>
-    <message>
-        <location line="+43"/>
+        <location filename="../convert/gift.cpp" line="+194"/>
         <source>a category line is ignored</source>
         <translation>une ligne de catégorie est ignorée</translation>
     </message>
@@ -1290,13 +1278,27 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
         <translation>plus d&apos;un groupe de réponses dans { }</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
-        <translation> ne convient pas à un test</translation>
+        <location line="-79"/>
+        <source>an essay question does not fit a test</source>
+        <translation>une question de rédaction ne convient pas à un test</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>a numeric question does not fit a test</source>
+        <translation>une question numérique ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a true/false question does not fit a test</source>
+        <translation>une question vrai/faux ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a matching question does not fit a test</source>
+        <translation>une question d&apos;association ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>du texte avant la première réponse dans { }&#xa0;; les réponses commencent par = ou ~</translation>
     </message>
@@ -1726,52 +1728,48 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+24"/>
-        <source>a true/false question</source>
-        <translation>une question vrai/faux</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a short-answer question</source>
-        <translation>une question à réponse courte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an essay question</source>
-        <translation>une question de rédaction</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a matching question</source>
-        <translation>une question d&apos;association</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an embedded-answers question</source>
-        <translation>une question à réponses intégrées</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a numerical question</source>
-        <translation>une question numérique</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a description, not a question,</source>
-        <translation>une description, pas une question,</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a question</source>
-        <translation>une question</translation>
+        <location filename="../convert/moodlexml.cpp" line="+26"/>
+        <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>une question vrai/faux (type &quot;%1&quot;) ne convient pas à un test</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 (type &quot;%2&quot;)</source>
-        <translation>%1 (type &quot;%2&quot;)</translation>
+        <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>une question à réponse courte (type &quot;%1&quot;) ne convient pas à un test</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>une question de rédaction (type &quot;%1&quot;) ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>une question d&apos;association (type &quot;%1&quot;) ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>une question à réponses intégrées (type &quot;%1&quot;) ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>une question numérique (type &quot;%1&quot;) ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
+        <translation>une description, pas une question, (type &quot;%1&quot;) ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a question (type &quot;%1&quot;) does not fit a test</source>
+        <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
+        <translation>une question (type &quot;%1&quot;) ne convient pas à un test</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
         <translation>le document déclare l&apos;entité &apos;%1&apos; comme le fichier &apos;%2&apos;&#xa0;; une entité externe n&apos;est pas lue</translation>
     </message>
@@ -1781,9 +1779,10 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
         <translation>le document est &lt;%1&gt;, alors qu&apos;un export Moodle XML est &lt;quiz&gt;</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source> (the XML is broken)</source>
-        <translation> (le XML est cassé)</translation>
+        <location line="+14"/>
+        <source>%1 (the XML is broken)</source>
+        <extracomment>%1 is the XML reader&apos;s own words about what is wrong.</extracomment>
+        <translation>%1 (le XML est cassé)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1811,13 +1810,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
         <translation>une question sans type ne convient pas à un test</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
-        <translation> ne convient pas à un test</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>une question à plusieurs réponses (&lt;single&gt;%1&lt;/single&gt;) ne convient pas à un test</translation>
     </message>
@@ -1878,23 +1871,12 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+43"/>
-        <source>The file </source>
-        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
-        <translation>Le fichier </translation>
+        <location filename="../editor/opendatafile.cpp" line="+42"/>
+        <source>The file %1 does not exist. Do you want to create it?</source>
+        <translation>Le fichier %1 n&apos;existe pas. Voulez-vous le créer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> does not exist. </source>
-        <translation> n&apos;existe pas. </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Do you want to create it?</source>
-        <translation>Voulez-vous le créer&#xa0;?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Create File?</source>
         <translation>Créer le fichier&#xa0;?</translation>
     </message>
@@ -2046,19 +2028,15 @@ Mauvaise réponse 3&#xa0;: %5</translation>
     <name>RecordLayout</name>
     <message>
         <location filename="../editor/recordlayout.cpp" line="+37"/>
-        <source>: Question </source>
-        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
-        <translation> : question </translation>
+        <source>%1: Question %2 of %3</source>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;Question 2 of 5&quot;: each number comes with a blank before it, as in &quot;Question%1 of%2&quot;.</extracomment>
+        <translation>%1&#xa0;: question %2 sur %3</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> of </source>
-        <translation> sur </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> (read-only)</source>
-        <translation> (lecture seule)</translation>
+        <location line="+6"/>
+        <source>%1 (read-only)</source>
+        <extracomment>The editor&apos;s caption of a test file opened read-only.</extracomment>
+        <translation>%1 (lecture seule)</translation>
     </message>
 </context>
 <context>
@@ -2241,15 +2219,15 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source> is empty</source>
-        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
-        <translation> est vide</translation>
+        <source>%1 is empty</source>
+        <extracomment>%1 is the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
+        <translation>%1 est vide</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
-        <translation> de l&apos;en-tête</translation>
+        <location line="+42"/>
+        <source>%1 of the header</source>
+        <extracomment>%1 is the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
+        <translation>%1 de l&apos;en-tête</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2520,22 +2498,22 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>ne peut pas être lu&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
         <translation>appartient à %1&#xa0;; ses passages sont comptés comme ceux de %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
         <translation>ses droits sont %1, et non 0640 comme à son écriture&#xa0;: quelqu&apos;un les a changés</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>the same file as %1: its runs are read once, there</source>
         <translation>le même fichier que %1&#xa0;: ses passages sont lus une seule fois, là</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
         <translation>non lu&#xa0;: le 1 Gio que cette commande lit d&apos;un dossier, réparti par propriétaire, est épuisé par les autres fichiers de son propriétaire</translation>
     </message>
@@ -2545,22 +2523,22 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>lu en partie seulement, ses %1 premiers Mo&#xa0;: le 1 Gio que cette commande lit d&apos;un dossier, réparti par propriétaire, est épuisé</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>plus de 64 Mo&#xa0;: seuls les enregistrements de ses 64 premiers Mo sont lus</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>lines that are no record, left out: %1</source>
         <translation>lignes qui ne sont pas un enregistrement, laissées de côté&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>records of a later version, left out: %1</source>
         <translation>enregistrements d&apos;une version plus récente, laissés de côté&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 est donné deux fois</translation>
     </message>
@@ -2615,7 +2593,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>aucun passage de ce test tel qu&apos;il est maintenant n&apos;est enregistré (un test modifié est une nouvelle version)</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n passage</numerusform>
@@ -2636,7 +2614,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>le carnet de notes</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%n finished run(s) without a certificate name are left out</source>
         <translation>
             <numerusform>%n passage terminé sans nom de certificat est laissé de côté</numerusform>
@@ -2807,7 +2785,22 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>Le dossier de résultats %1 se trouve sur un système de fichiers (%2) qui ne montre pas qui a écrit chaque fichier. Les passages sont donc comptés d&apos;après les noms des fichiers, que tout élève qui peut écrire dans le dossier peut choisir.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+28"/>
+        <source>%1 (version %2)</source>
+        <extracomment>A test&apos;s title, then which version of it.</extracomment>
+        <translation>%1 (version %2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 - %n run(s)</source>
+        <extracomment>A test&apos;s title (and version), then how many runs of it are recorded.</extracomment>
+        <translation>
+            <numerusform>%1 - %n passage</numerusform>
+            <numerusform>%1 - %n passages</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>Aucun passage encore enregistré dans %1</translation>
@@ -2818,7 +2811,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>sans limite</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-150"/>
+        <location filename="../results/window/resultswindow.cpp" line="-152"/>
         <source>account or name</source>
         <translation>compte ou nom</translation>
     </message>
@@ -2860,19 +2853,6 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(sans titre)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> (version %1)</source>
-        <translation> (version %1)</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source> - %n run(s)</source>
-        <translation>
-            <numerusform> - %n passage</numerusform>
-            <numerusform> - %n passages</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="-217"/>
@@ -3424,8 +3404,9 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source> The complete test file is kept in </source>
-        <translation> Le fichier de test complet est gardé dans </translation>
+        <source>%1 The complete test file is kept in %2.</source>
+        <extracomment>Why the test file could not be written, then where its whole copy is.</extracomment>
+        <translation>%1 Le fichier de test complet est gardé dans %2.</translation>
     </message>
 </context>
 <context>
@@ -3633,44 +3614,190 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+156"/>
-        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation>lu comme du HTML, car il contient des balises HTML, comme tout texte de ce genre après lui&#xa0;; écris &amp;lt; pour un &lt; et &amp;amp; pour un &amp; qui font partie du texte</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 is HTML nested too deeply to be read</source>
-        <translation>%1 est du HTML imbriqué trop profondément pour être lu</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation>%1 fait %2 octets de HTML&#xa0;; seuls les %3 premiers sont lus</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>, and they hold no text</source>
-        <translation>, et ils ne contiennent pas de texte</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is only HTML markup, without text</source>
-        <translation>%1 est seulement du balisage HTML, sans texte</translation>
+        <location filename="../convert/textformat.cpp" line="+106"/>
+        <source>the question is HTML nested too deeply to be read</source>
+        <translation>la question est du HTML trop profondément imbriqué pour être lu</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation>%1 ne contient que %2&#xa0;; un test ne montre que du texte</translation>
+        <source>the correct answer is HTML nested too deeply to be read</source>
+        <translation>la bonne réponse est du HTML trop profondément imbriqué pour être lu</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 in %2 is left out</source>
-        <translation>%1 dans %2 est laissé de côté</translation>
+        <location line="+1"/>
+        <source>wrong answer 1 is HTML nested too deeply to be read</source>
+        <translation>la mauvaise réponse 1 est du HTML trop profondément imbriqué pour être lu</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation>le lien vers &apos;%1&apos; dans %2 est laissé de côté&#xa0;; son texte est gardé</translation>
+        <location line="+1"/>
+        <source>wrong answer 2 is HTML nested too deeply to be read</source>
+        <translation>la mauvaise réponse 2 est du HTML trop profondément imbriqué pour être lu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is HTML nested too deeply to be read</source>
+        <translation>la mauvaise réponse 3 est du HTML trop profondément imbriqué pour être lu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la question fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la bonne réponse fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la mauvaise réponse 1 fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la mauvaise réponse 2 fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>la mauvaise réponse 3 fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la question fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la bonne réponse fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la mauvaise réponse 1 fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la mauvaise réponse 2 fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>la mauvaise réponse 3 fait %1 octets de HTML&#xa0;; seuls ses %2 premiers sont lus, et ils ne contiennent aucun texte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the question is only HTML markup, without text</source>
+        <translation>la question n&apos;est que du balisage HTML, sans texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is only HTML markup, without text</source>
+        <translation>la bonne réponse n&apos;est que du balisage HTML, sans texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is only HTML markup, without text</source>
+        <translation>la mauvaise réponse 1 n&apos;est que du balisage HTML, sans texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is only HTML markup, without text</source>
+        <translation>la mauvaise réponse 2 n&apos;est que du balisage HTML, sans texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is only HTML markup, without text</source>
+        <translation>la mauvaise réponse 3 n&apos;est que du balisage HTML, sans texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question holds nothing but %1; a test shows only text</source>
+        <translation>la question ne contient que %1&#xa0;; un test ne montre que du texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer holds nothing but %1; a test shows only text</source>
+        <translation>la bonne réponse ne contient que %1&#xa0;; un test ne montre que du texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 holds nothing but %1; a test shows only text</source>
+        <translation>la mauvaise réponse 1 ne contient que %1&#xa0;; un test ne montre que du texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 holds nothing but %1; a test shows only text</source>
+        <translation>la mauvaise réponse 2 ne contient que %1&#xa0;; un test ne montre que du texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 holds nothing but %1; a test shows only text</source>
+        <translation>la mauvaise réponse 3 ne contient que %1&#xa0;; un test ne montre que du texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in the question is left out</source>
+        <translation>on laisse de côté %1 dans la question</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in the correct answer is left out</source>
+        <translation>on laisse de côté %1 dans la bonne réponse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 1 is left out</source>
+        <translation>on laisse de côté %1 dans la mauvaise réponse 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 2 is left out</source>
+        <translation>on laisse de côté %1 dans la mauvaise réponse 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 3 is left out</source>
+        <translation>on laisse de côté %1 dans la mauvaise réponse 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the link to &apos;%1&apos; in the question is left out; its text is kept</source>
+        <translation>le lien vers &apos;%1&apos; dans la question est laissé de côté&#xa0;; son texte est gardé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in the correct answer is left out; its text is kept</source>
+        <translation>le lien vers &apos;%1&apos; dans la bonne réponse est laissé de côté&#xa0;; son texte est gardé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 1 is left out; its text is kept</source>
+        <translation>le lien vers &apos;%1&apos; dans la mauvaise réponse 1 est laissé de côté&#xa0;; son texte est gardé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 2 is left out; its text is kept</source>
+        <translation>le lien vers &apos;%1&apos; dans la mauvaise réponse 2 est laissé de côté&#xa0;; son texte est gardé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 3 is left out; its text is kept</source>
+        <translation>le lien vers &apos;%1&apos; dans la mauvaise réponse 3 est laissé de côté&#xa0;; son texte est gardé</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, %2</source>
+        <extracomment>A list so far, then one more item of it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
+        <translation>lu comme du HTML, car il contient des balises HTML, comme tout texte de ce genre après lui&#xa0;; écris &amp;lt; pour un &lt; et &amp;amp; pour un &amp; qui font partie du texte</translation>
     </message>
 </context>
 <context>

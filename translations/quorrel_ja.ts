@@ -335,23 +335,8 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
         <source>--%1 is given twice</source>
         <translation>--%1 が2回あります</translation>
     </message>
-    <message>
-        <location filename="../convert/clicommands.cpp" line="+25"/>
-        <source>warning</source>
-        <translation>警告</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>skipped</source>
-        <translation>スキップ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>error</source>
-        <translation>エラー</translation>
-    </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location filename="../convert/clicommands.cpp" line="+48"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n 問</numerusform>
@@ -385,7 +370,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+35"/>
+        <location filename="../convert/resultscommand.cpp" line="+36"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -405,7 +390,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>quorrel-convert: 警告: </translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+10"/>
+        <location filename="../convert/clicommands.cpp" line="+23"/>
         <source>%1 takes one input file</source>
         <translation>%1 には入力ファイルを1つ指定します</translation>
     </message>
@@ -425,14 +410,8 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>--delimiter %1: 1文字か、tab, comma, semicolon を指定してください</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+94"/>
-        <source>record</source>
-        <translation>レコード</translation>
-    </message>
-    <message>
-        <location line="-88"/>
-        <location filename="../convert/resultscommand.cpp" line="+228"/>
+        <location line="+15"/>
+        <location filename="../convert/resultscommand.cpp" line="+214"/>
         <source>standard output</source>
         <translation>標準出力</translation>
     </message>
@@ -444,19 +423,46 @@ Try &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+92"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n 問を書き込みました: %1 コードページ %2</numerusform>
         </translation>
     </message>
     <message>
-        <location line="-89"/>
-        <source> skipped</source>
-        <translation> をスキップ</translation>
+        <location line="-210"/>
+        <location filename="../convert/resultscommand.cpp" line="-220"/>
+        <source>warning: %1</source>
+        <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
+        <translation>警告: %1</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+2"/>
+        <source>skipped: %1</source>
+        <extracomment>A question left out of the output, then why.</extracomment>
+        <translation>スキップ: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>error: %1</source>
+        <translation>エラー: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+35"/>
+        <source>%n skipped</source>
+        <extracomment>How many questions were left out of the output.</extracomment>
+        <translation>
+            <numerusform>%n 件をスキップ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <extracomment>A summary line so far, then one more part of it (a count).</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>--%1 %2: the formats are %3</source>
         <translation>--%1 %2: 形式は %3</translation>
     </message>
@@ -466,7 +472,14 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>形式を --%1 %2 のどれかで指定してください</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+32"/>
+        <location line="+95"/>
+        <source>record %1</source>
+        <extracomment>Where in a test file a note points: a record and its number.</extracomment>
+        <translation>レコード %1</translation>
+    </message>
+    <message>
+        <location line="-69"/>
         <source>check takes one or more test files</source>
         <translation>check には1つ以上のテストファイルを指定します</translation>
     </message>
@@ -510,12 +523,6 @@ Try &apos;quorrel-convert --help&apos;.
         <location line="+21"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>不明なコマンド &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-234"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>警告: </translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+21"/>
@@ -962,7 +969,7 @@ record %1, question %2
     <message>
         <location line="+5"/>
         <source> The lock file belongs to the account %1.</source>
-        <translation> ロックファイルの所有者はアカウント %1 です。</translation>
+        <translation>ロックファイルの所有者はアカウント %1 です。</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1226,27 +1233,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+144"/>
-        <source>an essay question</source>
-        <translation>作文の問題</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a numeric question</source>
-        <translation>数値の問題</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a true/false question</source>
-        <translation>○×の問題</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a matching question</source>
-        <translation>組み合わせの問題</translation>
-    </message>
-    <message>
-        <location line="+43"/>
+        <location filename="../convert/gift.cpp" line="+194"/>
         <source>a category line is ignored</source>
         <translation>カテゴリーの行は無視します</translation>
     </message>
@@ -1271,13 +1258,27 @@ This change is not saved into the test file, and the file is written no more fro
         <translation>{ } の答えの組が2つ以上あります</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
-        <translation> はテストに使えません</translation>
+        <location line="-79"/>
+        <source>an essay question does not fit a test</source>
+        <translation>作文の問題はテストに使えません</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>a numeric question does not fit a test</source>
+        <translation>数値の問題はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a true/false question does not fit a test</source>
+        <translation>○×の問題はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a matching question does not fit a test</source>
+        <translation>組み合わせの問題はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>{ } の最初の答えの前に文があります。答えは = か ~ で始めます</translation>
     </message>
@@ -1519,7 +1520,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     <message>
         <location line="+55"/>
         <source> Test files are read and written in code page %1 until it is changed.</source>
-        <translation> 変更されるまで、テストファイルはコードページ %1 で読み書きします。</translation>
+        <translation>変更されるまで、テストファイルはコードページ %1 で読み書きします。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1707,52 +1708,48 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+24"/>
-        <source>a true/false question</source>
-        <translation>○×の問題</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a short-answer question</source>
-        <translation>短答の問題</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an essay question</source>
-        <translation>作文の問題</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a matching question</source>
-        <translation>組み合わせの問題</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an embedded-answers question</source>
-        <translation>穴うめの問題</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a numerical question</source>
-        <translation>数値の問題</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a description, not a question,</source>
-        <translation>問題ではなく説明</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a question</source>
-        <translation>問題</translation>
+        <location filename="../convert/moodlexml.cpp" line="+26"/>
+        <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>○×の問題 (種類 &quot;%1&quot;) はテストに使えません</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 (type &quot;%2&quot;)</source>
-        <translation>%1 (種類 &quot;%2&quot;)</translation>
+        <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>短答の問題 (種類 &quot;%1&quot;) はテストに使えません</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>作文の問題 (種類 &quot;%1&quot;) はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>組み合わせの問題 (種類 &quot;%1&quot;) はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>穴うめの問題 (種類 &quot;%1&quot;) はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>数値の問題 (種類 &quot;%1&quot;) はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
+        <translation>問題ではなく説明 (種類 &quot;%1&quot;) はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a question (type &quot;%1&quot;) does not fit a test</source>
+        <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
+        <translation>問題 (種類 &quot;%1&quot;) はテストに使えません</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
         <translation>文書はエンティティ &apos;%1&apos; をファイル &apos;%2&apos; としています。外部のエンティティは読みません</translation>
     </message>
@@ -1762,9 +1759,10 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>文書は &lt;%1&gt; ですが、Moodle XML の書き出しは &lt;quiz&gt; です</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source> (the XML is broken)</source>
-        <translation> (XML が壊れています)</translation>
+        <location line="+14"/>
+        <source>%1 (the XML is broken)</source>
+        <extracomment>%1 is the XML reader&apos;s own words about what is wrong.</extracomment>
+        <translation>%1 (XML が壊れています)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1792,13 +1790,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>種類のない問題はテストに使えません</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
-        <translation> はテストに使えません</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>答えが複数の問題 (&lt;single&gt;%1&lt;/single&gt;) はテストに使えません</translation>
     </message>
@@ -1859,23 +1851,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+43"/>
-        <source>The file </source>
-        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
-        <translation>ファイル </translation>
+        <location filename="../editor/opendatafile.cpp" line="+42"/>
+        <source>The file %1 does not exist. Do you want to create it?</source>
+        <translation>ファイル %1 はありません。作りますか？</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> does not exist. </source>
-        <translation> はありません。 </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Do you want to create it?</source>
-        <translation>作りますか？</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Create File?</source>
         <translation>ファイルを作りますか？</translation>
     </message>
@@ -2027,19 +2008,15 @@ Wrong answer 3: %5</source>
     <name>RecordLayout</name>
     <message>
         <location filename="../editor/recordlayout.cpp" line="+37"/>
-        <source>: Question </source>
-        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
-        <translation>: 問題 </translation>
+        <source>%1: Question %2 of %3</source>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;Question 2 of 5&quot;: each number comes with a blank before it, as in &quot;Question%1 of%2&quot;.</extracomment>
+        <translation>%1: 問題%2 /%3</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> of </source>
-        <translation> / </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> (read-only)</source>
-        <translation> (読み取り専用)</translation>
+        <location line="+6"/>
+        <source>%1 (read-only)</source>
+        <extracomment>The editor&apos;s caption of a test file opened read-only.</extracomment>
+        <translation>%1 (読み取り専用)</translation>
     </message>
 </context>
 <context>
@@ -2222,15 +2199,15 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source> is empty</source>
-        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
-        <translation> が空です</translation>
+        <source>%1 is empty</source>
+        <extracomment>%1 is the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
+        <translation>%1が空です</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
-        <translation> (ヘッダー)</translation>
+        <location line="+42"/>
+        <source>%1 of the header</source>
+        <extracomment>%1 is the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
+        <translation>%1 (ヘッダー)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2501,22 +2478,22 @@ Record Editor will be closed.</source>
         <translation>読めません: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
         <translation>%1 のものです。その中の受験記録は %1 のものとして数えます</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
         <translation>アクセス権が %1 で、書き込んだときの 0640 ではありません: だれかが変えました</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>the same file as %1: its runs are read once, there</source>
         <translation>%1 と同じファイルです。その受験記録はそちらで一度だけ読まれます</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
         <translation>読み込まれていません。このコマンドが1つのフォルダから読む1 GiB（所有者ごとに配分）は、その所有者の他のファイルで使い切られました</translation>
     </message>
@@ -2526,22 +2503,22 @@ Record Editor will be closed.</source>
         <translation>一部のみ読み込まれました（最初の%1 MB）。このコマンドが1つのフォルダから読む1 GiB（所有者ごとに配分）を使い切りました</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>64 MB より大きいので、最初の 64 MB にあるレコードだけを読みます</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>lines that are no record, left out: %1</source>
         <translation>レコードではない行を除きました: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>records of a later version, left out: %1</source>
         <translation>新しいバージョンのレコードを除きました: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 が2回あります</translation>
     </message>
@@ -2596,7 +2573,7 @@ Record Editor will be closed.</source>
         <translation>今のこのテストの受験記録はありません (編集したテストは新しいバージョンになります)</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n 件の受験記録</numerusform>
@@ -2615,7 +2592,7 @@ Record Editor will be closed.</source>
         <translation>成績表</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%n finished run(s) without a certificate name are left out</source>
         <translation>
             <numerusform>証明書の名前がない、終わった受験記録を %n 件除きました</numerusform>
@@ -2785,7 +2762,21 @@ Record Editor will be closed.</source>
         <translation>結果のフォルダ %1 は、どのファイルを誰が書いたかを示さないファイルシステム (%2) にあります。そのため受験記録はファイルの名前で数えます。その名前は、このフォルダに書き込める学習者なら誰でも選べます。</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+28"/>
+        <source>%1 (version %2)</source>
+        <extracomment>A test&apos;s title, then which version of it.</extracomment>
+        <translation>%1 (バージョン %2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 - %n run(s)</source>
+        <extracomment>A test&apos;s title (and version), then how many runs of it are recorded.</extracomment>
+        <translation>
+            <numerusform>%1 - %n 件の受験記録</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>%1 にはまだ受験記録がありません</translation>
@@ -2796,7 +2787,7 @@ Record Editor will be closed.</source>
         <translation>指定なし</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-150"/>
+        <location filename="../results/window/resultswindow.cpp" line="-152"/>
         <source>account or name</source>
         <translation>アカウントか名前</translation>
     </message>
@@ -2837,18 +2828,6 @@ Record Editor will be closed.</source>
         <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(タイトルなし)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> (version %1)</source>
-        <translation> (バージョン %1)</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source> - %n run(s)</source>
-        <translation>
-            <numerusform> - %n 件の受験記録</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="-217"/>
@@ -3392,12 +3371,13 @@ Record Editor will be closed.</source>
     <message>
         <location filename="../editor/safereplace.cpp" line="+80"/>
         <source> The test file was rewritten, but its folder could not be saved to the disk, so a power cut may yet undo it.</source>
-        <translation> テストファイルは書き直しましたが、フォルダをディスクに保存できませんでした。停電するともとに戻るかもしれません。</translation>
+        <translation>テストファイルは書き直しましたが、フォルダをディスクに保存できませんでした。停電するともとに戻るかもしれません。</translation>
     </message>
     <message>
         <location line="+17"/>
-        <source> The complete test file is kept in </source>
-        <translation> テストファイル全体はここに残っています: </translation>
+        <source>%1 The complete test file is kept in %2.</source>
+        <extracomment>Why the test file could not be written, then where its whole copy is.</extracomment>
+        <translation>%1 テストファイル全体は %2 に残っています。</translation>
     </message>
 </context>
 <context>
@@ -3605,44 +3585,190 @@ Record Editor will be closed.</source>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+156"/>
-        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation>HTML タグがあるので HTML として読みます。このあとの同じような文も同じです。文の一部の &lt; は &amp;lt;、&amp; は &amp;amp; と書いてください</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 is HTML nested too deeply to be read</source>
-        <translation>%1 は入れ子が深すぎて読めない HTML です</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation>%1 は %2 バイトの HTML です。最初の %3 バイトだけを読みます</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>, and they hold no text</source>
-        <translation>。その中に文がありません</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is only HTML markup, without text</source>
-        <translation>%1 は HTML のタグだけで、文がありません</translation>
+        <location filename="../convert/textformat.cpp" line="+106"/>
+        <source>the question is HTML nested too deeply to be read</source>
+        <translation>問題文の HTML は入れ子が深すぎて読めません</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation>%1 には %2 しかありません。テストには文しか表示できません</translation>
+        <source>the correct answer is HTML nested too deeply to be read</source>
+        <translation>正しい答えの HTML は入れ子が深すぎて読めません</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 in %2 is left out</source>
-        <translation>%2 の %1 は除きます</translation>
+        <location line="+1"/>
+        <source>wrong answer 1 is HTML nested too deeply to be read</source>
+        <translation>まちがった答え1の HTML は入れ子が深すぎて読めません</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation>%2 の &apos;%1&apos; へのリンクは除きます。リンクの文は残します</translation>
+        <location line="+1"/>
+        <source>wrong answer 2 is HTML nested too deeply to be read</source>
+        <translation>まちがった答え2の HTML は入れ子が深すぎて読めません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is HTML nested too deeply to be read</source>
+        <translation>まちがった答え3の HTML は入れ子が深すぎて読めません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>問題文は %1 バイトの HTML です。最初の %2 バイトだけを読みます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>正しい答えは %1 バイトの HTML です。最初の %2 バイトだけを読みます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>まちがった答え1は %1 バイトの HTML です。最初の %2 バイトだけを読みます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>まちがった答え2は %1 バイトの HTML です。最初の %2 バイトだけを読みます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>まちがった答え3は %1 バイトの HTML です。最初の %2 バイトだけを読みます</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>問題文は %1 バイトの HTML です。最初の %2 バイトだけを読みますが、そこに文字がありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>正しい答えは %1 バイトの HTML です。最初の %2 バイトだけを読みますが、そこに文字がありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>まちがった答え1は %1 バイトの HTML です。最初の %2 バイトだけを読みますが、そこに文字がありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>まちがった答え2は %1 バイトの HTML です。最初の %2 バイトだけを読みますが、そこに文字がありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>まちがった答え3は %1 バイトの HTML です。最初の %2 バイトだけを読みますが、そこに文字がありません</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the question is only HTML markup, without text</source>
+        <translation>問題文は HTML のタグだけで、文字がありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is only HTML markup, without text</source>
+        <translation>正しい答えは HTML のタグだけで、文字がありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is only HTML markup, without text</source>
+        <translation>まちがった答え1は HTML のタグだけで、文字がありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is only HTML markup, without text</source>
+        <translation>まちがった答え2は HTML のタグだけで、文字がありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is only HTML markup, without text</source>
+        <translation>まちがった答え3は HTML のタグだけで、文字がありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question holds nothing but %1; a test shows only text</source>
+        <translation>問題文には %1 しかありません。テストには文字しか表示されません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer holds nothing but %1; a test shows only text</source>
+        <translation>正しい答えには %1 しかありません。テストには文字しか表示されません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 holds nothing but %1; a test shows only text</source>
+        <translation>まちがった答え1には %1 しかありません。テストには文字しか表示されません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 holds nothing but %1; a test shows only text</source>
+        <translation>まちがった答え2には %1 しかありません。テストには文字しか表示されません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 holds nothing but %1; a test shows only text</source>
+        <translation>まちがった答え3には %1 しかありません。テストには文字しか表示されません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in the question is left out</source>
+        <translation>問題文の%1を省きます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in the correct answer is left out</source>
+        <translation>正しい答えの%1を省きます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 1 is left out</source>
+        <translation>まちがった答え1の%1を省きます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 2 is left out</source>
+        <translation>まちがった答え2の%1を省きます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 3 is left out</source>
+        <translation>まちがった答え3の%1を省きます</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the link to &apos;%1&apos; in the question is left out; its text is kept</source>
+        <translation>問題文の &apos;%1&apos; へのリンクを省きます。リンクの文字は残ります</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in the correct answer is left out; its text is kept</source>
+        <translation>正しい答えの &apos;%1&apos; へのリンクを省きます。リンクの文字は残ります</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 1 is left out; its text is kept</source>
+        <translation>まちがった答え1の &apos;%1&apos; へのリンクを省きます。リンクの文字は残ります</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 2 is left out; its text is kept</source>
+        <translation>まちがった答え2の &apos;%1&apos; へのリンクを省きます。リンクの文字は残ります</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 3 is left out; its text is kept</source>
+        <translation>まちがった答え3の &apos;%1&apos; へのリンクを省きます。リンクの文字は残ります</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, %2</source>
+        <extracomment>A list so far, then one more item of it.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
+        <translation>HTML タグがあるので HTML として読みます。このあとの同じような文も同じです。文の一部の &lt; は &amp;lt;、&amp; は &amp;amp; と書いてください</translation>
     </message>
 </context>
 <context>

@@ -335,23 +335,8 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
         <source>--%1 is given twice</source>
         <translation>--%1 указан дважды</translation>
     </message>
-    <message>
-        <location filename="../convert/clicommands.cpp" line="+25"/>
-        <source>warning</source>
-        <translation>предупреждение</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>skipped</source>
-        <translation>пропущено</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>error</source>
-        <translation>ошибка</translation>
-    </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location filename="../convert/clicommands.cpp" line="+48"/>
         <source>%n question(s)</source>
         <translation>
             <numerusform>%n вопрос</numerusform>
@@ -391,7 +376,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+35"/>
+        <location filename="../convert/resultscommand.cpp" line="+36"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -411,7 +396,7 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>quorrel-convert: предупреждение: </translation>
     </message>
     <message>
-        <location filename="../convert/clicommands.cpp" line="+10"/>
+        <location filename="../convert/clicommands.cpp" line="+23"/>
         <source>%1 takes one input file</source>
         <translation>%1 принимает один входной файл</translation>
     </message>
@@ -431,14 +416,8 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>--delimiter %1: укажите один знак или tab, comma, semicolon</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+94"/>
-        <source>record</source>
-        <translation>запись</translation>
-    </message>
-    <message>
-        <location line="-88"/>
-        <location filename="../convert/resultscommand.cpp" line="+228"/>
+        <location line="+15"/>
+        <location filename="../convert/resultscommand.cpp" line="+214"/>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
@@ -452,7 +431,7 @@ Try &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+91"/>
+        <location line="+92"/>
         <source>%n question(s) written to %1 in code page %2</source>
         <translation>
             <numerusform>%n вопрос записан в %1 в кодовой странице %2</numerusform>
@@ -461,12 +440,41 @@ Try &apos;quorrel-convert --help&apos;.
         </translation>
     </message>
     <message>
-        <location line="-89"/>
-        <source> skipped</source>
-        <translation> пропущено</translation>
+        <location line="-210"/>
+        <location filename="../convert/resultscommand.cpp" line="-220"/>
+        <source>warning: %1</source>
+        <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
+        <translation>предупреждение: %1</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="+2"/>
+        <source>skipped: %1</source>
+        <extracomment>A question left out of the output, then why.</extracomment>
+        <translation>пропущен: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>error: %1</source>
+        <translation>ошибка: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+35"/>
+        <source>%n skipped</source>
+        <extracomment>How many questions were left out of the output.</extracomment>
+        <translation>
+            <numerusform>%n вопрос пропущен</numerusform>
+            <numerusform>%n вопроса пропущено</numerusform>
+            <numerusform>%n вопросов пропущено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1, %2</source>
+        <extracomment>A summary line so far, then one more part of it (a count).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>--%1 %2: the formats are %3</source>
         <translation>--%1 %2: форматы: %3</translation>
     </message>
@@ -476,7 +484,14 @@ Try &apos;quorrel-convert --help&apos;.
         <translation>укажите формат: --%1 %2</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+32"/>
+        <location line="+95"/>
+        <source>record %1</source>
+        <extracomment>Where in a test file a note points: a record and its number.</extracomment>
+        <translation>запись %1</translation>
+    </message>
+    <message>
+        <location line="-69"/>
         <source>check takes one or more test files</source>
         <translation>check принимает один или несколько файлов тестов</translation>
     </message>
@@ -520,12 +535,6 @@ Try &apos;quorrel-convert --help&apos;.
         <location line="+21"/>
         <source>unknown command &apos;%1&apos;</source>
         <translation>неизвестная команда &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <location filename="../convert/resultscommand.cpp" line="-234"/>
-        <source>warning: </source>
-        <extracomment>Before a file name in a warning line.</extracomment>
-        <translation>предупреждение: </translation>
     </message>
     <message>
         <location filename="../convert/cliusage.cpp" line="+21"/>
@@ -1254,27 +1263,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>Gift</name>
     <message>
-        <location filename="../convert/gift.cpp" line="+144"/>
-        <source>an essay question</source>
-        <translation>вопрос-эссе</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a numeric question</source>
-        <translation>числовой вопрос</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>a true/false question</source>
-        <translation>вопрос «верно/неверно»</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a matching question</source>
-        <translation>вопрос на сопоставление</translation>
-    </message>
-    <message>
-        <location line="+43"/>
+        <location filename="../convert/gift.cpp" line="+194"/>
         <source>a category line is ignored</source>
         <translation>строка категории не учитывается</translation>
     </message>
@@ -1299,13 +1288,27 @@ This change is not saved into the test file, and the file is written no more fro
         <translation>больше одного набора ответов в { }</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question, as in &quot;an essay question does not fit a test&quot;.</extracomment>
-        <translation> не подходит для теста</translation>
+        <location line="-79"/>
+        <source>an essay question does not fit a test</source>
+        <translation>вопрос-эссе не подходит для теста</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>a numeric question does not fit a test</source>
+        <translation>числовой вопрос не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a true/false question does not fit a test</source>
+        <translation>вопрос «верно/неверно» не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a matching question does not fit a test</source>
+        <translation>вопрос на сопоставление не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+88"/>
         <source>text before the first answer in { }; answers start with = or ~</source>
         <translation>текст перед первым ответом в { }; ответы начинаются с = или ~</translation>
     </message>
@@ -1735,52 +1738,48 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>MoodleXml</name>
     <message>
-        <location filename="../convert/moodlexml.cpp" line="+24"/>
-        <source>a true/false question</source>
-        <translation>вопрос «верно/неверно»</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a short-answer question</source>
-        <translation>вопрос с кратким ответом</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an essay question</source>
-        <translation>вопрос-эссе</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a matching question</source>
-        <translation>вопрос на сопоставление</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>an embedded-answers question</source>
-        <translation>вопрос со вложенными ответами</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a numerical question</source>
-        <translation>числовой вопрос</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>a description, not a question,</source>
-        <translation>описание, а не вопрос,</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>a question</source>
-        <translation>вопрос</translation>
+        <location filename="../convert/moodlexml.cpp" line="+26"/>
+        <source>a true/false question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>вопрос «верно/неверно» (тип &quot;%1&quot;) не подходит для теста</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1 (type &quot;%2&quot;)</source>
-        <translation>%1 (тип &quot;%2&quot;)</translation>
+        <source>a short-answer question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>вопрос с кратким ответом (тип &quot;%1&quot;) не подходит для теста</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+2"/>
+        <source>an essay question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>вопрос-эссе (тип &quot;%1&quot;) не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a matching question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>вопрос на сопоставление (тип &quot;%1&quot;) не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an embedded-answers question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>вопрос со вложенными ответами (тип &quot;%1&quot;) не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a numerical question (type &quot;%1&quot;) does not fit a test</source>
+        <translation>числовой вопрос (тип &quot;%1&quot;) не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a description, not a question, (type &quot;%1&quot;) does not fit a test</source>
+        <translation>описание, а не вопрос, (тип &quot;%1&quot;) не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>a question (type &quot;%1&quot;) does not fit a test</source>
+        <extracomment>%1 is the type the file gives the question, as Moodle names it.</extracomment>
+        <translation>вопрос (тип &quot;%1&quot;) не подходит для теста</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>the document declares the entity &apos;%1&apos; as the file &apos;%2&apos;; an external entity is not read</source>
         <translation>документ объявляет сущность &apos;%1&apos; как файл &apos;%2&apos;; внешняя сущность не читается</translation>
     </message>
@@ -1790,9 +1789,10 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>документ — &lt;%1&gt;, а экспорт Moodle XML — &lt;quiz&gt;</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source> (the XML is broken)</source>
-        <translation> (XML повреждён)</translation>
+        <location line="+14"/>
+        <source>%1 (the XML is broken)</source>
+        <extracomment>%1 is the XML reader&apos;s own words about what is wrong.</extracomment>
+        <translation>%1 (XML повреждён)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1820,13 +1820,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>вопрос без типа не подходит для теста</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source> does not fit a test</source>
-        <extracomment>After the kind of a question with its type, as in &quot;an essay question (type &quot;essay&quot;) does not fit a test&quot;.</extracomment>
-        <translation> не подходит для теста</translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>a multiple-response question (&lt;single&gt;%1&lt;/single&gt;) does not fit a test</source>
         <translation>вопрос с несколькими ответами (&lt;single&gt;%1&lt;/single&gt;) не подходит для теста</translation>
     </message>
@@ -1887,23 +1881,12 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>OpenDataFile</name>
     <message>
-        <location filename="../editor/opendatafile.cpp" line="+43"/>
-        <source>The file </source>
-        <extracomment>&quot;The file &quot; + name + &quot; does not exist. &quot; + &quot;Do you want to create it?&quot;</extracomment>
-        <translation>Файла </translation>
+        <location filename="../editor/opendatafile.cpp" line="+42"/>
+        <source>The file %1 does not exist. Do you want to create it?</source>
+        <translation>Файла %1 нет. Создать его?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> does not exist. </source>
-        <translation> нет. </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Do you want to create it?</source>
-        <translation>Создать его?</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Create File?</source>
         <translation>Создать файл?</translation>
     </message>
@@ -2055,19 +2038,15 @@ Wrong answer 3: %5</source>
     <name>RecordLayout</name>
     <message>
         <location filename="../editor/recordlayout.cpp" line="+37"/>
-        <source>: Question </source>
-        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;: Question 2 of 5&quot; (the numbers follow with a blank before each).</extracomment>
-        <translation>: вопрос </translation>
+        <source>%1: Question %2 of %3</source>
+        <extracomment>The editor&apos;s caption: the test file&apos;s name, then &quot;Question 2 of 5&quot;: each number comes with a blank before it, as in &quot;Question%1 of%2&quot;.</extracomment>
+        <translation>%1: вопрос %2 из %3</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> of </source>
-        <translation> из </translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> (read-only)</source>
-        <translation> (только чтение)</translation>
+        <location line="+6"/>
+        <source>%1 (read-only)</source>
+        <extracomment>The editor&apos;s caption of a test file opened read-only.</extracomment>
+        <translation>%1 (только для чтения)</translation>
     </message>
 </context>
 <context>
@@ -2250,15 +2229,15 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source> is empty</source>
-        <extracomment>After the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
-        <translation> — пусто</translation>
+        <source>%1 is empty</source>
+        <extracomment>%1 is the name of a field, as in &quot;Wrong Ans2. is empty&quot;.</extracomment>
+        <translation>%1 — пусто</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source> of the header</source>
-        <extracomment>After the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
-        <translation> заголовка</translation>
+        <location line="+42"/>
+        <source>%1 of the header</source>
+        <extracomment>%1 is the name of a field of the first record, as in &quot;Title of the header&quot;.</extracomment>
+        <translation>%1 заголовка</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2529,22 +2508,22 @@ Record Editor will be closed.</source>
         <translation>не удаётся прочитать: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>belongs to %1; its runs are counted as %1&apos;s</source>
         <translation>принадлежит учётной записи %1; его прохождения считаются прохождениями %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>its mode is %1, not the 0640 it was written with: somebody changed it</source>
         <translation>его права доступа %1, а не 0640, с которыми он был записан: их кто-то изменил</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>the same file as %1: its runs are read once, there</source>
         <translation>тот же файл, что и %1: его прохождения читаются один раз, там</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>not read: the 1 GiB this command reads of a folder, shared out by owner, is spent on its owner&apos;s other files</source>
         <translation>не прочитан: 1 ГиБ, который эта команда читает из папки, поделённый между владельцами, израсходован на другие файлы его владельца</translation>
     </message>
@@ -2554,22 +2533,22 @@ Record Editor will be closed.</source>
         <translation>прочитан лишь частично, первые %1 МБ: 1 ГиБ, который эта команда читает из папки, поделённый между владельцами, израсходован</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>larger than 64 MB: only the records in its first 64 MB are read</source>
         <translation>больше 64 МБ: читаются только записи из первых 64 МБ</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>lines that are no record, left out: %1</source>
         <translation>пропущено строк, которые не являются записями: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>records of a later version, left out: %1</source>
         <translation>пропущено записей более поздней версии: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>--%1 is given twice</source>
         <translation>--%1 указан дважды</translation>
     </message>
@@ -2624,7 +2603,7 @@ Record Editor will be closed.</source>
         <translation>не записано ни одного прохождения этого теста в нынешнем виде (изменённый тест — это новая версия)</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n прохождение</numerusform>
@@ -2647,7 +2626,7 @@ Record Editor will be closed.</source>
         <translation>журнал</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>%n finished run(s) without a certificate name are left out</source>
         <translation>
             <numerusform>%n законченное прохождение без имени для грамоты пропущено</numerusform>
@@ -2819,7 +2798,23 @@ Record Editor will be closed.</source>
         <translation>Папка результатов %1 находится в файловой системе (%2), которая не показывает, кто записал каждый файл. Поэтому прохождения считаются по именам файлов, а их может выбрать любой учащийся, которому можно писать в эту папку.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+28"/>
+        <source>%1 (version %2)</source>
+        <extracomment>A test&apos;s title, then which version of it.</extracomment>
+        <translation>%1 (версия %2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 - %n run(s)</source>
+        <extracomment>A test&apos;s title (and version), then how many runs of it are recorded.</extracomment>
+        <translation>
+            <numerusform>%1 - %n прохождение</numerusform>
+            <numerusform>%1 - %n прохождения</numerusform>
+            <numerusform>%1 - %n прохождений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+50"/>
         <location filename="../results/window/resultswindowparts.cpp" line="+296"/>
         <source>No runs recorded yet in %1</source>
         <translation>В %1 пока не записано ни одного прохождения</translation>
@@ -2830,7 +2825,7 @@ Record Editor will be closed.</source>
         <translation>любая</translation>
     </message>
     <message>
-        <location filename="../results/window/resultswindow.cpp" line="-150"/>
+        <location filename="../results/window/resultswindow.cpp" line="-152"/>
         <source>account or name</source>
         <translation>учётная запись или имя</translation>
     </message>
@@ -2873,20 +2868,6 @@ Record Editor will be closed.</source>
         <location filename="../results/window/resultswindowparts.cpp" line="-29"/>
         <source>(no title)</source>
         <translation>(без заголовка)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source> (version %1)</source>
-        <translation> (версия %1)</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source> - %n run(s)</source>
-        <translation>
-            <numerusform> - %n прохождение</numerusform>
-            <numerusform> - %n прохождения</numerusform>
-            <numerusform> - %n прохождений</numerusform>
-        </translation>
     </message>
     <message>
         <location filename="../results/window/resultswindowparts.cpp" line="-217"/>
@@ -3442,8 +3423,9 @@ Record Editor will be closed.</source>
     </message>
     <message>
         <location line="+17"/>
-        <source> The complete test file is kept in </source>
-        <translation> Полный файл теста сохранён в </translation>
+        <source>%1 The complete test file is kept in %2.</source>
+        <extracomment>Why the test file could not be written, then where its whole copy is.</extracomment>
+        <translation>%1 Полный файл теста сохранён в %2.</translation>
     </message>
 </context>
 <context>
@@ -3651,44 +3633,190 @@ Record Editor will be closed.</source>
 <context>
     <name>TextFormat</name>
     <message>
-        <location filename="../convert/textformat.cpp" line="+156"/>
-        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
-        <translation>прочитан как HTML, потому что в нём есть теги HTML, как и каждый такой текст после него; пишите в тексте &amp;lt; вместо &lt; и &amp;amp; вместо &amp; самого</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 is HTML nested too deeply to be read</source>
-        <translation>%1 — HTML со слишком глубокой вложенностью, его нельзя прочитать</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is %2 bytes of HTML; only its first %3 are read</source>
-        <translation>%1 — это %2 байт HTML; читаются только первые %3</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>, and they hold no text</source>
-        <translation>, и в них нет текста</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 is only HTML markup, without text</source>
-        <translation>%1 — только разметка HTML, без текста</translation>
+        <location filename="../convert/textformat.cpp" line="+106"/>
+        <source>the question is HTML nested too deeply to be read</source>
+        <translation>вопрос — HTML со слишком глубокой вложенностью, его нельзя прочитать</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>%1 holds nothing but %2; a test shows only text</source>
-        <translation>в %1 только %2; тест показывает только текст</translation>
+        <source>the correct answer is HTML nested too deeply to be read</source>
+        <translation>правильный ответ — HTML со слишком глубокой вложенностью, его нельзя прочитать</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>%1 in %2 is left out</source>
-        <translation>%1 в %2 отбрасывается</translation>
+        <location line="+1"/>
+        <source>wrong answer 1 is HTML nested too deeply to be read</source>
+        <translation>неправильный ответ 1 — HTML со слишком глубокой вложенностью, его нельзя прочитать</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>the link to &apos;%1&apos; in %2 is left out; its text is kept</source>
-        <translation>ссылка на &apos;%1&apos; в %2 отбрасывается; её текст остаётся</translation>
+        <location line="+1"/>
+        <source>wrong answer 2 is HTML nested too deeply to be read</source>
+        <translation>неправильный ответ 2 — HTML со слишком глубокой вложенностью, его нельзя прочитать</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is HTML nested too deeply to be read</source>
+        <translation>неправильный ответ 3 — HTML со слишком глубокой вложенностью, его нельзя прочитать</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>вопрос — HTML размером %1 (в байтах); читаются только первые %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>правильный ответ — HTML размером %1 (в байтах); читаются только первые %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>неправильный ответ 1 — HTML размером %1 (в байтах); читаются только первые %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>неправильный ответ 2 — HTML размером %1 (в байтах); читаются только первые %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read</source>
+        <translation>неправильный ответ 3 — HTML размером %1 (в байтах); читаются только первые %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>вопрос — HTML размером %1 (в байтах); читаются только первые %2, и в них нет текста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the correct answer is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>правильный ответ — HTML размером %1 (в байтах); читаются только первые %2, и в них нет текста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 1 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>неправильный ответ 1 — HTML размером %1 (в байтах); читаются только первые %2, и в них нет текста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 2 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>неправильный ответ 2 — HTML размером %1 (в байтах); читаются только первые %2, и в них нет текста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong answer 3 is %1 bytes of HTML; only its first %2 are read, and they hold no text</source>
+        <translation>неправильный ответ 3 — HTML размером %1 (в байтах); читаются только первые %2, и в них нет текста</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the question is only HTML markup, without text</source>
+        <translation>вопрос — только HTML-разметка, без текста</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer is only HTML markup, without text</source>
+        <translation>правильный ответ — только HTML-разметка, без текста</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 is only HTML markup, without text</source>
+        <translation>неправильный ответ 1 — только HTML-разметка, без текста</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 is only HTML markup, without text</source>
+        <translation>неправильный ответ 2 — только HTML-разметка, без текста</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 is only HTML markup, without text</source>
+        <translation>неправильный ответ 3 — только HTML-разметка, без текста</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the question holds nothing but %1; a test shows only text</source>
+        <translation>вопрос содержит только %1; тест показывает только текст</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the correct answer holds nothing but %1; a test shows only text</source>
+        <translation>правильный ответ содержит только %1; тест показывает только текст</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 1 holds nothing but %1; a test shows only text</source>
+        <translation>неправильный ответ 1 содержит только %1; тест показывает только текст</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 2 holds nothing but %1; a test shows only text</source>
+        <translation>неправильный ответ 2 содержит только %1; тест показывает только текст</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wrong answer 3 holds nothing but %1; a test shows only text</source>
+        <translation>неправильный ответ 3 содержит только %1; тест показывает только текст</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 in the question is left out</source>
+        <translation>%1 в вопросе пропускается</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in the correct answer is left out</source>
+        <translation>%1 в правильном ответе пропускается</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 1 is left out</source>
+        <translation>%1 в неправильном ответе 1 пропускается</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 2 is left out</source>
+        <translation>%1 в неправильном ответе 2 пропускается</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in wrong answer 3 is left out</source>
+        <translation>%1 в неправильном ответе 3 пропускается</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the link to &apos;%1&apos; in the question is left out; its text is kept</source>
+        <translation>ссылка на &apos;%1&apos; в вопросе пропускается; её текст сохраняется</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in the correct answer is left out; its text is kept</source>
+        <translation>ссылка на &apos;%1&apos; в правильном ответе пропускается; её текст сохраняется</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 1 is left out; its text is kept</source>
+        <translation>ссылка на &apos;%1&apos; в неправильном ответе 1 пропускается; её текст сохраняется</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 2 is left out; its text is kept</source>
+        <translation>ссылка на &apos;%1&apos; в неправильном ответе 2 пропускается; её текст сохраняется</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the link to &apos;%1&apos; in wrong answer 3 is left out; its text is kept</source>
+        <translation>ссылка на &apos;%1&apos; в неправильном ответе 3 пропускается; её текст сохраняется</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1, %2</source>
+        <extracomment>A list so far, then one more item of it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>read as HTML, since it holds HTML tags, as is every such text after it; write &amp;lt; for a &lt; and &amp;amp; for a &amp; that belong to the text</source>
+        <translation>прочитан как HTML, потому что в нём есть теги HTML, как и каждый такой текст после него; пишите в тексте &amp;lt; вместо &lt; и &amp;amp; вместо &amp; самого</translation>
     </message>
 </context>
 <context>

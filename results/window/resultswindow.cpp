@@ -298,8 +298,10 @@ bool ResultsWindow::openFolder(const QString& folder)
         const Results::TestVersion& t = m_collected.tests[v];
         QString text = t.title.isEmpty() ? tr("(no title)") : t.title;
         if (t.versionsOfTitle > 1)
-            text += tr(" (version %1)").arg(Results::Csv::shortDigest(t.digest));
-        text += tr(" - %n run(s)", nullptr, int(t.runs.size()));
+            //: A test's title, then which version of it.
+            text = tr("%1 (version %2)").arg(text, Results::Csv::shortDigest(t.digest));
+        //: A test's title (and version), then how many runs of it are recorded.
+        text = tr("%1 - %n run(s)", nullptr, int(t.runs.size())).arg(text);
         auto* item = new QListWidgetItem(text, m_tests);
         item->setData(Qt::UserRole, int(v));
         item->setToolTip(t.file);

@@ -17,6 +17,9 @@ private slots:
     void exitCodes_data();
     void exitCodes();
     void importThenCheck();
+    void frenchWarningsNameFieldsInFrench();
+    void skippedCounts_data();
+    void skippedCounts();
 
 private:
     struct Run
@@ -25,15 +28,24 @@ private:
         QString out;
         QString err;
     };
-    Run run(const QStringList& args);
+    // language: the desktop's language for this run (LANGUAGE and LANG), empty: the test's own.
+    Run run(const QStringList& args, const QString& language = QString());
 
     QTemporaryDir m_dir;
 };
 
-tst_Cli::Run tst_Cli::run(const QStringList& args)
+tst_Cli::Run tst_Cli::run(const QStringList& args, const QString& language)
 {
     QProcess p;
     p.setWorkingDirectory(m_dir.path());
+    if (!language.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LANGUAGE"), language);
+        env.insert(QStringLiteral("LANG"), language + QStringLiteral(".UTF-8"));
+        p.setProcessEnvironment(env);
+    }
     p.start(QStringLiteral(QUORREL_CONVERT_EXE), args);
     Run r;
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
@@ -135,6 +147,74 @@ void tst_Cli::importThenCheck()
     r = run({"check", "t.txt"});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, QStringLiteral("t.txt: the runner accepts it: 2 questions, 0 warnings\n"));
+}
+
+void tst_Cli::frenchWarningsNameFieldsInFrench()
+{
+#ifndef QUORREL_CATALOGUES
+    QSKIP("the shared-code-only build makes no catalogues");
+#endif
+    // A picture and a link in the question, pictures beside text in the right and a wrong answer,
+    // a right answer of nothing but a picture.
+    QFile xml(m_dir.filePath("fields.xml"));
+    QVERIFY(xml.open(QIODevice::WriteOnly));
+    xml.write(R"(<?xml version="1.0"?>
+<quiz>
+<question type="multichoice"><questiontext format="html"><text><![CDATA[Where? <img src="map.png"> <a href="https://example.org/a">here</a>]]></text></questiontext>
+<answer fraction="100"><text><![CDATA[There <img src="a.png">]]></text></answer>
+<answer fraction="0"><text>b</text></answer>
+<answer fraction="0"><text><![CDATA[c <img src="c.png">]]></text></answer>
+<answer fraction="0"><text>d</text></answer></question>
+<question type="multichoice"><questiontext><text>Q2</text></questiontext>
+<answer fraction="100"><text><![CDATA[<img src="only.png">]]></text></answer>
+<answer fraction="0"><text>f</text></answer><answer fraction="0"><text>g</text></answer>
+<answer fraction="0"><text>h</text></answer></question>
+</quiz>
+)");
+    xml.close();
+    const Run r = run({"import", "fields.xml", "-o", "fields.txt"}, QStringLiteral("fr_FR"));
+    QCOMPARE(r.status, 0);
+    for (const char* said :
+         {"dans la question", "dans la bonne réponse", "dans la mauvaise réponse 2",
+          "le lien vers 'https://example.org/a' dans la question", "la bonne réponse ne contient que",
+          "1 question écrite dans fields.txt, 1 ignorée, 4 avertissements"})
+        QVERIFY2(r.err.contains(QString::fromUtf8(said)), qPrintable(said + QStringLiteral(" in:\n") + r.err));
+    for (const char* english :
+         {"question is", "the question", "correct answer", "wrong answer", " in ", " skipped", "warning"})
+        QVERIFY2(!r.err.contains(QLatin1StringView(english)), qPrintable(english + QStringLiteral(" in:\n") + r.err));
+}
+
+void tst_Cli::skippedCounts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<QString>("summary");
+
+    QTest::newRow("French 1") << "fr_FR" << 1 << "1 question écrite dans n.txt, 1 ignorée\n";
+    QTest::newRow("French 2") << "fr_FR" << 2 << "1 question écrite dans n.txt, 2 ignorées\n";
+    QTest::newRow("French 5") << "fr_FR" << 5 << "1 question écrite dans n.txt, 5 ignorées\n";
+    QTest::newRow("Russian 1") << "ru_RU" << 1 << "1 вопрос записан в n.txt, 1 вопрос пропущен\n";
+    QTest::newRow("Russian 2") << "ru_RU" << 2 << "1 вопрос записан в n.txt, 2 вопроса пропущено\n";
+    QTest::newRow("Russian 5") << "ru_RU" << 5 << "1 вопрос записан в n.txt, 5 вопросов пропущено\n";
+}
+
+void tst_Cli::skippedCounts()
+{
+    QFETCH(QString, language);
+    QFETCH(int, skipped);
+    QFETCH(QString, summary);
+#ifndef QUORREL_CATALOGUES
+    QSKIP("the shared-code-only build makes no catalogues");
+#endif
+    QFile gift(m_dir.filePath("n.gift"));
+    QVERIFY(gift.open(QIODevice::WriteOnly));
+    gift.write("Q1 {=a ~b ~c ~d}\n");
+    for (int i = 0; i < skipped; ++i)
+        gift.write("\nTrue? {T}\n");
+    gift.close();
+    const Run r = run({"import", "n.gift", "-o", "n.txt", "--force"}, language);
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.err.endsWith(QStringLiteral("n.gift: ") + summary), qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)

@@ -4,12 +4,15 @@
 
 #include "aboutbox.h"
 #include "accessdialog.h"
+#include "codepage.h"
 #include "editorpassword.h"
+#include "fakeowners.h"
 #include "fakeplatform.h"
 #include "form1.h"
 #include "form3.h"
 #include "mnuedit.h"
 #include "recordingflow.h"
+#include "resultswindow.h"
 #include "reviewscreen.h"
 #include "runstate.h"
 #include "startfrm.h"
@@ -18,10 +21,15 @@
 #include "threedpanel.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -29,8 +37,10 @@
 #include <memory>
 
 // Every text of every control of every window, in every language, fits its control at the
-// control's own font, the size fixed in twips; where the English text does not fit already,
-// the translation is no wider (and, wrapped, no taller) than the English.
+// control's own font, the size fixed in twips: a wrapped label's lines and each of its words,
+// a box's placeholder, a date box's special text and its widest date in the language's locale,
+// a combo box's items. Where the English text does not fit already, the translation is no
+// wider (and, wrapped, no taller) than the English.
 class tst_TextFit : public QObject
 {
     Q_OBJECT
@@ -70,8 +80,41 @@ QSize lineNeed(const QFont& font, const QString& text)
     return r.size();
 }
 
+int widestWord(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+// The room a line box leaves its text: its width less its frame, text margins and Qt's own
+// margin of two pixels each side.
+int editRoom(const QLineEdit* box)
+{
+    if (!box)
+        return 0;
+    const QMargins margins = box->textMargins();
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    return box->width() - 2 * frame - margins.left() - margins.right() - 4;
+}
+
+// The widest date a date box shows in its locale: every month's name and every weekday's
+// name, at two-digit days.
+QString widestDate(const QLocale& locale, const QString& format, const QFontMetrics& metrics)
+{
+    QString widest;
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 22; day <= 28; ++day) {
+            const QString text = locale.toString(QDate(2000, month, day), format);
+            if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
+                widest = text;
+        }
+    return widest;
+}
+
 // The controls of one window with a text of fixed room: labels, buttons, 3D buttons and panels,
-// the menu bar.
+// the menu bar, date boxes, combo boxes and line boxes' placeholders.
 QList<Fit> measure(QWidget* window)
 {
     QList<Fit> fits;
@@ -87,13 +130,37 @@ QList<Fit> measure(QWidget* window)
             const QRect room = label->contentsRect();
             QSize need;
             if (label->wordWrap()) {
-                const QRect r = QFontMetrics(label->font())
-                                    .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text());
-                need = QSize(0, r.height()); // the lines break within the room: only the height counts
+                const QFontMetrics metrics(label->font());
+                const QString text = withoutAccessMarks(label->text());
+                const QRect r = metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
+                // The lines break between words: a word wider than the room is cut whatever the height.
+                need = QSize(widestWord(metrics, text), r.height());
             } else {
                 need = lineNeed(label->font(), label->text());
             }
             fits.append({name, label->text(), need, room.size()});
+        } else if (auto* date = qobject_cast<QDateTimeEdit*>(w)) {
+            const QSize room(editRoom(date->findChild<QLineEdit*>()), 0);
+            const QFontMetrics metrics(date->font());
+            if (!date->specialValueText().isEmpty())
+                fits.append({name + QStringLiteral("/special"), date->specialValueText(),
+                             QSize(metrics.horizontalAdvance(date->specialValueText()), 0), room});
+            const QString widest = widestDate(date->locale(), date->displayFormat(), metrics);
+            fits.append({name + QStringLiteral("/date"), widest, QSize(metrics.horizontalAdvance(widest), 0), room});
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const QRect field =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            for (int i = 0; i < combo->count(); ++i)
+                fits.append({name + QStringLiteral("/%1").arg(i), combo->itemText(i),
+                             QSize(QFontMetrics(combo->font()).horizontalAdvance(combo->itemText(i)), 0),
+                             QSize(field.width(), 0)});
+        } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            if (!box->placeholderText().isEmpty())
+                fits.append({name, box->placeholderText(),
+                             QSize(QFontMetrics(box->font()).horizontalAdvance(box->placeholderText()), 0),
+                             QSize(editRoom(box), 0)});
         } else if (auto* panel = qobject_cast<ThreeDPanel*>(w)) {
             if (!panel->caption().isEmpty())
                 fits.append(
@@ -114,9 +181,11 @@ QList<Fit> measure(QWidget* window)
     return fits;
 }
 
-bool within(const QSize& need, const QSize& room)
+// Each way on its own: within the room, or no more than the English needs.
+bool fits(const QSize& need, const QSize& room, const QSize& english)
 {
-    return need.width() <= room.width() && need.height() <= room.height();
+    return (need.width() <= room.width() || need.width() <= english.width()) &&
+           (need.height() <= room.height() || need.height() <= english.height());
 }
 
 // Every window of both programs, built while the catalogue of one language is installed.
@@ -209,6 +278,15 @@ QList<Fit> measureAllWindows()
         for (QWidget* dialog : dialogs)
             fits += measure(dialog);
     }
+    {
+        // The results window at the size it opens with, its filters laid out.
+        FakeDialogs dialogs{"Quorrel results"};
+        FakeAccounts accounts;
+        ResultsWindow results(dialogs, systemFileSystem(), accounts, CodePage());
+        results.show();
+        QCoreApplication::processEvents();
+        fits += measure(&results);
+    }
     return fits;
 }
 
@@ -216,6 +294,7 @@ QList<Fit> measureAllWindows()
 
 void tst_TextFit::initTestCase()
 {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const Fit& fit : measureAllWindows())
         m_english.insert(fit.control, fit.need);
     QVERIFY(m_english.size() > 30);
@@ -234,13 +313,15 @@ void tst_TextFit::everyControlFits()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("quorrel_") + language, QStringLiteral(QUORREL_STAGE_DIR "/translations")));
     QVERIFY(QCoreApplication::installTranslator(&translator));
-    const QList<Fit> fits = measureAllWindows();
+    QLocale::setDefault(QLocale(language));
+    const QList<Fit> measured = measureAllWindows();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QCoreApplication::removeTranslator(&translator);
 
     QStringList faults;
-    for (const Fit& fit : fits) {
+    for (const Fit& fit : measured) {
         const QSize english = m_english.value(fit.control, QSize(-1, -1));
-        if (within(fit.need, fit.room) || within(fit.need, english))
+        if (fits(fit.need, fit.room, english))
             continue;
         faults << QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6 (English needs %7x%8)")
                       .arg(fit.control, fit.text)
@@ -252,7 +333,7 @@ void tst_TextFit::everyControlFits()
                       .arg(english.height());
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
-    QVERIFY(fits.size() >= m_english.size());
+    QVERIFY(measured.size() >= m_english.size());
 }
 
 QTEST_MAIN(tst_TextFit)
