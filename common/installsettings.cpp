@@ -10,12 +10,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QStringList>
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -44,9 +40,9 @@ LocalFile::Contents readFollowingLinks(const QString& path)
 {
     LocalFile::Contents contents;
     QString target = path;
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        target = info.canonicalFilePath();
+    FileStatus status;
+    if (systemFileSystem().lookUp(path, status, Links::Refuse) == 0 && status.kind == FileKind::Link) {
+        target = systemFileSystem().resolved(path);
         if (target.isEmpty()) {
             // A link to nothing, or a loop of links.
             LocalFile::presenceOf(systemFileSystem(), path, &contents.reason);
@@ -117,18 +113,19 @@ std::optional<QString> valueOf(const SettingsFileRead& read, const char* key)
 // Why the folder cannot be used, or nothing when this account can search it.
 std::optional<QString> folderUnusable(const QString& folder)
 {
-    const QFileInfo info(folder);
-    if (info.isDir()) {
-        // Looking up a name inside the folder is what searching it means. (Qt's own file
-        // information takes the "." away, and its permission answers are the real account's.)
-        std::error_code ec;
-        if (std::filesystem::is_directory(std::filesystem::status(nativePath(folder) / ".", ec)))
+    FileSystem& files = systemFileSystem();
+    FileStatus status;
+    const int err = files.lookUp(folder, status);
+    if (err == 0 && status.kind == FileKind::Folder) {
+        // Looking up a name inside the folder is what searching it means, by the identity
+        // that opens files.
+        if (files.lookUp(folder + QStringLiteral("/."), status) == 0)
             return std::nullopt;
         return QCoreApplication::translate("InstallSettings", "cannot be opened by this account");
     }
-    if (info.exists())
+    if (err == 0)
         return QCoreApplication::translate("InstallSettings", "is not a folder");
-    if (info.isSymLink())
+    if (files.lookUp(folder, status, Links::Refuse) == 0 && status.kind == FileKind::Link)
         return QCoreApplication::translate("InstallSettings", "is a link to something that does not exist");
     if (LocalFile::presenceOf(systemFileSystem(), folder) == LocalFile::Presence::Absent)
         return QCoreApplication::translate("InstallSettings", "does not exist");

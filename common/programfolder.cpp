@@ -5,6 +5,7 @@
 #include "programfolder.h"
 
 #include "installsettings.h"
+#include "localsystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,11 +39,7 @@ StateFile stateFile(const QString& programFolder, const char* name)
 
 QString editorProgramName()
 {
-#ifdef Q_OS_WIN
-    return QStringLiteral("pennick.exe");
-#else
-    return QStringLiteral("pennick");
-#endif
+    return LocalSystem::programFileName("pennick");
 }
 
 } // namespace ProgramFolder

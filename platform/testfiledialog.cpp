@@ -4,22 +4,20 @@
 
 #include "testfiledialog.h"
 
+#include "filesystem.h"
+#include "localsystem.h"
 #include "testfolders.h"
-
-#include <QFileInfo>
 
 namespace TestFileDialog {
 
 FileDialogRequest placed(FileSystem& files, FileDialogRequest request, const QString& programFolder)
 {
     const TestFolders::Places places = TestFolders::placesFor(files, programFolder);
-    const auto isFolder = [](const QString& folder) { return QFileInfo(folder).isDir(); };
-#ifdef Q_OS_WIN
-    constexpr bool windows = true;
-#else
-    constexpr bool windows = false;
-#endif
-    request.initialFolder = TestFolders::initialFolder(places, windows, isFolder);
+    const auto isFolder = [&files](const QString& folder) {
+        FileStatus status;
+        return files.lookUp(folder, status) == 0 && status.kind == FileKind::Folder;
+    };
+    request.initialFolder = TestFolders::initialFolder(places, LocalSystem::Windows, isFolder);
     request.places = TestFolders::sidebar(places, isFolder);
     return request;
 }

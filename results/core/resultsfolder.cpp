@@ -7,6 +7,7 @@
 #include "accountdirectory.h"
 #include "filenames.h"
 #include "filesystem.h"
+#include "localsystem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,11 +16,9 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <set>
-#include <system_error>
 
 namespace Results {
 
@@ -158,30 +157,17 @@ FolderContents readFolder(const QString& folder, FileSystem& files, AccountDirec
     FolderContents out;
     out.folder = folder;
     out.budget = budget;
-    // Listed through the standard library, which tells a folder that cannot be read from an empty one.
-    std::error_code ec;
-    std::filesystem::directory_iterator it(nativePath(folder), ec);
-    if (ec) {
-        out.problem = ec == std::errc::no_such_file_or_directory
-                          ? QCoreApplication::translate("ResultsFolder", "the folder does not exist")
-                      : ec == std::errc::not_a_directory
-                          ? QCoreApplication::translate("ResultsFolder", "it is not a folder")
-                          : QString::fromLocal8Bit(ec.message());
+    QStringList listed;
+    if (const int err = LocalSystem::listFolder(folder, listed)) {
+        out.problem = err == ENOENT    ? QCoreApplication::translate("ResultsFolder", "the folder does not exist")
+                      : err == ENOTDIR ? QCoreApplication::translate("ResultsFolder", "it is not a folder")
+                                       : fileErrorText(err);
         return out;
     }
     QStringList names;
-    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
-#ifdef Q_OS_WIN
-        const QString name = QString::fromStdWString(it->path().filename().wstring());
-#else
-        const QString name = QFile::decodeName(QByteArray::fromStdString(it->path().filename().string()));
-#endif
+    for (const QString& name : std::as_const(listed)) {
         if (name.endsWith(QLatin1StringView(FileSuffix)) && name.size() > qsizetype(qstrlen(FileSuffix)))
             names << name;
-    }
-    if (ec) {
-        out.problem = QString::fromLocal8Bit(ec.message());
-        return out;
     }
     names.sort();
     const QDir dir(folder);
