@@ -11,16 +11,6 @@ ROOT=$PWD
 
 ./tools/deps.sh test
 
-# The operating system's headers belong to its layer and to what only the tests use.
-echo "== system headers only in os/"
-if offenders=$(git ls-files '*.cpp' '*.h' |
-    grep -v -e '^os/' |
-    xargs grep -lE '#[[:space:]]*include[[:space:]]*[<"](unistd|fcntl|poll|signal|dirent|pwd|grp|termios|spawn|dlfcn|sched|pthread|windows|io|direct)\.h[>"]|#[[:space:]]*include[[:space:]]*[<"]sys/'); then
-    echo "system headers outside the operating-system layer in:" >&2
-    echo "$offenders" >&2
-    exit 1
-fi
-
 echo "== formatting (clang-format)"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
@@ -52,6 +42,11 @@ fi
 echo "== full build"
 cmake --preset default >/dev/null
 cmake --build build/default -j "$JOBS"
+
+# The layers of docs/DESIGN.md, from the headers the compiler read for every object: none reads
+# a layer above its own or another program's folder; the operating system named only in os/.
+echo "== the layers (tools/check-layers.py)"
+python3 tools/check-layers.py build/default
 
 source tools/services.sh
 trap services_stop EXIT
