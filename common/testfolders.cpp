@@ -66,7 +66,8 @@ Places placesFor(FileSystem& files, const QString& programFolder)
     Places places;
     places.tests = InstallSettings::testsFolder(programFolder);
     places.remembered = readRemembered(files);
-    if (QFileInfo(ProgramFolder::file(programFolder, QString::fromLatin1(SampleTestFileName))).isFile())
+    if (LocalFile::presenceOf(files, ProgramFolder::file(programFolder, QString::fromLatin1(SampleTestFileName))) ==
+        LocalFile::Presence::RegularFile)
         places.sample = programFolder.isEmpty() ? QDir::rootPath() : programFolder;
     places.home = QDir::homePath();
     places.documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

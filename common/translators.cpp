@@ -4,11 +4,12 @@
 
 #include "translators.h"
 
+#include "filesystem.h"
 #include "installsettings.h"
+#include "localfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -64,7 +65,9 @@ QString catalogueFor(const QStringList& languages, const QString& catalogueFolde
         if (isEnglish(tag))
             return {};
         for (const QString& form : nameForms(tag)) {
-            if (QFileInfo(QDir(catalogueFolder).filePath(QStringLiteral("quorrel_%1.qm").arg(form))).isFile())
+            if (LocalFile::presenceOf(systemFileSystem(),
+                                      QDir(catalogueFolder).filePath(QStringLiteral("quorrel_%1.qm").arg(form))) ==
+                LocalFile::Presence::RegularFile)
                 return QStringLiteral("quorrel_%1").arg(form);
         }
     }

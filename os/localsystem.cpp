@@ -7,6 +7,7 @@
 #include "filesystem.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
 #include <system_error>
@@ -16,6 +17,14 @@ namespace LocalSystem {
 QString programFileName(const char* name)
 {
     return QString::fromLatin1(name) + (Windows ? QStringLiteral(".exe") : QString());
+}
+
+ProgramFile programFileAt(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isFile() && info.isExecutable())
+        return ProgramFile::Runnable;
+    return info.exists() ? ProgramFile::NotAProgram : ProgramFile::Absent;
 }
 
 int listFolder(const QString& folder, QStringList& names)

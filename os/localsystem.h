@@ -21,6 +21,11 @@ constexpr bool Windows = false;
 // A program's file name as the system spells it: "pennick", "pennick.exe" on Windows.
 QString programFileName(const char* name);
 
+// What stands under the name of a program to start: a file this account may run, something
+// else, or nothing.
+enum class ProgramFile { Runnable, NotAProgram, Absent };
+ProgramFile programFileAt(const QString& path);
+
 // The names in a folder ("." and ".." left out), in no order. The system's error code (ENOENT,
 // ENOTDIR, EACCES...) when it cannot be listed, which tells a folder that cannot be read from an
 // empty one; 0 on success.

@@ -4,6 +4,7 @@
 
 #include "process.h"
 
+#include "localsystem.h"
 #include "windowactivation.h"
 
 #include <QCoreApplication>
@@ -17,16 +18,17 @@ class SystemProcessLauncher : public ProcessLauncher
 public:
     bool start(const QString& programFile, QString* error, qint64* pid) override
     {
-        const QFileInfo info(programFile);
-        if (!info.isFile() || !info.isExecutable()) {
+        const LocalSystem::ProgramFile standing = LocalSystem::programFileAt(programFile);
+        if (standing != LocalSystem::ProgramFile::Runnable) {
             if (error)
-                *error = info.exists() ? QCoreApplication::translate("ProcessLauncher", "it is not a program")
-                                       : QCoreApplication::translate("ProcessLauncher", "it does not exist");
+                *error = standing == LocalSystem::ProgramFile::NotAProgram
+                             ? QCoreApplication::translate("ProcessLauncher", "it is not a program")
+                             : QCoreApplication::translate("ProcessLauncher", "it does not exist");
             return false;
         }
         QProcess process;
         process.setProgram(programFile);
-        process.setWorkingDirectory(info.absolutePath());
+        process.setWorkingDirectory(QFileInfo(programFile).absolutePath());
         qint64 started = 0;
         if (!process.startDetached(&started)) {
             if (error)

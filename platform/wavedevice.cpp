@@ -5,6 +5,7 @@
 #include "wavedevice.h"
 
 #include "audioplayer.h"
+#include "filesystem.h"
 #include "localfile.h"
 
 #include <QFile>

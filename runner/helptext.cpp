@@ -11,7 +11,6 @@
 #include "programfolder.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 
@@ -121,9 +120,9 @@ bool switchOff(FileSystem& files, const QString& programFolder, QString* error)
     };
     if (!file.usable())
         return failed(file.problem);
-    const QFileInfo info(path);
     // Something other than a file of that name (a folder, a FIFO) is not replaced.
-    if (info.exists() && !info.isFile())
+    FileStatus standing;
+    if (files.lookUp(path, standing) == 0 && standing.kind != FileKind::Regular)
         return failed(QCoreApplication::translate("HelpText", "something that is not a file has that name"));
     if (const int err = files.replaceSmallFile(path, "\"autohelp\"\r\n", ReplaceRule::StateFile))
         return failed(fileErrorText(err));
