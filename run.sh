@@ -10,7 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 ./tools/deps.sh run
-cmake --preset default >/dev/null
+# Warnings stop the checked builds (./test.sh), not a build to use: a newer compiler's new
+# warning must not keep the programs from starting.
+cmake --preset default -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF >/dev/null
 cmake --build build/default -j "$(nproc)"
 
 STAGE=build/default/programfolder
