@@ -81,12 +81,6 @@ void ThreeDPanel::setCaptionColour(const QColor& colour)
     update();
 }
 
-void ThreeDPanel::setBackgroundColour(const QColor& colour)
-{
-    m_background = colour;
-    update();
-}
-
 void ThreeDPanel::setBevel(BevelStyle outer, int width)
 {
     m_bevel = outer;

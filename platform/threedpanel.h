@@ -21,7 +21,6 @@ public:
     QString caption() const { return m_caption; }
     void setCaptionColour(const QColor& colour);
     QColor captionColour() const { return m_captionColour; }
-    void setBackgroundColour(const QColor& colour);
     void setBevel(BevelStyle outer, int width = 2);
     int bevelWidth() const { return m_bevelWidth; }
 

@@ -42,8 +42,3 @@ void RunLog::picked(const QuestionRun& run, int place, qint64 steadyMs)
     const qint64 ms = std::clamp<qint64>(steadyMs - m_shownAt, 0, std::numeric_limits<std::int32_t>::max());
     q.msToFirstPick = std::int32_t(ms);
 }
-
-int RunLog::rightFirstPicks() const
-{
-    return int(std::count_if(m_asked.begin(), m_asked.end(), [](const Results::AskedQuestion& q) { return q.right; }));
-}

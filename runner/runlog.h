@@ -25,8 +25,6 @@ public:
     const std::vector<Results::AskedQuestion>& asked() const { return m_asked; }
     // A run's questions as a test plans them.
     void setAsked(std::vector<Results::AskedQuestion> asked) { m_asked = std::move(asked); }
-    // The first picks that were right.
-    int rightFirstPicks() const;
 
 private:
     std::vector<Results::AskedQuestion> m_asked;
