@@ -11,9 +11,9 @@
 
 #include <optional>
 
-// Installation settings, read by both programs from one file in the program folder
+// Installation settings, read by all four programs from one file in the program folder
 // (ProgramFolder::InstallSettingsFileName, INI format). The installer writes it; the
-// programs only read it, so both always see the same value.
+// programs only read it, so all of them always see the same value.
 //
 // One reader for every key: a line whose first character (after blanks) is ; or # is a
 // comment; anywhere else ; and # are part of the value. Blanks around a value go; double

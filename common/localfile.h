@@ -12,7 +12,7 @@
 
 class FileSystem;
 
-// The few questions both programs ask of a file by name before they touch it. Only "there
+// The few questions the programs ask of a file by name before they touch it. Only "there
 // is nothing of that name" is ever taken lightly: every other failure comes back with a
 // reason a user can read, so that a file that is there but cannot be used is never
 // mistaken for one that is missing.
