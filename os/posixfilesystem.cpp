@@ -174,6 +174,35 @@ std::unique_ptr<FileHandle> opened(int fd, int& err)
     return std::make_unique<PosixFile>(fd);
 }
 
+// Why an open that refused links failed: a link under the name (ELOOP on Linux, EMLINK on
+// some BSDs; a loop of links is ELOOP too), or the open's own error.
+int linkRefusedOr(int err, const QByteArray& name)
+{
+    struct stat st
+    {
+    };
+    if ((err == ELOOP || err == EMLINK) && ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return FileSystem::LinkRefused;
+    return err;
+}
+
+// What was opened without waiting must be a regular file; a regular file never makes a read
+// wait, and the flag goes all the same, as a plain open has it. On failure fd is closed.
+int keptIfRegular(int fd)
+{
+    struct stat st
+    {
+    };
+    int err = ::fstat(fd, &st) == 0 ? 0 : errno;
+    if (!err && !S_ISREG(st.st_mode))
+        err = S_ISDIR(st.st_mode) ? EISDIR : FileSystem::NotRegularFile;
+    if (!err && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        err = errno;
+    if (err)
+        ::close(fd);
+    return err;
+}
+
 } // namespace
 
 QString PosixFileSystem::resolved(const QString& path)
@@ -206,30 +235,10 @@ int PosixFileSystem::doOpenForReading(QFile& file, const QString& path, Links li
     // Without O_NONBLOCK, opening a FIFO waits for a writer, for ever if none comes.
     const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
     const int fd = ::open(name.constData(), flags);
-    if (fd < 0) {
-        const int err = errno;
-        struct stat st
-        {
-        };
-        // A link refused is ELOOP on Linux, EMLINK on some BSDs; a loop of links is ELOOP too.
-        if (links == Links::Refuse && (err == ELOOP || err == EMLINK) && ::lstat(name.constData(), &st) == 0 &&
-            S_ISLNK(st.st_mode))
-            return LinkRefused;
+    if (fd < 0)
+        return links == Links::Refuse ? linkRefusedOr(errno, name) : errno;
+    if (const int err = keptIfRegular(fd))
         return err;
-    }
-    struct stat st
-    {
-    };
-    int err = ::fstat(fd, &st) == 0 ? 0 : errno;
-    if (!err && !S_ISREG(st.st_mode))
-        err = S_ISDIR(st.st_mode) ? EISDIR : NotRegularFile;
-    // A regular file never makes a read wait; the flag goes all the same, as a plain open has it.
-    if (!err && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-        err = errno;
-    if (err) {
-        ::close(fd);
-        return err;
-    }
     file.setFileName(path);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -301,26 +310,11 @@ std::unique_ptr<FileHandle> PosixFileSystem::doOpenForAppend(const QString& path
         fd = ::open(name.constData(), flags);
     }
     if (fd < 0) {
-        err = errno;
-        struct stat st
-        {
-        };
-        if ((err == ELOOP || err == EMLINK) && ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode))
-            err = LinkRefused;
+        err = linkRefusedOr(errno, name);
         return nullptr;
     }
-    struct stat st
-    {
-    };
-    err = ::fstat(fd, &st) == 0 ? 0 : errno;
-    if (!err && !S_ISREG(st.st_mode))
-        err = S_ISDIR(st.st_mode) ? EISDIR : NotRegularFile;
-    if (!err && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
-        err = errno;
-    if (err) {
-        ::close(fd);
+    if ((err = keptIfRegular(fd)) != 0)
         return nullptr;
-    }
     return std::make_unique<PosixFile>(fd);
 }
 

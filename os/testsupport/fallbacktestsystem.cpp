@@ -68,17 +68,4 @@ bool limitAddressSpaceGrowth(qint64)
     return false;
 }
 
-MemoryFile::MemoryFile() = default;
-MemoryFile::~MemoryFile() = default;
-
-bool MemoryFile::setContent(QByteArrayView)
-{
-    return false;
-}
-
-QString MemoryFile::path() const
-{
-    return {};
-}
-
 } // namespace TestSystem

@@ -88,26 +88,14 @@ QString MemoryFile::path() const
 
 #else
 
-// Other Unix systems have no file-system identity and no anonymous files with a name.
+// Other Unix systems have no file-system identity (nor anonymous files with a name:
+// nomemoryfile.cpp).
 bool accessFilesAs(quint32, quint32)
 {
     return false;
 }
 
 void accessFilesAsSelf() {}
-
-MemoryFile::MemoryFile() = default;
-MemoryFile::~MemoryFile() = default;
-
-bool MemoryFile::setContent(QByteArrayView)
-{
-    return false;
-}
-
-QString MemoryFile::path() const
-{
-    return {};
-}
 
 #endif
 
