@@ -4,7 +4,6 @@
 
 #include "codepagetables.h"
 
-#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 

@@ -6,7 +6,7 @@
 
 #include "codepage.h"
 
-#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 

@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 

@@ -7,7 +7,6 @@
 #include "testfile.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <vector>

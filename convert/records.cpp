@@ -9,7 +9,6 @@
 #include "testfile.h"
 
 #include <QCoreApplication>
-#include <QSet>
 
 namespace Records {
 

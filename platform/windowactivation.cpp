@@ -4,8 +4,6 @@
 
 #include "windowactivation.h"
 
-#include <QGuiApplication>
-
 #ifdef QUORREL_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
 

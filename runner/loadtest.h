@@ -6,7 +6,6 @@
 
 #include "dialogs.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
