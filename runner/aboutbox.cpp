@@ -79,8 +79,8 @@ AboutBox::AboutBox(const RunState& state, QWidget* parent)
     m_Lbl_Version->setAutoFillBackground(true);
 
     // Below the line, where the box has room.
-    //: About box, before a code page such as "1251 (Cyrillic)".
-    m_Lbl_CodePage = new QLabel(tr("Test files: code page ") + state.codePage.title(), this);
+    //: About box: %1 is a code page such as "1251 (Cyrillic)".
+    m_Lbl_CodePage = new QLabel(tr("Test files: code page %1").arg(state.codePage.title()), this);
     m_Lbl_CodePage->setObjectName(QStringLiteral("Lbl_CodePage"));
     m_Lbl_CodePage->setGeometry(twipsRect(240, 3360, 6450, 375));
     m_Lbl_CodePage->setTextFormat(Qt::PlainText);

@@ -185,20 +185,20 @@ void Form3::setUp()
     centreOnScreen(this);
 
     const Grade::Outcome outcome = Grade::outcome(m_state.score, m_state.questionsChosen, m_state.questionOrdinal);
-    //: Result screen, before the percentage: "YOU MADE 80%, YOUR GRADE IS:", then the grade letter A to F.
-    //: Result screen, after the percentage; the grade letter follows in a panel of its own.
-    panel(9)->setCaption(tr("YOU MADE ") + outcome.mark.percent + tr(", YOUR GRADE IS:"));
+    //: Result screen: %1 is the percentage ("YOU MADE 80%, YOUR GRADE IS:"); the grade letter A to F follows in a
+    //: panel of its own.
+    panel(9)->setCaption(tr("YOU MADE %1, YOUR GRADE IS:").arg(outcome.mark.percent));
     panel(2)->setCaption(outcome.mark.letter);
     panel(7)->setCaption(QString());
     // A steady clock, so that a run across midnight or a clock change still shows its length.
     const qint64 elapsed = m_platform.clock.steadyMilliseconds() - m_state.startSteadyMs;
-    //: Result screen, before the time the run took, as 0:05:12.
-    panel(8)->setCaption(tr("TOTAL TIME ELAPSED : ") + Grade::elapsedText(elapsed));
-    //: Result screen, before the number of questions asked.
-    panel(6)->setCaption(tr("TOTAL NUMBER OF QUESTION : ") + QString::number(outcome.questionsShown));
-    //: Result screen, before the date in the system's short date format.
-    panel(4)->setCaption(tr("TODAY'S DATE : ") +
-                         QLocale::system().toString(m_platform.clock.today(), QLocale::ShortFormat));
+    //: Result screen: %1 is the time the run took, as 0:05:12.
+    panel(8)->setCaption(tr("TOTAL TIME ELAPSED : %1").arg(Grade::elapsedText(elapsed)));
+    //: Result screen: %1 is the number of questions asked.
+    panel(6)->setCaption(tr("TOTAL NUMBER OF QUESTION : %1").arg(outcome.questionsShown));
+    //: Result screen: %1 is the date in the system's short date format.
+    panel(4)->setCaption(
+        tr("TODAY'S DATE : %1").arg(QLocale::system().toString(m_platform.clock.today(), QLocale::ShortFormat)));
     panel(5)->setLayoutDirection(textDirection(m_state.appTitle, m_state.codePage));
     panel(5)->setCaption(m_state.appTitle);
 }

@@ -22,8 +22,8 @@ namespace LoadTestText {
 
 QString countPrompt(int questions)
 {
-    return QCoreApplication::translate("LoadTest", "HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO ") +
-           QString::number(questions);
+    //: The count box's prompt: %1 is the number of questions the test has.
+    return QCoreApplication::translate("LoadTest", "HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1").arg(questions);
 }
 
 } // namespace LoadTestText
