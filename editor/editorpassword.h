@@ -5,6 +5,7 @@
 #pragma once
 
 #include "authorizecodefile.h"
+#include "editortitle.h"
 #include "lockdialog.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ class EditorPassword : public LockDialog
 {
     Q_OBJECT
 public:
-    static inline const QString EditorTitle = QStringLiteral("ZOLVEN EDITOR1");
+    static inline const QString EditorTitle = QString::fromLatin1(Editor::Title);
 
     EditorPassword(QWidget* editorWindow, Platform& platform, QString programFolder, bool& codeAccepted,
                    std::function<void()> endProgram);

@@ -2,11 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "editor/startfor.h"
+#include "editortitle.h"
 #include "mnuedit.h"
 #include "pictures.h"
 #include "platform.h"
 #include "programfolder.h"
-#include "startfor.h"
 #include "translators.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(Pictures::windowIcon(Pictures::IconBadge::Pencil));
     // Lets the desktop match the windows with the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorrel.pennick"));
-    SystemPlatform system(QStringLiteral("ZOLVEN EDITOR1"), ProgramFolder::ofRunningProgram());
+    SystemPlatform system(QString::fromLatin1(Editor::Title), ProgramFolder::ofRunningProgram());
 
     Editor::startfor backdrop;
     backdrop.show();

@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "startfor.h"
+#include "editor/startfor.h"
+
+#include "editortitle.h"
 
 #include "pictures.h"
 
@@ -19,7 +21,7 @@ startfor::startfor(QWidget* parent)
 {
     setObjectName(QStringLiteral("startfor"));
     setWindowTitle(QString());
-    setAccessibleName(QStringLiteral("ZOLVEN EDITOR1"));
+    setAccessibleName(QString::fromLatin1(Title));
     // The only task-bar entry of the editor: it shows the editor's icon.
     setWindowIcon(Pictures::windowIcon(Pictures::IconBadge::Pencil));
     setEnabled(false);

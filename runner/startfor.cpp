@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "startfor.h"
+#include "runner/startfor.h"
 
 namespace Runner {
 
