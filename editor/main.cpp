@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "editor/startfor.h"
 #include "editortitle.h"
 #include "mnuedit.h"
 #include "pictures.h"
 #include "platform.h"
 #include "programfolder.h"
+#include "startfor.h"
 #include "translators.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "editor/startfor.h"
+#include "startfor.h"
 
 #include "editortitle.h"
 

@@ -12,8 +12,8 @@
 #include "installsettings.h"
 #include "platform.h"
 #include "programfolder.h"
-#include "runner/startfor.h"
 #include "runstate.h"
+#include "startfor.h"
 #include "startfrm.h"
 
 #include <QApplication>

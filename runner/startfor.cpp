@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runner/startfor.h"
+#include "startfor.h"
 
 namespace Runner {
 
