@@ -7,6 +7,7 @@
 #include "accounts.h"
 #include "dialogs.h"
 #include "filesystem.h"
+#include "localsystem.h"
 #include "processinfo.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSysInfo>
 #include <QThread>
 
 #include <cerrno>
@@ -123,7 +123,7 @@ LockHolder EditorLock::ourselves()
     LockHolder me;
     me.account = ProcessInfo::accountName();
     me.fullName = ProcessInfo::fullName();
-    me.host = QSysInfo::machineHostName();
+    me.host = LocalSystem::hostName();
     const ProcessInfo::Writer us = ProcessInfo::self();
     me.machineId = us.machineId;
     me.bootId = us.bootId;
@@ -331,7 +331,7 @@ EditorLock::Claim EditorLock::claim(Dialogs& dialogs, QWidget* parent, FileSyste
     // Twice at most: another editor may make its lock between our look and our own.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const LockFinding finding = lock->look();
-        const LockDecision decision = decide(finding, ProcessInfo::self(), QSysInfo::machineHostName(),
+        const LockDecision decision = decide(finding, ProcessInfo::self(), LocalSystem::hostName(),
                                              ProcessInfo::startTime, QDateTime::currentDateTimeUtc());
         bool replacing = false;
         switch (decision.action) {

@@ -8,11 +8,22 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <filesystem>
 #include <system_error>
 
 namespace LocalSystem {
+
+QString hostName()
+{
+    return QSysInfo::machineHostName();
+}
+
+QByteArray machineId()
+{
+    return QSysInfo::machineUniqueId();
+}
 
 QString programFileName(const char* name)
 {

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,11 @@ constexpr bool Windows = true;
 #else
 constexpr bool Windows = false;
 #endif
+
+// This machine: the name it goes by on the network, and the identity it keeps across starts
+// (empty where the system has none), which tells a lock or a note made here from another's.
+QString hostName();
+QByteArray machineId();
 
 // A program's file name as the system spells it: "pennick", "pennick.exe" on Windows.
 QString programFileName(const char* name);

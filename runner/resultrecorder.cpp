@@ -10,6 +10,7 @@
 #include "filesystem.h"
 #include "grade.h"
 #include "installsettings.h"
+#include "localsystem.h"
 #include "recordwriter.h"
 #include "runstate.h"
 
@@ -17,7 +18,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QRandomGenerator>
-#include <QSysInfo>
 
 #include <cerrno>
 
@@ -41,7 +41,7 @@ ResultRecorder::Identity ResultRecorder::systemIdentity()
         who.learner.account = account->name;
         who.learner.fullName = account->fullName;
     }
-    who.learner.host = QSysInfo::machineHostName();
+    who.learner.host = LocalSystem::hostName();
     return who;
 }
 

@@ -9,8 +9,8 @@
 From the compiler's own list of the headers each object read (`ninja -t deps`), whatever the
 spelling of an include: no file of a layer reads a header of a layer it may not use, and no
 program's folder reads another program's. From the sources' text: the operating system's
-headers, its `Q_OS_` macros and the standard library's file system are named only in `os/`
-and in the tests.
+headers, its `Q_OS_` macros, the standard library's file system and Qt's looks at the disks
+and the machine (QStorageInfo, QSysInfo) are named only in `os/` and in the tests.
 
     check-layers.py BUILD_DIR          the deps of that build (ninja -C BUILD_DIR -t deps)
     check-layers.py --deps FILE        deps already written out (- for standard input)
@@ -54,7 +54,7 @@ SYSTEM_ALLOWED = ("os/", "tests/")
 SYSTEM_NAMES = re.compile(
     r"#[ \t]*include[ \t]*[<\"](?:(?:unistd|fcntl|poll|signal|dirent|pwd|grp|termios|spawn|dlfcn|sched|pthread"
     r"|windows|io|direct)\.h|sys/[^>\"]*|filesystem|QStorageInfo)[>\"]"
-    r"|\bQ_OS_[A-Z0-9_]+|std::filesystem\b|\bQStorageInfo\b")
+    r"|\bQ_OS_[A-Z0-9_]+|std::filesystem\b|\bQStorageInfo\b|\bQSysInfo\b")
 
 
 def layer_of(relative):

@@ -107,7 +107,8 @@ class Gate(unittest.TestCase):
                             ("#include <sys/stat.h>\n", "sys/stat.h"),
                             ("#include <filesystem>\n", "filesystem"),
                             ("auto s = std::filesystem::status(p);\n", "std::filesystem"),
-                            ("#include <QStorageInfo>\n", "QStorageInfo")):
+                            ("#include <QStorageInfo>\n", "QStorageInfo"),
+                            ("auto id = QSysInfo::machineUniqueId();\n", "QSysInfo")):
             with self.subTest(named):
                 self.plant("common/numbers.cpp", '#include "numbers.h"\n' + text)
                 self.assertFailsNaming("common/numbers.cpp:2", named)
