@@ -20,11 +20,6 @@ QString hostName()
     return QSysInfo::machineHostName();
 }
 
-QByteArray machineId()
-{
-    return QSysInfo::machineUniqueId();
-}
-
 QString programFileName(const char* name)
 {
     return QString::fromLatin1(name) + (Windows ? QStringLiteral(".exe") : QString());

@@ -4,7 +4,6 @@
 
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -19,10 +18,8 @@ constexpr bool Windows = true;
 constexpr bool Windows = false;
 #endif
 
-// This machine: the name it goes by on the network, and the identity it keeps across starts
-// (empty where the system has none), which tells a lock or a note made here from another's.
+// The name this machine goes by on the network (its identity is ProcessInfo::self).
 QString hostName();
-QByteArray machineId();
 
 // A program's file name as the system spells it: "pennick", "pennick.exe" on Windows.
 QString programFileName(const char* name);
