@@ -36,7 +36,8 @@ LockHolder ann(const QByteArray& machine, qint64 pid, const QDateTime& since = N
             since,
             "t",
             Boot,
-            Started};
+            Started,
+            {}};
 }
 
 QString question(const LockHolder& h)

@@ -137,7 +137,8 @@ LockHolder headTeacher()
             QDateTime::currentDateTimeUtc().addSecs(-3600),
             "t",
             {},
-            0};
+            0,
+            {}};
 }
 
 } // namespace
