@@ -21,9 +21,9 @@
     </message>
     <message>
         <location line="+36"/>
-        <source>Test files: code page </source>
-        <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
-        <translation>Testdateien: Codepage </translation>
+        <source>Test files: code page %1</source>
+        <extracomment>About box: %1 is a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
+        <translation>Testdateien: Codepage %1</translation>
     </message>
 </context>
 <context>
@@ -645,7 +645,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../common/codepagetables.cpp" line="+23"/>
+        <location filename="../common/codepagetables.cpp" line="+22"/>
         <source>Thai</source>
         <extracomment>The script or region of a Windows code page, as in &quot;874 (Thai)&quot;.</extracomment>
         <translation>Thailändisch</translation>
@@ -861,7 +861,7 @@ Quorrel ist freie Software unter der GNU General Public License, Version 3 oder 
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../platform/qtdialogs.cpp" line="+75"/>
+        <location filename="../platform/qtdialogs.cpp" line="+74"/>
         <source>Reload</source>
         <translation>Neu laden</translation>
     </message>
@@ -1210,35 +1210,30 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
     </message>
     <message>
         <location line="+14"/>
-        <source>YOU MADE </source>
-        <extracomment>Result screen, before the percentage: &quot;YOU MADE 80%, YOUR GRADE IS:&quot;, then the grade letter A to F. Result screen, after the percentage; the grade letter follows in a panel of its own.</extracomment>
-        <translation>DU HAST </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>, YOUR GRADE IS:</source>
-        <translation>, DEINE NOTE IST:</translation>
+        <source>YOU MADE %1, YOUR GRADE IS:</source>
+        <extracomment>Result screen: %1 is the percentage (&quot;YOU MADE 80%, YOUR GRADE IS:&quot;); the grade letter A to F follows in a panel of its own.</extracomment>
+        <translation>DU HAST %1, DEINE NOTE IST:</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>TOTAL TIME ELAPSED : </source>
-        <extracomment>Result screen, before the time the run took, as 0:05:12.</extracomment>
-        <translation>GESAMTZEIT : </translation>
+        <source>TOTAL TIME ELAPSED : %1</source>
+        <extracomment>Result screen: %1 is the time the run took, as 0:05:12.</extracomment>
+        <translation>GESAMTZEIT : %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>TOTAL NUMBER OF QUESTION : </source>
-        <extracomment>Result screen, before the number of questions asked.</extracomment>
-        <translation>ANZAHL DER FRAGEN : </translation>
+        <source>TOTAL NUMBER OF QUESTION : %1</source>
+        <extracomment>Result screen: %1 is the number of questions asked.</extracomment>
+        <translation>ANZAHL DER FRAGEN : %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>TODAY&apos;S DATE : </source>
-        <extracomment>Result screen, before the date in the system&apos;s short date format.</extracomment>
-        <translation>HEUTE : </translation>
+        <location line="+3"/>
+        <source>TODAY&apos;S DATE : %1</source>
+        <extracomment>Result screen: %1 is the date in the system&apos;s short date format.</extracomment>
+        <translation>HEUTE : %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>ENTER YOUR NAME</source>
         <translation>DEIN NAME</translation>
     </message>
@@ -1342,7 +1337,7 @@ Diese Änderung wird nicht in die Testdatei gespeichert, und dieser Editor schre
 <context>
     <name>HelpText</name>
     <message>
-        <location filename="../runner/helptext.cpp" line="+20"/>
+        <location filename="../runner/helptext.cpp" line="+19"/>
         <source>Test files are read and written in code page %1. The administrator chooses it with codepage= in the [files] section of %2.</source>
         <translation>Testdateien werden in der Codepage %1 gelesen und geschrieben. Der Administrator wählt sie mit codepage= im Abschnitt [files] von %2.</translation>
     </message>
@@ -1481,7 +1476,7 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
 <context>
     <name>InstallSettings</name>
     <message>
-        <location filename="../common/installsettings.cpp" line="+25"/>
+        <location filename="../common/installsettings.cpp" line="+21"/>
         <source>Ask your teacher or administrator.</source>
         <translation>Die Lehrkraft oder der Administrator kann helfen.</translation>
     </message>
@@ -1496,7 +1491,7 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
         <translation>es ist eine Verknüpfung zu etwas, das es nicht gibt</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>cannot be opened by this account</source>
         <translation>kann von diesem Benutzerkonto nicht geöffnet werden</translation>
     </message>
@@ -1554,12 +1549,13 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
 <context>
     <name>LoadTest</name>
     <message>
-        <location filename="../runner/loadtest.cpp" line="+25"/>
-        <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
-        <translation>WIE VIELE FRAGEN MÖCHTEST DU? HÖCHSTENS </translation>
+        <location filename="../runner/loadtest.cpp" line="+26"/>
+        <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1</source>
+        <extracomment>The count box&apos;s prompt: %1 is the number of questions the test has.</extracomment>
+        <translation>WIE VIELE FRAGEN MÖCHTEST DU? HÖCHSTENS %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Open Data File</source>
         <extracomment>Title of the Open dialog that picks the test file.</extracomment>
         <translation>Testdatei öffnen</translation>
@@ -1571,7 +1567,7 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
         <translation>Textdateien (*.txt) | *.txt|Alle Dateien (*.*)|*.* </translation>
     </message>
     <message>
-        <location filename="../runner/loadtest.h" line="+26"/>
+        <location filename="../runner/loadtest.h" line="+25"/>
         <source>There is no data file or there is a problem in data file!</source>
         <translation>Es gibt keine Testdatei, oder mit der Testdatei stimmt etwas nicht!</translation>
     </message>
@@ -1929,7 +1925,7 @@ Wählen Sie „Wiederholen“, um es noch einmal zu versuchen, oder „Abbrechen
 <context>
     <name>ProcessLauncher</name>
     <message>
-        <location filename="../platform/process.cpp" line="+23"/>
+        <location filename="../platform/process.cpp" line="+25"/>
         <source>it is not a program</source>
         <translation>es ist kein Programm</translation>
     </message>
@@ -2191,7 +2187,7 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>Records</name>
     <message>
-        <location filename="../convert/records.cpp" line="+48"/>
+        <location filename="../convert/records.cpp" line="+47"/>
         <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
         <translation>%1: die Codepage %2 kann den größten Teil des Textes nicht fassen (&apos;%3&apos;%4)</translation>
     </message>
@@ -2633,29 +2629,29 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>ResultsFolder</name>
     <message>
-        <location filename="../results/core/resultsfolder.cpp" line="+80"/>
+        <location filename="../results/core/resultsfolder.cpp" line="+79"/>
         <source>it is gone</source>
         <translation>es ist nicht mehr da</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+83"/>
         <source>the folder does not exist</source>
         <translation>der Ordner existiert nicht</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>it is not a folder</source>
         <translation>es ist kein Ordner</translation>
     </message>
     <message>
-        <location line="-86"/>
-        <location line="+127"/>
+        <location line="-82"/>
+        <location line="+114"/>
         <source>it is a link, which is never followed</source>
         <translation>es ist eine Verknüpfung, und Verknüpfungen wird nie gefolgt</translation>
     </message>
     <message>
-        <location line="-125"/>
-        <location line="+127"/>
+        <location line="-112"/>
+        <location line="+114"/>
         <source>it is not a regular file</source>
         <translation>es ist keine normale Datei</translation>
     </message>

@@ -21,9 +21,9 @@
     </message>
     <message>
         <location line="+36"/>
-        <source>Test files: code page </source>
-        <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
-        <translation>Fichiers de test&#xa0;: page de code </translation>
+        <source>Test files: code page %1</source>
+        <extracomment>About box: %1 is a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
+        <translation>Fichiers de test : page de code %1</translation>
     </message>
 </context>
 <context>
@@ -647,7 +647,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../common/codepagetables.cpp" line="+23"/>
+        <location filename="../common/codepagetables.cpp" line="+22"/>
         <source>Thai</source>
         <extracomment>The script or region of a Windows code page, as in &quot;874 (Thai)&quot;.</extracomment>
         <translation>Thaï</translation>
@@ -863,7 +863,7 @@ Quorrel est un logiciel libre sous la GNU General Public License, version 3 ou t
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../platform/qtdialogs.cpp" line="+75"/>
+        <location filename="../platform/qtdialogs.cpp" line="+74"/>
         <source>Reload</source>
         <translation>Recharger</translation>
     </message>
@@ -1212,35 +1212,30 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
     </message>
     <message>
         <location line="+14"/>
-        <source>YOU MADE </source>
-        <extracomment>Result screen, before the percentage: &quot;YOU MADE 80%, YOUR GRADE IS:&quot;, then the grade letter A to F. Result screen, after the percentage; the grade letter follows in a panel of its own.</extracomment>
-        <translation>TU AS FAIT </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>, YOUR GRADE IS:</source>
-        <translation>, TA NOTE EST&#xa0;:</translation>
+        <source>YOU MADE %1, YOUR GRADE IS:</source>
+        <extracomment>Result screen: %1 is the percentage (&quot;YOU MADE 80%, YOUR GRADE IS:&quot;); the grade letter A to F follows in a panel of its own.</extracomment>
+        <translation>TU AS FAIT %1, TA NOTE EST :</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>TOTAL TIME ELAPSED : </source>
-        <extracomment>Result screen, before the time the run took, as 0:05:12.</extracomment>
-        <translation>TEMPS TOTAL&#xa0;: </translation>
+        <source>TOTAL TIME ELAPSED : %1</source>
+        <extracomment>Result screen: %1 is the time the run took, as 0:05:12.</extracomment>
+        <translation>TEMPS TOTAL : %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>TOTAL NUMBER OF QUESTION : </source>
-        <extracomment>Result screen, before the number of questions asked.</extracomment>
-        <translation>NOMBRE DE QUESTIONS&#xa0;: </translation>
+        <source>TOTAL NUMBER OF QUESTION : %1</source>
+        <extracomment>Result screen: %1 is the number of questions asked.</extracomment>
+        <translation>NOMBRE DE QUESTIONS : %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>TODAY&apos;S DATE : </source>
-        <extracomment>Result screen, before the date in the system&apos;s short date format.</extracomment>
-        <translation>DATE&#xa0;: </translation>
+        <location line="+3"/>
+        <source>TODAY&apos;S DATE : %1</source>
+        <extracomment>Result screen: %1 is the date in the system&apos;s short date format.</extracomment>
+        <translation>DATE : %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>ENTER YOUR NAME</source>
         <translation>TON NOM</translation>
     </message>
@@ -1344,7 +1339,7 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
 <context>
     <name>HelpText</name>
     <message>
-        <location filename="../runner/helptext.cpp" line="+20"/>
+        <location filename="../runner/helptext.cpp" line="+19"/>
         <source>Test files are read and written in code page %1. The administrator chooses it with codepage= in the [files] section of %2.</source>
         <translation>Les fichiers de test sont lus et écrits dans la page de code %1. L&apos;administrateur la choisit avec codepage= dans la section [files] de %2.</translation>
     </message>
@@ -1483,7 +1478,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
 <context>
     <name>InstallSettings</name>
     <message>
-        <location filename="../common/installsettings.cpp" line="+25"/>
+        <location filename="../common/installsettings.cpp" line="+21"/>
         <source>Ask your teacher or administrator.</source>
         <translation>L&apos;enseignant ou l&apos;administrateur peut aider.</translation>
     </message>
@@ -1498,7 +1493,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
         <translation>c&apos;est un lien vers quelque chose qui n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>cannot be opened by this account</source>
         <translation>ne peut pas être ouvert par ce compte</translation>
     </message>
@@ -1556,12 +1551,13 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
 <context>
     <name>LoadTest</name>
     <message>
-        <location filename="../runner/loadtest.cpp" line="+25"/>
-        <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
-        <translation>COMBIEN DE QUESTIONS VEUX-TU FAIRE&#xa0;? JUSQU&apos;À </translation>
+        <location filename="../runner/loadtest.cpp" line="+26"/>
+        <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1</source>
+        <extracomment>The count box&apos;s prompt: %1 is the number of questions the test has.</extracomment>
+        <translation>COMBIEN DE QUESTIONS VEUX-TU FAIRE ? JUSQU&apos;À %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Open Data File</source>
         <extracomment>Title of the Open dialog that picks the test file.</extracomment>
         <translation>Ouvrir un fichier de test</translation>
@@ -1573,7 +1569,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
         <translation>Fichiers texte (*.txt) | *.txt|Tous les fichiers (*.*)|*.* </translation>
     </message>
     <message>
-        <location filename="../runner/loadtest.h" line="+26"/>
+        <location filename="../runner/loadtest.h" line="+25"/>
         <source>There is no data file or there is a problem in data file!</source>
         <translation>Il n&apos;y a pas de fichier de test, ou le fichier de test a un problème&#xa0;!</translation>
     </message>
@@ -1931,7 +1927,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
 <context>
     <name>ProcessLauncher</name>
     <message>
-        <location filename="../platform/process.cpp" line="+23"/>
+        <location filename="../platform/process.cpp" line="+25"/>
         <source>it is not a program</source>
         <translation>ce n&apos;est pas un programme</translation>
     </message>
@@ -2193,7 +2189,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>Records</name>
     <message>
-        <location filename="../convert/records.cpp" line="+48"/>
+        <location filename="../convert/records.cpp" line="+47"/>
         <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
         <translation>%1&#xa0;: la page de code %2 ne peut pas contenir la plus grande partie du texte (&apos;%3&apos;%4)</translation>
     </message>
@@ -2635,29 +2631,29 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>ResultsFolder</name>
     <message>
-        <location filename="../results/core/resultsfolder.cpp" line="+80"/>
+        <location filename="../results/core/resultsfolder.cpp" line="+79"/>
         <source>it is gone</source>
         <translation>il a disparu</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+83"/>
         <source>the folder does not exist</source>
         <translation>le dossier n&apos;existe pas</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>it is not a folder</source>
         <translation>ce n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="-86"/>
-        <location line="+127"/>
+        <location line="-82"/>
+        <location line="+114"/>
         <source>it is a link, which is never followed</source>
         <translation>c&apos;est un lien, et un lien n&apos;est jamais suivi</translation>
     </message>
     <message>
-        <location line="-125"/>
-        <location line="+127"/>
+        <location line="-112"/>
+        <location line="+114"/>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>

@@ -21,9 +21,9 @@
     </message>
     <message>
         <location line="+36"/>
-        <source>Test files: code page </source>
-        <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
-        <translation>テストファイル: コードページ </translation>
+        <source>Test files: code page %1</source>
+        <extracomment>About box: %1 is a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
+        <translation>テストファイル: コードページ %1</translation>
     </message>
 </context>
 <context>
@@ -632,7 +632,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../common/codepagetables.cpp" line="+23"/>
+        <location filename="../common/codepagetables.cpp" line="+22"/>
         <source>Thai</source>
         <extracomment>The script or region of a Windows code page, as in &quot;874 (Thai)&quot;.</extracomment>
         <translation>タイ語</translation>
@@ -848,7 +848,7 @@ Quorrel はフリーソフトウェアで、GNU General Public License バージ
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../platform/qtdialogs.cpp" line="+75"/>
+        <location filename="../platform/qtdialogs.cpp" line="+74"/>
         <source>Reload</source>
         <translation>読み直す</translation>
     </message>
@@ -1192,35 +1192,30 @@ This change is not saved into the test file, and the file is written no more fro
     </message>
     <message>
         <location line="+14"/>
-        <source>YOU MADE </source>
-        <extracomment>Result screen, before the percentage: &quot;YOU MADE 80%, YOUR GRADE IS:&quot;, then the grade letter A to F. Result screen, after the percentage; the grade letter follows in a panel of its own.</extracomment>
-        <translation>正解率 </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>, YOUR GRADE IS:</source>
-        <translation>、評価:</translation>
+        <source>YOU MADE %1, YOUR GRADE IS:</source>
+        <extracomment>Result screen: %1 is the percentage (&quot;YOU MADE 80%, YOUR GRADE IS:&quot;); the grade letter A to F follows in a panel of its own.</extracomment>
+        <translation>正解率 %1、評価:</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>TOTAL TIME ELAPSED : </source>
-        <extracomment>Result screen, before the time the run took, as 0:05:12.</extracomment>
-        <translation>かかった時間 : </translation>
+        <source>TOTAL TIME ELAPSED : %1</source>
+        <extracomment>Result screen: %1 is the time the run took, as 0:05:12.</extracomment>
+        <translation>かかった時間 : %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>TOTAL NUMBER OF QUESTION : </source>
-        <extracomment>Result screen, before the number of questions asked.</extracomment>
-        <translation>問題の数 : </translation>
+        <source>TOTAL NUMBER OF QUESTION : %1</source>
+        <extracomment>Result screen: %1 is the number of questions asked.</extracomment>
+        <translation>問題の数 : %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>TODAY&apos;S DATE : </source>
-        <extracomment>Result screen, before the date in the system&apos;s short date format.</extracomment>
-        <translation>今日の日付 : </translation>
+        <location line="+3"/>
+        <source>TODAY&apos;S DATE : %1</source>
+        <extracomment>Result screen: %1 is the date in the system&apos;s short date format.</extracomment>
+        <translation>今日の日付 : %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>ENTER YOUR NAME</source>
         <translation>名前の入力</translation>
     </message>
@@ -1324,7 +1319,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>HelpText</name>
     <message>
-        <location filename="../runner/helptext.cpp" line="+20"/>
+        <location filename="../runner/helptext.cpp" line="+19"/>
         <source>Test files are read and written in code page %1. The administrator chooses it with codepage= in the [files] section of %2.</source>
         <translation>テストファイルはコードページ %1 で読み書きします。管理者が %2 の [files] の codepage= で選びます。</translation>
     </message>
@@ -1463,7 +1458,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>InstallSettings</name>
     <message>
-        <location filename="../common/installsettings.cpp" line="+25"/>
+        <location filename="../common/installsettings.cpp" line="+21"/>
         <source>Ask your teacher or administrator.</source>
         <translation>先生か管理者に聞いてください。</translation>
     </message>
@@ -1478,7 +1473,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>存在しないものへのリンクです</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>cannot be opened by this account</source>
         <translation>このアカウントでは開けません</translation>
     </message>
@@ -1536,12 +1531,13 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>LoadTest</name>
     <message>
-        <location filename="../runner/loadtest.cpp" line="+25"/>
-        <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
-        <translation>問題をいくつやりますか？最大 </translation>
+        <location filename="../runner/loadtest.cpp" line="+26"/>
+        <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1</source>
+        <extracomment>The count box&apos;s prompt: %1 is the number of questions the test has.</extracomment>
+        <translation>いくつの問題をやりますか? 最大 %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Open Data File</source>
         <extracomment>Title of the Open dialog that picks the test file.</extracomment>
         <translation>テストファイルを開く</translation>
@@ -1553,7 +1549,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>テキストファイル (*.txt) | *.txt|すべてのファイル (*.*)|*.* </translation>
     </message>
     <message>
-        <location filename="../runner/loadtest.h" line="+26"/>
+        <location filename="../runner/loadtest.h" line="+25"/>
         <source>There is no data file or there is a problem in data file!</source>
         <translation>テストファイルがないか、テストファイルが正しくありません！</translation>
     </message>
@@ -1911,7 +1907,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>ProcessLauncher</name>
     <message>
-        <location filename="../platform/process.cpp" line="+23"/>
+        <location filename="../platform/process.cpp" line="+25"/>
         <source>it is not a program</source>
         <translation>プログラムではありません</translation>
     </message>
@@ -2173,7 +2169,7 @@ Record Editor will be closed.</source>
 <context>
     <name>Records</name>
     <message>
-        <location filename="../convert/records.cpp" line="+48"/>
+        <location filename="../convert/records.cpp" line="+47"/>
         <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
         <translation>%1: コードページ %2 には文のほとんどが入りません (&apos;%3&apos;%4)</translation>
     </message>
@@ -2612,29 +2608,29 @@ Record Editor will be closed.</source>
 <context>
     <name>ResultsFolder</name>
     <message>
-        <location filename="../results/core/resultsfolder.cpp" line="+80"/>
+        <location filename="../results/core/resultsfolder.cpp" line="+79"/>
         <source>it is gone</source>
         <translation>なくなっています</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+83"/>
         <source>the folder does not exist</source>
         <translation>フォルダが存在しません</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>it is not a folder</source>
         <translation>フォルダではありません</translation>
     </message>
     <message>
-        <location line="-86"/>
-        <location line="+127"/>
+        <location line="-82"/>
+        <location line="+114"/>
         <source>it is a link, which is never followed</source>
         <translation>リンクです。リンクを通しては読みません</translation>
     </message>
     <message>
-        <location line="-125"/>
-        <location line="+127"/>
+        <location line="-112"/>
+        <location line="+114"/>
         <source>it is not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>

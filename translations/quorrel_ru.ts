@@ -21,9 +21,9 @@
     </message>
     <message>
         <location line="+36"/>
-        <source>Test files: code page </source>
-        <extracomment>About box, before a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
-        <translation>Файлы тестов: кодовая страница </translation>
+        <source>Test files: code page %1</source>
+        <extracomment>About box: %1 is a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
+        <translation>Файлы тестов: кодовая страница %1</translation>
     </message>
 </context>
 <context>
@@ -652,7 +652,7 @@ Quorrel — свободная программа по лицензии GNU Gene
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../common/codepagetables.cpp" line="+23"/>
+        <location filename="../common/codepagetables.cpp" line="+22"/>
         <source>Thai</source>
         <extracomment>The script or region of a Windows code page, as in &quot;874 (Thai)&quot;.</extracomment>
         <translation>Тайская</translation>
@@ -868,7 +868,7 @@ Quorrel — свободная программа по лицензии GNU Gene
 <context>
     <name>Dialogs</name>
     <message>
-        <location filename="../platform/qtdialogs.cpp" line="+75"/>
+        <location filename="../platform/qtdialogs.cpp" line="+74"/>
         <source>Reload</source>
         <translation>Загрузить заново</translation>
     </message>
@@ -1222,35 +1222,30 @@ This change is not saved into the test file, and the file is written no more fro
     </message>
     <message>
         <location line="+14"/>
-        <source>YOU MADE </source>
-        <extracomment>Result screen, before the percentage: &quot;YOU MADE 80%, YOUR GRADE IS:&quot;, then the grade letter A to F. Result screen, after the percentage; the grade letter follows in a panel of its own.</extracomment>
-        <translation>ВАШ РЕЗУЛЬТАТ </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>, YOUR GRADE IS:</source>
-        <translation>, ВАША ОЦЕНКА:</translation>
+        <source>YOU MADE %1, YOUR GRADE IS:</source>
+        <extracomment>Result screen: %1 is the percentage (&quot;YOU MADE 80%, YOUR GRADE IS:&quot;); the grade letter A to F follows in a panel of its own.</extracomment>
+        <translation>ВАШ РЕЗУЛЬТАТ %1, ВАША ОЦЕНКА:</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>TOTAL TIME ELAPSED : </source>
-        <extracomment>Result screen, before the time the run took, as 0:05:12.</extracomment>
-        <translation>ЗАТРАЧЕНО ВРЕМЕНИ : </translation>
+        <source>TOTAL TIME ELAPSED : %1</source>
+        <extracomment>Result screen: %1 is the time the run took, as 0:05:12.</extracomment>
+        <translation>ЗАТРАЧЕНО ВРЕМЕНИ : %1</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>TOTAL NUMBER OF QUESTION : </source>
-        <extracomment>Result screen, before the number of questions asked.</extracomment>
-        <translation>ВСЕГО ВОПРОСОВ : </translation>
+        <source>TOTAL NUMBER OF QUESTION : %1</source>
+        <extracomment>Result screen: %1 is the number of questions asked.</extracomment>
+        <translation>ВСЕГО ВОПРОСОВ : %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>TODAY&apos;S DATE : </source>
-        <extracomment>Result screen, before the date in the system&apos;s short date format.</extracomment>
-        <translation>СЕГОДНЯ : </translation>
+        <location line="+3"/>
+        <source>TODAY&apos;S DATE : %1</source>
+        <extracomment>Result screen: %1 is the date in the system&apos;s short date format.</extracomment>
+        <translation>СЕГОДНЯ : %1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>ENTER YOUR NAME</source>
         <translation>ВАШЕ ИМЯ</translation>
     </message>
@@ -1354,7 +1349,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>HelpText</name>
     <message>
-        <location filename="../runner/helptext.cpp" line="+20"/>
+        <location filename="../runner/helptext.cpp" line="+19"/>
         <source>Test files are read and written in code page %1. The administrator chooses it with codepage= in the [files] section of %2.</source>
         <translation>Файлы тестов читаются и записываются в кодовой странице %1. Администратор выбирает её строкой codepage= в разделе [files] файла %2.</translation>
     </message>
@@ -1493,7 +1488,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>InstallSettings</name>
     <message>
-        <location filename="../common/installsettings.cpp" line="+25"/>
+        <location filename="../common/installsettings.cpp" line="+21"/>
         <source>Ask your teacher or administrator.</source>
         <translation>Помочь может учитель или администратор.</translation>
     </message>
@@ -1508,7 +1503,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>это ссылка на то, чего нет</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>cannot be opened by this account</source>
         <translation>не открывается под этой учётной записью</translation>
     </message>
@@ -1566,12 +1561,13 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>LoadTest</name>
     <message>
-        <location filename="../runner/loadtest.cpp" line="+25"/>
-        <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO </source>
-        <translation>СКОЛЬКО ВОПРОСОВ ВЫ ХОТИТЕ? НЕ БОЛЬШЕ </translation>
+        <location filename="../runner/loadtest.cpp" line="+26"/>
+        <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1</source>
+        <extracomment>The count box&apos;s prompt: %1 is the number of questions the test has.</extracomment>
+        <translation>СКОЛЬКО ВОПРОСОВ ВЫ ХОТИТЕ? НЕ БОЛЬШЕ %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Open Data File</source>
         <extracomment>Title of the Open dialog that picks the test file.</extracomment>
         <translation>Открыть файл теста</translation>
@@ -1583,7 +1579,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <translation>Текстовые файлы (*.txt) | *.txt|Все файлы (*.*)|*.* </translation>
     </message>
     <message>
-        <location filename="../runner/loadtest.h" line="+26"/>
+        <location filename="../runner/loadtest.h" line="+25"/>
         <source>There is no data file or there is a problem in data file!</source>
         <translation>Нет файла теста, или в файле теста ошибка!</translation>
     </message>
@@ -1941,7 +1937,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
 <context>
     <name>ProcessLauncher</name>
     <message>
-        <location filename="../platform/process.cpp" line="+23"/>
+        <location filename="../platform/process.cpp" line="+25"/>
         <source>it is not a program</source>
         <translation>это не программа</translation>
     </message>
@@ -2203,7 +2199,7 @@ Record Editor will be closed.</source>
 <context>
     <name>Records</name>
     <message>
-        <location filename="../convert/records.cpp" line="+48"/>
+        <location filename="../convert/records.cpp" line="+47"/>
         <source>%1: code page %2 cannot hold most of the text (&apos;%3&apos;%4)</source>
         <translation>%1: в кодовой странице %2 нет большей части текста (&apos;%3&apos;%4)</translation>
     </message>
@@ -2648,29 +2644,29 @@ Record Editor will be closed.</source>
 <context>
     <name>ResultsFolder</name>
     <message>
-        <location filename="../results/core/resultsfolder.cpp" line="+80"/>
+        <location filename="../results/core/resultsfolder.cpp" line="+79"/>
         <source>it is gone</source>
         <translation>его больше нет</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+83"/>
         <source>the folder does not exist</source>
         <translation>папки нет</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>it is not a folder</source>
         <translation>это не папка</translation>
     </message>
     <message>
-        <location line="-86"/>
-        <location line="+127"/>
+        <location line="-82"/>
+        <location line="+114"/>
         <source>it is a link, which is never followed</source>
         <translation>это ссылка, а по ссылкам файлы никогда не читаются</translation>
     </message>
     <message>
-        <location line="-125"/>
-        <location line="+127"/>
+        <location line="-112"/>
+        <location line="+114"/>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
     </message>
