@@ -9,6 +9,7 @@
 #include "latinkey.h"
 #include "markerbox.h"
 #include "platform.h"
+#include "questionscreenparts.h"
 #include "runnerflow.h"
 #include "runprogress.h"
 #include "runstate.h"
@@ -26,40 +27,16 @@
 
 #include <algorithm>
 
+using namespace QuestionScreenParts;
+
 namespace {
 
-const QString QuestionFace = QStringLiteral("Times New Roman");
-
-struct Place
-{
-    QRect label;
-    QRect button;
-    QRect marker;
-};
-
-const std::array<Place, 4> Places = {{
-    {twipsRect(960, 1920, 8415, 1095), twipsRect(120, 2160, 735, 735), twipsRect(210, 2280, 555, 495)},
-    {twipsRect(960, 3000, 8415, 1095), twipsRect(120, 3240, 735, 735), twipsRect(210, 3330, 555, 555)},
-    {twipsRect(960, 4080, 8415, 1095), twipsRect(120, 4320, 735, 735), twipsRect(210, 4410, 555, 555)},
-    {twipsRect(960, 5160, 8415, 975), twipsRect(120, 5280, 735, 735), twipsRect(210, 5370, 555, 555)},
+const std::array<QRect, 4> ButtonPlaces = {{
+    twipsRect(120, 2160, 735, 735),
+    twipsRect(120, 3240, 735, 735),
+    twipsRect(120, 4320, 735, 735),
+    twipsRect(120, 5280, 735, 735),
 }};
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, const QColor& text, const QColor& ground)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    // Test files are outside input: never read them as rich text.
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, ground);
-    palette.setColor(QPalette::WindowText, text);
-    label->setPalette(palette);
-    return label;
-}
 
 ThreeDButton* makeButton(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
                          const QFont& font)
@@ -108,17 +85,16 @@ void Form1::buildControls()
     m_Label1 = makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 120, 9255, 1575), QColor(255, 0, 0),
                          QColor(192, 255, 255));
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
-    const QFont letterFont = platformFont(QuestionFace, 15.75, true);
+    const QFont letterFont = platformFont(questionFace(), 15.75, true);
     for (int i = 0; i < 4; ++i) {
-        const Place& place = Places[size_t(i)];
         QLabel* label =
-            makeLabel(this, QStringLiteral("Label%1").arg(i + 2), place.label, windowText, QColor(255, 255, 192));
+            makeLabel(this, QStringLiteral("Label%1").arg(i + 2), answerRect(i), windowText, QColor(255, 255, 192));
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
         m_answerLabels[size_t(i)] = label;
 
         const QString letter(QChar(u'A' + i));
-        ThreeDButton* button = makeButton(this, QStringLiteral("Command3D%1").arg(i + 1), place.button,
+        ThreeDButton* button = makeButton(this, QStringLiteral("Command3D%1").arg(i + 1), ButtonPlaces[size_t(i)],
                                           QStringLiteral("&") + letter, letterFont);
         button->setCaptionColour(paletteColour(9));
         m_answerButtons[size_t(i)] = button;
@@ -126,7 +102,7 @@ void Form1::buildControls()
         auto* marker = new MarkerBox(this);
         static constexpr std::array<const char*, 4> MarkerNames = {"Picture3", "Picture4", "Picture5", "Picture6"};
         marker->setObjectName(QString::fromLatin1(MarkerNames[size_t(i)]));
-        marker->setGeometry(place.marker);
+        marker->setGeometry(markerRect(i));
         m_markers[size_t(i)] = marker;
 
         const int p = i + 1;
@@ -136,13 +112,13 @@ void Form1::buildControls()
     m_Command3D5 = makeButton(this, QStringLiteral("Command3D5"), twipsRect(1320, 6240, 2715, 495),
                               //: Button of the question screen. The key N moves on in every language and keyboard
                               //: layout: keep N as the access letter, as "(&N)" after the words if they have no N.
-                              tr("&NEXT QUESTION"), platformFont(QuestionFace, 12.75, true));
+                              tr("&NEXT QUESTION"), platformFont(questionFace(), 12.75, true));
     m_Command3D7 = makeButton(this, QStringLiteral("Command3D7"), twipsRect(4320, 6240, 1815, 495), QString(),
                               platformFont(QStringLiteral("MS Serif"), 12, true));
     //: Button of the question screen that ends the program. The key E works in every language: keep E as the access
     //: letter, as "(&E)" after the word if it has no E.
     m_Command3D6 = makeButton(this, QStringLiteral("Command3D6"), twipsRect(6480, 6240, 2355, 495), tr("&EXIT"),
-                              platformFont(QuestionFace, 15.75, true));
+                              platformFont(questionFace(), 15.75, true));
     connect(m_Command3D5, &ThreeDButton::clicked, this, [this] { Command3D5_Click(); });
     connect(m_Command3D6, &ThreeDButton::clicked, this, [this] { Command3D6_Click(); });
 }
@@ -170,7 +146,7 @@ void Form1::Form_Load()
 {
     setWindowTitle(m_state.appTitle);
     centreOnScreen(this);
-    const QFont labelFont = scriptFont(platformFont(QuestionFace, m_state.testFontSize), m_state.codePage);
+    const QFont labelFont = scriptFont(platformFont(questionFace(), m_state.testFontSize), m_state.codePage);
     m_Label1->setFont(labelFont);
     for (QLabel* label : m_answerLabels)
         label->setFont(labelFont);

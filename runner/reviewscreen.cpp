@@ -6,6 +6,7 @@
 
 #include "geometry.h"
 #include "markerbox.h"
+#include "questionscreenparts.h"
 #include "runstate.h"
 #include "scripttext.h"
 #include "threedbutton.h"
@@ -15,51 +16,27 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+using namespace QuestionScreenParts;
+
 namespace {
 
-const QString QuestionFace = QStringLiteral("Times New Roman");
 // The ground of the face on the right answer; the first pick, when wrong, has the question
 // screen's pick ground.
 constexpr int RightGround = 10;
 
-struct Place
-{
-    QRect label;
-    QRect letter;
-    QRect marker;
-};
-
-// As on the question screen.
-const std::array<Place, 4> Places = {{
-    {twipsRect(960, 1920, 8415, 1095), twipsRect(120, 1920, 735, 315), twipsRect(210, 2280, 555, 495)},
-    {twipsRect(960, 3000, 8415, 1095), twipsRect(120, 3000, 735, 315), twipsRect(210, 3330, 555, 555)},
-    {twipsRect(960, 4080, 8415, 1095), twipsRect(120, 4080, 735, 315), twipsRect(210, 4410, 555, 555)},
-    {twipsRect(960, 5160, 8415, 975), twipsRect(120, 5160, 735, 315), twipsRect(210, 5370, 555, 555)},
+const std::array<QRect, 4> LetterPlaces = {{
+    twipsRect(120, 1920, 735, 315),
+    twipsRect(120, 3000, 735, 315),
+    twipsRect(120, 4080, 735, 315),
+    twipsRect(120, 5160, 735, 315),
 }};
-
-QLabel* makeLabel(QWidget* parent, const QString& name, const QRect& place, const QColor& text, const QColor& ground)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    // Test files are outside input: never read them as rich text.
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(true);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, ground);
-    palette.setColor(QPalette::WindowText, text);
-    label->setPalette(palette);
-    return label;
-}
 
 ThreeDButton* makeButton(QWidget* parent, const QString& name, const QRect& place, const QString& caption)
 {
     auto* button = new ThreeDButton(parent);
     button->setObjectName(name);
     button->setGeometry(place);
-    button->setFont(platformFont(QuestionFace, 12.75, true));
+    button->setFont(platformFont(questionFace(), 12.75, true));
     button->setCaption(caption);
     return button;
 }
@@ -91,33 +68,32 @@ ReviewScreen::ReviewScreen(const RunState& state, std::vector<ReviewItem> items,
 
 void ReviewScreen::buildControls(const RunState& state)
 {
-    const QFont textFont = scriptFont(platformFont(QuestionFace, state.testFontSize), state.codePage);
+    const QFont textFont = scriptFont(platformFont(questionFace(), state.testFontSize), state.codePage);
     m_Label1 = makeLabel(this, QStringLiteral("Label1"), twipsRect(120, 120, 9255, 1575), QColor(255, 0, 0),
                          QColor(192, 255, 255));
     m_Label1->setFont(textFont);
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
     for (int i = 0; i < 4; ++i) {
-        const Place& place = Places[size_t(i)];
         QLabel* label =
-            makeLabel(this, QStringLiteral("Label%1").arg(i + 2), place.label, windowText, QColor(255, 255, 192));
+            makeLabel(this, QStringLiteral("Label%1").arg(i + 2), answerRect(i), windowText, QColor(255, 255, 192));
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
         label->setFont(textFont);
         m_answers[size_t(i)] = label;
 
-        QLabel* mark =
-            makeLabel(this, QStringLiteral("Letter%1").arg(i + 1), place.letter, paletteColour(15), paletteColour(1));
-        mark->setFont(platformFont(QuestionFace, 15.75, true));
+        QLabel* mark = makeLabel(this, QStringLiteral("Letter%1").arg(i + 1), LetterPlaces[size_t(i)],
+                                 paletteColour(15), paletteColour(1));
+        mark->setFont(platformFont(questionFace(), 15.75, true));
         mark->setAlignment(Qt::AlignCenter);
         mark->setText(letter(i + 1));
         m_letters[size_t(i)] = mark;
 
         auto* marker = new MarkerBox(this);
         marker->setObjectName(QStringLiteral("Marker%1").arg(i + 1));
-        marker->setGeometry(place.marker);
+        marker->setGeometry(markerRect(i));
         m_markers[size_t(i)] = marker;
     }
-    const QFont lineFont = platformFont(QuestionFace, 12.75, true);
+    const QFont lineFont = platformFont(questionFace(), 12.75, true);
     m_position = makeLabel(this, QStringLiteral("ReviewPosition"), twipsRect(120, 6240, 2880, 375), paletteColour(15),
                            paletteColour(1));
     m_position->setFont(lineFont);
