@@ -10,10 +10,7 @@
 #include "digest.h"
 #include "exportfile.h"
 #include "filesystem.h"
-#include "localfile.h"
 #include "runs.h"
-#include "testfile.h"
-#include "testrecord.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -158,17 +155,12 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err, FileSystem&
     QString digest;
     if (parser.isSet(test)) {
         const QString path = parser.value(test);
-        const qint64 largest = qint64(TestFile::MaxQuestions + 1) * TestRecord::RecordLength + TestRecord::RecordLength;
-        const LocalFile::Contents contents = LocalFile::readRegular(files, path, largest);
-        if (contents.outcome != LocalFile::Contents::Outcome::Read) {
-            err << "quorrel-convert: " << path << ": "
-                << (contents.outcome == LocalFile::Contents::Outcome::Absent
-                        ? QCoreApplication::translate("ResultsCommand", "the file does not exist")
-                        : contents.reason)
-                << '\n';
+        QString problem;
+        digest = Results::Digest::ofTestFile(files, path, problem);
+        if (digest.isEmpty()) {
+            err << "quorrel-convert: " << path << ": " << problem << '\n';
             return Convert::InputFailed;
         }
-        digest = Results::Digest::of(contents.bytes);
     }
 
     const QString folder = parser.positionalArguments().front();

@@ -373,7 +373,7 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+36"/>
+        <location filename="../convert/resultscommand.cpp" line="+34"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -414,7 +414,7 @@ Prueba &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../convert/resultscommand.cpp" line="+214"/>
+        <location filename="../convert/resultscommand.cpp" line="+209"/>
         <source>standard output</source>
         <translation>la salida estándar</translation>
     </message>
@@ -436,7 +436,7 @@ Prueba &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-210"/>
-        <location filename="../convert/resultscommand.cpp" line="-220"/>
+        <location filename="../convert/resultscommand.cpp" line="-215"/>
         <source>warning: %1</source>
         <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
         <translation>aviso: %1</translation>
@@ -1148,7 +1148,7 @@ Este cambio no se guarda en el archivo de prueba, y este editor ya no escribirá
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../runner/form1.cpp" line="+139"/>
+        <location filename="../runner/form1.cpp" line="+115"/>
         <source>&amp;NEXT QUESTION</source>
         <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as &quot;(&amp;N)&quot; after the words if they have no N.</extracomment>
         <translation>SIGUIE&amp;NTE</translation>
@@ -1593,6 +1593,7 @@ Elige Reintentar para volver a intentarlo, o Cancelar para dejarlo sin escribir 
     </message>
     <message>
         <location line="-27"/>
+        <location filename="../results/core/digest.cpp" line="+59"/>
         <source>the file does not exist</source>
         <translation>el archivo no existe</translation>
     </message>
@@ -2352,7 +2353,7 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>ReportCommand</name>
     <message>
-        <location filename="../results/window/reportcommand.cpp" line="+47"/>
+        <location filename="../results/window/reportcommand.cpp" line="+45"/>
         <source>Usage: quorrel-results --report FOLDER [--test FILE] [--view runs|items|statistics] -o REPORT.pdf</source>
         <translation>Uso: quorrel-results --report CARPETA [--test ARCHIVO] [--view runs|items|statistics] -o INFORME.pdf</translation>
     </message>
@@ -2377,12 +2378,7 @@ El Editor de registros se cerrará.</translation>
         <translation>--view %1: indique runs, items o statistics</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>the file does not exist</source>
-        <translation>el archivo no existe</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>no hay ninguna sesión guardada de esta prueba tal como es ahora (una prueba editada es una versión nueva)</translation>
     </message>
@@ -2567,12 +2563,7 @@ El Editor de registros se cerrará.</translation>
         <translation>--separator %1: indique &apos;,&apos;, &apos;;&apos; o tab</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>the file does not exist</source>
-        <translation>el archivo no existe</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>the results cannot be read: %1</source>
         <translation>no se pueden leer los resultados: %1</translation>
     </message>
@@ -3141,13 +3132,13 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>ReviewScreen</name>
     <message>
-        <location filename="../runner/reviewscreen.cpp" line="+81"/>
+        <location filename="../runner/reviewscreen.cpp" line="+58"/>
         <source>Review - %1</source>
         <extracomment>Title of the review window after a run; %1 is the test&apos;s title.</extracomment>
         <translation>Repaso - %1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>P&amp;REVIOUS</source>
         <extracomment>Review after a run: shows the question before. Keep P as the access letter.</extracomment>
         <translation>&amp;ANTERIOR</translation>

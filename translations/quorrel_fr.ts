@@ -373,7 +373,7 @@ Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mi
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+36"/>
+        <location filename="../convert/resultscommand.cpp" line="+34"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -414,7 +414,7 @@ Essaie &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../convert/resultscommand.cpp" line="+214"/>
+        <location filename="../convert/resultscommand.cpp" line="+209"/>
         <source>standard output</source>
         <translation>la sortie standard</translation>
     </message>
@@ -436,7 +436,7 @@ Essaie &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-210"/>
-        <location filename="../convert/resultscommand.cpp" line="-220"/>
+        <location filename="../convert/resultscommand.cpp" line="-215"/>
         <source>warning: %1</source>
         <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
         <translation>avertissement&#xa0;: %1</translation>
@@ -1150,7 +1150,7 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../runner/form1.cpp" line="+139"/>
+        <location filename="../runner/form1.cpp" line="+115"/>
         <source>&amp;NEXT QUESTION</source>
         <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as &quot;(&amp;N)&quot; after the words if they have no N.</extracomment>
         <translation>SUIVA&amp;NTE</translation>
@@ -1595,6 +1595,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
     </message>
     <message>
         <location line="-27"/>
+        <location filename="../results/core/digest.cpp" line="+59"/>
         <source>the file does not exist</source>
         <translation>le fichier n&apos;existe pas</translation>
     </message>
@@ -2354,7 +2355,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>ReportCommand</name>
     <message>
-        <location filename="../results/window/reportcommand.cpp" line="+47"/>
+        <location filename="../results/window/reportcommand.cpp" line="+45"/>
         <source>Usage: quorrel-results --report FOLDER [--test FILE] [--view runs|items|statistics] -o REPORT.pdf</source>
         <translation>Usage&#xa0;: quorrel-results --report DOSSIER [--test FICHIER] [--view runs|items|statistics] -o RAPPORT.pdf</translation>
     </message>
@@ -2379,12 +2380,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>--view %1&#xa0;: indiquez runs, items ou statistics</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>the file does not exist</source>
-        <translation>le fichier n&apos;existe pas</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>aucun passage de ce test tel qu&apos;il est maintenant n&apos;est enregistré (un test modifié est une nouvelle version)</translation>
     </message>
@@ -2569,12 +2565,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
         <translation>--separator %1&#xa0;: indiquez &apos;,&apos;, &apos;;&apos; ou tab</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>the file does not exist</source>
-        <translation>le fichier n&apos;existe pas</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>the results cannot be read: %1</source>
         <translation>les résultats ne peuvent pas être lus&#xa0;: %1</translation>
     </message>
@@ -3143,13 +3134,13 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>ReviewScreen</name>
     <message>
-        <location filename="../runner/reviewscreen.cpp" line="+81"/>
+        <location filename="../runner/reviewscreen.cpp" line="+58"/>
         <source>Review - %1</source>
         <extracomment>Title of the review window after a run; %1 is the test&apos;s title.</extracomment>
         <translation>Révision - %1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>P&amp;REVIOUS</source>
         <extracomment>Review after a run: shows the question before. Keep P as the access letter.</extracomment>
         <translation>PRÉ&amp;CÉDENTE</translation>

@@ -376,7 +376,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+36"/>
+        <location filename="../convert/resultscommand.cpp" line="+34"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -417,7 +417,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../convert/resultscommand.cpp" line="+214"/>
+        <location filename="../convert/resultscommand.cpp" line="+209"/>
         <source>standard output</source>
         <translation>стандартный вывод</translation>
     </message>
@@ -441,7 +441,7 @@ Try &apos;quorrel-convert --help&apos;.
     </message>
     <message>
         <location line="-210"/>
-        <location filename="../convert/resultscommand.cpp" line="-220"/>
+        <location filename="../convert/resultscommand.cpp" line="-215"/>
         <source>warning: %1</source>
         <extracomment>A note of the converter, after the file&apos;s name and place: its kind, then what it says.</extracomment>
         <translation>предупреждение: %1</translation>
@@ -1160,7 +1160,7 @@ This change is not saved into the test file, and the file is written no more fro
 <context>
     <name>Form1</name>
     <message>
-        <location filename="../runner/form1.cpp" line="+139"/>
+        <location filename="../runner/form1.cpp" line="+115"/>
         <source>&amp;NEXT QUESTION</source>
         <extracomment>Button of the question screen. The key N moves on in every language and keyboard layout: keep N as the access letter, as &quot;(&amp;N)&quot; after the words if they have no N.</extracomment>
         <translation>ДАЛЕЕ (&amp;N)</translation>
@@ -1605,6 +1605,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
     </message>
     <message>
         <location line="-27"/>
+        <location filename="../results/core/digest.cpp" line="+59"/>
         <source>the file does not exist</source>
         <translation>файла нет</translation>
     </message>
@@ -2364,7 +2365,7 @@ Record Editor will be closed.</source>
 <context>
     <name>ReportCommand</name>
     <message>
-        <location filename="../results/window/reportcommand.cpp" line="+47"/>
+        <location filename="../results/window/reportcommand.cpp" line="+45"/>
         <source>Usage: quorrel-results --report FOLDER [--test FILE] [--view runs|items|statistics] -o REPORT.pdf</source>
         <translation>Вызов: quorrel-results --report ПАПКА [--test ФАЙЛ] [--view runs|items|statistics] -o ОТЧЁТ.pdf</translation>
     </message>
@@ -2389,12 +2390,7 @@ Record Editor will be closed.</source>
         <translation>--view %1: укажите runs, items или statistics</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>the file does not exist</source>
-        <translation>файла нет</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+29"/>
         <source>no run of this test as it is now is recorded (an edited test is a new version)</source>
         <translation>не записано ни одного прохождения этого теста в нынешнем виде (изменённый тест — это новая версия)</translation>
     </message>
@@ -2579,12 +2575,7 @@ Record Editor will be closed.</source>
         <translation>--separator %1: укажите &apos;,&apos;, &apos;;&apos; или tab</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <source>the file does not exist</source>
-        <translation>файла нет</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+19"/>
         <source>the results cannot be read: %1</source>
         <translation>не удаётся прочитать результаты: %1</translation>
     </message>
@@ -3162,13 +3153,13 @@ Record Editor will be closed.</source>
 <context>
     <name>ReviewScreen</name>
     <message>
-        <location filename="../runner/reviewscreen.cpp" line="+81"/>
+        <location filename="../runner/reviewscreen.cpp" line="+58"/>
         <source>Review - %1</source>
         <extracomment>Title of the review window after a run; %1 is the test&apos;s title.</extracomment>
         <translation>Просмотр - %1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>P&amp;REVIOUS</source>
         <extracomment>Review after a run: shows the question before. Keep P as the access letter.</extracomment>
         <translation>НАЗАД (&amp;R)</translation>

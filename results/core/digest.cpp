@@ -4,6 +4,12 @@
 
 #include "digest.h"
 
+#include "localfile.h"
+#include "testfile.h"
+#include "testrecord.h"
+
+#include <QCoreApplication>
+
 #include <xxhash.h>
 
 namespace Results {
@@ -39,6 +45,20 @@ QString Digest::of(QByteArrayView bytes)
     Digest d;
     d.add(bytes);
     return d.hex();
+}
+
+QString Digest::ofTestFile(FileSystem& files, const QString& path, QString& problem)
+{
+    // Room for every record a test may hold and a few bytes past them, so a file that is too
+    // large is read no further than that.
+    const qint64 largest = qint64(TestFile::MaxQuestions + 1) * TestRecord::RecordLength + TestRecord::RecordLength;
+    const LocalFile::Contents contents = LocalFile::readRegular(files, path, largest);
+    if (contents.outcome == LocalFile::Contents::Outcome::Read)
+        return of(contents.bytes);
+    problem = contents.outcome == LocalFile::Contents::Outcome::Absent
+                  ? QCoreApplication::translate("LocalFile", "the file does not exist")
+                  : contents.reason;
+    return {};
 }
 
 } // namespace Results

@@ -6,10 +6,7 @@
 
 #include "dialogs.h"
 #include "digest.h"
-#include "localfile.h"
 #include "resultswindow.h"
-#include "testfile.h"
-#include "testrecord.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -99,16 +96,12 @@ int run(const QStringList& args, QTextStream& err, FileSystem& files, Results::A
     QString digest;
     if (parser.isSet(test)) {
         const QString path = parser.value(test);
-        const qint64 largest = qint64(TestFile::MaxQuestions + 1) * TestRecord::RecordLength + TestRecord::RecordLength;
-        const LocalFile::Contents contents = LocalFile::readRegular(files, path, largest);
-        if (contents.outcome != LocalFile::Contents::Outcome::Read) {
-            err << "quorrel-results: " << path << ": "
-                << (contents.outcome == LocalFile::Contents::Outcome::Absent ? tr("the file does not exist")
-                                                                             : contents.reason)
-                << '\n';
+        QString problem;
+        digest = Results::Digest::ofTestFile(files, path, problem);
+        if (digest.isEmpty()) {
+            err << "quorrel-results: " << path << ": " << problem << '\n';
             return Failed;
         }
-        digest = Results::Digest::of(contents.bytes);
     }
 
     ErrorDialogs dialogs(err);

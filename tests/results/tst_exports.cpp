@@ -488,6 +488,7 @@ void tst_Exports::commandByTestFile()
     QCOMPARE(out.count("\r\n"), 1);
     QVERIFY2(err.contains("no run of this test as it is now is recorded"), qPrintable(err));
     QCOMPARE(f.command({"--test", f.dir.filePath("absent.txt"), "--runs"}, &out, &err), 3);
+    QVERIFY2(err.contains("absent.txt: the file does not exist"), qPrintable(err));
 }
 
 void tst_Exports::commandWritesFile()

@@ -702,6 +702,12 @@ void tst_ResultsWindow::reportCommand()
     QVERIFY(!f.window->isHidden()); // the fixture's own; the command shows none
 
     const QString absent = f.dir.filePath("none");
+    errors.clear();
+    QCOMPARE(
+        ReportCommand::run({"--report", f.folder(), "--test", absent, "-o", pdf}, err, f.files, f.accounts, CodePage()),
+        int(ReportCommand::Failed));
+    err.flush();
+    QVERIFY2(errors.contains(absent + ": the file does not exist"), qPrintable(errors));
     for (const QStringList& args :
          {QStringList{"--report", f.folder(), "--view", "charts", "-o", pdf}, QStringList{"--report", f.folder()},
           QStringList{"--report", f.folder(), "x", "-o", pdf}}) {
