@@ -34,10 +34,6 @@ FOLDERS = {
     "editor": "editor",
     "convert": "convert",
     "results/window": "results/window",
-    # The programs' pictures as drawing code: the runner keeps them, the editor and the icon
-    # tool draw with them too, so they count as the desktop's.
-    "runner/pictures.h": "platform",
-    "runner/pictures.cpp": "platform",
 }
 # What each layer may use besides itself. The programs use any layer, never each other.
 BASE = {"os", "common", "platform/core"}

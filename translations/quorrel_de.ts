@@ -373,7 +373,7 @@ Wählen Sie „Neu laden“, um sie so zu lesen, wie sie jetzt ist, oder „Mein
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+34"/>
+        <location filename="../convert/resultscommand.cpp" line="+33"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -2353,7 +2353,7 @@ Der Eintragseditor wird geschlossen.</translation>
 <context>
     <name>ReportCommand</name>
     <message>
-        <location filename="../results/window/reportcommand.cpp" line="+45"/>
+        <location filename="../results/window/reportcommand.cpp" line="+44"/>
         <source>Usage: quorrel-results --report FOLDER [--test FILE] [--view runs|items|statistics] -o REPORT.pdf</source>
         <translation>Aufruf: quorrel-results --report ORDNER [--test DATEI] [--view runs|items|statistics] -o BERICHT.pdf</translation>
     </message>

@@ -103,7 +103,7 @@
 <context>
     <name>ResultsCommand</name>
     <message numerus="yes">
-        <location filename="../convert/resultscommand.cpp" line="+211"/>
+        <location filename="../convert/resultscommand.cpp" line="+210"/>
         <source>%n run(s)</source>
         <translation>
             <numerusform>%n run</numerusform>

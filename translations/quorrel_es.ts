@@ -373,7 +373,7 @@ Elige Volver a cargar para leerlo tal como es ahora, o Guardar el mío como copi
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+34"/>
+        <location filename="../convert/resultscommand.cpp" line="+33"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -2353,7 +2353,7 @@ El Editor de registros se cerrará.</translation>
 <context>
     <name>ReportCommand</name>
     <message>
-        <location filename="../results/window/reportcommand.cpp" line="+45"/>
+        <location filename="../results/window/reportcommand.cpp" line="+44"/>
         <source>Usage: quorrel-results --report FOLDER [--test FILE] [--view runs|items|statistics] -o REPORT.pdf</source>
         <translation>Uso: quorrel-results --report CARPETA [--test ARCHIVO] [--view runs|items|statistics] -o INFORME.pdf</translation>
     </message>

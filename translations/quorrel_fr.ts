@@ -373,7 +373,7 @@ Choisissez Recharger pour le lire tel qu&apos;il est maintenant, ou Garder le mi
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+34"/>
+        <location filename="../convert/resultscommand.cpp" line="+33"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -2355,7 +2355,7 @@ L&apos;Éditeur d&apos;enregistrements va se fermer.</translation>
 <context>
     <name>ReportCommand</name>
     <message>
-        <location filename="../results/window/reportcommand.cpp" line="+45"/>
+        <location filename="../results/window/reportcommand.cpp" line="+44"/>
         <source>Usage: quorrel-results --report FOLDER [--test FILE] [--view runs|items|statistics] -o REPORT.pdf</source>
         <translation>Usage&#xa0;: quorrel-results --report DOSSIER [--test FICHIER] [--view runs|items|statistics] -o RAPPORT.pdf</translation>
     </message>

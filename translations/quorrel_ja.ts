@@ -370,7 +370,7 @@ Choose Reload to read it as it is now, or Save mine as a copy to keep this edito
     </message>
     <message>
         <location line="+18"/>
-        <location filename="../convert/resultscommand.cpp" line="+34"/>
+        <location filename="../convert/resultscommand.cpp" line="+33"/>
         <source>
 Try &apos;quorrel-convert --help&apos;.
 </source>
@@ -2335,7 +2335,7 @@ Record Editor will be closed.</source>
 <context>
     <name>ReportCommand</name>
     <message>
-        <location filename="../results/window/reportcommand.cpp" line="+45"/>
+        <location filename="../results/window/reportcommand.cpp" line="+44"/>
         <source>Usage: quorrel-results --report FOLDER [--test FILE] [--view runs|items|statistics] -o REPORT.pdf</source>
         <translation>使い方: quorrel-results --report フォルダ [--test ファイル] [--view runs|items|statistics] -o レポート.pdf</translation>
     </message>
