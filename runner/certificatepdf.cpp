@@ -5,6 +5,7 @@
 #include "certificatepdf.h"
 
 #include "dialogs.h"
+#include "filesystem.h"
 #include "printer.h"
 
 #include <QCoreApplication>
@@ -19,8 +20,10 @@ bool CertificatePdf::offer(QWidget* window, const QString& reason)
                              .arg(reason);
     if (m_dialogs.message(window, text, m_title, MsgButtons::YesNo, MsgIcon::Exclamation) != MsgAnswer::Yes)
         return false;
+    // A Save dialog started in a folder that is not there takes its last name for the file's.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    FileStatus status;
+    if (folder.isEmpty() || m_files.lookUp(folder, status) != 0 || status.kind != FileKind::Folder)
         folder = QDir::homePath();
     for (;;) {
         const QString path = m_dialogs.openFile(

@@ -7,6 +7,7 @@
 #include <QString>
 
 class Dialogs;
+class FileSystem;
 class QWidget;
 class WindowPrinter;
 
@@ -16,8 +17,8 @@ class WindowPrinter;
 class CertificatePdf
 {
 public:
-    CertificatePdf(Dialogs& dialogs, WindowPrinter& printer, QString title)
-        : m_dialogs(dialogs), m_printer(printer), m_title(std::move(title))
+    CertificatePdf(Dialogs& dialogs, WindowPrinter& printer, FileSystem& files, QString title)
+        : m_dialogs(dialogs), m_printer(printer), m_files(files), m_title(std::move(title))
     {
     }
 
@@ -27,5 +28,6 @@ public:
 private:
     Dialogs& m_dialogs;
     WindowPrinter& m_printer;
+    FileSystem& m_files;
     QString m_title;
 };

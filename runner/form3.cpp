@@ -279,5 +279,5 @@ void Form3::printCertificate()
     repaint();
     QString reason;
     if (!m_platform.printer.printWindow(this, &reason))
-        CertificatePdf(m_platform.dialogs, m_platform.printer, m_state.appTitle).offer(this, reason);
+        CertificatePdf(m_platform.dialogs, m_platform.printer, m_platform.files, m_state.appTitle).offer(this, reason);
 }

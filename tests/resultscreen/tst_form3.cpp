@@ -13,8 +13,10 @@
 #include "threedbutton.h"
 #include "threedpanel.h"
 
+#include <QDir>
 #include <QLabel>
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -125,6 +127,7 @@ private slots:
     void printerFails();
     void pdfSaveFails_data();
     void pdfSaveFails();
+    void pdfSaveStartsWhereAFolderIs();
     void reviewOffered_data();
     void reviewOffered();
     void reviewShowsEachQuestion();
@@ -466,6 +469,31 @@ void tst_Form3::printerFails()
         QCOMPARE(s.flow.calls, QStringList{"endProgram"});
     }
     QVERIFY(dialogs.problems().isEmpty());
+}
+
+// Without a documents folder the Save dialog starts in the home folder, not in a folder that
+// is not there (whose name the dialog would take for the file's).
+void tst_Form3::pdfSaveStartsWhereAFolderIs()
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+    for (const bool there : {false, true}) {
+        if (there)
+            QVERIFY(QDir().mkpath(documents));
+        Screen s;
+        s.printer.succeed = false;
+        Form3& form = s.open();
+        s.fake.dialogs.answerInput(QStringLiteral("Ann")).answerMessage(MsgAnswer::Yes).answerOpen(QString());
+        form.panel(3)->click();
+        const FileDialogRequest& save = s.fake.dialogs.shown().at(2).request;
+        QCOMPARE(save.mode, FileDialogRequest::Mode::Save);
+        QCOMPARE(save.initialFolder, QDir::toNativeSeparators(there ? documents : home.path()));
+    }
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 void tst_Form3::pdfSaveFails_data()
