@@ -23,7 +23,7 @@
         <location line="+36"/>
         <source>Test files: code page %1</source>
         <extracomment>About box: %1 is a code page such as &quot;1251 (Cyrillic)&quot;.</extracomment>
-        <translation>Fichiers de test : page de code %1</translation>
+        <translation>Fichiers de test&#xa0;: page de code %1</translation>
     </message>
 </context>
 <context>
@@ -1214,25 +1214,25 @@ Cette modification n’est pas enregistrée dans le fichier de test, et cet édi
         <location line="+14"/>
         <source>YOU MADE %1, YOUR GRADE IS:</source>
         <extracomment>Result screen: %1 is the percentage (&quot;YOU MADE 80%, YOUR GRADE IS:&quot;); the grade letter A to F follows in a panel of its own.</extracomment>
-        <translation>TU AS FAIT %1, TA NOTE EST :</translation>
+        <translation>TU AS FAIT %1, TA NOTE EST&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TOTAL TIME ELAPSED : %1</source>
         <extracomment>Result screen: %1 is the time the run took, as 0:05:12.</extracomment>
-        <translation>TEMPS TOTAL : %1</translation>
+        <translation>TEMPS TOTAL&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TOTAL NUMBER OF QUESTION : %1</source>
         <extracomment>Result screen: %1 is the number of questions asked.</extracomment>
-        <translation>NOMBRE DE QUESTIONS : %1</translation>
+        <translation>NOMBRE DE QUESTIONS&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>TODAY&apos;S DATE : %1</source>
         <extracomment>Result screen: %1 is the date in the system&apos;s short date format.</extracomment>
-        <translation>DATE : %1</translation>
+        <translation>DATE&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -1554,7 +1554,7 @@ Choisissez Réessayer pour essayer de nouveau, ou Annuler pour ne pas l&apos;éc
         <location filename="../runner/loadtest.cpp" line="+26"/>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1</source>
         <extracomment>The count box&apos;s prompt: %1 is the number of questions the test has.</extracomment>
-        <translation>COMBIEN DE QUESTIONS VEUX-TU FAIRE ? JUSQU&apos;À %1</translation>
+        <translation>COMBIEN DE QUESTIONS VEUX-TU FAIRE&#xa0;? JUSQU&apos;À %1</translation>
     </message>
     <message>
         <location line="+9"/>

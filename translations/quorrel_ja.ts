@@ -1534,7 +1534,7 @@ Choose Retry to try again, or Cancel to leave it unwritten for now.</source>
         <location filename="../runner/loadtest.cpp" line="+26"/>
         <source>HOW MANY QUESTIONS DO YOU WANT TO DO? UPTO %1</source>
         <extracomment>The count box&apos;s prompt: %1 is the number of questions the test has.</extracomment>
-        <translation>いくつの問題をやりますか? 最大 %1</translation>
+        <translation>問題をいくつやりますか？最大 %1</translation>
     </message>
     <message>
         <location line="+9"/>
