@@ -702,6 +702,12 @@ void tst_FileSystem::folderFlushedAfterRename()
     const QString log = dir.filePath(QStringLiteral("calls.log"));
 
     QProcess traced;
+    // The leak checker of a sanitizer build cannot run under a tracer and would fail the child.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       sanitizer + (sanitizer.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+    traced.setProcessEnvironment(environment);
     traced.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), log, QStringLiteral("-e"),
                           QStringLiteral("trace=open,openat,rename,renameat,renameat2,fsync"),
                           QStringLiteral(REPLACE_CHILD), target, rule});
@@ -709,7 +715,7 @@ void tst_FileSystem::folderFlushedAfterRename()
     const QByteArray errors = traced.readAllStandardError();
     // A machine that forbids tracing (no ptrace in a container) cannot show it.
     QUORREL_REQUIRE_SERVICE(!errors.contains("Operation not permitted"), "strace may not trace here");
-    QCOMPARE(traced.exitCode(), 0);
+    QVERIFY2(traced.exitCode() == 0, errors.constData());
     QFile calls(log);
     QVERIFY(calls.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromLocal8Bit(calls.readAll()).split(u'\n');
