@@ -93,6 +93,8 @@ void RecordStore::OpenFile_Click()
         // The chosen file's folder becomes the editor's current folder: the temporary file of a
         // rewrite is made beside the test file.
         m_currentFolder = QFileInfo(m_dataFileName).absolutePath();
+        // Where the file lives stays so while it is open: looked up once, not at every save.
+        m_onShare = m_opening.files().mountOf(m_dataFileName).share();
         noteSeen();
         if (!m_readOnly)
             tellWhereLocksDoNotReach(m_dialogs, m_view.dialogParent(), m_opening.files(), m_dataFileName);

@@ -305,7 +305,6 @@ void RecordStore::noteSeen()
 {
     FileSystem& files = m_opening.files();
     m_seen = ChangedUnderneath::take(files, m_dataFileName);
-    m_onShare = files.mountOf(m_dataFileName).share();
     // Read through the open file where the name cannot be read again: what it holds is what
     // the editor shows.
     if (const auto whole = ChangedUnderneath::readWhole(files, m_dataFileName)) {
